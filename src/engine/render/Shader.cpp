@@ -1,0 +1,55 @@
+#include "engine/render/Shader.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include <GLES3/gl3.h>
+
+namespace kerbside {
+namespace {
+
+constexpr std::string_view Preamble = "#version 300 es\nprecision highp float;\n";
+
+/// Returns what the compiler had to say.
+std::string Attach(GLuint program, GLenum stage, std::string_view source) {
+    const std::string text = std::string(Preamble).append(source);
+    const char* start = text.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &start, nullptr);
+    glCompileShader(shader);
+    std::array<char, 1024> log{};
+    glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    return log.data();
+}
+
+}  // namespace
+
+Shader::Shader(std::string_view vertexSource, std::string_view fragmentSource) {
+    std::string messages = Attach(program.Name(), GL_VERTEX_SHADER, vertexSource);
+    messages += Attach(program.Name(), GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(program.Name());
+    GLint linked = 0;
+    glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);
+    if (linked) return;
+    std::array<char, 1024> log{};
+    glGetProgramInfoLog(program.Name(), log.size(), nullptr, log.data());
+    throw std::runtime_error("a shader does not build: " + messages + log.data());
+}
+
+void Shader::Use() const { glUseProgram(program.Name()); }
+
+void Shader::Set(const char* uniform, int value) const { glUniform1i(Location(uniform), value); }
+void Shader::Set(const char* uniform, float value) const { glUniform1f(Location(uniform), value); }
+void Shader::Set(const char* uniform, Vec2 value) const { glUniform2fv(Location(uniform), 1, &value.x); }
+void Shader::Set(const char* uniform, Vec3 value) const { glUniform3fv(Location(uniform), 1, &value.x); }
+void Shader::Set(const char* uniform, Vec4 value) const { glUniform4fv(Location(uniform), 1, &value.x); }
+void Shader::Set(const char* uniform, const Mat4& value) const {
+    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
+}
+
+int Shader::Location(const char* uniform) const { return glGetUniformLocation(program.Name(), uniform); }
+
+}  // namespace kerbside

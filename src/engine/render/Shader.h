@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/render/gl/GlObject.h"
+
+namespace kerbside {
+
+/// A linked GL program, for the engine's own drawing code. Make one only while drawing, when the context is open.
+class Shader {
+public:
+    /// The sources are GLSL ES 3.00 without the version and precision lines. Throws with the compiler's message.
+    Shader(std::string_view vertexSource, std::string_view fragmentSource);
+
+    void Use() const;
+
+    // Each sets a uniform of the program in use. One that the program lacks is passed over.
+    void Set(const char* uniform, int value) const;
+    void Set(const char* uniform, float value) const;
+    void Set(const char* uniform, Vec2 value) const;
+    void Set(const char* uniform, Vec3 value) const;
+    void Set(const char* uniform, Vec4 value) const;
+    void Set(const char* uniform, const Mat4& value) const;
+
+private:
+    int Location(const char* uniform) const;
+
+    GlObject program{GlObject::Kind::Program};
+};
+
+}  // namespace kerbside
