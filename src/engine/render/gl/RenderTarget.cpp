@@ -9,6 +9,9 @@ RenderTarget::RenderTarget(glm::ivec2 size) : size(size) {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color.Name());
+    glBindRenderbuffer(GL_RENDERBUFFER, depth.Name());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Name());
     glViewport(0, 0, size.x, size.y);
 }
 

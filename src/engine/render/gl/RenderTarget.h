@@ -16,6 +16,7 @@ public:
 private:
     glm::ivec2 size;
     GlObject color{GlObject::Kind::Renderbuffer};
+    GlObject depth{GlObject::Kind::Renderbuffer};
     GlObject framebuffer{GlObject::Kind::Framebuffer};
 };
 

@@ -1,0 +1,131 @@
+#include "engine/render/WorldPainter.h"
+
+#include <map>
+
+#include <GLES3/gl3.h>
+
+namespace kerbside {
+namespace {
+
+const std::string Atmosphere = R"(
+uniform vec3 eye, toSun, sun, skyAmbient, groundAmbient, zenith, horizon;
+uniform float fogDensity;
+out vec4 pixel;
+vec3 Sky(vec3 direction) { return mix(horizon, zenith, sqrt(max(direction.y, 0.0))); }
+)";
+
+constexpr std::string_view SkyVertex = R"(
+uniform mat4 clipToWorld;
+out vec4 far;
+void main() {
+    gl_Position = vec4(gl_VertexID / 2 * 4 - 1, gl_VertexID % 2 * 4 - 1, 1, 1);
+    far = clipToWorld * gl_Position;
+})";
+
+constexpr const char* SkyFragment = R"(
+in vec4 far;
+void main() { pixel = vec4(Sky(normalize(far.xyz / far.w - eye)), 1); })";
+
+constexpr std::string_view SurfaceVertex = R"(
+layout(location = 0) in vec3 localPosition;
+layout(location = 1) in vec3 localNormal;
+layout(location = 2) in vec2 localUv;
+uniform mat4 toWorld, normalToWorld, worldToClip;
+out vec3 position, normal;
+out vec2 uv;
+void main() {
+    position = (toWorld * vec4(localPosition, 1)).xyz;
+    normal = mat3(normalToWorld) * localNormal;
+    uv = localUv;
+    gl_Position = worldToClip * vec4(position, 1);
+})";
+
+constexpr const char* SurfaceFragment = R"(
+in vec3 position, normal;
+in vec2 uv;
+uniform sampler2D image;
+uniform vec4 color;
+uniform vec3 emission;
+uniform float gloss;
+void main() {
+    vec4 base = color * texture(image, uv);
+    vec3 n = normalize(normal), ray = position - eye;
+    vec3 lit = base.rgb * (mix(groundAmbient, skyAmbient, n.y * 0.5 + 0.5) + sun * max(dot(n, toSun), 0.0));
+    if (gloss > 0.0) {
+        vec3 mirrored = reflect(normalize(ray), n);
+        float grazing = pow(clamp(1.0 - dot(mirrored, n), 0.0, 1.0), 4.0);
+        lit = mix(lit, Sky(mirrored), gloss * mix(0.08, 0.7, grazing));
+        lit += sun * gloss * pow(max(dot(mirrored, toSun), 0.0), 80.0);
+    }
+    pixel = vec4(mix(horizon, lit + emission, exp(-fogDensity * length(ray))), base.a);
+})";
+
+Vec3 Rgb(Color color) { return color.ToVector(); }
+
+void UseWith(const Shader& shader, const Viewpoint& view, const Lighting& lighting) {
+    shader.Use();
+    shader.Set("eye", view.position);
+    shader.Set("worldToClip", view.worldToClip);
+    shader.Set("clipToWorld", glm::inverse(view.worldToClip));
+    shader.Set("toSun", lighting.toSun);
+    shader.Set("sun", Rgb(lighting.sun));
+    shader.Set("skyAmbient", Rgb(lighting.skyAmbient));
+    shader.Set("groundAmbient", Rgb(lighting.groundAmbient));
+    shader.Set("zenith", Rgb(lighting.zenith));
+    shader.Set("horizon", Rgb(lighting.horizon));
+    shader.Set("fogDensity", lighting.fogDensity);
+}
+
+}  // namespace
+
+WorldPainter::WorldPainter()
+    : surfaceShader(SurfaceVertex, Atmosphere + SurfaceFragment), skyShader(SkyVertex, Atmosphere + SkyFragment) {}
+
+void WorldPainter::Paint(const Viewpoint& view, const Lighting& lighting, std::span<const Surface> surfaces) const {
+    std::multimap<float, const Surface*> opaque;
+    std::multimap<float, const Surface*, std::greater<>> seeThrough;
+    for (const Surface& surface : surfaces) {
+        const float distance =
+            Distance(view.position, surface.mesh->LocalBounds().Transformed(surface.toWorld).Center());
+        if (surface.material->color.a < 1) {
+            seeThrough.emplace(distance, &surface);
+        } else {
+            opaque.emplace(distance, &surface);
+        }
+    }
+
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    UseWith(surfaceShader, view, lighting);
+    for (const auto& [distance, surface] : opaque) PaintSurface(*surface);
+
+    // The sky comes after, so that only the pixels left bare are shaded.
+    UseWith(skyShader, view, lighting);
+    glFrontFace(GL_CW);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    surfaceShader.Use();
+    for (const auto& [distance, surface] : seeThrough) PaintSurface(*surface);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void WorldPainter::PaintSurface(const Surface& surface) const {
+    const Material& material = *surface.material;
+    (material.texture ? *material.texture : white).Bind(0, Texture::Edges::Repeat);
+    surfaceShader.Set("toWorld", surface.toWorld);
+    surfaceShader.Set("normalToWorld", glm::transpose(glm::inverse(surface.toWorld)));
+    surfaceShader.Set("color", material.color.ToVector());
+    surfaceShader.Set("emission", Rgb(material.emission));
+    surfaceShader.Set("gloss", material.gloss);
+    const bool mirrored = glm::determinant(surface.toWorld) < 0;
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    surface.mesh->Draw(surface.part);
+}
+
+}  // namespace kerbside

@@ -1,0 +1,44 @@
+#include "engine/render/WorldPainter.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/platform/Window.h"
+#include "engine/render/gl/RenderTarget.h"
+
+namespace kerbside {
+namespace {
+
+class WorldPainterTest : public testing::Test {
+protected:
+    Surface Wall(const Material& material, float distance) const {
+        return {&triangle, 0, &material, glm::translate(Mat4(1), {0, 0, distance})};
+    }
+    Picture Paint(std::vector<Surface> surfaces, const Lighting& lighting = {}) const {
+        const RenderTarget target({16, 16});
+        WorldPainter().Paint({.worldToClip = glm::perspective(1.f, 1.f, 0.1f, 100.f)}, lighting, surfaces);
+        return target.Read();
+    }
+
+    Window window{{.headless = true}};
+    Mesh triangle{{{{-2, -2, 0}}, {{0, 2, 0}}, {{2, -2, 0}}}, {{0, 1, 2}}};
+    Material red{Colors::Red}, green{Colors::Green};
+};
+
+TEST_F(WorldPainterTest, NearSurfacesHideFarOnesAndTheSkyFillsTheRest) {
+    const Picture picture = Paint({Wall(red, 8), Wall(green, 9)});
+    EXPECT_EQ(picture.At(8, 8), Colors::Red);
+    EXPECT_LT(picture.At(0, 0).r, picture.At(0, 7).r);
+    EXPECT_GT(picture.At(0, 0).b, 0.9f);
+}
+
+TEST_F(WorldPainterTest, SunFogAndGlassChangeASurface) {
+    const Material glass{Colors::Black.WithAlpha(0.5f)};
+    EXPECT_NEAR(Paint({Wall(red, 8)}, {.toSun = -Axis::Up}).At(8, 8).r, Lighting().skyAmbient.r, 0.01f);
+    EXPECT_NEAR(Paint({Wall(red, 8)}, {.fogDensity = 1}).At(8, 8).g, Lighting().horizon.g, 0.01f);
+    EXPECT_NEAR(Paint({Wall(glass, 5), Wall(red, 8)}).At(8, 8).r, 0.5f, 0.01f);
+}
+
+}  // namespace
+}  // namespace kerbside
