@@ -4,6 +4,9 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/Frustum.h"
+#include "engine/render/ShadowMap.h"
+
 namespace kerbside {
 namespace {
 
@@ -46,16 +49,25 @@ in vec2 uv;
 uniform sampler2D image;
 uniform vec4 color;
 uniform vec3 emission;
-uniform float gloss;
+uniform float gloss, shadowLift;
+uniform highp sampler2DShadow shadowMap;
+uniform mat4 worldToShadow;
+float Sunlit(vec3 n) {
+    if (shadowLift == 0.0) return 1.0;
+    vec3 place = (worldToShadow * vec4(position + n * shadowLift, 1)).xyz;
+    float nearEdge = smoothstep(0.85, 1.0, max(abs(place.x), abs(place.y)));
+    return max(texture(shadowMap, place * 0.5 + 0.5), nearEdge);
+}
 void main() {
     vec4 base = color * texture(image, uv);
     vec3 n = normalize(normal), ray = position - eye;
-    vec3 lit = base.rgb * (mix(groundAmbient, skyAmbient, n.y * 0.5 + 0.5) + sun * max(dot(n, toSun), 0.0));
+    vec3 light = sun * Sunlit(n);
+    vec3 lit = base.rgb * (mix(groundAmbient, skyAmbient, n.y * 0.5 + 0.5) + light * max(dot(n, toSun), 0.0));
     if (gloss > 0.0) {
         vec3 mirrored = reflect(normalize(ray), n);
         float grazing = pow(clamp(1.0 - dot(mirrored, n), 0.0, 1.0), 4.0);
         lit = mix(lit, Sky(mirrored), gloss * mix(0.08, 0.7, grazing));
-        lit += sun * gloss * pow(max(dot(mirrored, toSun), 0.0), 80.0);
+        lit += light * gloss * pow(max(dot(mirrored, toSun), 0.0), 80.0);
     }
     pixel = vec4(mix(horizon, lit + emission, exp(-fogDensity * length(ray))), base.a);
 })";
@@ -74,6 +86,9 @@ void UseWith(const Shader& shader, const Viewpoint& view, const Lighting& lighti
     shader.Set("zenith", Rgb(lighting.zenith));
     shader.Set("horizon", Rgb(lighting.horizon));
     shader.Set("fogDensity", lighting.fogDensity);
+    shader.Set("shadowMap", ShadowMap::TextureUnit);
+    shader.Set("shadowLift", 0.f);
+    if (view.shadows) view.shadows->Apply(shader);
 }
 
 }  // namespace
@@ -84,9 +99,11 @@ WorldPainter::WorldPainter()
 void WorldPainter::Paint(const Viewpoint& view, const Lighting& lighting, std::span<const Surface> surfaces) const {
     std::multimap<float, const Surface*> opaque;
     std::multimap<float, const Surface*, std::greater<>> seeThrough;
+    const Frustum seen(view.worldToClip);
     for (const Surface& surface : surfaces) {
-        const float distance =
-            Distance(view.position, surface.mesh->LocalBounds().Transformed(surface.toWorld).Center());
+        const Bounds box = surface.mesh->LocalBounds().Transformed(surface.toWorld);
+        if (!seen.Touches(box)) continue;
+        const float distance = Distance(view.position, box.Center());
         if (surface.material->color.a < 1) {
             seeThrough.emplace(distance, &surface);
         } else {

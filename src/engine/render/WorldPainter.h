@@ -8,6 +8,8 @@
 
 namespace kerbside {
 
+class ShadowMap;
+
 struct Lighting {
     Vec3 toSun{0.48f, 0.8f, -0.36f};  ///< of unit length
     Color sun{0.85f, 0.78f, 0.62f};
@@ -21,6 +23,7 @@ struct Lighting {
 struct Viewpoint {
     Vec3 position{0};
     Mat4 worldToClip{1};
+    const ShadowMap* shadows = nullptr;  ///< already cast for this view; null draws none
 };
 
 /// One part of a mesh, placed in the world. It borrows the mesh and material for the length of a Paint.

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/platform/Window.h"
+#include "engine/render/ShadowMap.h"
 #include "engine/render/gl/RenderTarget.h"
 
 namespace kerbside {
@@ -15,9 +16,11 @@ protected:
     Surface Wall(const Material& material, float distance) const {
         return {&triangle, 0, &material, glm::translate(Mat4(1), {0, 0, distance})};
     }
-    Picture Paint(std::vector<Surface> surfaces, const Lighting& lighting = {}) const {
+    Picture Paint(std::vector<Surface> surfaces, const Lighting& lighting = {},
+                  const ShadowMap* shadows = nullptr) const {
         const RenderTarget target({16, 16});
-        WorldPainter().Paint({.worldToClip = glm::perspective(1.f, 1.f, 0.1f, 100.f)}, lighting, surfaces);
+        WorldPainter().Paint({.worldToClip = glm::perspective(1.f, 1.f, 0.1f, 100.f), .shadows = shadows}, lighting,
+                             surfaces);
         return target.Read();
     }
 
@@ -38,6 +41,20 @@ TEST_F(WorldPainterTest, SunFogAndGlassChangeASurface) {
     EXPECT_NEAR(Paint({Wall(red, 8)}, {.toSun = -Axis::Up}).At(8, 8).r, Lighting().skyAmbient.r, 0.01f);
     EXPECT_NEAR(Paint({Wall(red, 8)}, {.fogDensity = 1}).At(8, 8).g, Lighting().horizon.g, 0.01f);
     EXPECT_NEAR(Paint({Wall(glass, 5), Wall(red, 8)}).At(8, 8).r, 0.5f, 0.01f);
+}
+
+TEST_F(WorldPainterTest, ASurfaceBehindTheCameraStillCastsItsShadow) {
+    const Mesh facing({{{-2, -2, 0}, -Axis::Forward}, {{0, 2, 0}, -Axis::Forward}, {{2, -2, 0}, -Axis::Forward}},
+                      {{0, 1, 2}});
+    Surface wall = Wall(red, 8);
+    wall.mesh = &facing;
+    const Lighting sunBehind{.toSun = -Axis::Forward};
+    ShadowMap shadows(256, 10);
+
+    shadows.Cast({0, 0, 8}, sunBehind.toSun, std::vector{wall});
+    EXPECT_EQ(Paint({wall}, sunBehind, &shadows).At(8, 8), Colors::Red);
+    shadows.Cast({0, 0, 8}, sunBehind.toSun, std::vector{wall, Wall(green, -3)});
+    EXPECT_LT(Paint({wall}, sunBehind, &shadows).At(8, 8).r, 0.4f);
 }
 
 }  // namespace
