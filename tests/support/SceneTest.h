@@ -13,6 +13,9 @@
 
 namespace kerbside {
 
+/// The devices for tests/engine, the kits too for tests/kits, and the whole game for the rest (see support/layers).
+void InstallLayerUnderTest(Engine& engine);
+
 /// A headless engine with every device, the baked assets and a fresh data folder. Any fault fails the test.
 ///
 ///     TEST_F(LapLineTest, CountsLaps) {

@@ -16,7 +16,7 @@ std::vector<Listener*> listeners;
 }  // namespace
 
 void Write(Severity severity, std::string_view message) {
-    if (!enabled && severity != Severity::Fault) return;
+    if (!enabled && severity < Severity::Alert) return;
     if (severity >= consoleLevel) std::fputs(fmt::format("{}: {}\n", EnumName(severity), message).c_str(), stderr);
 
     // A listener that logs must not hear itself.

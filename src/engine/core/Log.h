@@ -9,10 +9,11 @@
 
 namespace kerbside {
 
-enum class Severity { Info, Warning, Error, Fault };
+enum class Severity { Info, Warning, Error, Alert, Fault };
 
-/// Info, warnings and errors are the game's own messages and can be switched off. A fault is a defect of ours (an
-/// exception that reached the engine's net, or broken content): it is always reported, and it fails any test.
+/// Info, warnings and errors are the game's own messages and can be switched off. The other two are always reported:
+/// an alert is trouble that the player must hear of, and a fault is a defect of ours (an exception that reached the
+/// engine's net, or broken content), which fails any test.
 namespace Log {
 
 void Write(Severity severity, std::string_view message);

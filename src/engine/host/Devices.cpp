@@ -1,0 +1,23 @@
+#include "engine/host/Devices.h"
+
+#include "engine/platform/DataFolderLock.h"
+#include "engine/platform/Installation.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/platform/Screen.h"
+
+namespace kerbside {
+
+void InstallDevices(Engine& engine) {
+    const EngineOptions& options = engine.Options();
+    engine.Add<DataFolderLock>(options.data);
+    engine.Add<Installation>(options);
+    engine.Add<PrefStore>(options.data);
+    engine.Add<Screen>();
+    if (options.windowWidth > 0) Screen::Resize(options.windowWidth, options.windowHeight);
+}
+
+std::filesystem::path ShippedAssets() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
+}  // namespace kerbside

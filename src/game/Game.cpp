@@ -1,0 +1,16 @@
+#include "game/Game.h"
+
+#include "engine/host/Devices.h"
+#include "engine/scene/Scenes.h"
+#include "kits/Kits.h"
+
+namespace kerbside {
+
+void InstallGame(Engine& engine) {
+    InstallDevices(engine);
+    InstallKits(engine);
+}
+
+void StartGame() { Scenes::Load("Boot"); }
+
+}  // namespace kerbside

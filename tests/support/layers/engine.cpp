@@ -1,0 +1,7 @@
+#include "engine/host/Devices.h"
+
+namespace kerbside {
+
+void InstallLayerUnderTest(Engine& engine) { InstallDevices(engine); }
+
+}  // namespace kerbside

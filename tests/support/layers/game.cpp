@@ -1,0 +1,7 @@
+#include "game/Game.h"
+
+namespace kerbside {
+
+void InstallLayerUnderTest(Engine& engine) { InstallGame(engine); }
+
+}  // namespace kerbside

@@ -1,0 +1,11 @@
+#include "kits/Kits.h"
+#include "engine/host/Devices.h"
+
+namespace kerbside {
+
+void InstallLayerUnderTest(Engine& engine) {
+    InstallDevices(engine);
+    InstallKits(engine);
+}
+
+}  // namespace kerbside

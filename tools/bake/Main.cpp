@@ -1,0 +1,23 @@
+#include <fmt/format.h>
+
+#include "bake/Bakery.h"
+
+using namespace kerbside;
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        fmt::print(stderr, "usage: bake CONTENT-FOLDER ASSETS-FOLDER\n");
+        return 2;
+    }
+    try {
+        Bakery bakery(argv[1], argv[2]);
+
+        const size_t toolVersion = std::hash<std::string>()(bakery.ReadBytes("/proc/self/exe"));
+        const std::vector<std::string> errors = bakery.Run(std::to_string(toolVersion));
+        for (const std::string& error : errors) fmt::print(stderr, "bake: {}\n", error);
+        return errors.empty() ? 0 : 1;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bake: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,70 @@
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/host/Devices.h"
+#include "engine/host/MainLoop.h"
+#include "engine/platform/TemporaryFolder.h"
+#include "game/Game.h"
+#include "playtest/Playtest.h"
+
+using namespace kerbside;
+
+namespace {
+
+DateTime ReadDate(const std::string& text) {
+    const std::optional<DateTime> date = DateTime::Parse(text);
+    if (!date) throw StartupError("a date looks like 2026-03-01T09:30, not " + text);
+    return *date;
+}
+
+Status Play(EngineOptions options, std::istream& script) {
+    const TemporaryFolder scratch;
+    if (options.data.empty()) options.data = scratch.Path();
+
+    // Listens for longer than the engine lives, since quitting runs hooks too.
+    bool faulted = false;
+    const Log::Listener listener([&](Severity severity, std::string_view) { faulted |= severity == Severity::Fault; });
+    {
+        Engine engine(options);
+        InstallGame(engine);
+        StartGame();
+        if (Status played = Playtest(engine, std::cout).Run(script); !played) return played;
+    }
+    if (faulted) return Failure{"an error was logged while starting or quitting"};
+    return Success{};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    EngineOptions options{.assets = ShippedAssets(), .locale = "en_GB"};
+    std::string size = "1280x720", now, script;
+    bool verbose = false;
+
+    CLI::App commandLine("Plays Kerbside from a script, without a display");
+    commandLine.add_option("script", script, "Commands, one a line; else standard input")->check(CLI::ExistingFile);
+    commandLine.add_option("--data", options.data, "Data folder; else a fresh temporary one");
+    commandLine.add_option("--seed", options.seed, "Seed of the random source");
+    commandLine.add_option("--size", size, "Screen size");
+    commandLine.add_option("--locale", options.locale, "The device's locale, such as de_DE");
+    commandLine.add_option("--now", now, "The date and time at start-up, in ISO form");
+    commandLine.add_option("--settings", options.settings, "Settings file");
+    commandLine.add_flag("--dev", options.dev, "Development keys, test scenes and cheats");
+    commandLine.add_flag("--verbose", verbose, "Print the game's information messages too");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        if (verbose) Log::SetConsoleLevel(Severity::Info);
+        if (!now.empty()) options.utcNow = ReadDate(now);
+        SetWindowSize(options, size);
+        std::ifstream file(script);
+        const Status played = Play(options, script.empty() ? std::cin : file);
+        if (!played) fmt::print(stderr, "playtest: {}\n", played.Error());
+        return played ? 0 : 1;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return 1;
+    }
+}

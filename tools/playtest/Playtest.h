@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <map>
+#include <ostream>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Object.h"
+
+namespace kerbside {
+
+/// A command could not do what it was told.
+struct CommandError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// One word of a command line.
+struct Word {
+    std::string text;
+    bool quoted = false;
+};
+using Arguments = std::vector<Word>;
+
+/// Drives a running engine from a script, one command a line, on a virtual 30 Hz clock.
+class Playtest {
+public:
+    using Action = std::function<void(const Arguments&)>;
+
+    Playtest(Engine& engine, std::ostream& output);
+
+    /// `usage` is the command's lower-case words, then its ARGUMENTS and [OPTIONAL] ones: "until scene NAME".
+    void AddCommand(std::string_view usage, Action action);
+    /// Stops at the first command that fails or that logs a fault, and names its line.
+    Status Run(std::istream& script);
+
+    // For commands. Each throws CommandError on failure.
+    void Step(int frames = 1);
+    void StepUntil(std::string_view what, const std::function<bool()>& reached);
+    /// By name or path; an active object is preferred.
+    Object& FindObject(const std::string& name) const;
+    void Print(std::string_view line) { output << line << std::endl; }
+
+    static constexpr int FramesPerSecond = 30;
+
+private:
+    struct Command {
+        std::string usage;
+        size_t fewestArguments = 0;
+        size_t mostArguments = 0;
+        Action action;
+    };
+
+    void RunLine(std::string_view line);
+    void ThrowOnFault() const;
+
+    Engine& engine;
+    std::ostream& output;
+    std::map<std::string, Command> commands;
+    std::string firstFault;
+    Log::Listener faultListener;
+};
+
+/// wait, until scene, pref, set, expect, get and call.
+void AddBasicCommands(Playtest& playtest);
+
+}  // namespace kerbside
