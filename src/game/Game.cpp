@@ -2,6 +2,7 @@
 
 #include "engine/host/Devices.h"
 #include "engine/scene/Scenes.h"
+#include "game/state/StateTypes.h"
 #include "kits/Kits.h"
 
 namespace kerbside {
@@ -9,6 +10,7 @@ namespace kerbside {
 void InstallGame(Engine& engine) {
     InstallDevices(engine);
     InstallKits(engine);
+    RegisterStateTypes(engine.Types());
 }
 
 void StartGame() { Scenes::Load("Boot"); }
