@@ -2,6 +2,7 @@
 
 #include "engine/host/Devices.h"
 #include "engine/scene/Scenes.h"
+#include "game/gamestructure/GameStructureTypes.h"
 #include "game/state/StateTypes.h"
 #include "kits/Kits.h"
 
@@ -11,6 +12,7 @@ void InstallGame(Engine& engine) {
     InstallDevices(engine);
     InstallKits(engine);
     RegisterStateTypes(engine.Types());
+    RegisterGameStructureTypes(engine.Types());
 }
 
 void StartGame() { Scenes::Load("Boot"); }

@@ -1,0 +1,16 @@
+#include "game/gamestructure/messages/GameMessages.h"
+
+#include <fmt/format.h>
+
+namespace kerbside {
+
+std::string GameUnlockedMessage::ToString() const {
+    return fmt::format("Is Unlocked {}", IsUnlocked ? "True" : "False");
+}
+
+std::string ResolutionChangedMessage::ToString() const {
+    return fmt::format("ResolutionChangedMessage Old: ({:.1f}, {:.1f}), New: ({:.1f}, {:.1f})", OldResolution.x,
+                       OldResolution.y, NewResolution.x, NewResolution.y);
+}
+
+}  // namespace kerbside
