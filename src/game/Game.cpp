@@ -2,6 +2,8 @@
 
 #include "engine/host/Devices.h"
 #include "engine/scene/Scenes.h"
+#include "game/framework/FrameworkTypes.h"
+#include "game/framework/loop/CoreUpdateManager.h"
 #include "game/gamestructure/GameStructureTypes.h"
 #include "game/state/StateTypes.h"
 #include "kits/Kits.h"
@@ -11,10 +13,14 @@ namespace kerbside {
 void InstallGame(Engine& engine) {
     InstallDevices(engine);
     InstallKits(engine);
+    RegisterFrameworkTypes(engine.Types());
     RegisterStateTypes(engine.Types());
     RegisterGameStructureTypes(engine.Types());
 }
 
-void StartGame() { Scenes::Load("Boot"); }
+void StartGame() {
+    CoreUpdateManager::Init();
+    Scenes::Load("Boot");
+}
 
 }  // namespace kerbside
