@@ -10,6 +10,17 @@ namespace {
 
 constexpr int DeepestNesting = 32;
 
+/// The templates being expanded, outermost first, to catch one that contains itself at its first repeat.
+std::vector<std::string> expanding;
+
+class Expanding {
+public:
+    explicit Expanding(const std::string& path) { expanding.push_back(path); }
+    Expanding(const Expanding&) = delete;
+    ~Expanding() { expanding.pop_back(); }
+};
+
+std::string PlaceOf(const Node& object);
 Node ExpandObject(const Node& node, int depth);
 void Overlay(Node& object, const Node& changes, int depth);
 
@@ -75,8 +86,10 @@ void Overlay(Node& object, const Node& changes, int depth) {
     for (const auto& [address, value] : changes["set"].Members()) ApplySetting(object, address, value, depth);
 }
 
+std::string PlaceOf(const Node& object) { return object.Has("name") ? object["name"].ToText() : "an unnamed object"; }
+
 Node ExpandObject(const Node& node, int depth) {
-    return Within(node.Has("name") ? node["name"].ToText() : "an unnamed object", [&] {
+    return Within(PlaceOf(node), [&] {
         if (node.Has("with") && !node.Has("from")) throw ContentError("with needs a from");
         Node object = node.Has("from") ? ExpandTemplate(node["from"].AsString(), node["with"], depth + 1) : Node();
         Overlay(object, node, depth);
@@ -95,15 +108,20 @@ Node WithTheme(const Node& data) {
 Node ExpandScene(const std::string& path) {
     const Node file = Require(path);
     return Within(path, [&] {
-        const Node themed = WithTheme(file);
         Node objects = Node::List();
-        for (const Node& object : themed.Items()) objects.Add(ExpandObject(object, 0));
+        for (const Node& object : file.Items()) {
+            // Themed one object at a time, so that a missing entry is blamed on its object.
+            const Node themed = Within(PlaceOf(object), [&] { return WithTheme(object); });
+            objects.Add(ExpandObject(themed, 0));
+        }
         return objects;
     });
 }
 
 Node ExpandTemplate(const std::string& path, const Node& arguments, int depth) {
-    if (depth > DeepestNesting) throw ContentError(path + " contains itself");
+    if (depth > DeepestNesting) throw ContentError("templates are nested too deeply");
+    if (std::ranges::find(expanding, path) != expanding.end()) throw ContentError(path + " contains itself");
+    const Expanding underWay(path);
     Node file = Require(path);
     return Within(path, [&] {
         Node parameters = WithTheme(file.Take("params"));

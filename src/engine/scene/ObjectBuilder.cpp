@@ -33,8 +33,11 @@ void ObjectBuilder::AddObject(const Node& node, Object& parent) {
     Object& object = parent.Adopt(MakeHolder());
     object.name = node["name"].ToText();
     object.layer = parent.layer;
+    if (object.name.empty()) {
+        const std::string place = parent.parent ? parent.Path() + ": " : "";
+        throw ContentError(fmt::format("{}object {} has no name", place, parent.ChildCount()));
+    }
     try {
-        if (object.name.empty()) throw ContentError("an object needs a name");
         for (const auto& [key, value] : node.Members()) {
             if (key != "name" && key != "children" && !value.IsNull()) AddMember(key, value, object);
         }
