@@ -78,8 +78,7 @@ void AnimationClip::Check() {
             const float time = track.keys[i].time;
             if (!std::isfinite(time) || time < 0 || (i > 0 && time < track.keys[i - 1].time))
                 throw ContentError("the keys of " + track.field + " must have rising times from 0");
-            if (!IsFinite(track.keys[i].value))
-                throw ContentError("a key of " + track.field + " is not a number");
+            if (!IsFinite(track.keys[i].value)) throw ContentError("a key of " + track.field + " is not a number");
         }
         lastKey = std::max(lastKey, track.keys.back().time);
     }

@@ -66,7 +66,9 @@ void Animator::Rebind() {
 int Animator::Parameter(std::string_view name, ParameterKind kind) const {
     if (!controller) return -1;
     const int index = controller->FindParameter(name);
-    const auto reason = index < 0 ? "has no parameter" : controller->parameters[index].kind != kind ? "has another kind of" : nullptr;
+    const auto reason = index < 0                                    ? "has no parameter"
+                        : controller->parameters[index].kind != kind ? "has another kind of"
+                                                                     : nullptr;
     if (!reason) return index;
     ReportFault(this, "a parameter",
                 ContentError(fmt::format("the animator {} {} {} {}", Owner().Path(), reason, EnumName(kind), name)));
@@ -213,7 +215,8 @@ void Animator::Advance(float scaledSeconds, float realSeconds) {
     Prepare();
     if (!controller) return;
     const uint32_t before = generation;
-    const float seconds = std::max(0.f, (updateMode == AnimatorUpdate::UnscaledTime ? realSeconds : scaledSeconds) * speed);
+    const float seconds =
+        std::max(0.f, (updateMode == AnimatorUpdate::UnscaledTime ? realSeconds : scaledSeconds) * speed);
     if (requested) CutTo(*std::exchange(requested, std::nullopt));
     if (!current) CutTo(controller->startIndex);
     if (generation != before || !current) return;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animations.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorIk.h"
-#include "engine/animation/Animations.h"
 #include "engine/animation/ClipPlayer.h"
 
 namespace kerbside {

@@ -90,7 +90,8 @@ void AnimatorController::CheckTransition(StateTransition& transition) {
         condition.index = FindParameter(condition.parameter);
         if (condition.index < 0) throw ContentError("there is no parameter " + condition.parameter);
         const ParameterKind kind = parameters[condition.index].kind;
-        if (IsFlag(kind) != IsFlagTest(condition.test) || (kind == ParameterKind::Float && condition.test >= ConditionTest::Equals))
+        if (IsFlag(kind) != IsFlagTest(condition.test) ||
+            (kind == ParameterKind::Float && condition.test >= ConditionTest::Equals))
             throw ContentError(condition.parameter + " cannot be tested with " + EnumName(condition.test));
     }
 }

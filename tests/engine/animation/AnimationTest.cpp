@@ -9,7 +9,10 @@ namespace {
 class Lamp : public Component {
 public:
     static void Describe(Type<Lamp>& type) {
-        type.Field("glow", &Lamp::glow).Field("level", &Lamp::level).Method("Flash", &Lamp::Flash).Method("Say", &Lamp::Say);
+        type.Field("glow", &Lamp::glow)
+            .Field("level", &Lamp::level)
+            .Method("Flash", &Lamp::Flash)
+            .Method("Say", &Lamp::Say);
     }
     void Flash() { calls.push_back("Flash"); }
     void Say(const std::string& word) { calls.push_back(word); }
