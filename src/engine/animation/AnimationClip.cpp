@@ -5,6 +5,9 @@
 namespace kerbside {
 namespace {
 
+/// Shorter passes would call their events more often than any frame could show.
+constexpr float ShortestLoop = 1e-3f;
+
 bool IsFinite(Vec4 value) {
     return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z) && std::isfinite(value.w);
 }
@@ -84,6 +87,8 @@ void AnimationClip::Check() {
     }
     if (!std::isfinite(length) || length < 0) throw ContentError("a clip's length must be 0 or more seconds");
     if (length == 0) length = lastKey;
+    if (wrap == ClipWrap::Loop && length > 0 && length < ShortestLoop)
+        throw ContentError("a looping clip must last a millisecond or more");
     std::ranges::stable_sort(events, {}, &ClipEvent::time);
     for (const ClipEvent& event : events) {
         if (!(event.time >= 0 && event.time <= length))

@@ -32,6 +32,7 @@ void Animations::Animate() {
         if (!member || !member->IsRunning()) continue;
         RunGuarded(member, "animation", [&] { member->Advance(scaled, real); });
     }
+    std::erase_if(members, [](const Ref<Animated>& member) { return !member; });
 }
 
 void InstallAnimation(Engine& engine) {

@@ -8,6 +8,8 @@ namespace {
 
 /// A clip without keys still has a length for its normalised time.
 constexpr float EmptyLength = 1;
+/// Passes of a loop whose events one step may call; a step that covers more calls those of the last ones only.
+constexpr double MostPassesPerStep = 100;
 
 /// Both halves of "Type.field", or an empty type for a field of the object itself.
 std::pair<std::string_view, std::string_view> SplitField(std::string_view name) {
@@ -73,7 +75,8 @@ std::vector<const ClipEvent*> ClipPlayer::Advance(float clipSeconds) {
         return passed;
     }
     const double length = clip->length;
-    for (double pass = std::floor(from / length); pass * length <= to; ++pass) {
+    const double lastPass = std::floor(to / length);
+    for (double pass = std::max(std::floor(from / length), lastPass - MostPassesPerStep); pass <= lastPass; ++pass) {
         for (const ClipEvent& event : clip->events) {
             if (passes(pass * length + event.time)) passed.push_back(&event);
         }

@@ -65,6 +65,8 @@ void CameraBrain::Show(const CameraPose& pose) {
 
     if (!lens) {
         for (const Ref<Component>& component : self.Components()) {
+            // A virtual camera that shares the object has a field of view of its own, but no lens.
+            if (dynamic_cast<const VirtualCamera*>(component.Get())) continue;
             const FieldInfo* field = component->Info().FindField(LensFieldName);
             if (field && field->IsNumeric()) {
                 lens = component;

@@ -124,6 +124,7 @@ TEST_F(AnimationTest, BrokenClipsAreContentErrors) {
         "{length: -1}",
         "{length: 1, events: [{time: 2, call: Flash}]}",
         "{wrap: Bounce}",
+        "{length: 0.0001, wrap: Loop}",
     };
     for (size_t i = 0; i < broken.size(); ++i) {
         const std::string path = "anim/Broken" + std::to_string(i);

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(CamerasTest, TheBrainBlendsToTheCameraOfHighestPriorityAndCutsOnRequest) {
     Build(R"(
-- {name: Main, Lens: {}, CameraBrain: {blendSeconds: 1, blendCurve: [[0, 0], [1, 1]]}}
+- {name: Main, VirtualCamera: {priority: 0}, Lens: {}, CameraBrain: {blendSeconds: 1, blendCurve: [[0, 0], [1, 1]]}}
 - {name: Near, position: [0, 0, 0], VirtualCamera: {priority: 10, fieldOfView: 60}}
 - {name: Far, position: [10, 0, 0], VirtualCamera: {priority: 5, fieldOfView: 40}}
 - {name: Side, position: [0, 0, 10], VirtualCamera: {priority: 20, enabled: false}}
