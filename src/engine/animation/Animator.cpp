@@ -40,8 +40,7 @@ void Animator::OnResume() { Reset(); }
 
 void Animator::Prepare() {
     if (std::exchange(prepared, true) || !controller) return;
-    values.clear();
-    for (const AnimatorParameter& parameter : controller->parameters) values.push_back(parameter.value);
+    ResetValues();
     behaviours.clear();
     for (const AnimatorState& state : controller->states) {
         std::vector<Polymorphic<StateBehaviour>>& copies = behaviours.emplace_back();
@@ -55,9 +54,14 @@ void Animator::Reset() {
     next.reset();
 }
 
+void Animator::ResetValues() {
+    values.clear();
+    for (const AnimatorParameter& parameter : controller->parameters) values.push_back(parameter.value);
+}
+
 void Animator::Rebind() {
-    prepared = false;
     Prepare();
+    if (controller) ResetValues();
     Reset();
 }
 

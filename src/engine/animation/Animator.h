@@ -28,8 +28,10 @@ struct AnimatorStateInfo {
 
 /// Runs a state machine of clips on its object, steered by named parameters:
 ///
-///     Animator: {controller: anim/TollBarrier, applyRootMotion: false}
-///     onPaid: [{target: /Barrier, call: Animator.SetTrigger, with: OpenGate}]
+///     - name: Barrier
+///       Animator: {controller: anim/TollBarrier}
+///
+/// and elsewhere a scene event may wire `{target: /Barrier, call: Animator.SetTrigger, with: OpenGate}`.
 ///
 /// Each frame it moves time on, finishes a fade that has run its course, takes at most one transition (those from any
 /// state first), writes the pose and runs the state behaviours. A state that is entered runs its enter hooks before
@@ -56,7 +58,7 @@ public:
 
     /// Cuts to the state at the start of the next animation step.
     void Play(const std::string& state);
-    /// Back to the first state, with every parameter at its starting value.
+    /// Back to the first state, with every parameter at its starting value. State behaviours keep theirs.
     void Rebind();
 
     /// Before the first step, the first state at time 0.
@@ -89,6 +91,7 @@ private:
     void OnResume() override;
 
     void Prepare();
+    void ResetValues();
     void Reset();
     void RunHooks(int state, void (StateBehaviour::*hook)(Animator&));
     int Parameter(std::string_view name, ParameterKind kind) const;

@@ -153,7 +153,7 @@ TEST_F(AnimatorTest, StateBehavioursEnterTheNextStateBeforeLeavingTheLast) {
     EXPECT_EQ(Journal::copies.size(), 3u) << "each animator runs its own copies";
 }
 
-TEST_F(AnimatorTest, PlayCutsToAStateAndAnyStateTransitionsLeadBack) {
+TEST_F(AnimatorTest, PlayCutsToAStateAndRebindAndAnyStateTransitionsLeadBack) {
     BuildCar();
     TheAnimator().Play("Racing");
     Step();
@@ -162,6 +162,15 @@ TEST_F(AnimatorTest, PlayCutsToAStateAndAnyStateTransitionsLeadBack) {
     TheAnimator().SetInteger("Gear", -1);
     Step();
     EXPECT_EQ(State(), "Idle");
+
+    TheAnimator().SetInteger("Gear", 0);
+    TheAnimator().SetBool("Go", true);
+    Step();
+    EXPECT_EQ(State(), "Driving");
+    TheAnimator().Rebind();
+    Step();
+    EXPECT_EQ(State(), "Idle");
+    EXPECT_FALSE(TheAnimator().GetBool("Go"));
 
     TheAnimator().Play("Reverse");
     TheAnimator().SetBool("Horn", true);
