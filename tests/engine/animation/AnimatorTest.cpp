@@ -27,6 +27,24 @@ public:
     std::string state;
 };
 
+/// Reaches for a point with the left hand while `reaching`, and otherwise reads where the pose holds it.
+class Reach : public Component, public AnimatorIkHandler {
+public:
+    static void Describe(Type<Reach>& type) { type.Field("reaching", &Reach::reaching); }
+    void OnAnimatorIk(int layer) override {
+        Animator& animator = *Get<Animator>();
+        IkTargets::Goal& hand = animator.Ik()[IkGoal::LeftHand];
+        seen = hand.position;
+        ++passes;
+        if (reaching) hand = {.position = {1, 2, 3}, .positionWeight = 1};
+        EXPECT_EQ(layer, 0);
+    }
+
+    bool reaching = false;
+    Vec3 seen{0};
+    int passes = 0;
+};
+
 /// Each state holds the gauge at its own reading, so the reading shows which state plays and how a fade blends.
 constexpr std::string_view Controller = R"(
 parameters:
@@ -206,6 +224,18 @@ TEST_F(AnimatorTest, AnUnscaledAnimatorRunsWhileTheGameIsFrozen) {
         EXPECT_NEAR(Reading(), reading, 1e-3f) << mode;
         Time::SetScale(1);
     }
+}
+
+TEST_F(AnimatorTest, IkHandlersRunEachFrameAndFindTheGoalsBackAtThePose) {
+    Types().Add<Reach>();
+    Build("- {name: Car, position: [4, 0, 0], Gauge: {}, Animator: {controller: anim/Car}, Reach: {reaching: true}}");
+    Step(2);
+    Reach& reach = The<Reach>();
+    EXPECT_EQ(reach.passes, 2);
+    EXPECT_EQ(reach.seen, Vec3(4, 0, 0)) << "a goal set last frame does not carry over";
+    reach.SetEnabled(false);
+    Step();
+    EXPECT_EQ(reach.passes, 2);
 }
 
 TEST_F(AnimatorTest, BrokenControllersAreContentErrors) {
