@@ -1,7 +1,9 @@
 #include "kits/Kits.h"
 
+#include "kits/cameras/Cameras.h"
+
 namespace kerbside {
 
-void InstallKits([[maybe_unused]] Engine& engine) {}
+void InstallKits(Engine& engine) { InstallCameras(engine); }
 
 }  // namespace kerbside
