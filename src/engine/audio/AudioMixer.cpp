@@ -67,7 +67,7 @@ MixerGroup FindMixerGroup(const std::string& path, std::string_view group) {
     if (!mixer) throw ContentError("there is no mixer " + path);
     const int index = mixer->FindGroup(group);
     if (index < 0) throw ContentError(fmt::format("mixer {} has no group {}", path, group));
-    return {mixer, index};
+    return {mixer, index, fmt::format("{}/{}", path, group)};
 }
 
 void Codec<MixerGroup>::Read(MixerGroup& value, const Node& node, const ReadContext&) {

@@ -59,6 +59,7 @@ private:
 struct MixerGroup {
     Asset<AudioMixer> mixer;
     int index = -1;
+    std::string path;  ///< as a scene file spells it
 
     explicit operator bool() const { return mixer && index >= 0; }
     bool operator==(const MixerGroup&) const = default;
@@ -72,7 +73,7 @@ MixerGroup FindMixerGroup(const std::string& path, std::string_view group);
 template <>
 struct Codec<MixerGroup> {
     static void Read(MixerGroup& value, const Node& node, const ReadContext& context);
-    static Node Write(const MixerGroup& value) { return value.Name(); }
+    static Node Write(const MixerGroup& value) { return value ? Node(value.path) : Node(); }
 };
 
 float DecibelsToGain(float decibels);

@@ -31,6 +31,11 @@ void EngineSound::OnStart() {
     source->Play();
 }
 
+void EngineSound::OnEnable() {
+    // Back on after the object was switched off, the engine runs again whether or not its source plays on awake.
+    if (const Ref<AudioSource> source = Get<AudioSource>(); tone && source && !source->IsPlaying()) source->Play();
+}
+
 void EngineSound::OnFrame() {
     if (!tone) return;
     const bool whining = reversing && useReverseGear;

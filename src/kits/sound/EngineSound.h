@@ -43,6 +43,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnEnable() override;
     void OnFrame() override;
 
     int cylinders = 4;

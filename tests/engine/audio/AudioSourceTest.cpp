@@ -150,6 +150,9 @@ TEST_F(AudioSourceTest, AMixerGroupAtMinus80DecibelsIsSilentAndAt0IsFull) {
         EXPECT_NEAR(Peak(Listen(0.2f)), full * step.expectedGain, 0.002f)
             << step.parameter << " at " << step.decibels << " dB";
     }
+    mixer.SetFloat("MasterVolume", 0);
+    Sound().SetVolume(0.25f);
+    EXPECT_NEAR(Peak(Listen(0.2f)), full * 0.25f, 0.002f) << "the listener's level comes on top";
     EXPECT_FALSE(mixer.SetFloat("NoSuchVolume", 0));
     EXPECT_EQ(mixer.GetFloat("NoSuchVolume"), std::nullopt);
 }
