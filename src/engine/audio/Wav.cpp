@@ -64,10 +64,10 @@ Result<Format> CheckFormat(std::string_view chunk) {
     format.code = static_cast<int>(reader.Number(2));
     format.channels = static_cast<int>(reader.Number(2));
     format.sampleRate = static_cast<int>(reader.Number(4));
-    reader.Number(4 + 2);  // bytes a second and block size follow from the rest
+    reader.Take(4 + 2);  // bytes a second and block size follow from the rest
     format.bits = static_cast<int>(reader.Number(2));
     if (format.code == FormatExtensible && reader.Has(2 + 2 + 4 + 2)) {
-        reader.Number(2 + 2 + 4);
+        reader.Take(2 + 2 + 4);
         format.code = static_cast<int>(reader.Number(2));
     }
     const bool pcm =
