@@ -1,9 +1,15 @@
 #include "kits/Kits.h"
 
+#include "engine/scene/Engine.h"
+#include "engine/scene/Type.h"
 #include "kits/cameras/Cameras.h"
+#include "kits/sound/EngineSound.h"
 
 namespace kerbside {
 
-void InstallKits(Engine& engine) { InstallCameras(engine); }
+void InstallKits(Engine& engine) {
+    InstallCameras(engine);
+    engine.Types().Add<EngineSound>();
+}
 
 }  // namespace kerbside

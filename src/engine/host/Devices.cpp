@@ -1,6 +1,7 @@
 #include "engine/host/Devices.h"
 
 #include "engine/animation/Animations.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Installation.h"
 #include "engine/platform/PrefStore.h"
@@ -15,6 +16,7 @@ void InstallDevices(Engine& engine) {
     engine.Add<PrefStore>(options.data);
     engine.Add<Screen>();
     InstallAnimation(engine);
+    InstallAudio(engine);
     if (options.windowWidth > 0) Screen::Resize(options.windowWidth, options.windowHeight);
 }
 
