@@ -83,7 +83,8 @@ void Counter::Reset() {
 }
 
 float Counter::GetNormalisedAmount() const {
-    if (IsFloat()) return (floatAmount - configuration.FloatMinimum) / (configuration.FloatMaximum - configuration.FloatMinimum);
+    if (IsFloat())
+        return (floatAmount - configuration.FloatMinimum) / (configuration.FloatMaximum - configuration.FloatMinimum);
     // Wraps as 32-bit arithmetic does, which a range wider than an int would show.
     const auto difference = [](int a, int b) {
         return static_cast<int>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
@@ -104,7 +105,8 @@ void Counter::LoadFromPrefs() {
         FloatAmountBestSaved = best;
         return;
     }
-    const int amount = Saves() ? PreferencesFactory::GetInt(prefsKey, configuration.IntDefault) : configuration.IntDefault;
+    const int amount =
+        Saves() ? PreferencesFactory::GetInt(prefsKey, configuration.IntDefault) : configuration.IntDefault;
     SetIntAmount(amount);
     IntAmountSaved = amount;
     const int best =

@@ -43,8 +43,8 @@ GameConfiguration GameConfiguration::Default() {
     configuration.defaultGameItem = {Named("Coins"), Named("Score")};
     configuration.character = {Named("Coins"), Named("Score")};
     configuration.world = {Named("Coins"), Named("Score")};
-    configuration.level = {Named("Coins"), Named("Score"),
-                           {.Name = "Progress", .CounterType = Kind::Float, .FloatMaximum = 1}};
+    configuration.level = {
+        Named("Coins"), Named("Score"), {.Name = "Progress", .CounterType = Kind::Float, .FloatMaximum = 1}};
     configuration.player = {
         {.Name = "Coins", .Save = Save::Always},
         {.Name = "Score", .Save = Save::Always},

@@ -64,8 +64,8 @@ std::string GameItem::Description2() const {
 }
 
 void GameItem::Initialise(const GameConfiguration& configuration, Player* owner, Messenger* bus, int number,
-                          LocalisableText name, LocalisableText description, int valueToUnlock,
-                          std::string identifier, std::string identifierPrefs) {
+                          LocalisableText name, LocalisableText description, int valueToUnlock, std::string identifier,
+                          std::string identifierPrefs) {
     identifierBase = std::move(identifier);
     identifierBasePrefs = std::move(identifierPrefs);
     Number = number;

@@ -21,7 +21,9 @@ public:
     int StarsWonCount() const;
 
     float Progress() const { return progressCounter ? progressCounter->FloatAmount() : 0; }
-    void SetProgress(float progress) { if (progressCounter) progressCounter->SetFloatAmount(progress); }
+    void SetProgress(float progress) {
+        if (progressCounter) progressCounter->SetFloatAmount(progress);
+    }
     float ProgressBest() const { return progressCounter ? progressCounter->FloatAmountBest() : 0; }
 
     void UpdatePlayerPrefs() override;

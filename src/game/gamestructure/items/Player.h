@@ -14,9 +14,13 @@ public:
     std::string IdentifierBasePrefs() const override { return "P"; }
 
     int Lives() const { return livesCounter ? livesCounter->IntAmount() : 0; }
-    void SetLives(int lives) { if (livesCounter) livesCounter->SetIntAmount(lives); }
+    void SetLives(int lives) {
+        if (livesCounter) livesCounter->SetIntAmount(lives);
+    }
     float Health() const { return healthCounter ? healthCounter->FloatAmount() : 0; }
-    void SetHealth(float health) { if (healthCounter) healthCounter->SetFloatAmount(health); }
+    void SetHealth(float health) {
+        if (healthCounter) healthCounter->SetFloatAmount(health);
+    }
 
     const std::string& CustomName() const { return customName; }
     void SetCustomName(std::string name);

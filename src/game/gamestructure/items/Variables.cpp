@@ -44,8 +44,8 @@ void Write(const std::string& key, Color value, Secure secure) { PreferencesFact
 template <class T>
 void LoadAll(std::vector<Variable<T>>& variables, const std::string& prefix, Secure secure) {
     for (Variable<T>& variable : variables) {
-        variable.Value =
-            variable.PersistChanges ? Read(prefix + variable.Tag, variable.DefaultValue, secure) : variable.DefaultValue;
+        variable.Value = variable.PersistChanges ? Read(prefix + variable.Tag, variable.DefaultValue, secure)
+                                                 : variable.DefaultValue;
     }
 }
 

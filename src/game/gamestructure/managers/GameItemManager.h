@@ -56,8 +56,12 @@ public:
     T* Selected() const { return selected.get(); }
     void SetSelected(const Item& item);
     void SetSelected(int number) { SetSelected(ItemNumbered(number)); }
-    void SelectNext() { if (auto next = GetNextItem()) SetSelected(ItemNumbered(next->Number)); }
-    void SelectPrevious() { if (auto previous = GetPreviousItem()) SetSelected(ItemNumbered(previous->Number)); }
+    void SelectNext() {
+        if (auto next = GetNextItem()) SetSelected(ItemNumbered(next->Number));
+    }
+    void SelectPrevious() {
+        if (auto previous = GetPreviousItem()) SetSelected(ItemNumbered(previous->Number));
+    }
 
     T* GetItem(int number) const { return ItemNumbered(number).get(); }
     T* GetNextItem() const { return selected ? GetNextItem(selected->Number) : nullptr; }
@@ -82,8 +86,7 @@ public:
     int ExtraCoinsNeededToUnlock(int currentValue) const;
     int ExtraValueNeededToUnlock(int currentValue) const { return ExtraCoinsNeededToUnlock(currentValue); }
     bool CanTryCoinUnlocking(ItemUnlockMode mode, int coins) const;
-    T* GetItemToTryCoinUnlocking(ItemUnlockMode mode, int coins, int failedUnlockAttempts,
-                                 int maxFailedUnlocks) const;
+    T* GetItemToTryCoinUnlocking(ItemUnlockMode mode, int coins, int failedUnlockAttempts, int maxFailedUnlocks) const;
 
     GameItem* BaseSelected() const override { return Selected(); }
     void SetBaseSelected(GameItem& item) override;

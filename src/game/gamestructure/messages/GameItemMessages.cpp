@@ -74,9 +74,7 @@ std::string HighScoreChangedMessage::ToString() const {
     return ItemChange(GameItem, "High Score", NewHighScore, OldHighScore);
 }
 
-std::string LivesChangedMessage::ToString() const {
-    return Format("New Lives {0}, Old Lives {1}", NewLives, OldLives);
-}
+std::string LivesChangedMessage::ToString() const { return Format("New Lives {0}, Old Lives {1}", NewLives, OldLives); }
 std::string HealthChangedMessage::ToString() const {
     return Format("New Health {0}, Old Health {1}", NewHealth, OldHealth);
 }
@@ -101,8 +99,7 @@ CounterIntAmountBestChangedMessage::CounterIntAmountBestChangedMessage(::kerbsid
                                                                        int oldAmount)
     : CounterChange(item, counter, counter.IntAmountBest(), oldAmount) {}
 CounterFloatAmountChangedMessage::CounterFloatAmountChangedMessage(::kerbside::GameItem* item,
-                                                                   const ::kerbside::Counter& counter,
-                                                                   float oldAmount)
+                                                                   const ::kerbside::Counter& counter, float oldAmount)
     : CounterChange(item, counter, counter.FloatAmount(), oldAmount) {}
 CounterFloatAmountBestChangedMessage::CounterFloatAmountBestChangedMessage(::kerbside::GameItem* item,
                                                                            const ::kerbside::Counter& counter,

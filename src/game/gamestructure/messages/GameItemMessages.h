@@ -4,15 +4,11 @@
 
 #include "engine/core/Ref.h"
 #include "game/framework/messaging/BaseMessage.h"
+#include "game/gamestructure/items/Level.h"
+#include "game/gamestructure/items/Player.h"
+#include "game/gamestructure/items/World.h"
 
 namespace kerbside {
-
-class GameItem;
-class Level;
-class Player;
-class World;
-class Character;
-class Counter;
 
 // What the game-item model announces. Each is queued and delivered at the game manager's next drain; listeners must
 // not keep a message beyond the call.
@@ -45,21 +41,21 @@ public:
 };
 
 // One class each, as listeners find messages by their class's name.
-#define KERBSIDE_PAIR_MESSAGE(Name, Item, NewField, OldField, ItemField, Value)                                 \
-    class Name : public BaseMessage {                                                                          \
-    public:                                                                                                    \
-        Name(::kerbside::Item* item, Value newValue, Value oldValue)                                           \
-            : ItemField(item), NewField(newValue), OldField(oldValue) {}                                       \
-        std::string ToString() const override;                                                                 \
-        Ref<::kerbside::Item> ItemField;                                                                       \
-        Value NewField, OldField;                                                                              \
+#define KERBSIDE_PAIR_MESSAGE(Name, Item, NewField, OldField, ItemField, Value) \
+    class Name : public BaseMessage {                                           \
+    public:                                                                     \
+        Name(::kerbside::Item* item, Value newValue, Value oldValue)            \
+            : ItemField(item), NewField(newValue), OldField(oldValue) {}        \
+        std::string ToString() const override;                                  \
+        Ref<::kerbside::Item> ItemField;                                        \
+        Value NewField, OldField;                                               \
     }
-#define KERBSIDE_SELECTION_MESSAGE(Name, Item, NewField, OldField)                                              \
-    class Name : public BaseMessage {                                                                          \
-    public:                                                                                                    \
-        Name(::kerbside::Item* newItem, ::kerbside::Item* oldItem) : NewField(newItem), OldField(oldItem) {}   \
-        std::string ToString() const override;                                                                \
-        Ref<::kerbside::Item> NewField, OldField;                                                              \
+#define KERBSIDE_SELECTION_MESSAGE(Name, Item, NewField, OldField)                                           \
+    class Name : public BaseMessage {                                                                        \
+    public:                                                                                                  \
+        Name(::kerbside::Item* newItem, ::kerbside::Item* oldItem) : NewField(newItem), OldField(oldItem) {} \
+        std::string ToString() const override;                                                               \
+        Ref<::kerbside::Item> NewField, OldField;                                                            \
     }
 
 /// A manager's selection changed.

@@ -27,4 +27,18 @@ public:
     Vec2 OldResolution, NewResolution;
 };
 
+/// The game manager's music or effect volume changed after set-up.
+class BackgroundVolumeChangedMessage : public BaseMessage {
+public:
+    BackgroundVolumeChangedMessage(float oldVolume, float newVolume) : OldVolume(oldVolume), NewVolume(newVolume) {}
+    std::string ToString() const override;
+    float OldVolume, NewVolume;
+};
+class EffectVolumeChangedMessage : public BaseMessage {
+public:
+    EffectVolumeChangedMessage(float oldVolume, float newVolume) : OldVolume(oldVolume), NewVolume(newVolume) {}
+    std::string ToString() const override;
+    float OldVolume, NewVolume;
+};
+
 }  // namespace kerbside
