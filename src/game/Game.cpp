@@ -7,12 +7,14 @@
 #include "game/gamestructure/GameStructureTypes.h"
 #include "game/state/StateTypes.h"
 #include "kits/Kits.h"
+#include "providers/Answers.h"
 
 namespace kerbside {
 
 void InstallGame(Engine& engine) {
     InstallDevices(engine);
     InstallKits(engine);
+    InstallProviders(engine);
     RegisterFrameworkTypes(engine.Types());
     RegisterStateTypes(engine.Types());
     RegisterGameStructureTypes(engine.Types());
