@@ -11,7 +11,15 @@ struct ProgressRecords {
     /// Levels started.
     static constexpr Stored<int> GamePlayCounter{"GamePlayCounter", 0};
     static constexpr Stored<int> totalStarCount{"totalStarCount", 0};
-    static constexpr Stored<int> totalXPCount{"totalXPCount", 0};
+    /// Experience. Setting it also sets the player's "XPLevel" counter and "SkillLevel" title, and saves them.
+    struct Experience {
+        int operator()() const;
+        void Set(int experience) const;
+    };
+    static constexpr Experience totalXPCount{};
+    /// The localised title for the experience: "XPSkill0" to "XPSkill4".
+    static std::string skillLevel();
+    static std::string SkillTitle(int experience);
     static constexpr Stored<float> previousXP{"previousXP", 0.f};
     static constexpr Stored<float> previousXPFloat{"previousXPFloat", 0.f};
     static constexpr Stored<int> previousXPInterimInt{"previousXPInterimInt", 0};

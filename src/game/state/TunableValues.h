@@ -19,6 +19,9 @@ struct AdPacing {
     static int IsInGameBannerOn() { return IsInGameBanner(); }
     static constexpr Stored<int> IsInGameBannerNight{"IsInGameBannerNight", 0};
     static constexpr Stored<int> IsInGameBannerMultiplayer{"IsInGameBannerMultiplayer", 0};
+
+    /// The interval in force: the first-levels timer up to level 3 while the dynamic timer is on.
+    static int InterstitialTimer();
 };
 
 /// Coins, points, prices and scoring. Part of VeskGameConstants.

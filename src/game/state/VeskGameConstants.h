@@ -44,6 +44,19 @@ public:
     /// Changes nothing outside free drive.
     static void SetCurrentChapterUnlockVideoCounter(int videos);
 
+    /// The selected level's number within its world, from 1.
+    static int CurrentLevelNumber();
+    /// The selected world's number, or "1" without a game manager.
+    static std::string GetCurrentChapterName();
+    /// "Chapter <world>:<level>"
+    static std::string GetCurrentChapterFormattedString();
+
+    /// Marks the car owned, saves, and unlocks its colours too when the remote switch says so.
+    static void UnlockCar(const std::string& name);
+    static void UnlockCarColors(const std::string& carName);
+    /// Today's local date in a short, readable form.
+    static std::string GetCurrentDate();
+
     /// The bucket of GamePlayCounter: "10" up to 10, "20" up to 20 and so on to "60", then "61+".
     static std::string GetGameplays();
     /// The application's version as a decimal number.

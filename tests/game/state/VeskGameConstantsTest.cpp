@@ -1,6 +1,8 @@
 #include "game/state/VeskGameConstants.h"
 
 #include "engine/platform/Prefs.h"
+#include "game/gamestructure/GameManager.h"
+#include "game/gamestructure/managers/GameItemManagers.h"
 #include "support/SceneTest.h"
 
 namespace kerbside {
@@ -114,6 +116,66 @@ TEST_F(VeskGameConstantsTest, SmallReckonings) {
         EXPECT_LE(Vesk::CurrentCoinMultipler, 4);
     }
     EXPECT_FLOAT_EQ(Vesk::ApplicationVersion(), 1.2f);
+}
+
+}  // namespace
+}  // namespace kerbside
+
+namespace kerbside {
+namespace {
+
+class VeskGameConstantsWithGameTest : public SceneTest {
+protected:
+    VeskGameConstantsWithGameTest() {
+        Build(R"(- {name: Game, GameManager: {PlayerSetupMode: FromResources, WorldSetupMode: Automatic,
+                 NumberOfAutoCreatedWorlds: 2, LevelSetupMode: Automatic,
+                 WorldLevelNumbers: [{Min: 1, Max: 150}, {Min: 151, Max: 160}]}})");
+    }
+};
+
+TEST_F(VeskGameConstantsWithGameTest, ExperienceSetsThePlayersLevelAndTitle) {
+    Vesk::totalXPCount.Set(11);
+    Player& player = *GameManager::Instance->GetPlayer();
+    EXPECT_EQ(player.GetCounter("XPLevel").IntAmount(), 11);
+    EXPECT_EQ(player.Variables.GetString("SkillLevel")->Value, "Skilled");
+    EXPECT_EQ(Vesk::totalXPCount(), 11);
+    for (const auto& [experience, title] :
+         std::vector<std::pair<int, std::string>>{{0, "Rookie"}, {5, "Rookie"}, {6, "Talented"}, {21, "Experienced"}}) {
+        EXPECT_EQ(Vesk::SkillTitle(experience), title) << experience;
+    }
+}
+
+TEST_F(VeskGameConstantsWithGameTest, NumbersLevelsWithinTheirWorld) {
+    GameManager& game = *GameManager::Instance;
+    game.Worlds().SetSelected(2);
+    game.SetLevels(game.Worlds().Selected()->SharedLevels());
+    game.Levels().SetSelected(155);
+    EXPECT_EQ(Vesk::CurrentLevelNumber(), 5);
+    EXPECT_EQ(Vesk::GetCurrentChapterFormattedString(), "Chapter 2:5");
+}
+
+TEST_F(VeskGameConstantsWithGameTest, TheFirstLevelsHaveTheirOwnInterstitialTimer) {
+    GameManager& game = *GameManager::Instance;
+    game.Levels().SetSelected(3);
+    EXPECT_EQ(Vesk::InterstitialTimer(), 90);
+    game.Levels().SetSelected(4);
+    EXPECT_EQ(Vesk::InterstitialTimer(), 60);
+    Vesk::isDynamicInterstitialTimer.Set(0);
+    game.Levels().SetSelected(1);
+    EXPECT_EQ(Vesk::InterstitialTimer(), 60);
+}
+
+TEST_F(VeskGameConstantsWithGameTest, UnlockingCarsAndTheirColours) {
+    Vesk::UnlockCar("hm_hbk_003");
+    EXPECT_EQ(Prefs::GetInt("CarIsUnlock_hm_hbk_003"), 1);
+    EXPECT_EQ(Prefs::GetInt("ACH_Owned_it", -1), 0);
+    EXPECT_FALSE(Prefs::Has("hm_hbk_003_colorUnlocked_1"));
+
+    Vesk::UnlockCarColors(Vesk::DefaultCar);
+    EXPECT_FALSE(Prefs::Has("ts_sed_007_colorUnlocked_1"));
+    Vesk::isUnlockingCarUnlockColors.Set(1);
+    Vesk::UnlockCarColors(Vesk::DefaultCar);
+    EXPECT_EQ(Prefs::GetInt("ts_sed_007_colorUnlocked_3"), 1);
 }
 
 }  // namespace
