@@ -23,6 +23,8 @@ UiSystem::UiSystem()
 
 UiSystem::~UiSystem() = default;
 
+int UiSystem::DrawCalls() const { return painter->DrawCalls(); }
+
 void UiSystem::Join(Canvas& canvas) {
     ConnectPainter();
     if (std::find(canvases.begin(), canvases.end(), &canvas) == canvases.end()) canvases.emplace_back(canvas);

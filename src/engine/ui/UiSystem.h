@@ -28,6 +28,8 @@ public:
 
     FontLibrary& Fonts() { return *fonts; }
     GlyphAtlas& Atlas() { return *atlas; }
+    /// Draw calls in the last frame drawn.
+    int DrawCalls() const;
 
     void AfterLateFrame() override;
 
