@@ -19,13 +19,13 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uvIn;
 layout(location = 2) in vec4 colorIn;
 layout(location = 3) in vec4 shapeIn;
-layout(location = 4) in vec2 cornerIn;
+layout(location = 4) in vec4 cornerIn;
 layout(location = 5) in vec4 clipIn;
 uniform vec2 screen;
 out vec2 uv;
 out vec4 color;
 out vec4 shape;
-flat out vec2 corner;
+flat out vec4 corner;
 flat out vec4 clip;
 void main() {
     uv = uvIn;
@@ -36,14 +36,15 @@ void main() {
     gl_Position = vec4(position / screen * 2.0 - 1.0, 0, 1);
 })";
 
-// corner.x is the radius, corner.y is 1 for a glyph; shape holds the offset from the box's centre and its half size.
+// corner holds the radius, 1 for a glyph, and the edge's softness; shape holds the offset from the box's centre and its
+// half size. A soft edge fades over its softness; a sharp one over a pixel.
 constexpr std::string_view FragmentSource = R"(
 uniform sampler2D image;
 uniform sampler2D glyphs;
 in vec2 uv;
 in vec4 color;
 in vec4 shape;
-flat in vec2 corner;
+flat in vec4 corner;
 flat in vec4 clip;
 out vec4 pixel;
 void main() {
@@ -55,10 +56,10 @@ void main() {
     } else {
         c *= texture(image, uv);
     }
-    if (corner.x > 0.0) {
+    if (corner.x > 0.0 || corner.z > 0.0) {
         vec2 q = abs(shape.xy) - shape.zw + corner.x;
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - corner.x;
-        c.a *= clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0);
+        c.a *= clamp(0.5 - d / max(max(fwidth(d), corner.z), 1e-4), 0.0, 1.0);
     }
     pixel = c;
 })";
@@ -68,7 +69,7 @@ struct GpuVertex {
     Vec2 uv;
     Vec4 color;
     Vec4 shape;
-    Vec2 corner;
+    Vec4 corner;
     Vec4 clip;  ///< min x, min y, max x, max y in screen pixels
 };
 
@@ -160,12 +161,8 @@ void UiPainter::DrawOverlay(glm::ivec2 size) {
     const auto& source = batch.Vertices();
     for (size_t i = 0; i < source.size(); ++i) {
         const UiVertex& v = source[i];
-        vertices.push_back({v.position,
-                            v.uv,
-                            v.color.ToVector(),
-                            Vec4(v.fromCentre, v.halfSize),
-                            {v.radius, v.kind == UiVertex::Glyph ? 1 : 0},
-                            clips[i]});
+        vertices.push_back({v.position, v.uv, v.color.ToVector(), Vec4(v.fromCentre, v.halfSize),
+                            Vec4(v.radius, v.kind == UiVertex::Glyph ? 1 : 0, v.softness, 0), clips[i]});
     }
 
     glBindVertexArray(gpu->vertexArray.Name());
@@ -181,7 +178,7 @@ void UiPainter::DrawOverlay(glm::ivec2 size) {
     attribute(1, 2, offsetof(GpuVertex, uv));
     attribute(2, 4, offsetof(GpuVertex, color));
     attribute(3, 4, offsetof(GpuVertex, shape));
-    attribute(4, 2, offsetof(GpuVertex, corner));
+    attribute(4, 4, offsetof(GpuVertex, corner));
     attribute(5, 4, offsetof(GpuVertex, clip));
 
     gpu->shader.Use();

@@ -81,6 +81,12 @@ TEST_F(ImageTest, RoundCornersAndTintAndRawTextures) {
     EXPECT_EQ(Seen(round, {-99, 0}), Color::FromRgb(0x3366CC));
     EXPECT_EQ(Seen(round, {-80, -30}), Color::FromRgb(0x3366CC));
 
+    image.SetSoftness(20);
+    const kerbside::Picture soft = Draw(400, 200);
+    EXPECT_NEAR(Seen(soft, {0, 49.5f}).b, 0.8f * 0.5f, 0.1f) << "half faded at the outline";
+    EXPECT_GT(Seen(soft, {0, 55}).b, 0.02f) << "and a little beyond it";
+    EXPECT_EQ(Seen(soft, {0, 0}), Color::FromRgb(0x3366CC));
+
     image.SetEnabled(false);
     RawImage& raw = Named("Canvas/Image").Add<RawImage>();
     raw.SetTexture(Framed()->texture);
