@@ -121,9 +121,9 @@ void UiPainter::Collect(Canvas& canvas) {
                 corner.color.a *= alpha;
             }
             // Glyphs land on whole pixels, so that their texels meet the screen's one to one. A text's mesh holds
-            // nothing but glyph boxes of six corners each.
+            // nothing but boxes of six corners each: glyphs and inline pictures.
             for (size_t quad = 0; quad + 6 <= corners.size(); quad += 6) {
-                if (corners[quad].kind != UiVertex::Glyph) break;
+                if (corners[quad].kind != UiVertex::Glyph) continue;
                 const Vec2 shift = glm::round(corners[quad].position) - corners[quad].position;
                 for (size_t i = quad; i < quad + 6; ++i) corners[i].position += shift;
             }
