@@ -103,7 +103,7 @@ void UiPainter::Collect(Canvas& canvas) {
     const float pixelsPerUnit = canvas.ScaleFactor();
     UiMesh mesh;
     const auto visit = [&](auto& self, Object& object, Vec4 clip, float alpha) -> void {
-        if (!object.IsActive()) return;
+        if (!object.IsActive() || DrawnElsewhere(object, canvas)) return;
         if (const Ref<CanvasGroup> group = object.Get<CanvasGroup>(); group && group->IsRunning()) {
             alpha = (group->IgnoresParentGroups() ? 1 : alpha) * group->Alpha();
         }
@@ -140,7 +140,8 @@ void UiPainter::Collect(Canvas& canvas) {
         if (masking) clip = Intersect(clip, ScreenBox(*object.Get<UiRect>()));
         for (int i = 0; i < object.ChildCount(); ++i) self(self, object.Child(i), clip, alpha);
     };
-    visit(visit, canvas.Owner(), Unclipped, 1);
+    const Ref<Object> above = canvas.Owner().Parent();
+    visit(visit, canvas.Owner(), Unclipped, above ? CanvasGroup::At(*above).alpha : 1);
 }
 
 void UiPainter::DrawOverlay(glm::ivec2 size) {
@@ -149,7 +150,7 @@ void UiPainter::DrawOverlay(glm::ivec2 size) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         batch.Clear();
         clips.clear();
-        for (const Ref<Canvas>& canvas : UiSystem::Current().RootCanvases()) Collect(*canvas);
+        for (const Ref<Canvas>& canvas : UiSystem::Current().DrawnCanvases()) Collect(*canvas);
         if (!atlas.HasOverflowed()) break;
         atlas.Clear();
     }

@@ -28,7 +28,7 @@ constexpr std::string_view Scene = R"(
           Image: {color: [1, 0, 0, 1]}
         - name: Label
           UiRect: {anchoredPosition: [20, 0], sizeDelta: [100, 100]}
-          Image: {raycastTarget: false}
+          Image: {raycastTarget: false, color: [1, 1, 1, 0]}
         - name: List
           UiRect: {anchoredPosition: [0, -150], sizeDelta: [100, 50]}
           Mask: {}
@@ -100,6 +100,16 @@ TEST_F(RaycastTest, CanvasesDrawInSortOrderInFewCalls) {
     EXPECT_EQ(UiSystem::Current().DrawCalls(), 1) << "plain boxes of both canvases share one call";
     Named("Top").Get<Canvas>()->SetSortOrder(-1);
     EXPECT_NE(At(Draw(800, 600), {400, 450}), yellow);
+}
+
+TEST_F(RaycastTest, ANestedCanvasThatOverridesSortingRisesAboveItsSiblings) {
+    Canvas& lifted = Named("Back").Add<Canvas>();
+    lifted.SetOverridesSorting(true);
+    lifted.SetSortOrder(1);
+    EXPECT_EQ(Names({0, 0}), (std::vector<std::string>{"Back", "Front", "Panel"}));
+    EXPECT_EQ(At(Draw(800, 600), {400, 300}), Colors::White) << "over the red front button";
+    lifted.SetOverridesSorting(false);
+    EXPECT_EQ(At(Draw(800, 600), {400, 300}), Colors::Red);
 }
 
 }  // namespace
