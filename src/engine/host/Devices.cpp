@@ -6,6 +6,7 @@
 #include "engine/platform/Installation.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Ui.h"
 
 namespace kerbside {
 
@@ -18,6 +19,7 @@ void InstallDevices(Engine& engine) {
     InstallAnimation(engine);
     InstallAudio(engine);
     if (options.windowWidth > 0) Screen::Resize(options.windowWidth, options.windowHeight);
+    InstallUi(engine);
 }
 
 std::filesystem::path ShippedAssets() {
