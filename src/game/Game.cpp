@@ -5,6 +5,7 @@
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/loop/CoreUpdateManager.h"
 #include "game/gamestructure/GameStructureTypes.h"
+#include "game/services/ServiceTypes.h"
 #include "game/state/StateTypes.h"
 #include "kits/Kits.h"
 #include "providers/Answers.h"
@@ -18,6 +19,7 @@ void InstallGame(Engine& engine) {
     RegisterFrameworkTypes(engine.Types());
     RegisterStateTypes(engine.Types());
     RegisterGameStructureTypes(engine.Types());
+    RegisterServiceTypes(engine.Types());
 }
 
 void StartGame() {
