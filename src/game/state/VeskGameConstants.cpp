@@ -11,6 +11,7 @@
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/services/GooglePlus.h"
+#include "game/services/VeskFirebaseHelper.h"
 #include "game/state/EnumHelper.h"
 #include "game/state/PrefArrayCodec.h"
 
@@ -172,6 +173,21 @@ void VeskGameConstants::UnlockCarColors(const std::string& carName) {
 }
 
 std::string VeskGameConstants::GetCurrentDate() { return Time::LocalDate().ToString("yyyy-MM-dd"); }
+
+void VeskGameConstants::GetVideoLevelWiseAnalyticsEvent() {
+    try {
+        const std::string level = VideoLevelwiseLastLevel();
+        const std::string mode = VideoLevelwiseLastMode();
+        const std::string key = std::string(KEY_VIDEOLEVELWISEADCOUNT) + mode + level;
+        const int count = Prefs::GetInt(key, 0) + 1;
+        Prefs::SetInt(key, count);
+        VeskFirebaseHelper::LogFireBaseEvent("get_video_levelwise", "video_count", count, false);
+        VeskFirebaseHelper::LogFireBaseEvent("get_video_levelwise", "current_level_played", level, false);
+        VeskFirebaseHelper::LogFireBaseEvent("get_video_levelwise", "chapter_name", mode, true);
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
+}
 
 std::string VeskGameConstants::GetGameplays() {
     const int played = GamePlayCounter();

@@ -1,7 +1,9 @@
 #include "game/services/VeskFirebaseHelper.h"
 
 #include "engine/core/FileIo.h"
+#include "engine/platform/Prefs.h"
 #include "game/services/FirebaseHelper.h"
+#include "game/state/VeskGameConstants.h"
 #include "support/SceneTest.h"
 
 namespace kerbside {
@@ -60,6 +62,17 @@ TEST_F(VeskFirebaseHelperTest, BuildsEventsFromCallsAndWaitsForTheService) {
                                               "property session_count=3"}));
     VeskFirebaseHelper::LogFireBaseEvent("d", "now", "yes", true);
     EXPECT_EQ(sent.back(), "d now=yes");
+}
+
+TEST_F(VeskFirebaseHelperTest, CountsRewardedVideosPerLevel) {
+    recorder->Answer(true);
+    Step();
+    VeskGameConstants::VideoLevelwiseLastLevel.Set("4");
+    VeskGameConstants::VideoLevelwiseLastMode.Set("career");
+    VeskGameConstants::GetVideoLevelWiseAnalyticsEvent();
+    VeskGameConstants::GetVideoLevelWiseAnalyticsEvent();
+    EXPECT_EQ(sent.back(), "get_video_levelwise video_count=2 current_level_played=4 chapter_name=career");
+    EXPECT_EQ(Prefs::GetInt("Video_Level_Wise_Count_career4"), 2);
 }
 
 TEST(AnalyticsJournalTest, KeepsEventsInTheDataFolder) {
