@@ -5,6 +5,7 @@
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/loop/CoreUpdateManager.h"
 #include "game/gamestructure/GameStructureTypes.h"
+#include "game/levels/LevelTypes.h"
 #include "game/services/ServiceTypes.h"
 #include "game/state/StateTypes.h"
 #include "kits/Kits.h"
@@ -20,6 +21,7 @@ void InstallGame(Engine& engine) {
     RegisterStateTypes(engine.Types());
     RegisterGameStructureTypes(engine.Types());
     RegisterServiceTypes(engine.Types());
+    RegisterLevelTypes(engine.Types());
 }
 
 void StartGame() {
