@@ -2,6 +2,7 @@
 
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Installation.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/Screen.h"
 
@@ -13,6 +14,7 @@ void InstallDevices(Engine& engine) {
     engine.Add<Installation>(options);
     engine.Add<PrefStore>(options.data);
     engine.Add<Screen>();
+    InstallPlatformServices(engine);
     if (options.windowWidth > 0) Screen::Resize(options.windowWidth, options.windowHeight);
 }
 
