@@ -1,5 +1,9 @@
 #include "engine/platform/Web.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "engine/core/FileIo.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/platform/Installation.h"
@@ -199,6 +203,24 @@ TEST_F(WebTest, ADownloadReplacesTheFileOnlyWhenWhole) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
         EXPECT_FALSE(entry.path().string().ends_with(".partial")) << "left behind: " << entry.path();
     }
+}
+
+TEST_F(WebTest, AFullDiskFailsADownloadAndKeepsTheEarlierFile) {
+    ASSERT_TRUE(DataFiles::Write("cars/taxi", "earlier"));
+    // No file of this process may grow beyond 4 KiB: the system fails the write as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{4096, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const WebRequest request = Web::Download(server.Url("/big"), "cars/taxi");
+    Await(request);
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_TRUE(request.IsNetworkError());
+    EXPECT_THAT(request.Error(), testing::HasSubstr("cannot write"));
+    EXPECT_EQ(*DataFiles::Read("cars/taxi"), "earlier");
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "cars/taxi.partial"));
 }
 
 TEST_F(WebTest, ADownloadStaysInTheDataFolder) {
