@@ -22,6 +22,8 @@ struct VideoClip::Decoder {
     AVPacket* packet = nullptr;
     SwsContext* scaler = nullptr;
     int stream = -1;
+    int width = 0;  ///< pixels, as the file declares and every frame must keep
+    int height = 0;
     double timeBase = 0;  ///< seconds per time stamp
     double frameSeconds = 0;
     int64_t framesRead = 0;  ///< since the start, for clips without time stamps
@@ -52,7 +54,8 @@ struct VideoClip::Decoder {
         stream = av->findBestStream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoding, 0);
         if (stream < 0 || !decoding) return Damaged("it has no video that can be decoded");
         const AVStream& video = *format->streams[stream];
-        const int width = video.codecpar->width, height = video.codecpar->height;
+        width = video.codecpar->width;
+        height = video.codecpar->height;
         if (width <= 0 || height <= 0) return Damaged("its picture has no size");
         if (std::max(width, height) > Picture::LongestSide || int64_t{width} * height > Picture::MostPixels) {
             return Damaged("its picture is too large");
@@ -63,6 +66,8 @@ struct VideoClip::Decoder {
 
         codec = av->allocContext(decoding);
         if (!codec || av->parametersToContext(codec, video.codecpar) < 0) return Damaged("its codec cannot be set up");
+        // The decoder itself then refuses to allocate for a larger picture that the stream announces later.
+        codec->max_pixels = Picture::MostPixels;
         if (av->openCodec(codec, decoding, nullptr) < 0) return Damaged("its codec cannot be opened");
         frame = av->allocFrame();
         packet = av->allocPacket();
@@ -86,7 +91,7 @@ struct VideoClip::Decoder {
     }
 
     Result<VideoFrame> Convert() {
-        const int width = codec->width, height = codec->height;
+        // The codec may take a new size from the stream itself; only the checked one is allocated for.
         if (frame->width != width || frame->height != height) return Damaged("its frames change size");
         scaler = av->scaler(scaler, width, height, static_cast<AVPixelFormat>(frame->format), width, height,
                             AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
@@ -125,8 +130,8 @@ Result<std::unique_ptr<VideoClip>> VideoClip::Open(const std::filesystem::path& 
 VideoClip::VideoClip(std::unique_ptr<Decoder> decoder) : decoder(std::move(decoder)) {}
 VideoClip::~VideoClip() = default;
 
-int VideoClip::Width() const { return decoder->codec->width; }
-int VideoClip::Height() const { return decoder->codec->height; }
+int VideoClip::Width() const { return decoder->width; }
+int VideoClip::Height() const { return decoder->height; }
 double VideoClip::FrameSeconds() const { return decoder->frameSeconds; }
 
 Result<std::optional<VideoFrame>> VideoClip::Next() {

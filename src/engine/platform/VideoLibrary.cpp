@@ -41,7 +41,8 @@ Result<std::shared_ptr<const VideoLibrary>> VideoLibrary::Load(const std::vector
     for (const std::string& file : files) {
         void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) return Failure{"video cannot play without " + file + ": " + dlerror()};
-        library->handles.emplace_back(handle, dlclose);
+        // Never closed: the libraries keep state of their own until the process ends.
+        library->handles.emplace_back(handle, [](void*) {});
     }
     Binder binder(library->handles);
     VideoLibrary& av = *library;
