@@ -1,6 +1,9 @@
 #include "engine/platform/DataFiles.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 
 #include "engine/core/FileIo.h"
 #include "engine/scene/Engine.h"
@@ -44,6 +47,18 @@ Status Write(std::string_view name, std::string_view bytes) {
     const Result<fs::path> path = PathOf(name);
     if (!path) return Failure{path.Error()};
     return WriteFile(*path, bytes);
+}
+
+Status Append(std::string_view name, std::string_view bytes) {
+    const Result<fs::path> path = PathOf(name);
+    if (!path) return Failure{path.Error()};
+    std::error_code ignored;
+    fs::create_directories(path->parent_path(), ignored);
+    std::ofstream file(*path, std::ios::binary | std::ios::app);
+    file.write(bytes.data(), std::ssize(bytes));
+    file.close();
+    if (!file) return Failure{"cannot write " + path->string() + ": " + std::strerror(errno)};
+    return Success{};
 }
 
 Status Delete(std::string_view name) {

@@ -22,6 +22,8 @@ Result<std::filesystem::path> PathOf(std::string_view name);
 Result<std::string> Read(std::string_view name);
 /// Replaces the file in one step: a failure leaves the earlier file whole.
 Status Write(std::string_view name, std::string_view bytes);
+/// Adds to the end of the file, making it when missing: for logs. A failed append may leave part of the bytes.
+Status Append(std::string_view name, std::string_view bytes);
 /// Deleting a missing file succeeds.
 Status Delete(std::string_view name);
 bool Exists(std::string_view name);

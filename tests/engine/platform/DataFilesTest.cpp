@@ -25,6 +25,9 @@ TEST_F(DataFilesTest, FilesAreWrittenReadListedAndDeleted) {
     EXPECT_EQ(DataFiles::Size("pimoImg_0.pimo"), 7);
     EXPECT_EQ(DataFiles::Size("nothing"), -1);
     EXPECT_EQ(DataFiles::List("cars"), std::vector<std::string>{"cars/taxi"});
+    ASSERT_TRUE(DataFiles::Append("logs/log.txt", "one\n"));
+    ASSERT_TRUE(DataFiles::Append("logs/log.txt", "two\n"));
+    EXPECT_EQ(*DataFiles::Read("logs/log.txt"), "one\ntwo\n");
 
     EXPECT_TRUE(DataFiles::Delete("cars/taxi"));
     EXPECT_TRUE(DataFiles::Delete("cars/taxi")) << "deleting a missing file succeeds";
@@ -38,6 +41,7 @@ TEST_F(DataFilesTest, RefuseNamesThatLeaveTheFolder) {
          {"../outside", "/etc/passwd", "cars/../../outside", "cars\\..\\outside", "", "cars//taxi", "elsewhere/x"}) {
         EXPECT_FALSE(DataFiles::PathOf(name)) << name;
         EXPECT_FALSE(DataFiles::Write(name, "x")) << name;
+        EXPECT_FALSE(DataFiles::Append(name, "x")) << name;
         EXPECT_FALSE(DataFiles::Read(name)) << name;
         EXPECT_FALSE(DataFiles::Delete(name)) << name;
         EXPECT_FALSE(DataFiles::Exists(name)) << name;
@@ -63,9 +67,11 @@ TEST_F(DataFilesTest, AFullDiskIsAFailureThatKeepsTheEarlierFile) {
     const rlimit small{4096, limit.rlim_max};
     setrlimit(RLIMIT_FSIZE, &small);
     const Status written = DataFiles::Write("save.json", std::string(100000, 'x'));
+    const Status appended = DataFiles::Append("log.txt", std::string(100000, 'x'));
     setrlimit(RLIMIT_FSIZE, &limit);
 
     EXPECT_FALSE(written);
+    EXPECT_FALSE(appended);
     EXPECT_EQ(*DataFiles::Read("save.json"), "earlier");
     EXPECT_FALSE(fs::exists(dataFolder.Path() / "save.json.partial"));
 }

@@ -49,6 +49,16 @@ protected:
                                               return offset + slice.size() <= SlicedBytes;
                                           });
         });
+        // Says nothing of its length ahead, so that only the bytes themselves can show it to be too long.
+        routes.Get("/chunked", [](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("application/octet-stream",
+                                                  [](size_t offset, httplib::DataSink& sink) {
+                                                      const std::string piece(1000, 'c');
+                                                      sink.write(piece.data(), piece.size());
+                                                      if (offset + piece.size() >= 10000) sink.done();
+                                                      return true;
+                                                  });
+        });
         // Promises a long body, sends a little of it and hangs up.
         routes.Get("/cut", [](const httplib::Request&, httplib::Response& response) {
             response.set_content_provider(100000, "application/octet-stream",
@@ -157,6 +167,7 @@ TEST_F(WebTest, FailuresSayWhatWentWrong) {
         {server.Url("/missing"), {}, false, "404"},
         {server.Url("/slow"), {.totalSeconds = 0.3f}, true, "timed out"},
         {server.Url("/big"), {.maxBytes = 1000}, true, "larger than 1000 bytes"},
+        {server.Url("/chunked"), {.maxBytes = 2500}, true, "larger than 2500 bytes"},
         {server.Url("/cut"), {}, true, "transfer closed"},
         {"http://127.0.0.1:1/nothing-listens", {}, true, "onnect"},
         {"ftp://127.0.0.1/file", {}, true, "only http, https and file"},
