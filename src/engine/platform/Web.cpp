@@ -137,6 +137,7 @@ struct Web::Transfers {
     std::map<CURL*, Running> running;
     /// `file:` addresses and refused requests, which finish on the next frame.
     std::vector<std::pair<std::shared_ptr<State>, std::string>> waiting;
+    std::vector<std::shared_ptr<State>> settling;
 
     ~Transfers() {
         for (auto& [easy, transfer] : running) {
@@ -194,6 +195,14 @@ struct Web::Transfers {
         }
     }
 
+    void FinishSettled() {
+        std::erase_if(settling, [](const std::shared_ptr<State>& state) {
+            if (!state->IsSettled()) return false;
+            state->Settled();
+            return true;
+        });
+    }
+
     void DropAborted() {
         std::erase_if(running, [&](const auto& entry) {
             if (!entry.second.state->done) return false;
@@ -215,6 +224,9 @@ struct Web::Transfers {
             } else if (message->data.result != CURLE_OK) {
                 const char* detail = found->second.error.get();
                 state.Fail(*detail ? detail : curl_easy_strerror(message->data.result));
+            } else if (state.out && state.code < State::FirstHttpError) {
+                state.Settle();
+                settling.push_back(found->second.state);
             } else {
                 state.Finish();
             }
@@ -297,6 +309,7 @@ WebRequest Web::Start(std::shared_ptr<State> state) {
 
 void Web::BeginFrame() {
     transfers->FinishWaiting();
+    transfers->FinishSettled();
     transfers->DropAborted();
     int stillRunning = 0;
     curl_multi_perform(transfers->multi, &stillRunning);

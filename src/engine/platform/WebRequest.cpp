@@ -11,20 +11,25 @@
 namespace kerbside {
 namespace {
 
-constexpr long FirstHttpError = 400;
-
-/// Flushes the download to the disk and closes it. False when any of it did not get there (a full disk, say).
-bool CloseWhole(std::unique_ptr<std::FILE, int (*)(std::FILE*)>& out) {
-    if (!out) return true;
-    std::FILE* file = out.release();
-    const bool flushed = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    return std::fclose(file) == 0 && flushed;
+/// Flushes the download to the disk, closes it and puts it in place of the earlier file. The reason when any of it did
+/// not get there (a full disk, say); empty on success.
+std::string MakeWhole(std::FILE* out, const std::filesystem::path& partial, const std::filesystem::path& file) {
+    bool written = std::fflush(out) == 0 && fsync(fileno(out)) == 0;
+    int error = errno;
+    if (std::fclose(out) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written) return "cannot write " + file.string() + ": " + std::strerror(error);
+    std::error_code renamed;
+    std::filesystem::rename(partial, file, renamed);
+    return renamed ? "cannot write " + file.string() + ": " + renamed.message() : "";
 }
 
 }  // namespace
 
 void WebRequest::State::Fail(std::string reason) {
-    if (done) return;
+    if (done || IsSettling()) return;
     error = std::move(reason);
     networkError = true;
     Finish();
@@ -33,31 +38,27 @@ void WebRequest::State::Fail(std::string reason) {
 void WebRequest::State::Finish() {
     if (done) return;
     done = true;
-    if (!CloseWhole(out) && !networkError) {
-        networkError = true;
-        error = "cannot write " + file.string() + ": " + std::strerror(errno);
-    }
+    out.reset();
     if (!networkError && code >= FirstHttpError && error.empty()) error = "the server answered " + std::to_string(code);
-    if (partial.empty()) return;
-
     std::error_code ignored;
-    if (networkError || code >= FirstHttpError) {
-        std::filesystem::remove(partial, ignored);
-        return;
-    }
-    std::error_code renamed;
-    std::filesystem::rename(partial, file, renamed);
-    if (!renamed) return;
-    std::filesystem::remove(partial, ignored);
-    networkError = true;
-    error = "cannot write " + file.string() + ": " + renamed.message();
+    if (!partial.empty()) std::filesystem::remove(partial, ignored);
+}
+
+void WebRequest::State::Settle() { settling = std::async(std::launch::async, MakeWhole, out.release(), partial, file); }
+
+void WebRequest::State::Settled() {
+    std::string failure = settling.get();
+    if (failure.empty()) partial.clear();
+    networkError = !failure.empty();
+    error = std::move(failure);
+    Finish();
 }
 
 const std::string& WebRequest::Url() const { return state->url; }
 bool WebRequest::IsDone() const { return IsDone(*state); }
 bool WebRequest::IsDone(const State& state) { return state.done; }
 bool WebRequest::IsNetworkError() const { return state->networkError; }
-bool WebRequest::IsHttpError() const { return !state->networkError && state->code >= FirstHttpError; }
+bool WebRequest::IsHttpError() const { return !state->networkError && state->code >= State::FirstHttpError; }
 long WebRequest::ResponseCode() const { return state->code; }
 const std::string& WebRequest::Error() const { return state->error; }
 const std::string& WebRequest::Text() const { return state->body; }

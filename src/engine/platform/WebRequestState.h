@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <future>
 
 #include "engine/platform/WebRequest.h"
 
@@ -9,6 +10,8 @@ namespace kerbside {
 
 /// What a request knows so far. Only Web and WebRequest see it.
 struct WebRequest::State {
+    static constexpr long FirstHttpError = 400;
+
     std::string url;
     WebOptions options;
     bool post = false;
@@ -26,12 +29,19 @@ struct WebRequest::State {
     bool done = false;
     bool networkError = false;
     bool tooLarge = false;
-    bool writeFailed = false;
+    /// A whole download is being made safe on disk, off the main thread; it can no longer be aborted.
+    std::future<std::string> settling;
 
     /// Ends the request as a failure. Any partial download is removed.
     void Fail(std::string reason);
-    /// Ends the request; a download to a file is put in its place when it is whole.
+    /// Ends a request whose answer is in memory, or a failed download.
     void Finish();
+    /// A download that arrived whole: flushes it to the disk and puts it in its place, on a thread of its own,
+    /// since that can take longer than a frame. Settled() finishes the request once that is done.
+    void Settle();
+    bool IsSettling() const { return settling.valid(); }
+    bool IsSettled() const { return settling.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    void Settled();
 };
 
 }  // namespace kerbside
