@@ -26,8 +26,10 @@ struct VideoClip::Decoder {
     int height = 0;
     double timeBase = 0;  ///< seconds per time stamp
     double frameSeconds = 0;
-    int64_t framesRead = 0;  ///< since the start, for clips without time stamps
-    bool draining = false;   ///< the file is read to its end; the codec gives up what it holds
+    int64_t framesRead = 0;     ///< since the start, for clips without time stamps
+    int64_t packetsListed = 0;  ///< video packets that the file's index promises; 0 when it does not say
+    int64_t packetsRead = 0;
+    bool draining = false;  ///< the file is read to its end; the codec gives up what it holds
 
     ~Decoder() {
         if (scaler) av->freeScaler(scaler);
@@ -61,6 +63,7 @@ struct VideoClip::Decoder {
             return Damaged("its picture is too large");
         }
         timeBase = Seconds(video.time_base);
+        packetsListed = std::max<int64_t>(0, video.nb_frames);
         const double rate = Seconds(video.avg_frame_rate);
         frameSeconds = rate > 0 ? 1 / rate : UsualFrameSeconds;
 
@@ -79,12 +82,17 @@ struct VideoClip::Decoder {
     Status Feed() {
         const int read = av->readFrame(format, packet);
         if (read == AVERROR_EOF) {
+            // The index is read first; a file that ends before the frames it lists has been cut off.
+            if (packetsRead < packetsListed) return Damaged("it is cut off");
             draining = true;
             return av->sendPacket(codec, nullptr) < 0 ? Status(Damaged("its end cannot be read")) : Success{};
         }
         if (read < 0) return Damaged("it is cut off or damaged");
         int sent = 0;
-        if (packet->stream_index == stream) sent = av->sendPacket(codec, packet);
+        if (packet->stream_index == stream) {
+            ++packetsRead;
+            sent = av->sendPacket(codec, packet);
+        }
         av->unrefPacket(packet);
         if (sent < 0 && sent != AVERROR(EAGAIN)) return Damaged("a frame is damaged");
         return Success{};
@@ -155,7 +163,7 @@ Status VideoClip::Rewind() {
     if (d.av->seekFrame(d.format, d.stream, 0, AVSEEK_FLAG_BACKWARD) < 0) return d.Damaged("it cannot go back");
     d.av->flushBuffers(d.codec);
     d.draining = false;
-    d.framesRead = 0;
+    d.framesRead = d.packetsRead = 0;
     return Success{};
 }
 

@@ -11,8 +11,9 @@
 namespace kerbside {
 namespace {
 
-// TwoColours.mp4: 32 x 16 pixels, 8 frames at 10 a second, mpeg4 in an mp4 with its index at the end. The right half
-// is blue throughout; the left half is red for frames 0 to 3 and green for frames 4 to 7.
+// TwoColours.mp4: 32 x 16 pixels, 8 frames at 10 a second, mpeg4 in an mp4 of 1021 bytes whose index comes first and
+// fills bytes 28 to 901. The right half is blue throughout; the left half is red for frames 0 to 3 and green for
+// frames 4 to 7.
 constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
 
 bool VideoLibrariesAreLoaded() {
@@ -58,7 +59,9 @@ TEST_F(VideoPlayerTest, ShowsEachFrameWhenItIsDueAndThenFinishes) {
     EXPECT_THAT(Right(), LooksLike(Blue));
     EXPECT_EQ(finishings, 0);
 
-    StepSeconds(0.4f);
+    StepSeconds(0.25f);
+    EXPECT_TRUE(player->IsPlaying()) << "the last frame is due at 0.7 s and stays for its 0.1 s";
+    StepSeconds(0.1f);
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_TRUE(player->IsFinished());
     EXPECT_EQ(finishings, 1);
@@ -82,13 +85,13 @@ TEST_F(VideoPlayerTest, LoopsAndStops) {
     EXPECT_THAT(Left(), LooksLike(Red));
 }
 
-TEST_F(VideoPlayerTest, ACutOffOrHostileClipFailsCleanly) {
+TEST_F(VideoPlayerTest, AHostileClipOrOneCutOffInItsIndexDoesNotOpen) {
     const std::string clip = *ReadFile(TestFiles() / "TwoColours.mp4");
-    ASSERT_TRUE(WriteFile(dataFolder.Path() / "cut.mp4", clip.substr(0, clip.size() / 2)));
+    ASSERT_TRUE(WriteFile(dataFolder.Path() / "index.mp4", clip.substr(0, 400)));
     ASSERT_TRUE(WriteFile(dataFolder.Path() / "junk.mp4", std::string(5000, '\x42')));
     ASSERT_TRUE(WriteFile(dataFolder.Path() / "playlist.mp4", "#EXTM3U\n#EXTINF:1,\nfile:///etc/passwd\n"));
     ASSERT_TRUE(WriteFile(dataFolder.Path() / "header.mp4", clip.substr(0, 40)));
-    for (const std::string file : {"cut.mp4", "junk.mp4", "playlist.mp4", "header.mp4", "missing.mp4", "../x.mp4"}) {
+    for (const std::string file : {"index.mp4", "junk.mp4", "playlist.mp4", "header.mp4", "missing.mp4", "../x.mp4"}) {
         player->SetFile(file);
         EXPECT_FALSE(player->Prepare()) << file;
         player->Play();
@@ -97,6 +100,17 @@ TEST_F(VideoPlayerTest, ACutOffOrHostileClipFailsCleanly) {
         EXPECT_FALSE(player->Output()) << file;
         Step();
     }
+}
+
+TEST_F(VideoPlayerTest, AClipCutOffInItsFramesStopsWithAnError) {
+    const std::string clip = *ReadFile(TestFiles() / "TwoColours.mp4");
+    ASSERT_TRUE(WriteFile(dataFolder.Path() / "cut.mp4", clip.substr(0, 960)));
+    player->SetFile("cut.mp4");
+    player->Play();
+    StepSeconds(1);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_FALSE(player->IsFinished());
+    EXPECT_THAT(player->Error(), testing::HasSubstr("cut off"));
 }
 
 TEST(VideoLibraryTest, MissingLibrariesAreAFailure) {
