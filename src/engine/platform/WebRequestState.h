@@ -32,6 +32,8 @@ struct WebRequest::State {
     /// A whole download is being made safe on disk, off the main thread; it can no longer be aborted.
     std::future<std::string> settling;
 
+    /// The reason for failing an answer beyond the size limit.
+    std::string TooLarge() const { return "the answer is larger than " + std::to_string(options.maxBytes) + " bytes"; }
     /// Ends the request as a failure. Any partial download is removed.
     void Fail(std::string reason);
     /// Ends a request whose answer is in memory, or a failed download.
