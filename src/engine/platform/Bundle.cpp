@@ -9,6 +9,7 @@ namespace kerbside {
 namespace {
 
 constexpr size_t ReadPiece = 64 << 10;
+constexpr int64_t LargestDirectory = 16 << 20;  ///< bytes of names and headers beyond the entries themselves
 
 bool IsLink(zip* archive, uint64_t index) {
     zip_uint8_t system = 0;
@@ -23,6 +24,14 @@ bool IsLink(zip* archive, uint64_t index) {
 Result<std::shared_ptr<Bundle>> Bundle::Open(const std::filesystem::path& file) { return Open(file, Limits{}); }
 
 Result<std::shared_ptr<Bundle>> Bundle::Open(const std::filesystem::path& file, const Limits& limits) {
+    // Packed entries are no larger than unpacked ones, so a larger file holds something else; refusing it early
+    // also bounds what the zip library reads of its directory.
+    std::error_code unreadable;
+    const auto size = std::filesystem::file_size(file, unreadable);
+    if (unreadable) return Failure{"cannot read " + file.string() + ": " + unreadable.message()};
+    if (static_cast<int64_t>(size) > limits.totalBytes + LargestDirectory) {
+        return Failure{file.string() + " is refused: it is too large"};
+    }
     int error = 0;
     zip* archive = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (!archive) {

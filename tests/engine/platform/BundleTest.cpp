@@ -101,6 +101,7 @@ TEST_F(BundleTest, RefusesCutOffAndDamagedFiles) {
     EXPECT_FALSE(Bundle::Open(file.string() + ".cut"));
     ASSERT_TRUE(WriteFile(file.string() + ".junk", "not a zip at all"));
     EXPECT_FALSE(Bundle::Open(file.string() + ".junk"));
+    EXPECT_FALSE(Bundle::Open(file.string() + ".missing"));
 
     bytes.replace(bytes.find("original"), 8, "spoiled!");
     ASSERT_TRUE(WriteFile(file, bytes));
