@@ -45,7 +45,7 @@ void ShadowMap::Cast(Vec3 focus, Vec3 toSun, std::span<const Surface> casters) {
     shader.Use();
     const Frustum covered(worldToClip);
     for (const Surface& caster : casters) {
-        if (caster.material->color.a < 1) continue;
+        if (!caster.castsShadow || caster.material->IsSeeThrough()) continue;
         if (!covered.Touches(caster.mesh->LocalBounds().Transformed(caster.toWorld))) continue;
         shader.Set("toClip", worldToClip * caster.toWorld);
         caster.mesh->Draw(caster.part);

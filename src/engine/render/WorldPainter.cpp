@@ -33,23 +33,32 @@ constexpr std::string_view SurfaceVertex = R"(
 layout(location = 0) in vec3 localPosition;
 layout(location = 1) in vec3 localNormal;
 layout(location = 2) in vec2 localUv;
+layout(location = 3) in vec4 localColor;
 uniform mat4 toWorld, normalToWorld, worldToClip;
+uniform vec4 uvPlacement;
 out vec3 position, normal;
 out vec2 uv;
+out vec4 tint;
 void main() {
     position = (toWorld * vec4(localPosition, 1)).xyz;
     normal = mat3(normalToWorld) * localNormal;
-    uv = localUv;
+    uv = localUv * uvPlacement.xy + uvPlacement.zw;
+    tint = localColor;
     gl_Position = worldToClip * vec4(position, 1);
 })";
 
 constexpr const char* SurfaceFragment = R"(
 in vec3 position, normal;
 in vec2 uv;
+in vec4 tint;
 uniform sampler2D image;
 uniform vec4 color;
 uniform vec3 emission;
 uniform float gloss, shadowLift;
+uniform bool unlit, additive;
+uniform int spotCount;
+uniform vec3 spotPosition[4], spotDirection[4], spotColor[4];
+uniform float spotRange[4], spotCos[4];
 uniform highp sampler2DShadow shadowMap;
 uniform mat4 worldToShadow;
 float Sunlit(vec3 n) {
@@ -58,11 +67,29 @@ float Sunlit(vec3 n) {
     float nearEdge = smoothstep(0.85, 1.0, max(abs(place.x), abs(place.y)));
     return max(texture(shadowMap, place * 0.5 + 0.5), nearEdge);
 }
+vec3 Spots(vec3 n) {
+    vec3 sum = vec3(0);
+    for (int i = 0; i < spotCount; ++i) {
+        vec3 towards = spotPosition[i] - position;
+        float reach = length(towards);
+        towards /= max(reach, 0.001);
+        float cone = smoothstep(spotCos[i], mix(spotCos[i], 1.0, 0.5), dot(-towards, spotDirection[i]));
+        float fade = clamp(1.0 - reach / spotRange[i], 0.0, 1.0);
+        sum += spotColor[i] * cone * fade * fade * max(dot(n, towards), 0.0);
+    }
+    return sum;
+}
 void main() {
-    vec4 base = color * texture(image, uv);
+    vec4 base = color * tint * texture(image, uv);
     vec3 n = normalize(normal), ray = position - eye;
+    if (unlit) {
+        if (additive) base.a *= pow(abs(dot(n, normalize(ray))), 1.5);
+        float clearAir = exp(-fogDensity * length(ray));
+        pixel = additive ? vec4(base.rgb * base.a * clearAir, 1) : vec4(mix(horizon, base.rgb + emission, clearAir), base.a);
+        return;
+    }
     vec3 light = sun * Sunlit(n);
-    vec3 lit = base.rgb * (mix(groundAmbient, skyAmbient, n.y * 0.5 + 0.5) + light * max(dot(n, toSun), 0.0));
+    vec3 lit = base.rgb * (mix(groundAmbient, skyAmbient, n.y * 0.5 + 0.5) + light * max(dot(n, toSun), 0.0) + Spots(n));
     if (gloss > 0.0) {
         vec3 mirrored = reflect(normalize(ray), n);
         float grazing = pow(clamp(1.0 - dot(mirrored, n), 0.0, 1.0), 4.0);
@@ -89,6 +116,17 @@ void UseWith(const Shader& shader, const Viewpoint& view, const Lighting& lighti
     shader.Set("shadowMap", ShadowMap::TextureUnit);
     shader.Set("shadowLift", 0.f);
     if (view.shadows) view.shadows->Apply(shader);
+    const int spots = std::min<int>(lighting.spots.size(), Lighting::MostSpots);
+    shader.Set("spotCount", spots);
+    for (int i = 0; i < spots; ++i) {
+        const SpotLight& spot = lighting.spots[i];
+        const std::string index = "[" + std::to_string(i) + "]";
+        shader.Set(("spotPosition" + index).c_str(), spot.position);
+        shader.Set(("spotDirection" + index).c_str(), spot.direction);
+        shader.Set(("spotColor" + index).c_str(), Rgb(spot.color));
+        shader.Set(("spotRange" + index).c_str(), spot.range);
+        shader.Set(("spotCos" + index).c_str(), spot.cosHalfAngle);
+    }
 }
 
 }  // namespace
@@ -104,7 +142,7 @@ void WorldPainter::Paint(const Viewpoint& view, const Lighting& lighting, std::s
         const Bounds box = surface.mesh->LocalBounds().Transformed(surface.toWorld);
         if (!seen.Touches(box)) continue;
         const float distance = Distance(view.position, box.Center());
-        if (surface.material->color.a < 1) {
+        if (surface.blended || surface.material->IsSeeThrough()) {
             seeThrough.emplace(distance, &surface);
         } else {
             opaque.emplace(distance, &surface);
@@ -119,17 +157,29 @@ void WorldPainter::Paint(const Viewpoint& view, const Lighting& lighting, std::s
     for (const auto& [distance, surface] : opaque) PaintSurface(*surface);
 
     // The sky comes after, so that only the pixels left bare are shaded.
-    UseWith(skyShader, view, lighting);
-    glFrontFace(GL_CW);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (view.sky) {
+        UseWith(skyShader, view, lighting);
+        glFrontFace(GL_CW);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        surfaceShader.Use();
+    }
 
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    surfaceShader.Use();
-    for (const auto& [distance, surface] : seeThrough) PaintSurface(*surface);
+    for (const auto& [distance, surface] : seeThrough) {
+        Blend(*surface->material);
+        PaintSurface(*surface);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void WorldPainter::Blend(const Material& material) const {
+    if (material.additive) {
+        glBlendFunc(GL_ONE, GL_ONE);
+    } else {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    }
 }
 
 void WorldPainter::PaintSurface(const Surface& surface) const {
@@ -140,6 +190,9 @@ void WorldPainter::PaintSurface(const Surface& surface) const {
     surfaceShader.Set("color", material.color.ToVector());
     surfaceShader.Set("emission", Rgb(material.emission));
     surfaceShader.Set("gloss", material.gloss);
+    surfaceShader.Set("unlit", material.lit ? 0 : 1);
+    surfaceShader.Set("additive", material.additive ? 1 : 0);
+    surfaceShader.Set("uvPlacement", Vec4(material.tiling, material.offset));
     const bool mirrored = glm::determinant(surface.toWorld) < 0;
     glFrontFace(mirrored ? GL_CCW : GL_CW);
     surface.mesh->Draw(surface.part);
