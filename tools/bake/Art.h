@@ -1,0 +1,15 @@
+#pragma once
+
+#include "bake/Bakery.h"
+
+namespace kerbside {
+
+/// Plans the art below content/art: each "X.svg" becomes the picture "X.png" at the drawing's own size, and each
+/// "X.mesh.yaml" (solids in material slots, see ShapeMesh.cpp) becomes the mesh "X.glb".
+void PlanArt(Bakery& bakery);
+
+/// For the recipes and their tests.
+std::string RenderSvg(std::string_view svg);
+std::string MeshFromShapes(const Node& description);
+
+}  // namespace kerbside
