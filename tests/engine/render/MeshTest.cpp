@@ -1,0 +1,68 @@
+#include "engine/render/Mesh.h"
+
+#include <gtest/gtest.h>
+
+#include "bake/Art.h"
+#include "bake/Yaml.h"
+#include "engine/render/MeshBuilder.h"
+
+namespace kerbside {
+namespace {
+
+std::string House() {
+    return MeshFromShapes(*ParseYaml("parts: {Walls: [{box: [4, 3, 6], at: [1, 1.5, 0]}], Roof: [{roof: [4, 1, 6], at: [1, 3, 0]}]}"));
+}
+
+TEST(MeshTest, ReadsABinaryFileIntoNamedSlotsInOurSpace) {
+    const Result<Asset<Mesh>> mesh = Mesh::Decode(House());
+    ASSERT_TRUE(mesh) << mesh.Error();
+    const Mesh& house = **mesh;
+    ASSERT_EQ(house.PartCount(), 2u);
+    EXPECT_LT(house.SlotNamed("Roof"), 2u);
+    EXPECT_EQ(house.Indices(house.SlotNamed("Walls")).size(), 36u);
+    EXPECT_EQ(house.LocalBounds().min, Vec3(-1, 0, -3));
+    EXPECT_EQ(house.LocalBounds().max, Vec3(3, 4, 3));
+    // The file's space is mirrored on the way in; triangles still turn clockwise seen from where they face.
+    for (size_t part = 0; part < house.PartCount(); ++part) {
+        const Mesh::Part& indices = house.Indices(part);
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            const Vertex &a = house.Vertices()[indices[i]], &b = house.Vertices()[indices[i + 1]],
+                         &c = house.Vertices()[indices[i + 2]];
+            EXPECT_GT(Dot(Cross(b.position - a.position, c.position - a.position), a.normal), 0);
+        }
+    }
+}
+
+TEST(MeshTest, RefusesDamagedAndHostileFiles) {
+    const std::string good = House();
+    const std::string outside =
+        R"({"asset": {"version": "2.0"}, "buffers": [{"uri": "/etc/hostname", "byteLength": 4}],
+            "bufferViews": [{"buffer": 0, "byteLength": 4}],
+            "accessors": [{"bufferView": 0, "componentType": 5126, "count": 1, "type": "VEC3"}],
+            "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}], "nodes": [{"mesh": 0}]})";
+    std::string overlong = outside;
+    overlong.replace(overlong.find(R"("uri": "/etc/hostname", "byteLength": 4)"), 39,
+                     R"("uri": "data:application/octet-stream;base64,AAAA", "byteLength": 4000000000)");
+    const std::string cases[] = {good.substr(0, good.size() / 2), good.substr(0, 40), "glTF", "{", outside, overlong};
+    for (const std::string& bytes : cases) EXPECT_FALSE(Mesh::Decode(bytes)) << bytes.substr(0, 60);
+}
+
+TEST(MeshTest, BuildsSolidsFacingOutwards) {
+    MeshBuilder builder;
+    builder.Slot("Body").Box({2, 2, 2}).Slot("Wheel").Cylinder(0.5f, 0.2f, 8);
+    const Asset<Mesh> mesh = builder.Build();
+    ASSERT_EQ(mesh->PartCount(), 2u);
+    for (size_t part = 0; part < mesh->PartCount(); ++part) {
+        const Mesh::Part& indices = mesh->Indices(part);
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            const Vec3 a = mesh->Vertices()[indices[i]].position, b = mesh->Vertices()[indices[i + 1]].position,
+                       c = mesh->Vertices()[indices[i + 2]].position;
+            const Vec3 middle = (a + b + c) / 3.f;
+            const Vec3 solidCentre = part == 0 ? Vec3(0) : Vec3(0, 0.1f, 0);
+            EXPECT_GT(Dot(Cross(b - a, c - a), middle - solidCentre), 0) << "part " << part << " triangle " << i / 3;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kerbside
