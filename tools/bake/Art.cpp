@@ -40,8 +40,7 @@ std::string RenderSvg(std::string_view svg) {
         throw ContentError("a drawing needs a width and height in pixels, up to 4096");
 
     const int w = static_cast<int>(width), h = static_cast<int>(height);
-    const Owned<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h),
-                                         cairo_surface_destroy);
+    const Owned<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), cairo_surface_destroy);
     const Owned<cairo_t> cairo(cairo_create(surface.get()), cairo_destroy);
     const RsvgRectangle whole{0, 0, width, height};
     if (!rsvg_handle_render_document(handle.get(), cairo.get(), &whole, &error)) {
@@ -62,7 +61,8 @@ std::string RenderSvg(std::string_view svg) {
             uint8_t* out = &rgba[(static_cast<size_t>(y) * w + x) * 4];
             for (int channel = 0; channel < 3; ++channel) {
                 const uint32_t premultiplied = pixel >> (16 - channel * 8) & 255;
-                out[channel] = alpha ? static_cast<uint8_t>(std::min(255u, (premultiplied * 255 + alpha / 2) / alpha)) : 0;
+                out[channel] =
+                    alpha ? static_cast<uint8_t>(std::min(255u, (premultiplied * 255 + alpha / 2) / alpha)) : 0;
             }
             out[3] = static_cast<uint8_t>(alpha);
         }

@@ -93,8 +93,10 @@ public:
                 const float angle = 2 * Pi * i / sides;
                 const Vec3 out(std::sin(angle), 0, std::cos(angle));
                 const Vec3 normal = glm::normalize(turn * glm::normalize(out * along.x - Vec3(0, along.y, 0)));
-                corners.push_back({At(out * rings[r].y + Vec3(0, rings[r].x, 0)), normal,
-                                   {2 * Pi * rings[0].y * i / sides / uvMetres, (rings.back().x - rings[r].x) / uvMetres}});
+                corners.push_back(
+                    {At(out * rings[r].y + Vec3(0, rings[r].x, 0)),
+                     normal,
+                     {2 * Pi * rings[0].y * i / sides / uvMetres, (rings.back().x - rings[r].x) / uvMetres}});
             }
         }
         const uint32_t row = sides + 1;
@@ -189,7 +191,8 @@ std::string WriteGlb(const Shaper& shaper) {
         Append(buffer, p);
     }
     const size_t normalsAt = buffer.size();
-    for (const Corner& corner : shaper.corners) Append(buffer, Vec3(-corner.normal.x, corner.normal.y, corner.normal.z));
+    for (const Corner& corner : shaper.corners)
+        Append(buffer, Vec3(-corner.normal.x, corner.normal.y, corner.normal.z));
     const size_t uvsAt = buffer.size();
     for (const Corner& corner : shaper.corners) Append(buffer, corner.uv);
 
@@ -197,24 +200,28 @@ std::string WriteGlb(const Shaper& shaper) {
     Node::List views{Node::Map{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", normalsAt}},
                      Node::Map{{"buffer", 0}, {"byteOffset", normalsAt}, {"byteLength", uvsAt - normalsAt}},
                      Node::Map{{"buffer", 0}, {"byteOffset", uvsAt}, {"byteLength", buffer.size() - uvsAt}}};
-    Node::List accessors{
-        Node::Map{{"bufferView", 0}, {"componentType", 5126}, {"count", count}, {"type", "VEC3"},
-                  {"min", Node::List{low.x, low.y, low.z}}, {"max", Node::List{high.x, high.y, high.z}}},
-        Node::Map{{"bufferView", 1}, {"componentType", 5126}, {"count", count}, {"type", "VEC3"}},
-        Node::Map{{"bufferView", 2}, {"componentType", 5126}, {"count", count}, {"type", "VEC2"}}};
+    Node::List accessors{Node::Map{{"bufferView", 0},
+                                   {"componentType", 5126},
+                                   {"count", count},
+                                   {"type", "VEC3"},
+                                   {"min", Node::List{low.x, low.y, low.z}},
+                                   {"max", Node::List{high.x, high.y, high.z}}},
+                         Node::Map{{"bufferView", 1}, {"componentType", 5126}, {"count", count}, {"type", "VEC3"}},
+                         Node::Map{{"bufferView", 2}, {"componentType", 5126}, {"count", count}, {"type", "VEC2"}}};
     Node::List primitives, materials;
     for (const Part& part : shaper.parts) {
         if (part.indices.empty()) continue;
         const size_t at = buffer.size();
         for (const uint32_t index : part.indices) Append(buffer, index);
         views.push_back(Node::Map{{"buffer", 0}, {"byteOffset", at}, {"byteLength", buffer.size() - at}});
-        accessors.push_back(Node::Map{{"bufferView", views.size() - 1}, {"componentType", 5125},
-                                      {"count", part.indices.size()}, {"type", "SCALAR"}});
+        accessors.push_back(Node::Map{{"bufferView", views.size() - 1},
+                                      {"componentType", 5125},
+                                      {"count", part.indices.size()},
+                                      {"type", "SCALAR"}});
         materials.push_back(Node::Map{{"name", part.slot}});
-        primitives.push_back(Node::Map{
-            {"attributes", Node::Map{{"POSITION", 0}, {"NORMAL", 1}, {"TEXCOORD_0", 2}}},
-            {"indices", accessors.size() - 1},
-            {"material", materials.size() - 1}});
+        primitives.push_back(Node::Map{{"attributes", Node::Map{{"POSITION", 0}, {"NORMAL", 1}, {"TEXCOORD_0", 2}}},
+                                       {"indices", accessors.size() - 1},
+                                       {"material", materials.size() - 1}});
     }
     const Node gltf = Node::Map{{"asset", Node::Map{{"version", "2.0"}, {"generator", "Kerbside bake"}}},
                                 {"scene", 0},

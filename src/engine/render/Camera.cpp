@@ -26,7 +26,8 @@ void Camera::Describe(Type<Camera>& type) {
 }
 
 void Camera::CheckPlanes() {
-    if (nearPlane <= 0 || farPlane <= nearPlane) throw ContentError("a camera's far plane must lie beyond its near one");
+    if (nearPlane <= 0 || farPlane <= nearPlane)
+        throw ContentError("a camera's far plane must lie beyond its near one");
 }
 
 Ref<Camera> Camera::Main() {

@@ -93,7 +93,7 @@ private:
     Color background{0.19f, 0.3f, 0.47f};
     Vec4 viewport{0, 0, 1, 1};
     Asset<RenderTexture> target;
-    CullDistanceMap cullDistances;  ///< metres, by layer name
+    CullDistanceMap cullDistances;                 ///< metres, by layer name
     std::array<float, LayerCount> reachByLayer{};  ///< metres, 0 for the far plane
     float cullDistanceScale = 1;
 };

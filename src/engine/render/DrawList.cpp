@@ -83,7 +83,8 @@ Lighting DrawList::LightingFor(Vec3 eye) const {
         lighting.sun = Color::FromVector(Vec4(Vec3(sun->Tint().ToVector()) * sun->Intensity(), 1));
     }
     std::vector<Light*> spots = Live(lights);
-    std::erase_if(spots, [](const Light* light) { return light->Kind() != LightKind::Spot || light->Intensity() <= 0; });
+    std::erase_if(spots,
+                  [](const Light* light) { return light->Kind() != LightKind::Spot || light->Intensity() <= 0; });
     std::ranges::sort(spots, {}, [&](const Light* light) { return Distance(light->Owner().Position(), eye); });
     for (const Light* spot : spots) {
         if (lighting.spots.size() == Lighting::MostSpots) break;

@@ -41,10 +41,10 @@ private:
     LightKind kind = LightKind::Spot;
     Color color{1, 0.95f, 0.85f};
     float intensity = 1;
-    float range = 25;        ///< metres, for a spot
-    float spotAngle = 50;    ///< degrees across the cone
-    float beam = 0;          ///< 0..1, how strongly the cone shows in the air
-    bool shadows = true;     ///< for the sun
+    float range = 25;      ///< metres, for a spot
+    float spotAngle = 50;  ///< degrees across the cone
+    float beam = 0;        ///< 0..1, how strongly the cone shows in the air
+    bool shadows = true;   ///< for the sun
     mutable kerbside::Material beamMaterial{.lit = false, .additive = true};  ///< tinted as it is drawn
 };
 
@@ -54,6 +54,16 @@ class SceneLighting : public Component {
 public:
     static void Describe(Type<SceneLighting>& type);
 
+    /// The light from the sky above and from the ground below.
+    void SetAmbient(Color sky, Color ground) {
+        skyAmbient = sky;
+        groundAmbient = ground;
+    }
+    /// The sky's colour overhead and at the horizon, which is also the colour of the fog.
+    void SetSkyColors(Color top, Color low) {
+        zenith = top;
+        horizon = low;
+    }
     void SetFogDensity(float perMetre) { fogDensity = std::max(perMetre, 0.f); }
     float FogDensity() const { return fogDensity; }
     void SetFog(bool on) { fog = on; }
@@ -68,7 +78,7 @@ private:
     Color groundAmbient{0.32f, 0.29f, 0.26f};
     Color zenith{0.3f, 0.55f, 0.92f};
     Color horizon{0.78f, 0.87f, 0.96f};  ///< also the colour of the fog
-    float fogDensity = 0.004f;            ///< per metre
+    float fogDensity = 0.004f;           ///< per metre
     bool fog = true;
 };
 

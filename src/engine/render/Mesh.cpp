@@ -17,7 +17,8 @@ GlObject Buffer(GLenum target, const std::vector<T>& data) {
 
 void Attribute(GLuint index, int count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offset));
 }
 
 }  // namespace
@@ -36,9 +37,7 @@ Mesh::Mesh(std::vector<Vertex> points, std::vector<Part> triangles, std::vector<
     }
 }
 
-size_t Mesh::SlotNamed(std::string_view name) const {
-    return std::ranges::find(slots, name) - slots.begin();
-}
+size_t Mesh::SlotNamed(std::string_view name) const { return std::ranges::find(slots, name) - slots.begin(); }
 
 size_t Mesh::TriangleCount() const {
     size_t indices = 0;

@@ -41,8 +41,9 @@ MeshBuilder& MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 uvSize) {
 MeshBuilder& MeshBuilder::Box(Vec3 size, const Mat4& place) {
     const Vec3 half = size * 0.5f;
     const auto at = [&](float x, float y, float z) { return Vec3(place * Vec4(Vec3(x, y, z) * half, 1)); };
-    const Vec3 metres = glm::abs(Vec3(glm::length(Vec3(place[0])), glm::length(Vec3(place[1])),
-                                      glm::length(Vec3(place[2])))) * size / uvMetres;
+    const Vec3 metres =
+        glm::abs(Vec3(glm::length(Vec3(place[0])), glm::length(Vec3(place[1])), glm::length(Vec3(place[2])))) * size /
+        uvMetres;
     Quad(at(-1, -1, -1), at(-1, 1, -1), at(1, 1, -1), at(1, -1, -1), {metres.x, metres.y});  // back
     Quad(at(1, -1, 1), at(1, 1, 1), at(-1, 1, 1), at(-1, -1, 1), {metres.x, metres.y});      // front
     Quad(at(-1, -1, 1), at(-1, 1, 1), at(-1, 1, -1), at(-1, -1, -1), {metres.z, metres.y});  // left

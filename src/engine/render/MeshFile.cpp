@@ -1,7 +1,7 @@
 #include <map>
 
-#include <glm/gtc/type_ptr.hpp>
 #include <tiny_gltf.h>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/Mesh.h"
 
@@ -16,10 +16,11 @@ constexpr int LongestNodeChain = 64;
 tinygltf::FsCallbacks NoFiles() {
     return {.FileExists = [](const std::string&, void*) { return false; },
             .ExpandFilePath = [](const std::string& path, void*) { return path; },
-            .ReadWholeFile = [](std::vector<unsigned char>*, std::string* error, const std::string&, void*) {
-                if (error) *error = "a mesh may not refer to other files";
-                return false;
-            },
+            .ReadWholeFile =
+                [](std::vector<unsigned char>*, std::string* error, const std::string&, void*) {
+                    if (error) *error = "a mesh may not refer to other files";
+                    return false;
+                },
             .WriteWholeFile = nullptr,
             .user_data = nullptr};
 }
@@ -34,7 +35,8 @@ const float* Floats(const tinygltf::Model& model, int accessorIndex, int width, 
         throw ContentError("a mesh names a missing accessor");
     const tinygltf::Accessor& accessor = model.accessors[accessorIndex];
     const int expectedType = width == 2 ? TINYGLTF_TYPE_VEC2 : TINYGLTF_TYPE_VEC3;
-    if (accessor.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT || accessor.type != expectedType || accessor.sparse.isSparse)
+    if (accessor.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT || accessor.type != expectedType ||
+        accessor.sparse.isSparse)
         throw ContentError("a mesh's vertices are not plain floats");
     if (accessor.count != expectedCount) throw ContentError("a mesh's vertex lists differ in length");
     if (accessor.bufferView < 0 || accessor.bufferView >= static_cast<int>(model.bufferViews.size()))
@@ -57,7 +59,8 @@ std::vector<uint32_t> Indices(const tinygltf::Model& model, int accessorIndex, s
         for (size_t i = 0; i < vertexCount; ++i) indices.push_back(static_cast<uint32_t>(i));
         return indices;
     }
-    if (accessorIndex >= static_cast<int>(model.accessors.size())) throw ContentError("a mesh names a missing accessor");
+    if (accessorIndex >= static_cast<int>(model.accessors.size()))
+        throw ContentError("a mesh names a missing accessor");
     const tinygltf::Accessor& accessor = model.accessors[accessorIndex];
     const int size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
     if (accessor.type != TINYGLTF_TYPE_SCALAR || size < 1 || accessor.sparse.isSparse || accessor.bufferView < 0 ||
@@ -67,8 +70,10 @@ std::vector<uint32_t> Indices(const tinygltf::Model& model, int accessorIndex, s
     if (view.buffer < 0 || view.buffer >= static_cast<int>(model.buffers.size()))
         throw ContentError("a mesh names a missing buffer");
     const size_t start = view.byteOffset + accessor.byteOffset;
-    if (accessor.count > MostVertices * 4 || view.byteOffset + view.byteLength > model.buffers[view.buffer].data.size() ||
-        start + accessor.count * size > view.byteOffset + view.byteLength || (view.byteStride && view.byteStride != size_t(size)))
+    if (accessor.count > MostVertices * 4 ||
+        view.byteOffset + view.byteLength > model.buffers[view.buffer].data.size() ||
+        start + accessor.count * size > view.byteOffset + view.byteLength ||
+        (view.byteStride && view.byteStride != size_t(size)))
         throw ContentError("a mesh's triangles lie outside its buffer");
     const unsigned char* bytes = model.buffers[view.buffer].data.data() + start;
     indices.resize(accessor.count);
@@ -85,13 +90,15 @@ std::vector<uint32_t> Indices(const tinygltf::Model& model, int accessorIndex, s
 }
 
 Mat4 LocalMatrix(const tinygltf::Node& node) {
-    if (node.matrix.size() == 16) return glm::make_mat4(std::vector<float>(node.matrix.begin(), node.matrix.end()).data());
+    if (node.matrix.size() == 16)
+        return glm::make_mat4(std::vector<float>(node.matrix.begin(), node.matrix.end()).data());
     Vec3 position(0), scale(1);
     Quat rotation(1, 0, 0, 0);
     if (node.translation.size() == 3) position = {node.translation[0], node.translation[1], node.translation[2]};
     if (node.scale.size() == 3) scale = {node.scale[0], node.scale[1], node.scale[2]};
     if (node.rotation.size() == 4)
-        rotation = Quat(float(node.rotation[3]), float(node.rotation[0]), float(node.rotation[1]), float(node.rotation[2]));
+        rotation =
+            Quat(float(node.rotation[3]), float(node.rotation[0]), float(node.rotation[1]), float(node.rotation[2]));
     return Compose(position, rotation, scale);
 }
 
@@ -107,7 +114,8 @@ public:
         const Mat4 toFile = parentToFile * LocalMatrix(node);
         if (node.mesh >= static_cast<int>(model.meshes.size())) throw ContentError("a mesh's node names no mesh");
         if (node.mesh >= 0) {
-            for (const tinygltf::Primitive& primitive : model.meshes[node.mesh].primitives) Primitive(primitive, toFile);
+            for (const tinygltf::Primitive& primitive : model.meshes[node.mesh].primitives)
+                Primitive(primitive, toFile);
         }
         for (const int child : node.children) Node(child, toFile, depth + 1);
     }
@@ -142,7 +150,8 @@ private:
         for (size_t i = 0; i < count; ++i) {
             Vertex vertex;
             vertex.position = Vec3(toFile * Vec4(positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2], 1));
-            if (normals) vertex.normal = Normalized(normalToFile * Vec3(normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2]));
+            if (normals)
+                vertex.normal = Normalized(normalToFile * Vec3(normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2]));
             if (uvs) vertex.uv = {uvs[i * 2], uvs[i * 2 + 1]};
             vertex.position.x = -vertex.position.x;
             vertex.normal.x = -vertex.normal.x;
@@ -189,7 +198,8 @@ Result<Asset<Mesh>> Mesh::Decode(std::string_view bytes) {
         if (model.scenes.empty()) {
             for (size_t i = 0; i < model.nodes.size(); ++i) gatherer.Node(static_cast<int>(i), Mat4(1), 0);
         } else {
-            const int scene = model.defaultScene >= 0 && model.defaultScene < int(model.scenes.size()) ? model.defaultScene : 0;
+            const int scene =
+                model.defaultScene >= 0 && model.defaultScene < int(model.scenes.size()) ? model.defaultScene : 0;
             for (const int node : model.scenes[scene].nodes) gatherer.Node(node, Mat4(1), 0);
         }
         return gatherer.Finish();

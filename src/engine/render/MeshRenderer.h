@@ -49,7 +49,7 @@ private:
     Asset<Mesh> mesh;
     std::map<std::string, Asset<kerbside::Material>, std::less<>> materials;
     std::map<std::string, Asset<kerbside::Material>, std::less<>> own;
-    Asset<Mesh> farMesh;    ///< simpler, drawn beyond farDistance
+    Asset<Mesh> farMesh;     ///< simpler, drawn beyond farDistance
     float farDistance = 60;  ///< metres
     bool castShadows = true;
     bool isStatic = false;  ///< never moves: may be merged with its neighbours

@@ -132,8 +132,10 @@ void ParticleSystem::Collect(Vec3 eye, std::vector<Surface>& into) const {
         const auto first = static_cast<uint32_t>(vertices.size());
         const Vec2 corners[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
         for (const Vec2& corner : corners) {
-            vertices.push_back({particle->position + right * corner.x + up * corner.y, facing,
-                                {corner.x * 0.5f + 0.5f, 0.5f - corner.y * 0.5f}, color});
+            vertices.push_back({particle->position + right * corner.x + up * corner.y,
+                                facing,
+                                {corner.x * 0.5f + 0.5f, 0.5f - corner.y * 0.5f},
+                                color});
         }
         for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) triangles.push_back(first + corner);
     }

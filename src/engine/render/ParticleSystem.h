@@ -53,16 +53,16 @@ private:
 
     bool playOnStart = true;
     bool looping = true;
-    float duration = 5;    ///< seconds of emission when not looping
-    float rate = 10;       ///< particles per second
-    float lifetime = 2;    ///< seconds
-    float lifeSpread = 0.3f;  ///< fraction by which a particle's life may be shorter
-    float speed = 2;       ///< metres per second
-    float spread = 20;     ///< degrees from `direction`
+    float duration = 5;         ///< seconds of emission when not looping
+    float rate = 10;            ///< particles per second
+    float lifetime = 2;         ///< seconds
+    float lifeSpread = 0.3f;    ///< fraction by which a particle's life may be shorter
+    float speed = 2;            ///< metres per second
+    float spread = 20;          ///< degrees from `direction`
     Vec3 direction = Axis::Up;  ///< local
-    float gravity = 0;     ///< metres per second squared, downwards; negative rises
-    float drag = 0;        ///< per second
-    float startSize = 0.3f;  ///< metres across
+    float gravity = 0;          ///< metres per second squared, downwards; negative rises
+    float drag = 0;             ///< per second
+    float startSize = 0.3f;     ///< metres across
     float endSize = 1;
     Color startColor = Colors::White;
     Color endColor = Colors::White.WithAlpha(0);
@@ -72,8 +72,8 @@ private:
 
     std::vector<Particle> particles;
     bool playing = false;
-    float playedFor = 0;   ///< seconds
-    float owed = 0;        ///< particles not yet emitted
+    float playedFor = 0;  ///< seconds
+    float owed = 0;       ///< particles not yet emitted
     RandomSource random{7};
     mutable Asset<Mesh> quads;  ///< rebuilt for each view
 };

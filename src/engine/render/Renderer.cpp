@@ -151,9 +151,7 @@ void Renderer::CastShadows() {
     const Vec3 focus = eye + Normalized(Flat(main->Owner().Forward())) * quality.shadowReach * 0.6f;
     std::vector<Surface> casters;
     list.CollectCasters(eye, casters);
-    shadows->Cast(focus, -sun->Owner().Forward(), casters);
-    figures.draws += static_cast<int>(casters.size());
-    figures.triangles += Triangles(casters);
+    figures.shadowDraws = shadows->Cast(focus, -sun->Owner().Forward(), casters);
     shadowsCast = true;
 }
 
@@ -186,8 +184,7 @@ void Renderer::DrawCamera(const Camera& camera, glm::ivec2 frameSize) {
 void InstallRendering(Engine& engine) {
     engine.Add<DrawList>();
     engine.Add<Renderer>(engine.Options().headless);
-    engine.Types()
-        .Add<Camera, MeshRenderer, Light, SceneLighting, ParticleSystem, SpriteRenderer>();
+    engine.Types().Add<Camera, MeshRenderer, Light, SceneLighting, ParticleSystem, SpriteRenderer>();
 }
 
 }  // namespace kerbside

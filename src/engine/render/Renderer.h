@@ -20,8 +20,9 @@ class WorldPainter;
 /// How much a frame cost to draw.
 struct FrameFigures {
     int cameras = 0;
-    int draws = 0;      ///< surfaces drawn, shadows included
-    size_t triangles = 0;
+    int draws = 0;         ///< surfaces drawn by the cameras, after culling
+    size_t triangles = 0;  ///< in those surfaces
+    int shadowDraws = 0;   ///< surfaces drawn into the shadow map
 };
 
 /// Draws frames: every enabled camera in its order, then the overlays. It owns the window, which it opens on first

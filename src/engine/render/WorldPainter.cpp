@@ -75,7 +75,8 @@ vec3 Spots(vec3 n) {
         towards /= max(reach, 0.001);
         float cone = smoothstep(spotCos[i], mix(spotCos[i], 1.0, 0.5), dot(-towards, spotDirection[i]));
         float fade = clamp(1.0 - reach / spotRange[i], 0.0, 1.0);
-        sum += spotColor[i] * cone * fade * fade * max(dot(n, towards), 0.0);
+        // Wrapped, so that a beam skimming the road still lights it as headlights do.
+        sum += spotColor[i] * cone * fade * fade * clamp(dot(n, towards) * 2.0 + 0.3, 0.0, 1.0);
     }
     return sum;
 }
@@ -83,7 +84,7 @@ void main() {
     vec4 base = color * tint * texture(image, uv);
     vec3 n = normalize(normal), ray = position - eye;
     if (unlit) {
-        if (additive) base.a *= pow(abs(dot(n, normalize(ray))), 1.5);
+        if (additive) base.a *= abs(dot(n, normalize(ray)));
         float clearAir = exp(-fogDensity * length(ray));
         pixel = additive ? vec4(base.rgb * base.a * clearAir, 1) : vec4(mix(horizon, base.rgb + emission, clearAir), base.a);
         return;
@@ -176,8 +177,11 @@ void WorldPainter::Paint(const Viewpoint& view, const Lighting& lighting, std::s
 
 void WorldPainter::Blend(const Material& material) const {
     if (material.additive) {
+        // Light in the air shows from inside and out.
+        glDisable(GL_CULL_FACE);
         glBlendFunc(GL_ONE, GL_ONE);
     } else {
+        glEnable(GL_CULL_FACE);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     }
 }

@@ -10,7 +10,8 @@ namespace kerbside {
 namespace {
 
 std::string House() {
-    return MeshFromShapes(*ParseYaml("parts: {Walls: [{box: [4, 3, 6], at: [1, 1.5, 0]}], Roof: [{roof: [4, 1, 6], at: [1, 3, 0]}]}"));
+    return MeshFromShapes(
+        *ParseYaml("parts: {Walls: [{box: [4, 3, 6], at: [1, 1.5, 0]}], Roof: [{roof: [4, 1, 6], at: [1, 3, 0]}]}"));
 }
 
 TEST(MeshTest, ReadsABinaryFileIntoNamedSlotsInOurSpace) {

@@ -18,8 +18,11 @@ protected:
     RenderingTest() {
         Provide("layers", "[Default, Hidden]");
         ProvideBytes("test/Panel.glb", MeshFromShapes(*ParseYaml("parts: {Face: [{box: [2, 2, 0.02]}]}")));
-        for (const auto& [name, color] : {std::pair{"Red", "[1, 0, 0]"}, {"Green", "[0, 1, 0]"}, {"Blue", "[0, 0, 1]"},
-                                          {"RedGlass", "[1, 0, 0, 0.5]"}, {"BlueGlass", "[0, 0, 1, 0.5]"}})
+        for (const auto& [name, color] : {std::pair{"Red", "[1, 0, 0]"},
+                                          {"Green", "[0, 1, 0]"},
+                                          {"Blue", "[0, 0, 1]"},
+                                          {"RedGlass", "[1, 0, 0, 0.5]"},
+                                          {"BlueGlass", "[0, 0, 1, 0.5]"}})
             Provide(std::string("test/") + name, fmt::format("{{color: {}, lit: false}}", color));
         Screen::Resize(Side, Side);
         engine->Get<Renderer>().OpenWindow();
@@ -29,10 +32,12 @@ protected:
     static std::string Panel(std::string_view name, std::string_view material, Vec3 at, std::string_view object = "",
                              std::string_view renderer = "") {
         return fmt::format(
-            "- {{name: {}, position: [{}, {}, {}], {} MeshRenderer: {{mesh: test/Panel, {} materials: {{Face: test/{}}}}}}}\n",
+            "- {{name: {}, position: [{}, {}, {}], {} MeshRenderer: {{mesh: test/Panel, {} materials: {{Face: "
+            "test/{}}}}}}}\n",
             name, at.x, at.y, at.z, object, renderer, material);
     }
-    static std::string Eye(std::string_view name = "Eye", std::string_view camera = "clear: Color, background: [0, 0, 0]") {
+    static std::string Eye(std::string_view name = "Eye",
+                           std::string_view camera = "clear: Color, background: [0, 0, 0]") {
         return fmt::format("- {{name: {}, Camera: {{fieldOfView: 60, {}}}}}\n", name, camera);
     }
     Picture Shot() { return engine->Get<Renderer>().Capture(); }
@@ -56,8 +61,7 @@ TEST_F(RenderingTest, CamerasDrawInDepthOrderEachSeeingTheirOwnLayers) {
 
 TEST_F(RenderingTest, ACameraDrawsIntoATextureThatAMaterialShows) {
     Build(Eye("Mirror", "depth: -5, clear: Color, cullingMask: [Default]") + Panel("Seen", "Red", {0, 0, 3}) +
-          Eye("Screen", "cullingMask: [Hidden], clear: Color") +
-          Panel("Frame", "Blue", {0, 0, 1.5}, "layer: Hidden,"));
+          Eye("Screen", "cullingMask: [Hidden], clear: Color") + Panel("Frame", "Blue", {0, 0, 1.5}, "layer: Hidden,"));
     const auto mirror = Asset<RenderTexture>::Make(glm::ivec2(16, 16));
     The<Camera>("Mirror").SetTarget(mirror);
     MeshRenderer& frame = The<MeshRenderer>("Frame");
@@ -88,7 +92,8 @@ TEST_F(RenderingTest, AMaterialOfItsOwnLeavesTheSharedOneAlone) {
 
 TEST_F(RenderingTest, SeeThroughSurfacesBlendBackToFrontWhateverTheirOrder) {
     for (const bool nearFirst : {true, false}) {
-        const std::string nearPanel = Panel("Near", "RedGlass", {0, 0, 3}), farPanel = Panel("Far", "BlueGlass", {0, 0, 5});
+        const std::string nearPanel = Panel("Near", "RedGlass", {0, 0, 3}),
+                          farPanel = Panel("Far", "BlueGlass", {0, 0, 5});
         Build(Eye() + (nearFirst ? nearPanel + farPanel : farPanel + nearPanel));
         const Color middle = Middle(Shot());
         EXPECT_NEAR(middle.r, 0.5f, 0.01f) << nearFirst;
