@@ -196,7 +196,16 @@ Result<Asset<Mesh>> Mesh::Decode(std::string_view bytes) {
     try {
         Gatherer gatherer(model);
         if (model.scenes.empty()) {
-            for (size_t i = 0; i < model.nodes.size(); ++i) gatherer.Node(static_cast<int>(i), Mat4(1), 0);
+            // Without a scene, every node that is nobody's child is a root.
+            std::vector<bool> isChild(model.nodes.size());
+            for (const tinygltf::Node& node : model.nodes) {
+                for (const int child : node.children) {
+                    if (child >= 0 && child < static_cast<int>(isChild.size())) isChild[child] = true;
+                }
+            }
+            for (size_t i = 0; i < model.nodes.size(); ++i) {
+                if (!isChild[i]) gatherer.Node(static_cast<int>(i), Mat4(1), 0);
+            }
         } else {
             const int scene =
                 model.defaultScene >= 0 && model.defaultScene < int(model.scenes.size()) ? model.defaultScene : 0;

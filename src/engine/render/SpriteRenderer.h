@@ -6,7 +6,7 @@
 namespace kerbside {
 
 /// A picture standing in the world: a sign's face, a marker, a label. It lies in the object's XY plane, seen by a
-/// camera looking along the object's forward (and from behind the right way round), `size` metres wide and as tall as
+/// camera looking along the object's forward (and from behind the right way round), `width` metres wide and as tall as
 /// the picture's proportions make it, or turns to face the camera when it is a billboard. Anything that can make a
 /// Texture can be shown; world text renders its line into one and hands it to SetPicture.
 class SpriteRenderer : public Drawable {

@@ -3,6 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "support/SceneTest.h"
@@ -125,6 +126,53 @@ TEST_F(RenderingTest, WhatNoCameraSeesIsNeitherDrawnNorVisibleEvenWithoutDrawing
     EXPECT_FALSE(behind.IsVisible());
     EXPECT_EQ(appeared, 1);
     EXPECT_EQ(vanished, 1);
+}
+
+TEST_F(RenderingTest, AFarRendererDrawsItsSimplerMesh) {
+    ProvideBytes("test/Plain.glb", MeshFromShapes(*ParseYaml("parts: {Face: [{box: [2, 2, 0.02]}]}")));
+    ProvideBytes("test/Detailed.glb",
+                 MeshFromShapes(*ParseYaml("parts: {Face: [{box: [2, 2, 0.02]}, {box: [1, 1, 0.1]}]}")));
+    for (const auto& [distance, triangles] : {std::pair{4.f, 24u}, {12.f, 12u}}) {
+        Build(Eye() + "- {name: Panel, position: [0, 0, " + std::to_string(distance) +
+              "], MeshRenderer: {mesh: test/Detailed, farMesh: test/Plain, farDistance: 8, materials: {Face: "
+              "test/Red}}}");
+        EXPECT_EQ(Middle(Shot()), Colors::Red) << distance;
+        EXPECT_EQ(engine->Get<Renderer>().LastFrame().triangles, triangles) << distance;
+    }
+}
+
+TEST_F(RenderingTest, ParticlesShowAndRunOutTheirLives) {
+    Build(Eye() +
+          "- {name: Sparks, position: [0, 0, 3], ParticleSystem: {playOnStart: false, lifetime: 0.5, "
+          "lifeSpread: 0, speed: 0, startSize: 2, endSize: 2, startColor: [1, 0, 0], endColor: [1, 0, 0]}}\n");
+    ParticleSystem& sparks = The<ParticleSystem>("Sparks");
+    sparks.Emit(3);
+    EXPECT_TRUE(sparks.IsAlive());
+    EXPECT_GT(Middle(Shot()).r, 0.9f);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(sparks.IsAlive());
+    EXPECT_EQ(Middle(Shot()), Colors::Black);
+
+    sparks.Play();
+    StepSeconds(0.3f);
+    EXPECT_EQ(sparks.ParticleCount(), 3u) << "ten a second by default";
+    sparks.Stop();
+    StepSeconds(0.6f);
+    EXPECT_EQ(sparks.ParticleCount(), 0u);
+}
+
+TEST_F(RenderingTest, ASpotLightLightsWhatItPointsAt) {
+    Provide("test/Grey", "{color: [0.5, 0.5, 0.5]}");
+    const std::string dark =
+        "- {name: Sun, rotation: [90, 0, 0], Light: {kind: Sun, intensity: 0}}\n"
+        "- {name: Sky, SceneLighting: {skyAmbient: [0, 0, 0], groundAmbient: [0, 0, 0], fog: false}}\n";
+    const std::string spot = "- {name: Lamp, position: [0, 0, 1], Light: {kind: Spot, range: 10, spotAngle: 30}}\n";
+    Build(Eye() + dark + Panel("Wall", "Grey", {0, 0, 3}));
+    EXPECT_EQ(Middle(Shot()), Colors::Black);
+    Build(Eye() + dark + spot + Panel("Wall", "Grey", {0, 0, 3}));
+    const Picture lit = Shot();
+    EXPECT_GT(Middle(lit).r, 0.2f);
+    EXPECT_EQ(lit.At(Side / 2 + 9, Side / 2), Colors::Black) << "outside the cone";
 }
 
 TEST_F(RenderingTest, StaticBatchingKeepsThePictureAndSavesDraws) {
