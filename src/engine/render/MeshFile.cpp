@@ -1,3 +1,4 @@
+#include <cstring>
 #include <map>
 
 #include <tiny_gltf.h>
@@ -11,6 +12,7 @@ namespace {
 constexpr size_t LargestFile = 64 << 20;
 constexpr size_t MostVertices = 1 << 22;
 constexpr int LongestNodeChain = 64;
+constexpr int MostNodeVisits = 4096;  // a node may be shared, so a short chain can still branch without end
 
 /// A mesh comes whole out of its file: nothing outside it is read.
 tinygltf::FsCallbacks NoFiles() {
@@ -50,7 +52,16 @@ const float* Floats(const tinygltf::Model& model, int accessorIndex, int width, 
     if (stride != width * sizeof(float) || view.byteOffset + view.byteLength > model.buffers[view.buffer].data.size() ||
         end > view.byteOffset + view.byteLength)
         throw ContentError("a mesh's vertices lie outside its buffer");
+    if (start % alignof(float) != 0) throw ContentError("a mesh's vertices are not aligned");
     return reinterpret_cast<const float*>(model.buffers[view.buffer].data.data() + start);
+}
+
+/// Reads a number wherever it lies; a hostile file may leave it unaligned.
+template <class T>
+T Read(const unsigned char* at) {
+    T value;
+    std::memcpy(&value, at, sizeof(T));
+    return value;
 }
 
 std::vector<uint32_t> Indices(const tinygltf::Model& model, int accessorIndex, size_t vertexCount) {
@@ -63,7 +74,10 @@ std::vector<uint32_t> Indices(const tinygltf::Model& model, int accessorIndex, s
         throw ContentError("a mesh names a missing accessor");
     const tinygltf::Accessor& accessor = model.accessors[accessorIndex];
     const int size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-    if (accessor.type != TINYGLTF_TYPE_SCALAR || size < 1 || accessor.sparse.isSparse || accessor.bufferView < 0 ||
+    const int type = accessor.componentType;
+    const bool whole = type == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE || type == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT ||
+                       type == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT;
+    if (accessor.type != TINYGLTF_TYPE_SCALAR || !whole || accessor.sparse.isSparse || accessor.bufferView < 0 ||
         accessor.bufferView >= static_cast<int>(model.bufferViews.size()))
         throw ContentError("a mesh's triangles are not a plain list");
     const tinygltf::BufferView& view = model.bufferViews[accessor.bufferView];
@@ -80,8 +94,8 @@ std::vector<uint32_t> Indices(const tinygltf::Model& model, int accessorIndex, s
     for (size_t i = 0; i < accessor.count; ++i) {
         uint32_t index = 0;
         if (size == 1) index = bytes[i];
-        if (size == 2) index = reinterpret_cast<const uint16_t*>(bytes)[i];
-        if (size == 4) index = reinterpret_cast<const uint32_t*>(bytes)[i];
+        if (size == 2) index = Read<uint16_t>(bytes + i * 2);
+        if (size == 4) index = Read<uint32_t>(bytes + i * 4);
         if (index >= vertexCount) throw ContentError("a mesh's index has no vertex");
         indices[i] = index;
     }
@@ -108,7 +122,8 @@ public:
     explicit Gatherer(const tinygltf::Model& model) : model(model) {}
 
     void Node(int index, const Mat4& parentToFile, int depth) {
-        if (index < 0 || index >= static_cast<int>(model.nodes.size()) || depth > LongestNodeChain)
+        if (index < 0 || index >= static_cast<int>(model.nodes.size()) || depth > LongestNodeChain ||
+            ++visits > MostNodeVisits)
             throw ContentError("a mesh's nodes are damaged");
         const tinygltf::Node& node = model.nodes[index];
         const Mat4 toFile = parentToFile * LocalMatrix(node);
@@ -173,6 +188,7 @@ private:
     }
 
     const tinygltf::Model& model;
+    int visits = 0;
     std::vector<Vertex> vertices;
     std::map<std::string, Mesh::Part> byMaterial;
 };

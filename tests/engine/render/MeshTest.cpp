@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "bake/Art.h"
@@ -44,7 +45,12 @@ TEST(MeshTest, RefusesDamagedAndHostileFiles) {
     std::string overlong = outside;
     overlong.replace(overlong.find(R"("uri": "/etc/hostname", "byteLength": 4)"), 39,
                      R"("uri": "data:application/octet-stream;base64,AAAA", "byteLength": 4000000000)");
-    const std::string cases[] = {good.substr(0, good.size() / 2), good.substr(0, 40), "glTF", "{", outside, overlong};
+    // Thirty levels of nodes that each name the next eight times over.
+    std::string branching = R"({"asset": {"version": "2.0"}, "nodes": [)";
+    for (int level = 1; level <= 30; ++level) branching += fmt::format(R"({{"children": [{0},{0},{0},{0},{0},{0},{0},{0}]}},)", level);
+    branching += R"({}]})";
+    const std::string cases[] = {good.substr(0, good.size() / 2), good.substr(0, 40), "glTF", "{", outside, overlong,
+                                 branching};
     for (const std::string& bytes : cases) EXPECT_FALSE(Mesh::Decode(bytes)) << bytes.substr(0, 60);
 }
 
