@@ -96,13 +96,18 @@ Lighting DrawList::LightingFor(Vec3 eye) const {
 }
 
 const StaticBatches& DrawList::Batches() {
-    if (!batchesStale) return batches;
     std::vector<const MeshRenderer*> merged;
+    uint64_t poses = 0;
     for (Drawable* drawable : Drawables()) {
-        if (drawable->IsBatchable()) merged.push_back(static_cast<const MeshRenderer*>(drawable));
+        if (!drawable->IsBatchable()) continue;
+        merged.push_back(static_cast<const MeshRenderer*>(drawable));
+        poses = poses * 31 + drawable->Owner().PoseVersion();
     }
+    // A static object that was moved anyway is merged again where it now stands.
+    if (!batchesStale && poses == batchedPoses) return batches;
     batches.Rebuild(merged);
     batchesStale = false;
+    batchedPoses = poses;
     return batches;
 }
 

@@ -55,6 +55,7 @@ private:
     std::vector<Ref<SceneLighting>> skies;
     StaticBatches batches;
     bool batchesStale = true;
+    uint64_t batchedPoses = 0;  ///< a digest of the merged objects' pose versions
 };
 
 }  // namespace kerbside

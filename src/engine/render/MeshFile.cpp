@@ -75,8 +75,8 @@ std::vector<uint32_t> Indices(const tinygltf::Model& model, int accessorIndex, s
     const tinygltf::Accessor& accessor = model.accessors[accessorIndex];
     const int size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
     const int type = accessor.componentType;
-    const bool whole = type == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE || type == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT ||
-                       type == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT;
+    const bool whole = type == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE ||
+                       type == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT || type == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT;
     if (accessor.type != TINYGLTF_TYPE_SCALAR || !whole || accessor.sparse.isSparse || accessor.bufferView < 0 ||
         accessor.bufferView >= static_cast<int>(model.bufferViews.size()))
         throw ContentError("a mesh's triangles are not a plain list");

@@ -23,6 +23,15 @@ namespace {
 constexpr float SmallestRenderScale = 0.25f;
 constexpr int SoftwareAnisotropy = 1, HardwareAnisotropy = 4;
 
+bool HasExtension(std::string_view name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        if (name == reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i))) return true;
+    }
+    return false;
+}
+
 size_t Triangles(std::span<const Surface> surfaces) {
     size_t count = 0;
     for (const Surface& surface : surfaces) count += surface.mesh->Indices(surface.part).size() / 3;
@@ -35,10 +44,7 @@ Renderer::Renderer(bool headless) : headless(headless) {}
 Renderer::~Renderer() = default;
 
 Window& Renderer::OpenWindow() {
-    if (!window) {
-        window = std::make_unique<Window>(WindowSettings{.size = Screen::Size(), .headless = headless});
-        Texture::SetAnisotropy(window->IsSoftwareRendered() ? SoftwareAnisotropy : HardwareAnisotropy);
-    }
+    if (!window) window = std::make_unique<Window>(WindowSettings{.size = Screen::Size(), .headless = headless});
     if (!tierChosen) ChooseTier();
     return *window;
 }
@@ -112,11 +118,23 @@ void Renderer::DrawWorld(unsigned framebuffer, glm::ivec2 size) {
     if (!list) return;
     const std::vector<Camera*> cameras = list->Cameras();
     if (cameras.empty()) return;
-    if (!painter) painter = std::make_unique<WorldPainter>();
+    if (!painter) {
+        painter = std::make_unique<WorldPainter>();
+        // Ruinously slow when the processor does the drawing.
+        const bool anisotropic = !window->IsSoftwareRendered() && HasExtension("GL_EXT_texture_filter_anisotropic");
+        painter->SetAnisotropy(anisotropic ? HardwareAnisotropy : SoftwareAnisotropy);
+    }
     CastShadows();
 
     const bool direct = quality.renderScale >= 1 && quality.multisamples <= 1;
     RenderTarget* frame = direct ? nullptr : &WorldFrame(size);
+    if (frame) {
+        // What no camera covers is black, as it is on the screen.
+        glBindFramebuffer(GL_FRAMEBUFFER, frame->Framebuffer());
+        glViewport(0, 0, frame->Size().x, frame->Size().y);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     for (const Camera* camera : cameras) {
         if (camera->Target()) {
             camera->Target()->Bind();

@@ -11,7 +11,7 @@ namespace kerbside {
 class MeshRenderer;
 
 /// Static renderers merged into one mesh for each block of the ground, layer and material, so that a street of
-/// hundreds of parts costs a few draws. The renderers must not move while they are merged.
+/// hundreds of parts costs a few draws. Static renderers rarely move; when one does, all are merged again.
 class StaticBatches {
 public:
     struct Batch {

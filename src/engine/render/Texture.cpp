@@ -24,13 +24,6 @@ void Texture::Bind(int unit, Edges edges) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-namespace {
-constexpr GLenum MaxAnisotropy = 0x84FE;  // from the anisotropic filtering extension
-float anisotropy = 1;
-}  // namespace
-
-void Texture::SetAnisotropy(float samples) { anisotropy = std::max(samples, 1.f); }
-
 unsigned Texture::GlName() const {
     if (!uploaded) Upload();
     return uploaded.Name();
@@ -49,7 +42,6 @@ void Texture::Upload() const {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    if (anisotropy > 1) glTexParameterf(GL_TEXTURE_2D, MaxAnisotropy, anisotropy);
 }
 
 }  // namespace kerbside

@@ -28,8 +28,6 @@ public:
     unsigned GlName() const;
     /// Far views sample small copies of the picture; after drawing into the texture, they must be made again.
     void RefreshSmallerCopies() const;
-    /// Never on a software renderer, where it is ruinously slow.
-    static void SetAnisotropy(float samples);
 
 private:
     void Upload() const;

@@ -100,6 +100,8 @@ void main() {
     pixel = vec4(mix(horizon, lit + emission, exp(-fogDensity * length(ray))), base.a);
 })";
 
+constexpr GLenum MaxAnisotropy = 0x84FE;  // of the anisotropic filtering extension
+
 Vec3 Rgb(Color color) { return color.ToVector(); }
 
 void UseWith(const Shader& shader, const Viewpoint& view, const Lighting& lighting) {
@@ -189,6 +191,7 @@ void WorldPainter::Blend(const Material& material) const {
 void WorldPainter::PaintSurface(const Surface& surface) const {
     const Material& material = *surface.material;
     (material.texture ? *material.texture : white).Bind(0, Texture::Edges::Repeat);
+    if (anisotropy > 1) glTexParameterf(GL_TEXTURE_2D, MaxAnisotropy, anisotropy);
     surfaceShader.Set("toWorld", surface.toWorld);
     surfaceShader.Set("normalToWorld", glm::transpose(glm::inverse(surface.toWorld)));
     surfaceShader.Set("color", material.color.ToVector());

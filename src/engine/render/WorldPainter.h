@@ -56,6 +56,8 @@ public:
     WorldPainter();
 
     void Paint(const Viewpoint& view, const Lighting& lighting, std::span<const Surface> surfaces) const;
+    /// Samples per texel for surfaces seen at a slant; 1 is off, as it must be on a software renderer.
+    void SetAnisotropy(float samples) { anisotropy = std::max(samples, 1.f); }
 
 private:
     void PaintSurface(const Surface& surface) const;
@@ -64,6 +66,7 @@ private:
     Shader surfaceShader;
     Shader skyShader;
     Texture white{Picture::Filled(1, 1, Colors::White)};
+    float anisotropy = 1;
 };
 
 }  // namespace kerbside

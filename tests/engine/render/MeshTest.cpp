@@ -47,10 +47,11 @@ TEST(MeshTest, RefusesDamagedAndHostileFiles) {
                      R"("uri": "data:application/octet-stream;base64,AAAA", "byteLength": 4000000000)");
     // Thirty levels of nodes that each name the next eight times over.
     std::string branching = R"({"asset": {"version": "2.0"}, "nodes": [)";
-    for (int level = 1; level <= 30; ++level) branching += fmt::format(R"({{"children": [{0},{0},{0},{0},{0},{0},{0},{0}]}},)", level);
+    for (int level = 1; level <= 30; ++level)
+        branching += fmt::format(R"({{"children": [{0},{0},{0},{0},{0},{0},{0},{0}]}},)", level);
     branching += R"({}]})";
-    const std::string cases[] = {good.substr(0, good.size() / 2), good.substr(0, 40), "glTF", "{", outside, overlong,
-                                 branching};
+    const std::string cases[] = {
+        good.substr(0, good.size() / 2), good.substr(0, 40), "glTF", "{", outside, overlong, branching};
     for (const std::string& bytes : cases) EXPECT_FALSE(Mesh::Decode(bytes)) << bytes.substr(0, 60);
 }
 

@@ -195,6 +195,10 @@ TEST_F(RenderingTest, StaticBatchingKeepsThePictureAndSavesDraws) {
     EXPECT_EQ(drawsApart, 9);
     EXPECT_EQ(engine->Get<Renderer>().LastFrame().draws, 3);
     EXPECT_EQ(merged.pixels, apart.pixels);
+
+    EXPECT_NE(Middle(merged), Colors::Black);
+    Named("Panel4").SetPosition({0, 0, -10});
+    EXPECT_EQ(Middle(Shot()), Colors::Black) << "a static object that moves is merged again where it stands";
 }
 
 }  // namespace

@@ -62,6 +62,12 @@ TEST_F(TestStreetTest, DrawsALitStreetUnderASkyOnEachTier) {
         EXPECT_NEAR(road.r, road.b, 0.15f) << name << ": the road is grey";
         EXPECT_GT(renderer.LastFrame().triangles, 10000u) << name;
     }
+    // From above, the town runs out into fields and hills under the haze, with no edge to the world.
+    Named("Camera").SetPosition({-30, 28, -75});
+    Named("Camera").SetEuler({22, 30, 0});
+    const Picture above = renderer.Capture();
+    Keep(above, "street-above.png");
+    EXPECT_GT(above.At(5, 650).g, above.At(5, 650).r) << "grass or trees, not the void, at the edge of the view";
 }
 
 TEST_F(TestStreetTest, PrintsTheFrameRateOfTheLowTier) {
