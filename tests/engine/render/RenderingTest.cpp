@@ -128,6 +128,21 @@ TEST_F(RenderingTest, WhatNoCameraSeesIsNeitherDrawnNorVisibleEvenWithoutDrawing
     EXPECT_EQ(vanished, 1);
 }
 
+TEST_F(RenderingTest, ACameraMapsPointsToTheScreenAndBack) {
+    Build("- {name: Eye, position: [1, 2, -3], rotation: [10, 30, 0], Camera: {fieldOfView: 50}}\n");
+    const Camera& eye = The<Camera>("Eye");
+    for (const Vec3& screen : {Vec3(0, 0, 5), Vec3(Side / 2, Side / 2, 1), Vec3(Side, Side / 4, 30)}) {
+        const Vec3 world = eye.ScreenToWorldPoint(screen);
+        const Vec3 back = eye.WorldToScreenPoint(world);
+        EXPECT_NEAR(back.x, screen.x, 1e-3f);
+        EXPECT_NEAR(back.y, screen.y, 1e-3f);
+        EXPECT_NEAR(back.z, screen.z, 1e-3f);
+        const Ray ray = eye.ScreenPointToRay(Vec2(screen));
+        EXPECT_NEAR(Distance(ray.At(Distance(ray.origin, world)), world), 0, 1e-3f);
+    }
+    EXPECT_NEAR(eye.WorldToScreenPoint(Named("Eye").PointToWorld({0, 0, 4})).x, Side / 2, 1e-3f);
+}
+
 TEST_F(RenderingTest, AFarRendererDrawsItsSimplerMesh) {
     ProvideBytes("test/Plain.glb", MeshFromShapes(*ParseYaml("parts: {Face: [{box: [2, 2, 0.02]}]}")));
     ProvideBytes("test/Detailed.glb",
