@@ -8,7 +8,8 @@
 //       Crown: [{ball: [1.6, 2.2], sides: 8, at: [0, 3, 0]}]  # radius across, and height
 //       Tip: [{cone: [1, 2]}]
 //
-// Positions are metres in the engine's space (+X right, +Y up, +Z forward); `turn` is degrees about +Y.
+// Positions are metres in the engine's space (+X right, +Y up, +Z forward); `turn` is degrees about +Y, applied after
+// `tilt`, degrees about +X (a cylinder tilted by 90 is a disc facing along Z).
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "bake/Art.h"
@@ -145,7 +146,8 @@ void AddShape(Shaper& shaper, const Node& shape, float uvMetres) {
     shaper.uvMetres = shape["uvMetres"].AsFloat(uvMetres);
     if (shaper.uvMetres <= 0) throw ContentError("uvMetres must be above 0");
     shaper.place = glm::translate(Mat4(1), ReadVec3(shape["at"], Vec3(0))) *
-                   glm::mat4_cast(glm::angleAxis(shape["turn"].AsFloat(0) * DegToRad, Vec3(0, 1, 0)));
+                   glm::mat4_cast(glm::angleAxis(shape["turn"].AsFloat(0) * DegToRad, Vec3(0, 1, 0)) *
+                                  glm::angleAxis(shape["tilt"].AsFloat(0) * DegToRad, Vec3(1, 0, 0)));
     const int sides = shape["sides"].AsInt(12);
     if (sides < 3 || sides > MostSides) throw ContentError("sides must be 3 to 64");
     if (shape.Has("box")) return shaper.Box(ReadVec3(shape["box"], Vec3(1)));

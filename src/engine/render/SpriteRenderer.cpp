@@ -14,8 +14,8 @@ namespace {
 const Mesh& Card() {
     static const Asset<Mesh> card = [] {
         MeshBuilder builder;
-        builder.Quad({0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0});
-        builder.Quad({1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0});
+        builder.Slot("Face").Quad({0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0});
+        builder.Slot("Back").Quad({1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0});
         return builder.Build();
     }();
     return *card;
@@ -31,6 +31,7 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
         .Field("pivot", &SpriteRenderer::pivot)
         .Field("billboard", &SpriteRenderer::billboard)
         .Field("lit", &SpriteRenderer::lit)
+        .Field("doubleSided", &SpriteRenderer::doubleSided)
         .Field("blended", &SpriteRenderer::blended);
 }
 
@@ -59,7 +60,9 @@ Bounds SpriteRenderer::WorldBounds() const {
 void SpriteRenderer::Collect(Vec3 eye, std::vector<Surface>& into) const {
     if (!material.texture) return;
     material.lit = lit;
-    into.push_back({&Card(), 0, &material, Placement(eye), !blended, blended});
+    const Mat4 place = Placement(eye);
+    into.push_back({&Card(), 0, &material, place, !blended, blended});
+    if (doubleSided) into.push_back({&Card(), 1, &material, place, !blended, blended});
 }
 
 }  // namespace kerbside

@@ -6,9 +6,9 @@
 namespace kerbside {
 
 /// A picture standing in the world: a sign's face, a marker, a label. It lies in the object's XY plane, seen by a
-/// camera looking along the object's forward (and from behind the right way round), `width` metres wide and as tall as
-/// the picture's proportions make it, or turns to face the camera when it is a billboard. Anything that can make a
-/// Texture can be shown; world text renders its line into one and hands it to SetPicture.
+/// camera looking along the object's forward (and, when double-sided, from behind the right way round), `width` metres
+/// wide and as tall as the picture's proportions make it, or turns to face the camera when it is a billboard. Anything
+/// that can make a Texture can be shown; world text renders its line into one and hands it to SetPicture.
 class SpriteRenderer : public Drawable {
 public:
     static void Describe(Type<SpriteRenderer>& type);
@@ -32,6 +32,7 @@ private:
     bool billboard = false;               ///< turns about its up axis to face the camera
     bool lit = true;                      ///< takes the sun and shade as a surface does
     bool blended = true;                  ///< see-through where the picture is, as for a cut-out sign
+    bool doubleSided = true;              ///< false leaves the back to a mesh behind, as a sign's plate
     mutable kerbside::Material material;  ///< lit follows the field above when drawn
 };
 

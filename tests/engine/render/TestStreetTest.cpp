@@ -79,7 +79,7 @@ TEST_F(TestStreetTest, PrintsTheFrameRateOfTheLowTier) {
     std::printf("street 1280x720 low: fps=%.1f draws=%d triangles=%zu shadow_draws=%d software=%d\n", framesPerSecond,
                 figures.draws, figures.triangles, figures.shadowDraws,
                 renderer.OpenWindow().IsSoftwareRendered() ? 1 : 0);
-    EXPECT_GT(framesPerSecond, 0);
+    EXPECT_GT(figures.triangles, 10000u);
 }
 
 /// A glossy car with its headlights on, smoking, in front of a speed sign, as the sun goes down.
