@@ -71,6 +71,7 @@ std::string RenderSvg(std::string_view svg) {
 }
 
 void PlanArt(Bakery& bakery) {
+    PlanGltf(bakery);
     for (const std::string& file : bakery.Claim("art", ".svg")) {
         bakery.AddJob(file, {file}, [&bakery, file](Output& output) {
             output.Write(WithoutExtension(file) + ".png", RenderSvg(bakery.ReadBytes(file)));

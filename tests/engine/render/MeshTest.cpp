@@ -1,10 +1,16 @@
 #include "engine/render/Mesh.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "bake/Art.h"
 #include "bake/Yaml.h"
+#include "engine/core/FileIo.h"
+#include "engine/core/Json.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/render/MeshBuilder.h"
 
 namespace kerbside {
@@ -53,6 +59,37 @@ TEST(MeshTest, RefusesDamagedAndHostileFiles) {
     const std::string cases[] = {
         good.substr(0, good.size() / 2), good.substr(0, 40), "glTF", "{", outside, overlong, branching};
     for (const std::string& bytes : cases) EXPECT_FALSE(Mesh::Decode(bytes)) << bytes.substr(0, 60);
+}
+
+/// Splits a binary file into the text form with its buffer in a file beside it, as modelling programs write it.
+std::pair<std::string, std::string> Unpack(const std::string& glb, const std::string& bufferName) {
+    uint32_t jsonLength = 0;
+    std::memcpy(&jsonLength, glb.data() + 12, 4);
+    Node gltf = *Json::Parse(glb.substr(20, jsonLength));
+    gltf.Edit("buffers").EditItems()[0].Set("uri", bufferName);
+    return {Json::Write(gltf), glb.substr(20 + jsonLength + 8)};
+}
+
+TEST(MeshTest, TheBakePacksATextFileAndItsBufferIntoOneThatReadsTheSame) {
+    const TemporaryFolder content, assets;
+    const auto [text, buffer] = Unpack(House(), "House.bin");
+    ASSERT_TRUE(WriteFile(content.Path() / "art/House.gltf", text));
+    ASSERT_TRUE(WriteFile(content.Path() / "art/House.bin", buffer));
+    ASSERT_TRUE(
+        WriteFile(content.Path() / "art/Stray.gltf",
+                  R"({"asset": {"version": "2.0"}, "buffers": [{"uri": "../../secret.bin", "byteLength": 4}]})"));
+    Bakery bakery(content.Path(), assets.Path());
+    PlanArt(bakery);
+    const std::vector<std::string> errors = bakery.Run("test");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("outside its folder"));
+
+    const Result<Asset<Mesh>> packed = Mesh::Decode(*ReadFile(assets.Path() / "art/House.glb"));
+    ASSERT_TRUE(packed) << packed.Error();
+    const Asset<Mesh> original = *Mesh::Decode(House());
+    EXPECT_EQ((*packed)->LocalBounds().max, original->LocalBounds().max);
+    EXPECT_EQ((*packed)->TriangleCount(), original->TriangleCount());
+    EXPECT_LT((*packed)->SlotNamed("Roof"), 2u);
 }
 
 TEST(MeshTest, BuildsSolidsFacingOutwards) {
