@@ -190,6 +190,26 @@ TEST_F(RenderingTest, ASpotLightLightsWhatItPointsAt) {
     EXPECT_EQ(lit.At(Side / 2 + 9, Side / 2), Colors::Black) << "outside the cone";
 }
 
+TEST_F(RenderingTest, ASpriteShowsItsPictureAndABillboardTurnsToTheCamera) {
+    ProvideBytes("test/Dot.png", Picture::Filled(4, 4, Colors::Red).EncodePng());
+    struct Case {
+        float turn;
+        std::string fields;
+        bool shown;
+    } cases[] = {{0, "", true},
+                 {180, "", true},
+                 {180, "doubleSided: false", false},
+                 {90, "", false},
+                 {90, "billboard: true", true}};
+    for (const Case& c : cases) {
+        Build(Eye() +
+              fmt::format("- {{name: Sign, position: [0, 0, 3], rotation: [0, {}, 0], SpriteRenderer: {{picture: "
+                          "test/Dot, width: 1, lit: false, {}}}}}\n",
+                          c.turn, c.fields));
+        EXPECT_EQ(Middle(Shot()), c.shown ? Colors::Red : Colors::Black) << c.turn << " " << c.fields;
+    }
+}
+
 TEST_F(RenderingTest, StaticBatchingKeepsThePictureAndSavesDraws) {
     const auto scene = [](bool merged) {
         std::string yaml = Eye();
