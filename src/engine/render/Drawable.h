@@ -8,7 +8,7 @@ namespace kerbside {
 class Camera;
 struct Surface;
 
-/// Something drawn in the world: a mesh, a sprite, particles. Each frame, drawn or not, the Renderer asks every enabled
+/// Something drawn in the world: a mesh, a sprite, particles. Each frame, drawn or not, the engine asks every enabled
 /// camera whether it sees this, so that game code can act on what is on screen (pedestrians walk only when unseen).
 class Drawable : public Component {
 public:
