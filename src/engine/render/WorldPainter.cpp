@@ -34,21 +34,24 @@ layout(location = 0) in vec3 localPosition;
 layout(location = 1) in vec3 localNormal;
 layout(location = 2) in vec2 localUv;
 layout(location = 3) in vec4 localColor;
-uniform mat4 toWorld, normalToWorld, worldToClip;
+uniform mat4 toWorld, normalToWorld, worldToClip, worldToShadow;
 uniform vec4 uvPlacement;
-out vec3 position, normal;
+uniform float shadowLift;
+out vec3 position, normal, shadowPlace;
 out vec2 uv;
 out vec4 tint;
 void main() {
     position = (toWorld * vec4(localPosition, 1)).xyz;
     normal = mat3(normalToWorld) * localNormal;
+    // Lifted off the surface along its normal, so that it does not shadow itself.
+    shadowPlace = (worldToShadow * vec4(position + normalize(normal) * shadowLift, 1)).xyz;
     uv = localUv * uvPlacement.xy + uvPlacement.zw;
     tint = localColor;
     gl_Position = worldToClip * vec4(position, 1);
 })";
 
 constexpr const char* SurfaceFragment = R"(
-in vec3 position, normal;
+in vec3 position, normal, shadowPlace;
 in vec2 uv;
 in vec4 tint;
 uniform sampler2D image;
@@ -60,12 +63,11 @@ uniform int spotCount;
 uniform vec3 spotPosition[4], spotDirection[4], spotColor[4];
 uniform float spotRange[4], spotCos[4];
 uniform highp sampler2DShadow shadowMap;
-uniform mat4 worldToShadow;
-float Sunlit(vec3 n) {
-    if (shadowLift == 0.0) return 1.0;
-    vec3 place = (worldToShadow * vec4(position + n * shadowLift, 1)).xyz;
-    float nearEdge = smoothstep(0.85, 1.0, max(abs(place.x), abs(place.y)));
-    return max(texture(shadowMap, place * 0.5 + 0.5), nearEdge);
+// The map is read only where it can matter: within its square, on surfaces that face the sun.
+float Sunlit(float facing) {
+    float fromMiddle = max(abs(shadowPlace.x), abs(shadowPlace.y));
+    if (shadowLift == 0.0 || facing <= 0.0 || fromMiddle >= 1.0) return 1.0;
+    return max(texture(shadowMap, shadowPlace * 0.5 + 0.5), smoothstep(0.85, 1.0, fromMiddle));
 }
 vec3 Spots(vec3 n) {
     vec3 sum = vec3(0);
@@ -89,8 +91,9 @@ void main() {
         pixel = additive ? vec4(base.rgb * base.a * clearAir, 1) : vec4(mix(horizon, base.rgb + emission, clearAir), base.a);
         return;
     }
-    vec3 light = sun * Sunlit(n);
-    vec3 lit = base.rgb * (mix(groundAmbient, skyAmbient, n.y * 0.5 + 0.5) + light * max(dot(n, toSun), 0.0) + Spots(n));
+    float facing = dot(n, toSun);
+    vec3 light = sun * Sunlit(facing);
+    vec3 lit = base.rgb * (mix(groundAmbient, skyAmbient, n.y * 0.5 + 0.5) + light * max(facing, 0.0) + Spots(n));
     if (gloss > 0.0) {
         vec3 mirrored = reflect(normalize(ray), n);
         float grazing = pow(clamp(1.0 - dot(mirrored, n), 0.0, 1.0), 4.0);
