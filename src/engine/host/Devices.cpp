@@ -8,6 +8,7 @@
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Ui.h"
+#include "engine/render/Renderer.h"
 
 namespace kerbside {
 
@@ -22,6 +23,7 @@ void InstallDevices(Engine& engine) {
     InstallPlatformServices(engine);
     if (options.windowWidth > 0) Screen::Resize(options.windowWidth, options.windowHeight);
     InstallUi(engine);
+    InstallRendering(engine);
 }
 
 std::filesystem::path ShippedAssets() {
