@@ -1,7 +1,9 @@
 #include "kits/Kits.h"
 
+#include "kits/ui/KitUi.h"
+
 namespace kerbside {
 
-void InstallKits([[maybe_unused]] Engine& engine) {}
+void InstallKits(Engine& engine) { InstallUiKit(engine); }
 
 }  // namespace kerbside
