@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "bake/Bakery.h"
+#include "bake/UiAssets.h"
 
 using namespace kerbside;
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     }
     try {
         Bakery bakery(argv[1], argv[2]);
+        PlanUiAssets(bakery);
 
         const size_t toolVersion = std::hash<std::string>()(bakery.ReadBytes("/proc/self/exe"));
         const std::vector<std::string> errors = bakery.Run(std::to_string(toolVersion));

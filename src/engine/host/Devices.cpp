@@ -4,6 +4,7 @@
 #include "engine/platform/Installation.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/controls/Controls.h"
 
 namespace kerbside {
@@ -15,6 +16,7 @@ void InstallDevices(Engine& engine) {
     engine.Add<PrefStore>(options.data);
     engine.Add<Screen>();
     if (options.windowWidth > 0) Screen::Resize(options.windowWidth, options.windowHeight);
+    InstallUi(engine);
     InstallControls(engine);
 }
 

@@ -1,0 +1,114 @@
+#include "engine/ui/UiLayout.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiSystem.h"
+
+namespace kerbside {
+namespace {
+
+Rect RectInParent(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 sizeDelta, const Rect& parent,
+                  Vec2& pivotInParent) {
+    const Vec2 low = parent.min + anchorMin * parent.Size();
+    const Vec2 high = parent.min + anchorMax * parent.Size();
+    const Vec2 size = high - low + sizeDelta;
+    pivotInParent = low + (high - low) * pivot + position;
+    return {-pivot * size, (Vec2(1) - pivot) * size};
+}
+
+void MoveTo(Object& object, Vec2 position) {
+    const Vec3 now = object.LocalPosition();
+    if (now.x != position.x || now.y != position.y) object.SetLocalPosition({position, now.z});
+}
+
+struct Flag {
+    explicit Flag(bool& flag) : flag(flag) { flag = true; }
+    ~Flag() { flag = false; }
+    bool& flag;
+};
+
+}  // namespace
+
+void UiLayout::Run(bool force) {
+    if (running) return;
+    const glm::ivec2 screen(Screen::Width(), Screen::Height());
+    if (!force && laidOutVersion == UiRect::LayoutVersion() && laidOutScreen == screen) return;
+    const Flag busy(running);
+    for (const Ref<Canvas>& canvas : UiSystem::Current().RootCanvases()) LayOutCanvas(*canvas);
+    laidOutVersion = UiRect::LayoutVersion();
+    laidOutScreen = screen;
+}
+
+void UiLayout::LayOutCanvas(Canvas& canvas) {
+    Object& object = canvas.Owner();
+    const Ref<UiRect> root = object.Get<UiRect>();
+    if (!root) return;
+    const float scale = canvas.ScaleFactor();
+    const Vec2 size = canvas.Size();
+    if (object.LocalScale() != Vec3(scale, scale, 1)) object.SetLocalScale({scale, scale, 1});
+    if (object.LocalRotation() != Quat()) object.SetLocalRotation(Quat());
+    MoveTo(object, root->pivot * Screen::Size());
+    root->rect = {-root->pivot * size, (Vec2(1) - root->pivot) * size};
+    PlaceChildren(*root);
+}
+
+void UiLayout::Place(UiRect& box, const Rect& parentRect) {
+    Vec2 pivotAt;
+    box.rect =
+        RectInParent(box.anchorMin, box.anchorMax, box.pivot, box.anchoredPosition, box.sizeDelta, parentRect, pivotAt);
+    MoveTo(box.Owner(), pivotAt);
+    if (const Ref<ContentSizeFitter> fitter = box.Get<ContentSizeFitter>(); fitter && fitter->IsRunning()) {
+        const Vec2 wanted = PreferredSizeOf(box);
+        const Vec2 span = (box.anchorMax - box.anchorMin) * parentRect.Size();
+        if (fitter->Horizontal() == ContentSizeFitter::Fit::preferred) box.sizeDelta.x = wanted.x - span.x;
+        if (fitter->Vertical() == ContentSizeFitter::Fit::preferred) box.sizeDelta.y = wanted.y - span.y;
+        box.rect = RectInParent(box.anchorMin, box.anchorMax, box.pivot, box.anchoredPosition, box.sizeDelta,
+                                parentRect, pivotAt);
+        MoveTo(box.Owner(), pivotAt);
+    }
+    PlaceChildren(box);
+}
+
+void UiLayout::PlaceChildren(UiRect& box) {
+    if (const Ref<LayoutGroup> group = box.Get<LayoutGroup>(); group && group->IsRunning()) group->Arrange(box);
+    for (int i = 0; i < box.Owner().ChildCount(); ++i) {
+        Object& child = box.Owner().Child(i);
+        if (!child.IsActive()) continue;
+        if (const Ref<UiRect> rect = child.Get<UiRect>(); rect && rect->IsEnabled()) Place(*rect, box.rect);
+    }
+}
+
+std::vector<UiRect*> UiLayout::LaidOutChildren(const UiRect& box) {
+    std::vector<UiRect*> children;
+    for (int i = 0; i < box.Owner().ChildCount(); ++i) {
+        Object& child = box.Owner().Child(i);
+        if (!child.IsActive()) continue;
+        const Ref<UiRect> rect = child.Get<UiRect>();
+        if (!rect || !rect->IsEnabled()) continue;
+        const Ref<LayoutElement> element = child.Get<LayoutElement>();
+        if (element && element->IsRunning() && element->IgnoresLayout()) continue;
+        children.push_back(rect.Get());
+    }
+    return children;
+}
+
+void UiLayout::Drive(UiRect& box, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 sizeDelta,
+                     const Rect& parentRect) {
+    box.anchorMin = anchorMin;
+    box.anchorMax = anchorMax;
+    box.pivot = pivot;
+    box.anchoredPosition = position;
+    box.sizeDelta = sizeDelta;
+    Vec2 pivotAt;
+    box.rect = RectInParent(anchorMin, anchorMax, pivot, position, sizeDelta, parentRect, pivotAt);
+}
+
+Rect UiLayout::ParentRect(const UiRect& box) {
+    const Ref<Object> parent = box.Owner().Parent();
+    const Ref<UiRect> parentBox = parent ? parent->Get<UiRect>() : nullptr;
+    if (!parentBox) return {{0, 0}, Screen::Size()};
+    return parentBox->rect;
+}
+
+}  // namespace kerbside
