@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/core/FileIo.h"
+#include "engine/core/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
@@ -166,10 +167,14 @@ void AddLooks(Playtest& playtest) {
         };
         playtest.StepUntil("such text", shows);
     });
-    playtest.AddCommand("shot FILE", [](const Arguments& arguments) {
-        Renderer* renderer = Engine::Current().Find<Renderer>();
-        if (!renderer) throw CommandError("this build draws nothing");
-        const Status written = WriteFile(arguments[0].text, renderer->Capture().EncodePng());
+    playtest.AddCommand("shot FILE", [&playtest](const Arguments& arguments) {
+        Engine& engine = Engine::Current();
+        if (!engine.Find<Renderer>()) {
+            // A run without drawing has no renderer until the first shot; the UI finds it in the next frame.
+            InstallRendering(engine);
+            playtest.Step();
+        }
+        const Status written = WriteFile(arguments[0].text, engine.Get<Renderer>().Capture().EncodePng());
         if (!written) throw CommandError(written.Error());
     });
 }

@@ -39,7 +39,7 @@ Ref<UiRect> ScrollRect::Viewport() const { return viewport ? viewport : Get<UiRe
 Rect ScrollRect::ContentBounds() const {
     const std::array<Vec2, 4> corners = content->ScreenCorners();
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2 corner : corners) {
+    for (const Vec2& corner : corners) {
         const Vec2 local = Viewport()->ScreenToLocal(corner);
         bounds.min = glm::min(bounds.min, local);
         bounds.max = glm::max(bounds.max, local);
@@ -51,7 +51,7 @@ Vec2 ScrollRect::Overshoot(Vec2 delta) const {
     Vec2 back{0};
     if (movement == Movement::unrestricted || !content) return back;
     const Rect view = Viewport()->LocalRect();
-    Rect bounds = ContentBounds();
+    const Rect bounds = ContentBounds();
     for (int axis = 0; axis < 2; ++axis) {
         if (!Moves(axis)) continue;
         float low = bounds.min[axis] + delta[axis], high = bounds.max[axis] + delta[axis];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Shapes.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/controls/PointerHandlers.h"
 

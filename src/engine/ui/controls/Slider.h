@@ -29,9 +29,9 @@ public:
     Event<float>& OnValueChanged() { return onValueChanged; }
 
     void OnPointerDown(PointerData& pointer) override;
-    void OnBeginDrag(PointerData& pointer) override {}
+    void OnBeginDrag(PointerData&) override {}
     void OnDrag(PointerData& pointer) override;
-    void OnEndDrag(PointerData& pointer) override {}
+    void OnEndDrag(PointerData&) override {}
 
 private:
     void OnEnable() override;
