@@ -106,7 +106,8 @@ void ScrollRect::OnPotentialDrag(PointerData&) { velocity = Vec2(0); }
 
 void ScrollRect::OnBeginDrag(PointerData& pointer) {
     dragging = true;
-    pointerStart = ViewportPoint(pointer.position);
+    // From the press, so that the content stays under the finger.
+    pointerStart = ViewportPoint(pointer.pressPosition);
     contentStart = content->AnchoredPosition();
 }
 
@@ -167,10 +168,10 @@ void ScrollRect::Glide(float seconds) {
         float& speed = velocity[axis];
         if (!Moves(axis)) {
             speed = 0;
-        } else if (movement == Movement::elastic && std::abs(back[axis]) < SettledOvershoot) {
-            position[axis] += back[axis];
         } else if (movement == Movement::elastic && back[axis] != 0) {
-            position[axis] = SmoothDamp(position[axis], position[axis] + back[axis], speed, elasticity, seconds);
+            const bool home = std::abs(back[axis]) < SettledOvershoot;
+            position[axis] = home ? position[axis] + back[axis]
+                                 : SmoothDamp(position[axis], position[axis] + back[axis], speed, elasticity, seconds);
         } else if (inertia) {
             speed *= std::pow(decelerationRate, seconds);
             position[axis] += speed * seconds;
