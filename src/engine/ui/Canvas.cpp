@@ -44,6 +44,7 @@ float Canvas::ScaleFactor() const {
     }
     if (scaleMode == ScaleMode::constantPixelSize) return constantScale;
     const Vec2 ratio = Screen::Size() / referenceResolution;
+    if (scaleMode == ScaleMode::expand) return std::min(ratio.x, ratio.y);
     return std::exp(Lerp(std::log(ratio.x), std::log(ratio.y), match));
 }
 

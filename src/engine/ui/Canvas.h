@@ -7,14 +7,16 @@ namespace kerbside {
 /// The root of a UI tree: it sets the size of its own UiRect from the screen and draws every Graphic below it, in tree
 /// order, after the cameras. Canvases draw in rising sort order; a canvas below another canvas draws as part of it.
 /// With `scaleWithScreen`, one canvas unit is `ScaleFactor()` pixels, chosen so that the reference resolution fits the
-/// screen: `match` 0 follows the width, 1 the height, and values between blend the two on a logarithmic scale.
+/// screen: `match` 0 follows the width, 1 the height, and values between blend the two on a logarithmic scale. With
+/// `expand`, the reference resolution fits inside the screen whatever its shape, so the canvas is at least that large
+/// both ways.
 ///
 ///     - name: Hud
 ///       Canvas: {sortOrder: 10, scaleMode: scaleWithScreen, referenceResolution: [1280, 720], match: 1}
 ///       UiRect: {}
 class Canvas : public Component {
 public:
-    enum class ScaleMode { constantPixelSize, scaleWithScreen };
+    enum class ScaleMode { constantPixelSize, scaleWithScreen, expand };
     /// `overlay` and `camera` both draw over the whole screen; `camera` also remembers which camera it is given.
     enum class RenderMode { overlay, camera };
 

@@ -26,6 +26,10 @@ const std::vector<FamilyFiles> KnownFamilies = {
 };
 constexpr const char* IconFile = "MaterialIcons-Regular.ttf";
 
+/// Some faces reserve room for stacked marks that running text hardly uses; lines give them no more than this, in em.
+constexpr float TallestAscent = 1.05f;
+constexpr float DeepestDescent = 0.45f;
+
 /// Renders never ask for more than this many pixels per em; larger text scales the bitmap up.
 constexpr int LargestPixels = 256;
 
@@ -95,12 +99,12 @@ bool FontLibrary::HasCharacter(int face, char32_t character) const {
 
 float FontLibrary::Ascent(int face) const {
     const FT_Face handle = faces.at(face)->handle;
-    return static_cast<float>(handle->ascender) / static_cast<float>(handle->units_per_EM);
+    return std::min(static_cast<float>(handle->ascender) / static_cast<float>(handle->units_per_EM), TallestAscent);
 }
 
 float FontLibrary::Descent(int face) const {
     const FT_Face handle = faces.at(face)->handle;
-    return -static_cast<float>(handle->descender) / static_cast<float>(handle->units_per_EM);
+    return std::min(-static_cast<float>(handle->descender) / static_cast<float>(handle->units_per_EM), DeepestDescent);
 }
 
 void* FontLibrary::ShapingFace(int face) {

@@ -25,6 +25,24 @@ void PlaceAt(UiRect& child, Vec2 min, Vec2 size, const Rect& parentRect) {
     UiLayout::Drive(child, {0, 0}, {0, 0}, pivot, min + pivot * size - parentRect.min, size, parentRect);
 }
 
+float MinimumOf(const UiRect& child, int axis) {
+    const Ref<LayoutElement> element = child.Get<LayoutElement>();
+    if (element && element->IsRunning()) return std::max(element->MinSize()[axis], 0.f);
+    return 0;
+}
+
+/// Takes `excess` off the children's sizes along the axis, each in proportion to how far it is above its minimum.
+void ShrinkToFit(const std::vector<UiRect*>& children, int axis, float excess, std::vector<Vec2>& sizes) {
+    float room = 0;
+    for (size_t i = 0; i < children.size(); ++i) room += std::max(sizes[i][axis] - MinimumOf(*children[i], axis), 0.f);
+    if (room <= 0) return;
+    const float cut = std::min(excess / room, 1.f);
+    for (size_t i = 0; i < children.size(); ++i) {
+        const float minimum = MinimumOf(*children[i], axis);
+        sizes[i][axis] -= std::max(sizes[i][axis] - minimum, 0.f) * cut;
+    }
+}
+
 float FlexibleShare(const UiRect& child, int axis) {
     const Ref<LayoutElement> element = child.Get<LayoutElement>();
     if (element && element->IsRunning() && element->FlexibleSize()[axis] >= 0) return element->FlexibleSize()[axis];
@@ -138,9 +156,17 @@ void LinearLayout::Arrange(UiRect& box) const {
         if (control[along]) size[along] = PreferredSizeOf(*child)[along];
         sizes.push_back(size);
     }
-    float total = children.empty() ? 0 : spacing * static_cast<float>(children.size() - 1);
-    for (const Vec2& size : sizes) total += size[along];
+    const auto sum = [&] {
+        float total = children.empty() ? 0 : spacing * static_cast<float>(children.size() - 1);
+        for (const Vec2& size : sizes) total += size[along];
+        return total;
+    };
+    float total = sum();
     const float spare = inner.Size()[along] - total;
+    if (control[along] && spare < 0) {
+        ShrinkToFit(children, along, -spare, sizes);
+        total = sum();
+    }
     if (control[along] && expand[along] && spare > 0) {
         float shares = 0;
         for (UiRect* child : children) shares += FlexibleShare(*child, along);

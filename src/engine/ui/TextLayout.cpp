@@ -9,7 +9,9 @@
 namespace kerbside {
 namespace {
 
-constexpr float Slack = 0.01f;  ///< canvas units a line may exceed its box by, for rounding
+constexpr float Slack = 0.01f;      ///< canvas units a line may exceed its box by, for rounding
+constexpr float IconScale = 1.25f;  ///< icons stand a little larger than the letters around them
+constexpr float CapMiddle = 0.36f;  ///< em above the baseline where icons are centred: half the capitals' height
 
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
 /// Characters that keep the face of the letter before them, so that runs do not split at every space or digit.
@@ -80,7 +82,7 @@ private:
                 }
                 previous = face;
                 std::fill(faceOf.begin() + start, faceOf.begin() + at, face);
-                std::fill(sizeOf.begin() + start, sizeOf.begin() + at, run.size);
+                std::fill(sizeOf.begin() + start, sizeOf.begin() + at, run.icon ? run.size * IconScale : run.size);
             }
         }
     }
@@ -130,6 +132,12 @@ private:
         lines.push_back({lineStart, end, rightToLeft});
     }
 
+    /// How far an icon moves up (or down) so that its middle meets the middle of the capitals beside it.
+    float IconLift(int face, float textSize) const {
+        const float size = textSize * IconScale;
+        return CapMiddle * textSize - (fonts.Ascent(face) - fonts.Descent(face)) * 0.5f * size;
+    }
+
     size_t TrimmedEnd(const Line& line) const {
         size_t end = line.end;
         while (end > line.begin && IsSpace(static_cast<unsigned char>(styled.plain[end - 1]))) --end;
@@ -152,6 +160,7 @@ private:
             for (const ShapedGlyph& glyph : s.glyphs) {
                 const float size = sizeOf[glyph.cluster];
                 s.width += glyph.advance * Scale(glyph.cluster);
+                if (RunAt(glyph.cluster).icon) continue;
                 s.ascent = std::max(s.ascent, fonts.Ascent(glyph.face) * size);
                 s.descent = std::max(s.descent, fonts.Descent(glyph.face) * size);
             }
@@ -175,14 +184,16 @@ private:
             for (const ShapedGlyph& glyph : s.glyphs) {
                 const float scale = Scale(glyph.cluster);
                 const StyledRun& run = RunAt(glyph.cluster);
-                layout.glyphs.push_back({.face = glyph.face,
-                                         .glyph = glyph.glyph,
-                                         .cluster = glyph.cluster,
-                                         .origin = {pen + glyph.offsetX * scale, line.baseline + glyph.offsetY * scale},
-                                         .size = sizeOf[glyph.cluster],
-                                         .advance = glyph.advance * scale,
-                                         .color = run.color,
-                                         .ownColor = run.ownColor});
+                const float lift = run.icon ? IconLift(glyph.face, run.size) : 0;
+                layout.glyphs.push_back(
+                    {.face = glyph.face,
+                     .glyph = glyph.glyph,
+                     .cluster = glyph.cluster,
+                     .origin = {pen + glyph.offsetX * scale, line.baseline + glyph.offsetY * scale + lift},
+                     .size = sizeOf[glyph.cluster],
+                     .advance = glyph.advance * scale,
+                     .color = run.color,
+                     .ownColor = run.ownColor});
                 pen += glyph.advance * scale;
             }
             layout.extent.x = std::max(layout.extent.x, s.width);
