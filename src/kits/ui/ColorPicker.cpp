@@ -6,12 +6,35 @@
 #include "engine/ui/UiRect.h"
 
 namespace kerbside {
+namespace {
+
+constexpr glm::ivec2 PaletteSize{360, 180};
+
+Picture Palette() {
+    Picture palette = Picture::Filled(PaletteSize.x, PaletteSize.y, Colors::White);
+    for (int y = 0; y < PaletteSize.y; ++y) {
+        // From the top: white, then the pure hue halfway down, then black.
+        const float down = static_cast<float>(y) / (PaletteSize.y - 1) * 2;
+        const float saturation = std::min(down, 1.f), value = std::min(2 - down, 1.f);
+        for (int x = 0; x < PaletteSize.x; ++x) {
+            palette.Set(x, y, Color::FromHsv({static_cast<float>(x) / PaletteSize.x, saturation, value}));
+        }
+    }
+    return palette;
+}
+
+}  // namespace
 
 void ColorPicker::Describe(Type<ColorPicker>& type) {
     type.Field("pickedColor", &ColorPicker::pickedColor)
         .Field("marker", &ColorPicker::marker)
         .Field("alphaTolerance", &ColorPicker::alphaTolerance)
         .Field("onColorPicked", &ColorPicker::onColorPicked);
+}
+
+void ColorPicker::OnCreate() {
+    if (const Ref<RawImage> raw = Get<RawImage>(); raw && !raw->GetTexture())
+        raw->SetTexture(Asset<Texture>::Make(Palette()));
 }
 
 void ColorPicker::OnStart() {

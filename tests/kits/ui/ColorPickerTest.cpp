@@ -42,5 +42,22 @@ TEST_F(ColorPickerTest, APressOrDragPicksThePixelUnderThePointerAndMovesTheMarke
     EXPECT_EQ(picked.back(), Colors::Blue);
 }
 
+TEST_F(ColorPickerTest, WithoutAPictureItOffersEveryHueFromWhiteToBlack) {
+    Build(R"(
+- name: Canvas
+  Canvas: {}
+  children: [{name: Picker, UiRect: {sizeDelta: [360, 180]}, RawImage: {}, ColorPicker: {}}]
+)");
+    ColorPicker& picker = The<ColorPicker>();
+    const auto near = [](Color a, Color b) { return Distance(Vec3(a.r, a.g, a.b), Vec3(b.r, b.g, b.b)) < 0.03f; };
+    ASSERT_TRUE(picker.PickAt({461, 360}));
+    EXPECT_TRUE(near(picker.PickedColor(), Colors::Red));
+    ASSERT_TRUE(picker.PickAt({460 + 240.5f, 360}));
+    EXPECT_TRUE(near(picker.PickedColor(), Colors::Blue));
+    ASSERT_TRUE(picker.PickAt({640, 449}));
+    EXPECT_TRUE(near(picker.PickedColor(), Colors::White));
+    EXPECT_FALSE(picker.PickAt({100, 100}));
+}
+
 }  // namespace
 }  // namespace kerbside

@@ -1,14 +1,13 @@
 #include "engine/ui/controls/Toggle.h"
 
 #include "engine/scene/Type.h"
-#include "engine/ui/Graphic.h"
 
 namespace kerbside {
 
 void Toggle::Describe(Type<Toggle>& type) {
     type.Extends<Selectable>()
         .Field("isOn", &Toggle::isOn)
-        .Field("graphic", &Toggle::graphic)
+        .Field("checkmark", &Toggle::checkmark)
         .Field("group", &Toggle::group)
         .Field("onValueChanged", &Toggle::onValueChanged)
         .Method("SetIsOn", &Toggle::SetIsOn)
@@ -51,7 +50,7 @@ void Toggle::Set(bool value, bool notify) {
 }
 
 void Toggle::ShowValue() {
-    if (graphic) graphic->SetEnabled(isOn);
+    if (checkmark) checkmark->SetActive(isOn);
 }
 
 void ToggleGroup::Describe(Type<ToggleGroup>& type) {

@@ -8,7 +8,8 @@ namespace kerbside {
 
 class ToggleGroup;
 
-/// An on/off control: a tap flips it, and its `graphic` (a check mark or a knob) shows only while it is on. In a group
+/// An on/off control: a tap flips it, and its `checkmark` (a tick, or a switch's lit track and knob) shows only while
+/// it is on. In a group
 /// a tap only turns it on. Setting `IsOn` from code raises `onValueChanged` when the value changes; loading does not.
 class Toggle : public Selectable, public PointerClickHandler {
 public:
@@ -34,7 +35,7 @@ private:
     void ShowValue();
 
     bool isOn = false;
-    Ref<Graphic> graphic;
+    Ref<Object> checkmark;
     Ref<ToggleGroup> group;
     Event<bool> onValueChanged;
 };

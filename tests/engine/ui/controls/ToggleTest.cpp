@@ -1,6 +1,5 @@
 #include "engine/ui/controls/Toggle.h"
 
-#include "engine/ui/Graphic.h"
 #include "engine/ui/controls/Pointing.h"
 
 namespace kerbside {
@@ -17,12 +16,12 @@ protected:
     - name: A
       UiRect: {anchoredPosition: [-200, 0], sizeDelta: [64, 64]}
       Image: {}
-      Toggle: {isOn: true, group: /Canvas, graphic: ./Check}
+      Toggle: {isOn: true, group: /Canvas, checkmark: ./Check}
       children: [{name: Check, UiRect: {}, Image: {}}]
     - name: B
       UiRect: {anchoredPosition: [0, 0], sizeDelta: [64, 64]}
       Image: {}
-      Toggle: {group: /Canvas, graphic: ./Check}
+      Toggle: {group: /Canvas, checkmark: ./Check}
       children: [{name: Check, UiRect: {}, Image: {}}]
     - name: Alone
       UiRect: {anchoredPosition: [200, 0], sizeDelta: [64, 64]}
@@ -45,8 +44,8 @@ TEST_F(ToggleTest, AGroupKeepsExactlyOneOnAndShowsItsCheck) {
     Tap("Canvas/B");  // the one that is on cannot be switched off by hand
     EXPECT_TRUE(On("Canvas/B"));
     EXPECT_FALSE(On("Canvas/A"));
-    EXPECT_FALSE(The<Graphic>("Canvas/A/Check").IsEnabled());
-    EXPECT_TRUE(The<Graphic>("Canvas/B/Check").IsEnabled());
+    EXPECT_FALSE(Named("Canvas/A/Check").IsActive());
+    EXPECT_TRUE(Named("Canvas/B/Check").IsActive());
     EXPECT_THAT(changes, testing::ElementsAre("Canvas/A off", "Canvas/B on"));
 }
 
