@@ -163,7 +163,8 @@ void AddLooks(Playtest& playtest) {
     });
     playtest.AddCommand("until text TEXT", [&playtest](const Arguments& arguments) {
         const auto shows = [&] {
-            return std::ranges::any_of(VisibleTexts(), [&](const Ref<Text>& t) { return t->GetText() == arguments[0].text; });
+            return std::ranges::any_of(VisibleTexts(),
+                                       [&](const Ref<Text>& t) { return t->GetText() == arguments[0].text; });
         };
         playtest.StepUntil("such text", shows);
     });

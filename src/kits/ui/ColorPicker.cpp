@@ -60,7 +60,8 @@ std::optional<Color> ColorPicker::PixelAt(Vec2 local) const {
     }
     if (!texture || texture->Width() == 0 || texture->Height() == 0) return std::nullopt;
     const Vec2 at = (uv.min + along * uv.Size()) * texture->Size();
-    const int x = Clamp(FloorToInt(at.x), 0, texture->Width() - 1), y = Clamp(FloorToInt(at.y), 0, texture->Height() - 1);
+    const int x = Clamp(FloorToInt(at.x), 0, texture->Width() - 1),
+              y = Clamp(FloorToInt(at.y), 0, texture->Height() - 1);
     return texture->Pixels().At(x, y);
 }
 

@@ -102,8 +102,8 @@ void SegmentedControl::ShowSelection() {
 
 void SegmentedControl::OnLateFrame() {
     const Ref<Segment> chosen = SegmentAt(selectedIndex);
-    const Ref<UiRect> parentBox = highlight && highlight->Owner().Parent() ? highlight->Owner().Parent()->Get<UiRect>()
-                                                                           : nullptr;
+    const Ref<UiRect> parentBox =
+        highlight && highlight->Owner().Parent() ? highlight->Owner().Parent()->Get<UiRect>() : nullptr;
     if (!chosen || !parentBox) return;
     // The highlight is placed by its bottom left corner and size in its parent's box.
     const std::array<Vec2, 4> corners = chosen->Get<UiRect>()->ScreenCorners();

@@ -9,8 +9,8 @@ namespace kerbside {
 class SegmentedControl;
 class UiRect;
 
-/// One choice of a SegmentedControl. The segments of a control are siblings below it, in order. Its `label` takes the control's
-/// selected or normal text colour, and its `selectedMark` shows only while it is the chosen one.
+/// One choice of a SegmentedControl. The segments of a control are siblings below it, in order. Its `label` takes the
+/// control's selected or normal text colour, and its `selectedMark` shows only while it is the chosen one.
 class Segment : public Selectable, public PointerClickHandler {
 public:
     static void Describe(Type<Segment>& type);

@@ -90,8 +90,8 @@ void SnapScroller::OnFrame() {
     const std::vector<Ref<UiRect>> items = Items();
     if (items.empty()) return;
     const std::vector<float> offsets = Offsets(items);
-    nearest = static_cast<int>(std::ranges::min_element(offsets, {}, [](float o) { return std::abs(o); }) -
-                               offsets.begin());
+    nearest =
+        static_cast<int>(std::ranges::min_element(offsets, {}, [](float o) { return std::abs(o); }) - offsets.begin());
     Measured(items, offsets);
 
     if (scroll->IsDragging()) {

@@ -46,7 +46,7 @@ private:
     void Settle(int index);
 
     Ref<UiRect> center;
-    float glideRate = 8;   ///< share of the way covered per second
+    float glideRate = 8;    ///< share of the way covered per second
     float snapSpeed = 200;  ///< canvas units per second
     Event<int> onSnapped;
 

@@ -13,7 +13,8 @@ protected:
     void Make(std::string_view scroller) {
         std::string items;
         for (int i = 0; i < 5; ++i) {
-            items += fmt::format("        - {{name: Item{}, UiRect: {{}}, Image: {{}}, CanvasGroup: {{}}, Toggle: {{}}}}\n", i);
+            items += fmt::format(
+                "        - {{name: Item{}, UiRect: {{}}, Image: {{}}, CanvasGroup: {{}}, Toggle: {{}}}}\n", i);
         }
         Build(fmt::format(R"(
 - name: Canvas

@@ -112,9 +112,10 @@ void Dropdown::Hide() {
 Object& Dropdown::MakeBlocker(Object& canvas) {
     Object& made = Object::Create("Blocker", canvas);
     made.Add<UiRect>().Stretch();
-    made.Add<Image>().SetColor(Colors::Clear);
+    Image& glass = made.Add<Image>();
     Button& button = made.Add<Button>();
     button.SetTargetGraphic(nullptr);
+    glass.SetColor(Colors::Clear);
     button.OnClick().AddListener(this, [this] { Hide(); });
     return made;
 }

@@ -64,6 +64,7 @@ void InputField::Describe(Type<InputField>& type) {
         .Field("textComponent", &InputField::textComponent, Required)
         .Field("placeholder", &InputField::placeholder)
         .Field("caret", &InputField::caretBox)
+        .Field("focusMark", &InputField::focusMark)
         .Field("onValueChanged", &InputField::onValueChanged)
         .Field("onEndEdit", &InputField::onEndEdit)
         .Method("SetText", &InputField::SetText)
@@ -156,8 +157,9 @@ void InputField::Edit() {
 }
 
 void InputField::Insert(std::string_view typed) {
-    const size_t room = characterLimit == 0 ? 0 : static_cast<size_t>(characterLimit) - std::min(Letters(text),
-                                                                                               static_cast<size_t>(characterLimit));
+    const size_t room = characterLimit == 0 ? 0
+                                            : static_cast<size_t>(characterLimit) -
+                                                  std::min(Letters(text), static_cast<size_t>(characterLimit));
     if (characterLimit != 0 && room == 0) return;
     const std::string fitted = Fit(typed, room);
     Change(text.substr(0, caret) + fitted + text.substr(caret), caret + fitted.size());
@@ -166,6 +168,7 @@ void InputField::Insert(std::string_view typed) {
 void InputField::ShowText() {
     if (textComponent) textComponent->SetText(text);
     if (placeholder) placeholder->SetEnabled(text.empty() && !focused);
+    if (focusMark) focusMark->SetActive(focused);
     ShowCaret();
 }
 
@@ -176,7 +179,7 @@ void InputField::ShowCaret() {
     if (!lit || !textComponent) return;
     const Rect box = textComponent->Box().LocalRect();
     const float x = CaretX(textComponent->Layout(), caret, box);
-    caretBox->SetAnchors({0, 0}, {0, 1});
+    caretBox->SetAnchors({0, 0.5f}, {0, 0.5f});
     caretBox->SetAnchoredPosition({x - box.min.x, 0});
 }
 

@@ -11,7 +11,8 @@ class UiRect;
 
 /// One line of text that the player types. A tap gives it the keyboard; typed text goes in at the caret, Backspace and
 /// Delete take out a letter, the arrows, Home and End move the caret, and Enter, Escape or a press elsewhere ends the
-/// edit, which raises `onEndEdit`. `characterLimit` counts letters (code points); 0 sets none.
+/// edit, which raises `onEndEdit`. `characterLimit` counts letters (code points); 0 sets none. The `caret` is a thin
+/// box below the text's object.
 class InputField : public Selectable, public PointerClickHandler {
 public:
     static void Describe(Type<InputField>& type);
@@ -46,6 +47,7 @@ private:
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
     Ref<UiRect> caretBox;
+    Ref<Object> focusMark;  ///< shown while the field has the keyboard
     Event<std::string> onValueChanged;
     Event<std::string> onEndEdit;
 

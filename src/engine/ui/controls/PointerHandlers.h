@@ -14,12 +14,12 @@ struct PointerData {
     Vec2 position{0};
     Vec2 delta{0};  ///< since the last event of this pointer
     Vec2 pressPosition{0};
-    Vec2 scroll{0};            ///< wheel notches, for scroll handlers
-    Ref<Object> hovered;       ///< the topmost object under the pointer
-    Ref<Object> pressed;       ///< the object that took the press, while the pointer is down
-    Ref<Object> dragged;       ///< the object that takes the drag, once it has begun
+    Vec2 scroll{0};       ///< wheel notches, for scroll handlers
+    Ref<Object> hovered;  ///< the topmost object under the pointer
+    Ref<Object> pressed;  ///< the object that took the press, while the pointer is down
+    Ref<Object> dragged;  ///< the object that takes the drag, once it has begun
     bool dragging = false;
-    float pressSeconds = 0;    ///< real time of the press
+    float pressSeconds = 0;  ///< real time of the press
 };
 
 // Interfaces for components that answer pointers. A component implements those it needs; the UI's pointer events go

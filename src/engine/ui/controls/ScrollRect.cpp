@@ -171,7 +171,7 @@ void ScrollRect::Glide(float seconds) {
         } else if (movement == Movement::elastic && back[axis] != 0) {
             const bool home = std::abs(back[axis]) < SettledOvershoot;
             position[axis] = home ? position[axis] + back[axis]
-                                 : SmoothDamp(position[axis], position[axis] + back[axis], speed, elasticity, seconds);
+                                  : SmoothDamp(position[axis], position[axis] + back[axis], speed, elasticity, seconds);
         } else if (inertia) {
             speed *= std::pow(decelerationRate, seconds);
             position[axis] += speed * seconds;

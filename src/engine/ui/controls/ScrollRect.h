@@ -59,10 +59,10 @@ private:
     bool horizontal = false;
     bool vertical = true;
     Movement movement = Movement::elastic;
-    float elasticity = 0.1f;         ///< seconds to spring back
+    float elasticity = 0.1f;  ///< seconds to spring back
     bool inertia = true;
     float decelerationRate = 0.135f;  ///< the share of the speed left after a second
-    float scrollSensitivity = 40;    ///< canvas units per wheel notch
+    float scrollSensitivity = 40;     ///< canvas units per wheel notch
     Event<Vec2> onValueChanged;
 
     bool dragging = false;

@@ -80,8 +80,8 @@ void Selectable::ShowState(bool instantly) {
     } else if (transition == Transition::spriteSwap) {
         const Ref<Image> image = targetGraphic.As<Image>();
         if (!image) return;
-        const Asset<Sprite> swapped = std::array{normalSprite, sprites.highlighted, sprites.pressed,
-                                                 sprites.disabled}[static_cast<int>(shown)];
+        const Asset<Sprite> swapped =
+            std::array{normalSprite, sprites.highlighted, sprites.pressed, sprites.disabled}[static_cast<int>(shown)];
         image->SetSprite(swapped ? swapped : normalSprite);
     }
 }

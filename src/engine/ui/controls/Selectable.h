@@ -36,7 +36,10 @@ struct ControlSprites {
 
 /// The base of every control that a pointer presses: it follows hover and press and shows the state on its target
 /// graphic. A control is interactable when its own flag is set and every canvas group above lets it be.
-class Selectable : public Component, public PointerEnterHandler, public PointerExitHandler, public PointerDownHandler,
+class Selectable : public Component,
+                   public PointerEnterHandler,
+                   public PointerExitHandler,
+                   public PointerDownHandler,
                    public PointerUpHandler {
 public:
     enum class State { normal, highlighted, pressed, disabled };

@@ -29,9 +29,8 @@ protected:
       Toggle: {}
 )");
         for (const char* name : {"Canvas/A", "Canvas/B", "Canvas/Alone"}) {
-            The<Toggle>(name).OnValueChanged().AddListener(nullptr, [this, name](bool on) {
-                changes.push_back(fmt::format("{} {}", name, on ? "on" : "off"));
-            });
+            The<Toggle>(name).OnValueChanged().AddListener(
+                nullptr, [this, name](bool on) { changes.push_back(fmt::format("{} {}", name, on ? "on" : "off")); });
         }
     }
     bool On(std::string_view name) { return The<Toggle>(name).IsOn(); }
