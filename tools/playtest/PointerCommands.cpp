@@ -5,11 +5,14 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/PointerRouter.h"
+#include "engine/ui/controls/Selectable.h"
 #include "playtest/Playtest.h"
 
 namespace kerbside {
@@ -62,6 +65,11 @@ Vec2 AimAt(const Object& target) {
     const std::array<Vec2, 4> corners = box->ScreenCorners();
     const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
     if (!Rect{{0, 0}, Screen::Size()}.Contains(centre)) throw CommandError(name + " is off screen");
+    for (Ref<Object> above = target.Parent(); above; above = above->Parent()) {
+        const Ref<UiRect> window = above->Get<UiRect>();
+        if (above->Get<Mask>() && window && !window->ContainsScreenPoint(centre))
+            throw CommandError(name + " is hidden outside " + above->Path());
+    }
     const Ref<Object> hit = PointerRouter::ObjectAt(centre);
     if (!hit) throw CommandError(name + " is hidden: nothing there catches pointers");
     const bool reaches = hit->IsWithin(target) || (!CatchesPointers(target) && target.IsWithin(*hit));
@@ -155,6 +163,9 @@ void AddLooks(Playtest& playtest) {
         };
         for (const Ref<Component>& control : Object::FindAllOfType<Component>()) {
             if (!control->IsRunning()) continue;
+            if (const auto* selectable = dynamic_cast<const Selectable*>(control.Get());
+                selectable && !selectable->IsInteractable())
+                continue;
             const bool answers = dynamic_cast<PointerClickHandler*>(control.Get()) ||
                                  dynamic_cast<PointerDownHandler*>(control.Get()) ||
                                  dynamic_cast<DragHandler*>(control.Get());
@@ -167,6 +178,12 @@ void AddLooks(Playtest& playtest) {
                                        [&](const Ref<Text>& t) { return t->GetText() == arguments[0].text; });
         };
         playtest.StepUntil("such text", shows);
+    });
+    playtest.AddCommand("show TEMPLATE", [&playtest](const Arguments& arguments) {
+        const Ref<Object> shown = Resources::LoadTemplate(arguments[0].text);
+        if (!shown) throw CommandError("there is no template " + arguments[0].text);
+        shown->Instantiate().SetName(shown->Name());
+        playtest.Step();
     });
     playtest.AddCommand("shot FILE", [&playtest](const Arguments& arguments) {
         Engine& engine = Engine::Current();

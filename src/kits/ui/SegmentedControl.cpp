@@ -86,6 +86,7 @@ void SegmentedControl::Tapped(const Segment& segment) {
 void SegmentedControl::Select(int index, bool notify) {
     if (index < -1 || index >= SegmentCount() || index == selectedIndex) return;
     selectedIndex = index;
+    gliding = highlightPlaced;
     ShowSelection();
     if (notify) onValueChanged(selectedIndex);
 }
@@ -116,7 +117,9 @@ void SegmentedControl::OnLateFrame() {
     const float seconds = Time::RealDelta();
     const Vec2 glided{SmoothDamp(now.x, min.x, highlightVelocity.x, glideSeconds, seconds),
                       SmoothDamp(now.y, min.y, highlightVelocity.y, glideSeconds, seconds)};
-    highlight->SetAnchoredPosition(!highlightPlaced || Distance(glided, min) < 0.5f ? min : glided);
+    gliding = gliding && Distance(glided, min) >= 0.5f;
+    highlight->SetAnchoredPosition(gliding ? glided : min);
+    if (!gliding) highlightVelocity = Vec2(0);
     highlightPlaced = true;
 }
 

@@ -72,6 +72,7 @@ private:
     std::vector<Ref<Segment>> segments;  ///< in tree order
     Vec2 highlightVelocity{0};
     bool highlightPlaced = false;  ///< once it has stood behind a segment, it glides to the next
+    bool gliding = false;          ///< towards a newly chosen segment; otherwise it keeps to its segment
 };
 
 }  // namespace kerbside

@@ -23,6 +23,7 @@ int Wrapped(int index, int count) { return count == 0 ? 0 : ((index % count) + c
 
 void SnapScroller::Describe(Type<SnapScroller>& type) {
     type.Field("center", &SnapScroller::center)
+        .Field("startAt", &SnapScroller::startAt)
         .Field("glideRate", &SnapScroller::glideRate)
         .Field("snapSpeed", &SnapScroller::snapSpeed)
         .Field("onSnapped", &SnapScroller::onSnapped)
@@ -36,6 +37,10 @@ void SnapScroller::OnEnable() {
     scroll = Get<ScrollRect>();
     // The strip keeps itself within its items.
     if (scroll) scroll->SetMovement(ScrollRect::Movement::unrestricted);
+}
+
+void SnapScroller::OnStart() {
+    if (startAt >= 0) SnapTo(startAt);
 }
 
 int SnapScroller::Axis() const { return scroll && scroll->Vertical() && !scroll->Horizontal() ? 1 : 0; }

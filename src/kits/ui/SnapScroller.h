@@ -32,6 +32,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnStart() override;
     void OnFrame() override;
     /// After each frame's measure: signed canvas units from each item's centre to the strip's centre.
     virtual void Measured(const std::vector<Ref<UiRect>>& /*items*/, const std::vector<float>& /*offsets*/) {}
@@ -46,6 +47,7 @@ private:
     void Settle(int index);
 
     Ref<UiRect> center;
+    int startAt = -1;       ///< the item centred at start; -1 leaves the strip where it is
     float glideRate = 8;    ///< share of the way covered per second
     float snapSpeed = 200;  ///< canvas units per second
     Event<int> onSnapped;

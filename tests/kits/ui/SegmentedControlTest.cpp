@@ -15,8 +15,9 @@ protected:
     - name: Tabs
       UiRect: {sizeDelta: [450, 56]}
       LinearLayout: {controlChildWidth: true, expandChildWidth: true, controlChildHeight: true, expandChildHeight: true}
-      SegmentedControl: {selectedIndex: 0, textColor: [0, 0, 0, 1], selectedTextColor: [1, 1, 1, 1]}
+      SegmentedControl: {selectedIndex: 0, textColor: [0, 0, 0, 1], selectedTextColor: [1, 1, 1, 1], highlight: ./Glow}
       children:
+        - {name: Glow, UiRect: {}, LayoutElement: {ignoreLayout: true}, Image: {raycastTarget: false}}
         - {name: Cars, UiRect: {}, Image: {}, Segment: {label: ./Label}, children: [{name: Label, UiRect: {}, Text: {text: Cars}}]}
         - {name: Coins, UiRect: {}, Image: {}, Segment: {label: ./Label}, children: [{name: Label, UiRect: {}, Text: {text: Coins}}]}
         - {name: Keys, UiRect: {}, Image: {}, Segment: {label: ./Label}, children: [{name: Label, UiRect: {}, Text: {text: Keys}}]}
@@ -36,6 +37,10 @@ TEST_F(SegmentedControlTest, ATapChoosesASegmentAndTheChosenOneRaisesNothing) {
     EXPECT_EQ(The<Graphic>("Canvas/Tabs/Keys/Label").GetColor(), Colors::White);
     EXPECT_EQ(The<Graphic>("Canvas/Tabs/Cars/Label").GetColor(), Colors::Black);
     EXPECT_THAT(heard, testing::ElementsAre(2));
+    const Vec2 gliding = CentreOf("Canvas/Tabs/Glow");
+    EXPECT_LT(gliding.x, CentreOf("Canvas/Tabs/Keys").x - 1) << "the highlight glides";
+    StepSeconds(1);
+    EXPECT_EQ(The<UiRect>("Canvas/Tabs/Glow").ScreenCorners(), The<UiRect>("Canvas/Tabs/Keys").ScreenCorners());
 }
 
 TEST_F(SegmentedControlTest, SwitchingOffLeavesNoneAndCodeRaisesOnChangeOnly) {
