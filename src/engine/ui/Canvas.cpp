@@ -9,6 +9,7 @@ namespace kerbside {
 
 void Canvas::Describe(Type<Canvas>& type) {
     type.Field("sortOrder", &Canvas::sortOrder)
+        .Field("overrideSorting", &Canvas::overrideSorting)
         .Field("renderMode", &Canvas::renderMode)
         .Field("camera", &Canvas::camera)
         .Property("scaleMode", &Canvas::Scaling, &Canvas::SetScaling)

@@ -5,7 +5,9 @@
 namespace kerbside {
 
 /// The root of a UI tree: it sets the size of its own UiRect from the screen and draws every Graphic below it, in tree
-/// order, after the cameras. Canvases draw in rising sort order; a canvas below another canvas draws as part of it.
+/// order, after the cameras. Canvases draw in rising sort order; a canvas below another canvas draws as part of it,
+/// unless it overrides sorting: then it draws by its own sort order (over its parent's siblings, say, for a drop-down's
+/// list), still laid out, scaled and faded by what is above it, but not clipped by masks above it.
 /// With `scaleWithScreen`, one canvas unit is `ScaleFactor()` pixels, chosen so that the reference resolution fits the
 /// screen: `match` 0 follows the width, 1 the height, and values between blend the two on a logarithmic scale. With
 /// `expand`, the reference resolution fits inside the screen whatever its shape, so the canvas is at least that large
@@ -24,6 +26,10 @@ public:
 
     int SortOrder() const { return sortOrder; }
     void SetSortOrder(int value) { sortOrder = value; }
+    bool OverridesSorting() const { return overrideSorting; }
+    void SetOverridesSorting(bool value) { overrideSorting = value; }
+    /// Drawn on its own: a root, or a nested canvas that overrides sorting.
+    bool IsDrawnAlone() const { return overrideSorting || IsRoot(); }
     RenderMode Mode() const { return renderMode; }
     void SetMode(RenderMode value) { renderMode = value; }
     Ref<Object> Camera() const { return camera; }
@@ -54,6 +60,7 @@ private:
     void OnDisable() override;
 
     int sortOrder = 0;
+    bool overrideSorting = false;
     RenderMode renderMode = RenderMode::overlay;
     Ref<Object> camera;
     ScaleMode scaleMode = ScaleMode::scaleWithScreen;

@@ -73,6 +73,7 @@ void Image::Describe(Type<Image>& type) {
         .Field("fillClockwise", &Image::fillClockwise)
         .Property("cornerRadius", &Image::CornerRadius, &Image::SetCornerRadius)
         .Property("sliceScale", &Image::SliceScale, &Image::SetSliceScale)
+        .Property("softness", &Image::Softness, &Image::SetSoftness)
         .Method("SetNativeSize", &Image::SetNativeSize);
 }
 
@@ -106,7 +107,8 @@ void Image::BuildSimple(UiMesh& mesh, const Rect& box) const {
         const Vec2 size = native * scale;
         drawn = {box.Center() - size * 0.5f, box.Center() + size * 0.5f};
     }
-    mesh.AddBox(drawn, GetColor(), sprite ? sprite->UvArea() : Rect{{0, 0}, {1, 1}}, sprite ? 0 : cornerRadius);
+    if (sprite) return mesh.AddBox(drawn, GetColor(), sprite->UvArea());
+    mesh.AddBox(drawn, GetColor(), {{0, 0}, {1, 1}}, cornerRadius, softness);
 }
 
 void Image::BuildSliced(UiMesh& mesh, const Rect& box) const {

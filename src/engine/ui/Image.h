@@ -38,6 +38,10 @@ public:
     /// Canvas units; only for an image without a sprite.
     float CornerRadius() const { return cornerRadius; }
     void SetCornerRadius(float value) { cornerRadius = std::max(value, 0.f); }
+    /// Canvas units over which the edge fades; with a colour of low alpha this makes a soft shadow. Only without a
+    /// sprite.
+    float Softness() const { return softness; }
+    void SetSoftness(float value) { softness = std::max(value, 0.f); }
     float SliceScale() const { return sliceScale; }
     void SetSliceScale(float value) { sliceScale = std::max(value, 0.f); }
 
@@ -60,6 +64,7 @@ private:
     bool fillClockwise = true;
     float cornerRadius = 0;  ///< canvas units
     float sliceScale = 1;
+    float softness = 0;  ///< canvas units
 };
 
 /// Draws a whole texture, or the `uvArea` of it, over the box: pictures from files, render targets, video.

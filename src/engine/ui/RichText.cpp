@@ -5,6 +5,9 @@
 namespace kerbside {
 namespace {
 
+/// Stands in the plain text for an inline picture.
+constexpr std::string_view ObjectReplacement = "\xEF\xBF\xBC";
+
 struct Look {
     std::string_view tag;  ///< which tag opened it: "b", "color" or "size"
     float size;
@@ -38,8 +41,10 @@ public:
             if (error != std::errc() || end != value.data() + value.size() || size <= 0 || size > 1000) return false;
             look.size = size;
         } else if (name == "icon" && !value.empty()) {
-            const Look& now = looks.back();
-            Append(value, now, true);
+            Append(value, looks.back(), true);
+            return true;
+        } else if (name == "img" && !value.empty()) {
+            Append(ObjectReplacement, looks.back(), false, std::string(value));
             return true;
         } else {
             return false;
@@ -48,13 +53,14 @@ public:
         return true;
     }
 
-    void Append(std::string_view text, const Look& look, bool icon) {
+    void Append(std::string_view text, const Look& look, bool icon, std::string picture = {}) {
         if (text.empty()) return;
         const size_t begin = result.plain.size();
         result.plain += text;
-        StyledRun run{begin, result.plain.size(), look.size, look.bold, icon, look.ownColor, look.color};
+        StyledRun run{begin, result.plain.size(), look.size, look.bold, icon, look.ownColor, look.color, picture};
         StyledRun* last = result.runs.empty() ? nullptr : &result.runs.back();
-        if (last && !icon && !last->icon && last->size == run.size && last->bold == run.bold &&
+        const bool plain = !icon && picture.empty();
+        if (last && plain && !last->icon && last->picture.empty() && last->size == run.size && last->bold == run.bold &&
             last->ownColor == run.ownColor && last->color == run.color) {
             last->end = run.end;
         } else {

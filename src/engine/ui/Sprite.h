@@ -6,6 +6,9 @@
 
 namespace kerbside {
 
+template <class T>
+class Type;
+
 /// A part of a texture to draw in the UI, with the borders that stay unstretched when it is drawn sliced.
 /// In a scene file a sprite is the path of its data file, or the fields themselves: {texture: ui/Coin, border: ...}.
 struct Sprite {

@@ -178,6 +178,13 @@ void Text::Build(UiMesh& mesh, float pixelsPerUnit) const {
     mesh.UseTexture(nullptr);
     const auto pass = [&](Vec2 shift, float outlineUnits, std::optional<Color> tint) {
         for (const PlacedGlyph& glyph : layout.glyphs) {
+            if (glyph.picture || glyph.box.Size().x > 0) {
+                if (tint || !glyph.picture) continue;
+                mesh.UseTexture(glyph.picture->texture.Get());
+                mesh.AddBox(glyph.box, Colors::White.WithAlpha(GetColor().a), glyph.picture->UvArea());
+                mesh.UseTexture(nullptr);
+                continue;
+            }
             const int pixels = std::max(1, RoundToInt(glyph.size * pixelsPerUnit));
             const AtlasGlyph* placed =
                 ui.Atlas().Find(ui.Fonts(), glyph.face, glyph.glyph, pixels, outlineUnits * pixelsPerUnit);

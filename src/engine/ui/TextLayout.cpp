@@ -1,5 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
+#include "engine/scene/Resources.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Shaper.h"
@@ -9,9 +11,10 @@
 namespace kerbside {
 namespace {
 
-constexpr float Slack = 0.01f;      ///< canvas units a line may exceed its box by, for rounding
-constexpr float IconScale = 1.25f;  ///< icons stand a little larger than the letters around them
-constexpr float CapMiddle = 0.36f;  ///< em above the baseline where icons are centred: half the capitals' height
+constexpr float Slack = 0.01f;         ///< canvas units a line may exceed its box by, for rounding
+constexpr float IconScale = 1.25f;     ///< icons stand a little larger than the letters around them
+constexpr float PictureScale = 1.25f;  ///< inline pictures are this many times as tall as the text's size
+constexpr float CapMiddle = 0.36f;     ///< em above the baseline where icons are centred: half the capitals' height
 
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
 /// Characters that keep the face of the letter before them, so that runs do not split at every space or digit.
@@ -25,6 +28,7 @@ public:
           fonts(UiSystem::Current().Fonts()),
           styled(ParseRichText(request.text, request.size, request.style == FontStyle::bold, request.richText)) {
         ChooseFaces();
+        LoadPictures();
     }
 
     TextLayout Run() {
@@ -89,6 +93,36 @@ private:
 
     float Scale(unsigned cluster) const { return sizeOf[cluster] / FontLibrary::ShapingPixels; }
 
+    /// The sprite an <img=path> names: a sprite's data, else a whole texture. Null when there is neither.
+    static Asset<Sprite> FindPicture(const std::string& path) {
+        if (const Asset<Sprite> sprite = Resources::Load<Sprite>(path)) return sprite;
+        if (const Asset<Texture> texture = Resources::Load<Texture>(path)) {
+            return Asset<Sprite>::Make(Sprite{.texture = texture});
+        }
+        return nullptr;
+    }
+
+    void LoadPictures() {
+        for (const StyledRun& run : styled.runs) {
+            if (!run.picture.empty() && !pictures.contains(run.picture))
+                pictures[run.picture] = FindPicture(run.picture);
+        }
+    }
+
+    /// Shapes, then gives each inline picture the width of its sprite at the text's height.
+    std::vector<ShapedGlyph> ShapeLine(size_t begin, size_t end, bool rightToLeft) const {
+        std::vector<ShapedGlyph> glyphs = Shape(fonts, styled.plain, begin, end, faceOf, rightToLeft);
+        for (ShapedGlyph& glyph : glyphs) {
+            const StyledRun& run = RunAt(glyph.cluster);
+            if (run.picture.empty()) continue;
+            const Asset<Sprite>& sprite = pictures.at(run.picture);
+            const Vec2 native = sprite ? sprite->NativeSize() : Vec2(0, 1);
+            glyph.advance = native.y > 0 ? FontLibrary::ShapingPixels * PictureScale * native.x / native.y : 0;
+            glyph.offsetX = glyph.offsetY = 0;
+        }
+        return glyphs;
+    }
+
     void BreakParagraph(size_t begin, size_t end, std::vector<Line>& lines) const {
         const bool rightToLeft = StartsRightToLeft(styled.plain, begin, end);
         const float room = request.box.Size().x + Slack;
@@ -99,7 +133,7 @@ private:
         // Widths of whole clusters, in logical order.
         std::vector<float> widthAt(end - begin, 0);
         std::vector<bool> startsCluster(end - begin, false);
-        for (const ShapedGlyph& glyph : Shape(fonts, styled.plain, begin, end, faceOf, rightToLeft)) {
+        for (const ShapedGlyph& glyph : ShapeLine(begin, end, rightToLeft)) {
             widthAt[glyph.cluster - begin] += glyph.advance * Scale(glyph.cluster);
             startsCluster[glyph.cluster - begin] = true;
         }
@@ -154,13 +188,13 @@ private:
         const float spacing = std::abs(request.lineSpacing);
         for (const Line& line : lines) {
             Shaped& s = shaped.emplace_back();
-            s.glyphs = Shape(fonts, styled.plain, line.begin, TrimmedEnd(line), faceOf, line.rightToLeft);
+            s.glyphs = ShapeLine(line.begin, TrimmedEnd(line), line.rightToLeft);
             s.ascent = fonts.Ascent(primary) * request.size;
             s.descent = fonts.Descent(primary) * request.size;
             for (const ShapedGlyph& glyph : s.glyphs) {
                 const float size = sizeOf[glyph.cluster];
                 s.width += glyph.advance * Scale(glyph.cluster);
-                if (RunAt(glyph.cluster).icon) continue;
+                if (RunAt(glyph.cluster).icon || !RunAt(glyph.cluster).picture.empty()) continue;
                 s.ascent = std::max(s.ascent, fonts.Ascent(glyph.face) * size);
                 s.descent = std::max(s.descent, fonts.Descent(glyph.face) * size);
             }
@@ -194,6 +228,13 @@ private:
                      .advance = glyph.advance * scale,
                      .color = run.color,
                      .ownColor = run.ownColor});
+                if (!run.picture.empty()) {
+                    PlacedGlyph& placed = layout.glyphs.back();
+                    placed.picture = pictures.at(run.picture);
+                    const float height = run.size * PictureScale;
+                    const float bottom = line.baseline + CapMiddle * run.size - height * 0.5f;
+                    placed.box = {{pen, bottom}, {pen + placed.advance, bottom + height}};
+                }
                 pen += glyph.advance * scale;
             }
             layout.extent.x = std::max(layout.extent.x, s.width);
@@ -211,6 +252,7 @@ private:
     std::vector<int> faceOf;    ///< for each byte of the plain text
     std::vector<float> sizeOf;  ///< for each byte, canvas units
     int primary = 0;
+    std::map<std::string, Asset<Sprite>> pictures;
 };
 
 }  // namespace

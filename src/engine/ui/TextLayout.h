@@ -5,6 +5,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Shapes.h"
+#include "engine/scene/Asset.h"
+#include "engine/ui/Sprite.h"
 
 namespace kerbside {
 
@@ -34,6 +36,9 @@ struct PlacedGlyph {
     float advance = 0;  ///< canvas units along the line
     Color color;
     bool ownColor = false;  ///< the colour came from a tag; otherwise the text's colour applies
+    /// For an inline picture, drawn in its own colours over `box` (own space) in place of a glyph.
+    Asset<Sprite> picture;
+    Rect box;
 };
 
 struct TextLine {

@@ -71,7 +71,15 @@ void UiLayout::Place(UiRect& box, const Rect& parentRect) {
 }
 
 void UiLayout::PlaceChildren(UiRect& box) {
-    if (const Ref<LayoutGroup> group = box.Get<LayoutGroup>(); group && group->IsRunning()) group->Arrange(box);
+    if (const Ref<LayoutGroup> group = box.Get<LayoutGroup>(); group && group->IsRunning()) {
+        // The group reads the children's present sizes where it does not set them.
+        for (UiRect* child : LaidOutChildren(box)) {
+            Vec2 pivotAt;
+            child->rect = RectInParent(child->anchorMin, child->anchorMax, child->pivot, child->anchoredPosition,
+                                       child->sizeDelta, box.rect, pivotAt);
+        }
+        group->Arrange(box);
+    }
     for (int i = 0; i < box.Owner().ChildCount(); ++i) {
         Object& child = box.Owner().Child(i);
         if (!child.IsActive()) continue;

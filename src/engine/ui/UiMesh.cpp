@@ -21,19 +21,22 @@ void UiMesh::AddQuad(const UiVertex& a, const UiVertex& b, const UiVertex& c, co
     AddTriangle(a, c, d);
 }
 
-void UiMesh::AddBox(const Rect& box, Color color, const Rect& uv, float radius) {
-    const Vec2 centre = box.Center(), half = box.Size() * 0.5f;
-    const auto corner = [&](Vec2 at, Vec2 texture) {
+void UiMesh::AddBox(const Rect& box, Color color, const Rect& uv, float radius, float softness) {
+    // A soft edge fades out across the box's outline, so the corners reach half the softness beyond it.
+    const Vec2 centre = box.Center(), half = box.Size() * 0.5f, reach = half + Vec2(softness * 0.5f);
+    const auto corner = [&](Vec2 side, Vec2 texture) {
+        const Vec2 at = centre + side * reach;
         return UiVertex{.position = at,
                         .uv = texture,
                         .color = color,
                         .fromCentre = at - centre,
                         .halfSize = half,
-                        .radius = radius};
+                        .radius = radius,
+                        .softness = softness};
     };
     // UVs count down from the top, positions up from the bottom.
-    AddQuad(corner(box.min, {uv.min.x, uv.max.y}), corner({box.max.x, box.min.y}, uv.max),
-            corner(box.max, {uv.max.x, uv.min.y}), corner({box.min.x, box.max.y}, uv.min));
+    AddQuad(corner({-1, -1}, {uv.min.x, uv.max.y}), corner({1, -1}, uv.max), corner({1, 1}, {uv.max.x, uv.min.y}),
+            corner({-1, 1}, uv.min));
 }
 
 void UiMesh::Clear() {

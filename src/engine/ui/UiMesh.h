@@ -21,6 +21,8 @@ struct UiVertex {
     Vec2 fromCentre{0};
     Vec2 halfSize{0};
     float radius = 0;
+    /// Canvas units over which the box's edge fades out: 0 for a crisp edge, more for a soft shadow.
+    float softness = 0;
     Kind kind = Picture;
 };
 
@@ -37,8 +39,8 @@ public:
     void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c);
     /// Corners anticlockwise from the bottom left.
     void AddQuad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d);
-    /// A flat box with UVs from `uv`; `radius` rounds its corners.
-    void AddBox(const Rect& box, Color color, const Rect& uv = {{0, 0}, {1, 1}}, float radius = 0);
+    /// A flat box with UVs from `uv`; `radius` rounds its corners and `softness` blurs its edge.
+    void AddBox(const Rect& box, Color color, const Rect& uv = {{0, 0}, {1, 1}}, float radius = 0, float softness = 0);
 
     const std::vector<UiVertex>& Vertices() const { return vertices; }
     std::vector<UiVertex>& EditVertices() { return vertices; }

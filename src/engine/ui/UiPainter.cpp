@@ -19,13 +19,13 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uvIn;
 layout(location = 2) in vec4 colorIn;
 layout(location = 3) in vec4 shapeIn;
-layout(location = 4) in vec2 cornerIn;
+layout(location = 4) in vec4 cornerIn;
 layout(location = 5) in vec4 clipIn;
 uniform vec2 screen;
 out vec2 uv;
 out vec4 color;
 out vec4 shape;
-flat out vec2 corner;
+flat out vec4 corner;
 flat out vec4 clip;
 void main() {
     uv = uvIn;
@@ -36,14 +36,15 @@ void main() {
     gl_Position = vec4(position / screen * 2.0 - 1.0, 0, 1);
 })";
 
-// corner.x is the radius, corner.y is 1 for a glyph; shape holds the offset from the box's centre and its half size.
+// corner holds the radius, 1 for a glyph, and the edge's softness; shape holds the offset from the box's centre and its
+// half size. A soft edge fades over its softness; a sharp one over a pixel.
 constexpr std::string_view FragmentSource = R"(
 uniform sampler2D image;
 uniform sampler2D glyphs;
 in vec2 uv;
 in vec4 color;
 in vec4 shape;
-flat in vec2 corner;
+flat in vec4 corner;
 flat in vec4 clip;
 out vec4 pixel;
 void main() {
@@ -55,10 +56,10 @@ void main() {
     } else {
         c *= texture(image, uv);
     }
-    if (corner.x > 0.0) {
+    if (corner.x > 0.0 || corner.z > 0.0) {
         vec2 q = abs(shape.xy) - shape.zw + corner.x;
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - corner.x;
-        c.a *= clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0);
+        c.a *= clamp(0.5 - d / max(max(fwidth(d), corner.z), 1e-4), 0.0, 1.0);
     }
     pixel = c;
 })";
@@ -68,7 +69,7 @@ struct GpuVertex {
     Vec2 uv;
     Vec4 color;
     Vec4 shape;
-    Vec2 corner;
+    Vec4 corner;
     Vec4 clip;  ///< min x, min y, max x, max y in screen pixels
 };
 
@@ -102,7 +103,7 @@ void UiPainter::Collect(Canvas& canvas) {
     const float pixelsPerUnit = canvas.ScaleFactor();
     UiMesh mesh;
     const auto visit = [&](auto& self, Object& object, Vec4 clip, float alpha) -> void {
-        if (!object.IsActive()) return;
+        if (!object.IsActive() || DrawnElsewhere(object, canvas)) return;
         if (const Ref<CanvasGroup> group = object.Get<CanvasGroup>(); group && group->IsRunning()) {
             alpha = (group->IgnoresParentGroups() ? 1 : alpha) * group->Alpha();
         }
@@ -120,9 +121,9 @@ void UiPainter::Collect(Canvas& canvas) {
                 corner.color.a *= alpha;
             }
             // Glyphs land on whole pixels, so that their texels meet the screen's one to one. A text's mesh holds
-            // nothing but glyph boxes of six corners each.
+            // nothing but boxes of six corners each: glyphs and inline pictures.
             for (size_t quad = 0; quad + 6 <= corners.size(); quad += 6) {
-                if (corners[quad].kind != UiVertex::Glyph) break;
+                if (corners[quad].kind != UiVertex::Glyph) continue;
                 const Vec2 shift = glm::round(corners[quad].position) - corners[quad].position;
                 for (size_t i = quad; i < quad + 6; ++i) corners[i].position += shift;
             }
@@ -139,7 +140,8 @@ void UiPainter::Collect(Canvas& canvas) {
         if (masking) clip = Intersect(clip, ScreenBox(*object.Get<UiRect>()));
         for (int i = 0; i < object.ChildCount(); ++i) self(self, object.Child(i), clip, alpha);
     };
-    visit(visit, canvas.Owner(), Unclipped, 1);
+    const Ref<Object> above = canvas.Owner().Parent();
+    visit(visit, canvas.Owner(), Unclipped, above ? CanvasGroup::At(*above).alpha : 1);
 }
 
 void UiPainter::DrawOverlay(glm::ivec2 size) {
@@ -148,7 +150,7 @@ void UiPainter::DrawOverlay(glm::ivec2 size) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         batch.Clear();
         clips.clear();
-        for (const Ref<Canvas>& canvas : UiSystem::Current().RootCanvases()) Collect(*canvas);
+        for (const Ref<Canvas>& canvas : UiSystem::Current().DrawnCanvases()) Collect(*canvas);
         if (!atlas.HasOverflowed()) break;
         atlas.Clear();
     }
@@ -160,12 +162,8 @@ void UiPainter::DrawOverlay(glm::ivec2 size) {
     const auto& source = batch.Vertices();
     for (size_t i = 0; i < source.size(); ++i) {
         const UiVertex& v = source[i];
-        vertices.push_back({v.position,
-                            v.uv,
-                            v.color.ToVector(),
-                            Vec4(v.fromCentre, v.halfSize),
-                            {v.radius, v.kind == UiVertex::Glyph ? 1 : 0},
-                            clips[i]});
+        vertices.push_back({v.position, v.uv, v.color.ToVector(), Vec4(v.fromCentre, v.halfSize),
+                            Vec4(v.radius, v.kind == UiVertex::Glyph ? 1 : 0, v.softness, 0), clips[i]});
     }
 
     glBindVertexArray(gpu->vertexArray.Name());
@@ -181,7 +179,7 @@ void UiPainter::DrawOverlay(glm::ivec2 size) {
     attribute(1, 2, offsetof(GpuVertex, uv));
     attribute(2, 4, offsetof(GpuVertex, color));
     attribute(3, 4, offsetof(GpuVertex, shape));
-    attribute(4, 2, offsetof(GpuVertex, corner));
+    attribute(4, 4, offsetof(GpuVertex, corner));
     attribute(5, 4, offsetof(GpuVertex, clip));
 
     gpu->shader.Use();

@@ -23,6 +23,8 @@ UiSystem::UiSystem()
 
 UiSystem::~UiSystem() = default;
 
+int UiSystem::DrawCalls() const { return painter->DrawCalls(); }
+
 void UiSystem::Join(Canvas& canvas) {
     ConnectPainter();
     if (std::find(canvases.begin(), canvases.end(), &canvas) == canvases.end()) canvases.emplace_back(canvas);
@@ -37,9 +39,22 @@ std::vector<Ref<Canvas>> UiSystem::RootCanvases() const {
     for (const Ref<Canvas>& canvas : canvases) {
         if (canvas && canvas->IsRunning() && canvas->IsRoot()) roots.push_back(canvas);
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Ref<Canvas>& a, const Ref<Canvas>& b) { return a->SortOrder() < b->SortOrder(); });
     return roots;
+}
+
+std::vector<Ref<Canvas>> UiSystem::DrawnCanvases() const {
+    std::vector<Ref<Canvas>> drawn;
+    for (const Ref<Canvas>& canvas : canvases) {
+        if (canvas && canvas->IsRunning() && canvas->IsDrawnAlone()) drawn.push_back(canvas);
+    }
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [](const Ref<Canvas>& a, const Ref<Canvas>& b) { return a->SortOrder() < b->SortOrder(); });
+    return drawn;
+}
+
+bool DrawnElsewhere(const Object& object, const Canvas& drawing) {
+    const Ref<Canvas> canvas = object.Get<Canvas>();
+    return canvas && canvas != &drawing && canvas->IsRunning() && canvas->IsDrawnAlone();
 }
 
 void UiSystem::AfterLateFrame() {
@@ -57,13 +72,14 @@ void UiSystem::ConnectPainter() {
 
 namespace Ui {
 
-std::vector<Ref<Canvas>> Canvases() { return UiSystem::Current().RootCanvases(); }
+std::vector<Ref<Canvas>> Canvases() { return UiSystem::Current().DrawnCanvases(); }
 
 std::vector<Ref<Graphic>> Raycast(Vec2 screenPixels) {
     UiLayout::Run();
     std::vector<Ref<Graphic>> hits;
+    const Canvas* drawing = nullptr;
     const auto visit = [&](auto& self, Object& object, bool blocks) -> void {
-        if (!object.IsActive()) return;
+        if (!object.IsActive() || DrawnElsewhere(object, *drawing)) return;
         if (const Ref<CanvasGroup> group = object.Get<CanvasGroup>(); group && group->IsRunning()) {
             blocks = (group->IgnoresParentGroups() || blocks) && group->BlocksRaycasts();
         }
@@ -84,7 +100,9 @@ std::vector<Ref<Graphic>> Raycast(Vec2 screenPixels) {
     const std::vector<Ref<Canvas>> canvases = Canvases();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         const size_t first = hits.size();
-        visit(visit, (*canvas)->Owner(), true);
+        drawing = canvas->Get();
+        const Ref<Object> above = (*canvas)->Owner().Parent();
+        visit(visit, (*canvas)->Owner(), !above || CanvasGroup::At(*above).blocksRaycasts);
         std::reverse(hits.begin() + static_cast<ptrdiff_t>(first), hits.end());
     }
     return hits;

@@ -12,6 +12,9 @@ class FontLibrary;
 class GlyphAtlas;
 class UiPainter;
 
+/// Whether the object holds a canvas that draws on its own, other than `drawing`: its subtree belongs to that canvas.
+bool DrawnElsewhere(const Object& object, const Canvas& drawing);
+
 /// The UI device's part in the frame: it keeps the running canvases, lays them out after the late frame and hands
 /// them to its painter, which the renderer draws over the cameras.
 class UiSystem : public System {
@@ -23,11 +26,15 @@ public:
 
     void Join(Canvas& canvas);
     void Leave(Canvas& canvas);
-    /// Running root canvases in drawing order.
+    /// Running root canvases, which the layout pass starts from.
     std::vector<Ref<Canvas>> RootCanvases() const;
+    /// Running canvases that draw on their own (roots, and nested ones that override sorting) in drawing order.
+    std::vector<Ref<Canvas>> DrawnCanvases() const;
 
     FontLibrary& Fonts() { return *fonts; }
     GlyphAtlas& Atlas() { return *atlas; }
+    /// Draw calls in the last frame drawn.
+    int DrawCalls() const;
 
     void AfterLateFrame() override;
 

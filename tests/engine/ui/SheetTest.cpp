@@ -14,35 +14,41 @@ params: {heading: "", body: "", button: "", stars: "", align: upperLeft, progres
 name: Card
 UiRect: {}
 LayoutElement: {preferredSize: [0, -1]}
-Image: {color: =color.panel, cornerRadius: =radius.panel}
-LinearLayout: {vertical: true, spacing: 16, padding: {left: 28, right: 28, top: 28, bottom: 28}, controlChildWidth: true,
-               controlChildHeight: true, expandChildHeight: false}
 children:
-  - name: Heading
-    Text: {text: =heading, fontSize: =type.heading, fontStyle: bold, color: =color.text, alignment: =align}
-  - name: Body
-    Text: {text: =body, fontSize: =type.label, color: =color.textMuted, alignment: =align, lineSpacing: 1.1}
-  - name: Track
-    LayoutElement: {preferredSize: [-1, 12]}
-    Image: {color: =color.panelAlt, cornerRadius: 6}
+  - name: Shadow
+    UiRect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0], anchoredPosition: [0, -6]}
+    Image: {color: =color.shadow, cornerRadius: =radius.panel, softness: 28}
+  - name: Panel
+    UiRect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
+    Image: {color: =color.panel, cornerRadius: =radius.panel}
+    LinearLayout: {vertical: true, spacing: 16, padding: {left: 28, right: 28, top: 28, bottom: 28}, controlChildWidth: true,
+                   controlChildHeight: true, expandChildHeight: false}
     children:
-      - name: Fill
-        UiRect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
-        Image: {color: =color.accent, cornerRadius: 6, type: filled, fillMethod: horizontal, fillOrigin: left,
-                fillAmount: =progress}
-  - name: Stars
-    Text: {text: =stars, fontSize: =type.label, color: =color.accent, alignment: =align}
-  - name: Spacer
-    LayoutElement: {preferredSize: [-1, 8]}
-    UiRect: {}
-  - name: Button
-    LayoutElement: {preferredSize: [-1, 64]}
-    Image: {color: =color.accent, cornerRadius: =radius.button}
-    children:
-      - name: Label
-        UiRect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [-24, 0]}
-        Text: {text: =button, fontSize: =type.body, fontStyle: bold, color: =color.onAccent, alignment: middleCenter,
-               bestFit: true, minSize: 14, maxSize: 24, wrap: false}
+      - name: Heading
+        Text: {text: =heading, fontSize: =type.heading, fontStyle: bold, color: =color.text, alignment: =align}
+      - name: Body
+        Text: {text: =body, fontSize: =type.label, color: =color.textMuted, alignment: =align, lineSpacing: 1.1}
+      - name: Track
+        LayoutElement: {preferredSize: [-1, 12]}
+        Image: {color: =color.panelAlt, cornerRadius: 6}
+        children:
+          - name: Fill
+            UiRect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
+            Image: {color: =color.accent, cornerRadius: 6, type: filled, fillMethod: horizontal, fillOrigin: left,
+                    fillAmount: =progress}
+      - name: Stars
+        Text: {text: =stars, fontSize: =type.label, color: =color.accent, alignment: =align}
+      - name: Spacer
+        LayoutElement: {preferredSize: [-1, 8]}
+        UiRect: {}
+      - name: Button
+        LayoutElement: {preferredSize: [-1, 64]}
+        Image: {color: =color.accent, cornerRadius: =radius.button}
+        children:
+          - name: Label
+            UiRect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [-24, 0]}
+            Text: {text: =button, fontSize: =type.body, fontStyle: bold, color: =color.onAccent, alignment: middleCenter,
+                   bestFit: true, minSize: 14, maxSize: 24, wrap: false}
 )";
 
 constexpr std::string_view Sheet = R"(
@@ -52,6 +58,9 @@ constexpr std::string_view Sheet = R"(
     - name: Backdrop
       UiRect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
       Image: {color: "#DCE4EC"}
+    - name: TopBarShadow
+      UiRect: {anchorMin: [0, 1], anchorMax: [1, 1], pivot: [0.5, 1], sizeDelta: [0, 88], anchoredPosition: [0, -4]}
+      Image: {color: =color.shadow, softness: 16}
     - name: TopBar
       UiRect: {anchorMin: [0, 1], anchorMax: [1, 1], pivot: [0.5, 1], sizeDelta: [0, 88]}
       Image: {color: =color.panelDark}
@@ -121,6 +130,14 @@ protected:
         Build(Sheet);
     }
 
+    static Picture Crop(const Picture& picture, glm::ivec2 from, glm::ivec2 size) {
+        Picture part = Picture::Filled(size.x, size.y, Colors::Clear);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) part.Set(x, y, picture.At(from.x + x, from.y + y));
+        }
+        return part;
+    }
+
     /// Writes the frame where a person can look at it, when asked to by UI_SHOTS=folder.
     static void Keep(const Picture& picture, const std::string& name) {
         const char* folder = std::getenv("UI_SHOTS");
@@ -134,6 +151,7 @@ TEST_F(SheetTest, EveryTextFitsItsBoxOnScreenAtEveryShape) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         const Picture picture = Draw(width, height);
         Keep(picture, fmt::format("sheet-{}x{}.png", width, height));
+        if (width == 3840) Keep(Crop(picture, {0, 0}, {1280, 720}), "sheet-3840x2160-top-left.png");
         for (const Ref<Text>& text : Named("Canvas").GetAllInChildren<Text>()) {
             EXPECT_FALSE(text->Layout().overflows) << text->Owner().Path();
             for (const Vec2& corner : text->Box().ScreenCorners()) {

@@ -148,6 +148,23 @@ TEST_F(TextTest, RichTextSetsLookPerRunAndDrawsIconsInline) {
     EXPECT_EQ(Label("{text: 'a <size=x>b</i> <c'}").Layout().plain, "a <size=x>b</i> <c");
 }
 
+TEST_F(TextTest, InlinePicturesTakeTheirShareOfTheLine) {
+    ProvideBytes("ui/Coin.png", Picture::Filled(40, 20, Colors::Red).EncodePng());
+    Text& text = Label("{text: 'Pay <img=ui/Coin> 5', fontSize: 40, alignment: middleCenter}");
+    const TextLayout& layout = text.Layout();
+    EXPECT_EQ(layout.plain, "Pay \uFFFC 5");
+    const auto picture =
+        std::ranges::find_if(layout.glyphs, [](const PlacedGlyph& glyph) { return glyph.picture != nullptr; });
+    ASSERT_NE(picture, layout.glyphs.end());
+    EXPECT_FLOAT_EQ(picture->box.Size().x, picture->box.Size().y * 2) << "as wide as the picture is, for its height";
+    EXPECT_FLOAT_EQ(picture->advance, picture->box.Size().x);
+    const Vec2 centre = picture->box.Center() + Vec2(400, 200);  // the label sits at the centre of 800 x 400
+    EXPECT_EQ(At(Draw(800, 400), centre), Colors::Red);
+
+    text.SetText("<img=ui/Nothing>!");
+    EXPECT_EQ(text.LineCount(), 1) << "a missing picture takes no room";
+}
+
 TEST_F(TextTest, LineSpacingIsDrawnByItsAbsoluteValue) {
     Text& text = Label(R"({text: "one\ntwo", lineSpacing: 1.5})");
     const float apart = text.Layout().lines[0].baseline - text.Layout().lines[1].baseline;
