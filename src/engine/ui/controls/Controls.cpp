@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/PointerRouter.h"
+#include "engine/ui/controls/PointerTrigger.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
@@ -16,7 +17,8 @@ namespace kerbside {
 void InstallControls(Engine& engine) {
     InstallInput(engine);
     engine.Add<PointerRouter>();
-    engine.Types().Add<Selectable, Button, Toggle, ToggleGroup, Slider, ScrollRect, Dropdown, InputField>();
+    engine.Types()
+        .Add<Selectable, Button, Toggle, ToggleGroup, Slider, ScrollRect, Dropdown, InputField, PointerTrigger>();
 }
 
 }  // namespace kerbside

@@ -121,6 +121,7 @@ Object& Dropdown::MakeBlocker(Object& canvas) {
 }
 
 void Dropdown::FillList(Object& shown) {
+    if (!item->Owner().IsWithin(*list) || &item->Owner() == list.Get()) return;
     // The copy's item stands where the template's did.
     const Ref<Object> itemTemplate = shown.FindChild(item->Owner().Path().substr(list->Path().size() + 1));
     if (!itemTemplate) return;

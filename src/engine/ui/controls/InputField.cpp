@@ -112,6 +112,7 @@ void InputField::OnPointerClick(PointerData&) { Focus(); }
 
 void InputField::OnEnable() {
     Selectable::OnEnable();
+    characterLimit = std::max(characterLimit, 0);
     text = Fit(text, static_cast<size_t>(characterLimit));
     if (textComponent) textComponent->SetRichText(false);
     ShowText();

@@ -67,5 +67,35 @@ TEST_F(PointerRouterTest, TwoFingersHoldTwoControlsAtOnce) {
     EXPECT_EQ(PointerRouter::ObjectAt({5, 5}), nullptr);
 }
 
+/// Counts what a pedal's scene wiring sends it.
+class Pedal : public Component {
+public:
+    static void Describe(Type<Pedal>& type) { type.Method("Press", &Pedal::Press); }
+    void Press(float amount) { pressed.push_back(amount); }
+    std::vector<float> pressed;
+};
+
+TEST_F(PointerRouterTest, APointerTriggerRaisesItsWiredEventsWhileHeldByAFinger) {
+    Types().Add<Pedal>();
+    Build(R"(
+- name: Canvas
+  Canvas: {}
+  children:
+    - name: Accelerator
+      UiRect: {sizeDelta: [120, 200]}
+      Image: {}
+      Pedal: {}
+      PointerTrigger:
+        onPointerDown: [{call: Pedal.Press, with: 1}]
+        onPointerUp: [{call: Pedal.Press, with: 0}]
+)");
+    Send(Kind::Down, CentreOf("Canvas/Accelerator"), 3);
+    Step(10);
+    EXPECT_THAT(The<Pedal>().pressed, testing::ElementsAre(1));
+    Send(Kind::Move, {10, 10}, 3);
+    Send(Kind::Up, {10, 10}, 3);
+    EXPECT_THAT(The<Pedal>().pressed, testing::ElementsAre(1, 0)) << "the release reaches it off its box";
+}
+
 }  // namespace
 }  // namespace kerbside
