@@ -10,6 +10,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/PointerRouter.h"
 #include "engine/ui/controls/Selectable.h"
@@ -41,11 +42,16 @@ std::vector<Ref<Text>> VisibleTexts() {
     return texts;
 }
 
+/// As written, or as drawn with its tags taken out.
+bool Shows(const Text& text, std::string_view wanted) {
+    return text.GetText() == wanted || Trim(text.Layout().plain) == wanted;
+}
+
 /// An object by name or path, or by quoted visible text.
 Object& FindTarget(const Playtest& playtest, const Word& word) {
     if (!word.quoted) return playtest.FindObject(word.text);
     for (const Ref<Text>& text : VisibleTexts()) {
-        if (text->GetText() == word.text) return text->Owner();
+        if (Shows(*text, word.text)) return text->Owner();
     }
     throw CommandError("no text \"" + word.text + "\" shows");
 }
@@ -59,7 +65,7 @@ bool CatchesPointers(const Object& object) {
 /// The centre of the target on screen, where a pointer would reach it. A label may stand for the control below it.
 Vec2 AimAt(const Object& target) {
     const std::string name = target.Path();
-    if (!target.IsActive()) throw CommandError(name + " is hidden");
+    if (!target.IsActive() || CanvasGroup::At(target).alpha <= 0) throw CommandError(name + " is hidden");
     const Ref<UiRect> box = target.Get<UiRect>();
     if (!box) throw CommandError(name + " is not on a canvas");
     const std::array<Vec2, 4> corners = box->ScreenCorners();
@@ -175,7 +181,7 @@ void AddLooks(Playtest& playtest) {
     playtest.AddCommand("until text TEXT", [&playtest](const Arguments& arguments) {
         const auto shows = [&] {
             return std::ranges::any_of(VisibleTexts(),
-                                       [&](const Ref<Text>& t) { return t->GetText() == arguments[0].text; });
+                                       [&](const Ref<Text>& t) { return Shows(*t, arguments[0].text); });
         };
         playtest.StepUntil("such text", shows);
     });

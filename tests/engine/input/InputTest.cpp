@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Component.h"
 #include "support/SceneTest.h"
 
@@ -102,6 +103,19 @@ TEST_F(PlatformInputTest, TypedTextWheelResizeAndQuitArrive) {
     EXPECT_EQ(Input::Wheel(), Vec2(0, 2));
     EXPECT_EQ(Screen::Size(), Vec2(960, 720));
     EXPECT_TRUE(engine.IsQuitRequested());
+}
+
+TEST_F(PlatformInputTest, AResizedWindowResizesTheScreenInPixels) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Window window({.size = {800, 450}});
+    window.SetSize({1024, 576});
+    Frame();
+    EXPECT_EQ(window.Size(), glm::ivec2(1024, 576));
+    EXPECT_EQ(Screen::Size(), Vec2(window.PixelSize()));
+    window.SetFullScreen(true);
+    EXPECT_TRUE(window.IsFullScreen());
+    window.SetFullScreen(false);
+    EXPECT_FALSE(window.IsFullScreen());
 }
 
 class WindowNews : public Component {
