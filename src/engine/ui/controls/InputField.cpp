@@ -45,14 +45,18 @@ std::string Fit(std::string_view text, size_t limit) {
     return kept;
 }
 
-/// Where the caret stands in the text's own space: before the first glyph drawn from at or after it.
+/// Where the caret stands in the text's own space: at the far edge of the letter before it, which in right-to-left
+/// text is its left edge, or at the start of the line.
 float CaretX(const TextLayout& layout, size_t caret, const Rect& box) {
-    float x = layout.lines.empty() ? box.min.x : layout.lines.front().left;
+    if (layout.lines.empty()) return box.min.x;
+    const TextLine& line = layout.lines.front();
+    const bool backwards = line.rightToLeft;
+    const PlacedGlyph* before = nullptr;
     for (const PlacedGlyph& glyph : layout.glyphs) {
-        if (glyph.cluster >= caret) return glyph.origin.x;
-        x = glyph.origin.x + glyph.advance;
+        if (glyph.cluster < caret && (!before || glyph.cluster > before->cluster)) before = &glyph;
     }
-    return x;
+    if (!before) return backwards ? line.left + line.width : line.left;
+    return backwards ? before->origin.x : before->origin.x + before->advance;
 }
 
 }  // namespace

@@ -68,5 +68,15 @@ TEST_F(InputFieldTest, APressElsewhereEndsTheEditAndTheCaretFollowsTheText) {
     EXPECT_THAT(ended, testing::ElementsAre("Hello"));
 }
 
+TEST_F(InputFieldTest, InRightToLeftTextTheCaretEndsAtTheLeft) {
+    Tap("Canvas/Name");
+    Type(TextEvent{"سامي"});
+    const Rect ink = The<Text>("Canvas/Name/Text").InkBounds();
+    const float caret = The<UiRect>("Canvas/Name/Text").ScreenToLocal(CentreOf("Canvas/Name/Text/Caret")).x;
+    EXPECT_NEAR(caret, ink.min.x, 3);
+    Press(Key::Home);
+    EXPECT_NEAR(The<UiRect>("Canvas/Name/Text").ScreenToLocal(CentreOf("Canvas/Name/Text/Caret")).x, ink.max.x, 3);
+}
+
 }  // namespace
 }  // namespace kerbside
