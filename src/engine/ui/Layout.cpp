@@ -43,10 +43,23 @@ void ShrinkToFit(const std::vector<UiRect*>& children, int axis, float excess, s
     }
 }
 
-float FlexibleShare(const UiRect& child, int axis) {
+/// A child's own claim on spare room; negative when it makes none.
+float FlexibleClaim(const UiRect& child, int axis) {
     const Ref<LayoutElement> element = child.Get<LayoutElement>();
-    if (element && element->IsRunning() && element->FlexibleSize()[axis] >= 0) return element->FlexibleSize()[axis];
-    return 1;
+    return element && element->IsRunning() ? element->FlexibleSize()[axis] : -1;
+}
+
+/// Hands out spare room: to the children that claim some, by their claims, or else with `expand` in equal shares.
+void ShareOut(const std::vector<UiRect*>& children, int axis, float spare, bool expand, std::vector<Vec2>& sizes) {
+    std::vector<float> shares;
+    float claimed = 0;
+    for (UiRect* child : children) claimed += shares.emplace_back(std::max(FlexibleClaim(*child, axis), 0.f));
+    if (claimed <= 0) {
+        if (!expand || children.empty()) return;
+        std::fill(shares.begin(), shares.end(), 1.f);
+        claimed = static_cast<float>(children.size());
+    }
+    for (size_t i = 0; i < children.size(); ++i) sizes[i][axis] += spare * shares[i] / claimed;
 }
 
 }  // namespace
@@ -167,13 +180,9 @@ void LinearLayout::Arrange(UiRect& box) const {
         ShrinkToFit(children, along, -spare, sizes);
         total = sum();
     }
-    if (control[along] && expand[along] && spare > 0) {
-        float shares = 0;
-        for (UiRect* child : children) shares += FlexibleShare(*child, along);
-        for (size_t i = 0; i < children.size() && shares > 0; ++i) {
-            sizes[i][along] += spare * FlexibleShare(*children[i], along) / shares;
-        }
-        total = inner.Size()[along];
+    if (control[along] && spare > 0) {
+        ShareOut(children, along, spare, expand[along], sizes);
+        total = sum();
     }
 
     const Vec2 align = AlignmentFraction(childAlignment);

@@ -22,7 +22,8 @@ public:
     void SetIgnoresLayout(bool value);
     Vec2 MinSize() const { return minSize; }
     Vec2 PreferredSize() const { return preferredSize; }
-    /// Share of the spare room along each axis; 0 takes none.
+    /// Share of the spare room along each axis, when the group sets sizes. Children that claim some share it out by
+    /// their claims; only when none does, an expanding group gives every child an equal share.
     Vec2 FlexibleSize() const { return flexibleSize; }
     void SetMinSize(Vec2 value);
     void SetPreferredSize(Vec2 value);

@@ -12,6 +12,8 @@ namespace {
 
 /// Room enough for any text when measuring without a box.
 constexpr float Unbounded = 1e7f;
+/// An outline wider than this share of the text's size would swallow the letters (and fill the glyph atlas).
+constexpr float WidestOutline = 0.25f;
 
 }  // namespace
 
@@ -187,7 +189,8 @@ void Text::Build(UiMesh& mesh, float pixelsPerUnit) const {
             }
             const int pixels = std::max(1, RoundToInt(glyph.size * pixelsPerUnit));
             const AtlasGlyph* placed =
-                ui.Atlas().Find(ui.Fonts(), glyph.face, glyph.glyph, pixels, outlineUnits * pixelsPerUnit);
+                ui.Atlas().Find(ui.Fonts(), glyph.face, glyph.glyph, pixels,
+                                std::min(outlineUnits, glyph.size * WidestOutline) * pixelsPerUnit);
             if (!placed || placed->IsEmpty()) continue;
             const Vec2 topLeft = glyph.origin + shift + placed->offset / pixelsPerUnit;
             const Vec2 size = placed->size / pixelsPerUnit;

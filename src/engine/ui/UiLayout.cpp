@@ -30,14 +30,21 @@ struct Flag {
 
 }  // namespace
 
+bool UiLayout::IsRunning() {
+    const UiSystem* ui = Engine::Current().Find<UiSystem>();
+    return !ui || ui->Layout().running;
+}
+
 void UiLayout::Run(bool force) {
-    if (running) return;
+    UiSystem* ui = Engine::Current().Find<UiSystem>();
+    if (!ui || ui->Layout().running) return;
+    UiSystem::LayoutState& state = ui->Layout();
     const glm::ivec2 screen(Screen::Width(), Screen::Height());
-    if (!force && laidOutVersion == UiRect::LayoutVersion() && laidOutScreen == screen) return;
-    const Flag busy(running);
-    for (const Ref<Canvas>& canvas : UiSystem::Current().RootCanvases()) LayOutCanvas(*canvas);
-    laidOutVersion = UiRect::LayoutVersion();
-    laidOutScreen = screen;
+    if (!force && state.laidOutVersion == state.version && state.laidOutScreen == screen) return;
+    const Flag busy(state.running);
+    for (const Ref<Canvas>& canvas : ui->RootCanvases()) LayOutCanvas(*canvas);
+    state.laidOutVersion = state.version;
+    state.laidOutScreen = screen;
 }
 
 void UiLayout::LayOutCanvas(Canvas& canvas) {

@@ -12,7 +12,7 @@ class UiLayout {
 public:
     /// Lays out all root canvases if anything changed since the last pass, or always when forced.
     static void Run(bool force = false);
-    static bool IsRunning() { return running; }
+    static bool IsRunning();
 
     /// Sets a driven box's anchors, pivot, position and size delta, and works out its rect in `parentRect`.
     static void Drive(UiRect& box, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 sizeDelta,
@@ -26,10 +26,6 @@ private:
     static void LayOutCanvas(Canvas& canvas);
     static void Place(UiRect& box, const Rect& parentRect);
     static void PlaceChildren(UiRect& box);
-
-    static inline bool running = false;
-    static inline uint32_t laidOutVersion = 0;
-    static inline glm::ivec2 laidOutScreen{0};
 };
 
 }  // namespace kerbside

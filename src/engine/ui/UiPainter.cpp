@@ -84,6 +84,13 @@ Vec4 ScreenBox(const UiRect& box) {
     return {low, high};
 }
 
+/// Whether a box lies so far outside a mask that nothing of it could show, even text running over its edges: the rows
+/// of a long list scrolled out of view.
+bool FarOutside(Vec4 box, Vec4 clip) {
+    const Vec2 reach = (Vec2(box.z, box.w) - Vec2(box)) * 0.5f + Vec2(16);
+    return box.z + reach.x < clip.x || box.x - reach.x > clip.z || box.w + reach.y < clip.y || box.y - reach.y > clip.w;
+}
+
 Vec4 Intersect(Vec4 a, Vec4 b) { return {glm::max(Vec2(a), Vec2(b)), glm::min(Vec2(a.z, a.w), Vec2(b.z, b.w))}; }
 
 }  // namespace
@@ -112,6 +119,7 @@ void UiPainter::Collect(Canvas& canvas) {
         const bool masking = mask && mask->IsRunning() && object.Get<UiRect>();
         object.ForEach<Graphic>([&](Graphic& graphic) {
             if (!graphic.IsRunning() || (masking && !mask->ShowsMaskGraphic())) return;
+            if (clip != Unclipped && FarOutside(ScreenBox(graphic.Box()), clip)) return;
             mesh.Clear();
             graphic.Build(mesh, pixelsPerUnit);
             const Mat4& toScreen = object.Matrix();

@@ -1,8 +1,10 @@
 #include "engine/ui/UiRect.h"
 
+#include "engine/scene/Engine.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiSystem.h"
 
 namespace kerbside {
 
@@ -58,6 +60,15 @@ void UiRect::SetSize(int axis, float canvasUnits) {
     const float span = (anchorMax[axis] - anchorMin[axis]) * parent.Size()[axis];
     sizeDelta[axis] = canvasUnits - span;
     MarkLayoutChanged();
+}
+
+uint32_t UiRect::LayoutVersion() {
+    const UiSystem* ui = Engine::Current().Find<UiSystem>();
+    return ui ? ui->Layout().version : 0;
+}
+
+void UiRect::MarkLayoutChanged() {
+    if (UiSystem* ui = Engine::Current().Find<UiSystem>()) ++ui->Layout().version;
 }
 
 Rect UiRect::LocalRect() const {

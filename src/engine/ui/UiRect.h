@@ -55,8 +55,8 @@ public:
     Ref<Canvas> OwningCanvas() const;
 
     /// Any change to a box, layout or text bumps this, so that cached layouts know to redo themselves.
-    static uint32_t LayoutVersion() { return layoutVersion; }
-    static void MarkLayoutChanged() { ++layoutVersion; }
+    static uint32_t LayoutVersion();
+    static void MarkLayoutChanged();
 
 private:
     friend class UiLayout;
@@ -72,8 +72,6 @@ private:
     Vec2 anchoredPosition{0};
     Vec2 sizeDelta{100};
     Rect rect;  ///< the last layout's result, in own space
-
-    static inline uint32_t layoutVersion = 1;
 };
 
 }  // namespace kerbside

@@ -19,6 +19,13 @@ bool DrawnElsewhere(const Object& object, const Canvas& drawing);
 /// them to its painter, which the renderer draws over the cameras.
 class UiSystem : public System {
 public:
+    /// What the layout pass remembers between passes.
+    struct LayoutState {
+        uint32_t version = 1;  ///< bumped by every change to a box, layout or text
+        uint32_t laidOutVersion = 0;
+        glm::ivec2 laidOutScreen{0};
+        bool running = false;
+    };
     static UiSystem& Current();
 
     UiSystem();
@@ -31,6 +38,8 @@ public:
     /// Running canvases that draw on their own (roots, and nested ones that override sorting) in drawing order.
     std::vector<Ref<Canvas>> DrawnCanvases() const;
 
+    LayoutState& Layout() { return layout; }
+    const LayoutState& Layout() const { return layout; }
     FontLibrary& Fonts() { return *fonts; }
     GlyphAtlas& Atlas() { return *atlas; }
     /// Draw calls in the last frame drawn.
@@ -46,6 +55,7 @@ private:
     std::unique_ptr<GlyphAtlas> atlas;
     std::unique_ptr<UiPainter> painter;
     bool connected = false;
+    LayoutState layout;
 };
 
 }  // namespace kerbside

@@ -36,10 +36,16 @@ constexpr std::string_view ThreeBoxes = R"(
         - {name: B, UiRect: {sizeDelta: [60, 30]}}
         - {name: C, UiRect: {sizeDelta: [70, 40]}})";
 
+constexpr std::string_view FlexibleB = R"(
+        - {name: A, UiRect: {sizeDelta: [50, 20]}}
+        - {name: B, UiRect: {sizeDelta: [60, 30]}, LayoutElement: {flexibleSize: [1, -1]}}
+        - {name: C, UiRect: {sizeDelta: [70, 40]}})";
+
 TEST_F(LayoutTest, LinearLayoutsStackWithPaddingSpacingAndAlignment) {
     struct Case {
         std::string_view layout;
         Rect a, b, c;  ///< min is the top left
+        std::string_view children = ThreeBoxes;
     };
     const Case cases[] = {
         {"LinearLayout: {spacing: 10, padding: {left: 5, top: 7}}",
@@ -63,10 +69,16 @@ TEST_F(LayoutTest, LinearLayoutsStackWithPaddingSpacingAndAlignment) {
          {{0, 70}, {400, 90}},
          {{0, 40}, {400, 70}},
          {{0, 0}, {400, 40}}},
+        // B claims all the spare room, so C goes to the far end.
+        {"LinearLayout: {controlChildWidth: true, expandChildWidth: false}",
+         {{0, 0}, {50, 20}},
+         {{50, 0}, {330, 30}},
+         {{330, 0}, {400, 40}},
+         FlexibleB},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.layout);
-        Holder(test.layout, ThreeBoxes);
+        Holder(test.layout, test.children);
         EXPECT_EQ(Placed("A"), test.a);
         EXPECT_EQ(Placed("B"), test.b);
         EXPECT_EQ(Placed("C"), test.c);

@@ -39,7 +39,7 @@ children:
       - name: Stars
         Text: {text: =stars, fontSize: =type.label, color: =color.accent, alignment: =align}
       - name: Spacer
-        LayoutElement: {preferredSize: [-1, 8]}
+        LayoutElement: {preferredSize: [-1, 8], flexibleSize: [-1, 1]}
         UiRect: {}
       - name: Button
         LayoutElement: {preferredSize: [-1, 64]}

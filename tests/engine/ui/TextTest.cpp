@@ -165,6 +165,23 @@ TEST_F(TextTest, InlinePicturesTakeTheirShareOfTheLine) {
     EXPECT_EQ(text.LineCount(), 1) << "a missing picture takes no room";
 }
 
+TEST_F(TextTest, HostileTextIsDrawnWithoutFault) {
+    const std::string cases[] = {
+        "\xff\xfe broken \xe2\x82",
+        "<size=999>W</size> <size=0>x</size> <size=-4>y",
+        "<icon=> <icon=no_such_icon> <img=> <img=../../../etc/passwd>",
+        std::string(20000, 'W'),
+        "</b></color><b><b><b>open",
+    };
+    Text& text = Label("{fontSize: 30, outlineWidth: 500, shadowOffset: [3, -3]}");
+    for (const std::string& hostile : cases) {
+        SCOPED_TRACE(hostile.substr(0, 40));
+        text.SetText(hostile);
+        EXPECT_GE(text.LineCount(), 1);
+        Draw(640, 360);
+    }
+}
+
 TEST_F(TextTest, LineSpacingIsDrawnByItsAbsoluteValue) {
     Text& text = Label(R"({text: "one\ntwo", lineSpacing: 1.5})");
     const float apart = text.Layout().lines[0].baseline - text.Layout().lines[1].baseline;
