@@ -1,6 +1,8 @@
 #include "engine/ui/controls/Button.h"
 
-#include "engine/ui/Graphic.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/controls/Pointing.h"
 
 namespace kerbside {
@@ -60,6 +62,32 @@ TEST_F(ButtonTest, ItsGraphicShowsPressedWhileHeldAndDisabledWhenSwitchedOff) {
     The<Button>("Canvas/Ok").SetInteractable(false);
     Step();
     EXPECT_EQ(face.GetColor(), Colors::White.WithAlpha(0.4f));
+}
+
+TEST_F(ButtonTest, ASpriteSwapShowsEachStatesPicture) {
+    for (const char* name : {"Up", "Down", "Off"}) {
+        ProvideBytes(fmt::format("ui/{}.png", name), Picture::Filled(4, 4, Colors::White).EncodePng());
+    }
+    Build(R"(
+- name: Canvas
+  Canvas: {}
+  children:
+    - name: Pedal
+      UiRect: {sizeDelta: [120, 200]}
+      Image: {sprite: {texture: ui/Up}}
+      Button: {transition: spriteSwap, sprites: {pressed: {texture: ui/Down}, disabled: {texture: ui/Off}}}
+)");
+    const Image& face = The<Image>("Canvas/Pedal");
+    const Sprite* up = face.GetSprite().Get();
+    Send(Kind::Down, CentreOf("Canvas/Pedal"));
+    Step();
+    EXPECT_NE(face.GetSprite().Get(), up);
+    EXPECT_EQ(face.GetSprite()->texture, Resources::Load<Texture>("ui/Down"));
+    Send(Kind::Up, CentreOf("Canvas/Pedal"));
+    EXPECT_EQ(face.GetSprite().Get(), up);
+    The<Button>().SetInteractable(false);
+    Step();
+    EXPECT_EQ(face.GetSprite()->texture, Resources::Load<Texture>("ui/Off"));
 }
 
 }  // namespace
