@@ -26,6 +26,8 @@ protected:
 )");
         The<InputField>().OnEndEdit().AddListener(nullptr, [this](std::string text) { ended.push_back(text); });
     }
+    // Quitting ends the edit too, after this fixture's own fields are gone.
+    void TearDown() override { The<InputField>().OnEndEdit().RemoveAllListeners(); }
     InputField& Field() { return The<InputField>(); }
     void Type(InputEvent event) {
         Input::Inject(std::move(event));
