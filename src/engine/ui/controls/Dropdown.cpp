@@ -20,17 +20,28 @@ Ref<Object> RootCanvasOf(const Object& object) {
     return root;
 }
 
-/// Moves a box under `canvas` without moving it on screen.
-void KeepOnScreenUnder(UiRect& box, Object& canvas) {
+/// A box's corners in the canvas's units, from its bottom left.
+Rect OnCanvas(const UiRect& box, const UiRect& canvas) {
     const std::array<Vec2, 4> corners = box.ScreenCorners();
-    const Ref<UiRect> canvasBox = canvas.Get<UiRect>();
-    const Vec2 min = canvasBox->ScreenToLocal(corners[0]) - canvasBox->LocalRect().min;
-    const Vec2 max = canvasBox->ScreenToLocal(corners[2]) - canvasBox->LocalRect().min;
-    box.Owner().SetParent(canvas, false);
-    box.SetAnchors({0, 0}, {0, 0});
-    box.SetPivot({0, 0});
-    box.SetAnchoredPosition(min);
-    box.SetSizeDelta(max - min);
+    const Vec2 origin = canvas.LocalRect().min;
+    return {canvas.ScreenToLocal(corners[0]) - origin, canvas.ScreenToLocal(corners[2]) - origin};
+}
+
+/// Moves the open list under `canvas`, where it stood below the drop-down, or above it when there is no room below,
+/// and in any case on screen.
+void PlaceOnCanvas(UiRect& list, const UiRect& opener, Object& canvas) {
+    const UiRect& canvasBox = *canvas.Get<UiRect>();
+    const Rect from = OnCanvas(opener, canvasBox);
+    Rect placed = OnCanvas(list, canvasBox);
+    const Vec2 size = placed.Size();
+    const float height = canvasBox.LocalRect().Size().y;
+    if (placed.min.y < 0) placed.min.y = from.max.y + (from.min.y - placed.max.y);
+    placed.min.y = Clamp(placed.min.y, 0, height - size.y);
+    list.Owner().SetParent(canvas, false);
+    list.SetAnchors({0, 0}, {0, 0});
+    list.SetPivot({0, 0});
+    list.SetAnchoredPosition(placed.min);
+    list.SetSizeDelta(size);
 }
 
 }  // namespace
@@ -99,7 +110,7 @@ void Dropdown::Show() {
     shown.SetName(list->Name());
     shown.SetActive(true);
     FillList(shown);
-    KeepOnScreenUnder(*shown.Get<UiRect>(), *canvas);
+    PlaceOnCanvas(*shown.Get<UiRect>(), *Get<UiRect>(), *canvas);
     shownList = shown;
 }
 

@@ -65,5 +65,16 @@ TEST_F(DropdownTest, ATapOutsideClosesItWithNoChange) {
     EXPECT_THAT(heard, testing::ElementsAre(2));
 }
 
+TEST_F(DropdownTest, NearTheBottomTheListOpensAbove) {
+    The<UiRect>("Canvas/Language").SetAnchoredPosition({400, -320});
+    Tap("Canvas/Language");
+    const std::array<Vec2, 4> list = The<UiRect>("Canvas/List").ScreenCorners();
+    const std::array<Vec2, 4> opener = The<UiRect>("Canvas/Language").ScreenCorners();
+    EXPECT_GE(list[0].y, opener[2].y);
+    EXPECT_LE(list[2].y, 720);
+    Tap("Canvas/List/Item 2");
+    EXPECT_EQ(The<Dropdown>().Value(), 2);
+}
+
 }  // namespace
 }  // namespace kerbside
