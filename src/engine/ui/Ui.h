@@ -13,7 +13,8 @@ class Canvas;
 /// which graphics lie under a point on screen.
 namespace Ui {
 
-/// The running root canvases, in drawing order (rising sort order; tree order among equals).
+/// The running canvases that draw on their own (roots, and nested ones that override sorting), in drawing order:
+/// rising sort order, and among equals the order in which they started running.
 std::vector<Ref<Canvas>> Canvases();
 
 /// The graphics under a screen point (pixels, origin bottom left), the topmost first. Only running raycast targets

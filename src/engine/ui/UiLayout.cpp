@@ -53,9 +53,14 @@ void UiLayout::LayOutCanvas(Canvas& canvas) {
     if (!root) return;
     const float scale = canvas.ScaleFactor();
     const Vec2 size = canvas.Size();
-    if (object.LocalScale() != Vec3(scale, scale, 1)) object.SetLocalScale({scale, scale, 1});
-    if (object.LocalRotation() != Quat()) object.SetLocalRotation(Quat());
-    MoveTo(object, root->pivot * Screen::Size());
+    // The canvas covers the screen whatever its object hangs under: its world space is the screen's pixels.
+    const Ref<Object> parent = object.Parent();
+    const Vec3 above = parent ? parent->Scale() : Vec3(1);
+    const Vec3 local(scale / above.x, scale / above.y, 1 / above.z);
+    if (Distance(object.LocalScale(), local) > 1e-6f) object.SetLocalScale(local);
+    if (object.Rotation() != Quat()) object.SetRotation(Quat());
+    const Vec3 position(root->pivot * Screen::Size(), 0);
+    if (Distance(object.Position(), position) > 1e-4f) object.SetPosition(position);
     root->rect = {-root->pivot * size, (Vec2(1) - root->pivot) * size};
     PlaceChildren(*root);
 }

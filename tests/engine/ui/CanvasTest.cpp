@@ -27,5 +27,27 @@ TEST_F(CanvasTest, ACornerPanelKeepsItsPlaceAndSizeFrom4By3To21By9) {
     }
 }
 
+TEST_F(CanvasTest, ACanvasCoversTheScreenWhereverItsObjectHangs) {
+    Build(R"(
+- name: Dialogs
+  position: [300, -20, 5]
+  scale: [2, 2, 2]
+  rotation: [0, 0, 30]
+  children:
+    - name: Canvas
+      Canvas: {scaleMode: constantPixelSize, scaleFactor: 2}
+      children:
+        - name: Corner
+          UiRect: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], sizeDelta: [10, 10]}
+)");
+    Screen::Resize(640, 480);
+    const auto corners = The<UiRect>("Dialogs/Canvas/Corner").ScreenCorners();
+    EXPECT_NEAR(corners[0].x, 0, 1e-3f);
+    EXPECT_NEAR(corners[0].y, 0, 1e-3f);
+    EXPECT_NEAR(corners[2].x, 20, 1e-3f);
+    EXPECT_NEAR(corners[2].y, 20, 1e-3f);
+    EXPECT_EQ(The<Canvas>("Dialogs/Canvas").ScreenToCanvas({64, 48}), Vec2(32, 24));
+}
+
 }  // namespace
 }  // namespace kerbside

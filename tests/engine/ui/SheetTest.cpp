@@ -152,6 +152,7 @@ TEST_F(SheetTest, EveryTextFitsItsBoxOnScreenAtEveryShape) {
         const Picture picture = Draw(width, height);
         Keep(picture, fmt::format("sheet-{}x{}.png", width, height));
         if (width == 3840) Keep(Crop(picture, {0, 0}, {1280, 720}), "sheet-3840x2160-top-left.png");
+        if (width == 3840) Keep(Crop(picture, {2560, 340}, {1280, 720}), "sheet-3840x2160-arabic.png");
         for (const Ref<Text>& text : Named("Canvas").GetAllInChildren<Text>()) {
             EXPECT_FALSE(text->Layout().overflows) << text->Owner().Path();
             for (const Vec2& corner : text->Box().ScreenCorners()) {
