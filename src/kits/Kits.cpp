@@ -11,5 +11,10 @@ void InstallKits(Engine& engine) {
     InstallCameras(engine);
     engine.Types().Add<EngineSound>();
 }
+#include "kits/ui/KitUi.h"
+
+namespace kerbside {
+
+void InstallKits(Engine& engine) { InstallUiKit(engine); }
 
 }  // namespace kerbside

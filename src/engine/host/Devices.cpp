@@ -9,6 +9,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Ui.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/controls/Controls.h"
 
 namespace kerbside {
 
@@ -24,6 +25,7 @@ void InstallDevices(Engine& engine) {
     if (options.windowWidth > 0) Screen::Resize(options.windowWidth, options.windowHeight);
     InstallUi(engine);
     InstallRendering(engine);
+    InstallControls(engine);
 }
 
 std::filesystem::path ShippedAssets() {
