@@ -13,8 +13,8 @@ using State = WebRequest::State;
 constexpr long MostRedirects = 5;
 constexpr const char* WebSchemes = "http,https";
 constexpr const char* UserAgent = "Kerbside/1.2";
-constexpr size_t MostHeaderBytes = 64 << 10;  ///< of all the headers of an answer, so that a hostile server cannot
-                                              ///< fill the memory with them
+/// Of all the headers of one answer, so that a hostile server cannot fill the memory with them.
+constexpr size_t MostHeaderBytes = 64 << 10;
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto& state = *static_cast<State*>(user);
