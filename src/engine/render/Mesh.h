@@ -22,6 +22,8 @@ public:
     Mesh(std::vector<Vertex> vertices, std::vector<Part> parts);
 
     const Bounds& LocalBounds() const { return bounds; }
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<Part>& Parts() const { return parts; }
     size_t PartCount() const { return parts.size(); }
     /// For the engine's drawing code, while the context is open.
     void Draw(size_t part) const;
