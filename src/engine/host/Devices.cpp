@@ -1,5 +1,6 @@
 #include "engine/host/Devices.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Installation.h"
 #include "engine/platform/PrefStore.h"
@@ -13,6 +14,7 @@ void InstallDevices(Engine& engine) {
     engine.Add<Installation>(options);
     engine.Add<PrefStore>(options.data);
     engine.Add<Screen>();
+    InstallPhysics(engine);
     if (options.windowWidth > 0) Screen::Resize(options.windowWidth, options.windowHeight);
 }
 
