@@ -106,14 +106,12 @@ std::optional<float> CastSphere(Vec3 center, float radius, Ray ray) {
     return -b - std::sqrt(discriminant);
 }
 
-std::optional<float> CastBox(const Volume& box, Ray ray, float grow) {
+std::optional<std::pair<float, float>> Slabs(const Volume& box, Ray ray, float grow) {
     float enter = 0, leave = std::numeric_limits<float>::infinity();
-    bool inside = true;
     for (int i = 0; i < 3; ++i) {
         const float origin = Dot(ray.origin - box.center, box.axes[i]);
         const float direction = Dot(ray.direction, box.axes[i]);
         const float half = box.half[i] + grow;
-        if (std::abs(origin) > half) inside = false;
         if (std::abs(direction) < Epsilon) {
             if (std::abs(origin) > half) return std::nullopt;
             continue;
@@ -124,8 +122,34 @@ std::optional<float> CastBox(const Volume& box, Ray ray, float grow) {
         leave = std::min(leave, t2);
         if (enter > leave) return std::nullopt;
     }
-    if (inside) return std::nullopt;
-    return enter;
+    return std::pair{enter, leave};
+}
+
+/// The box grown by `grow` with rounded edges and corners, as a swept sphere meets it. The slabs give the square
+/// entry; past an edge, the distance to the box, convex along the ray, is searched for where it first reaches `grow`.
+std::optional<float> CastBox(const Volume& box, Ray ray, float grow) {
+    if (BoxDistance2(box, ray.origin) <= grow * grow) return std::nullopt;
+    const std::optional<std::pair<float, float>> span = Slabs(box, ray, grow);
+    if (!span) return std::nullopt;
+    const auto [enter, leave] = *span;
+    const float reach2 = grow * grow * (1 + 1e-4f) + Epsilon;
+    if (BoxDistance2(box, ray.At(enter)) <= reach2) return enter;
+    float low = enter, high = leave;
+    for (int step = 0; step < SegmentSearchSteps; ++step) {
+        const float third = (high - low) / 3;
+        if (BoxDistance2(box, ray.At(low + third)) < BoxDistance2(box, ray.At(high - third))) {
+            high = high - third;
+        } else {
+            low = low + third;
+        }
+    }
+    float outside = enter, inside = (low + high) / 2;
+    if (BoxDistance2(box, ray.At(inside)) > reach2) return std::nullopt;
+    for (int step = 0; step < SegmentSearchSteps; ++step) {
+        const float middle = (outside + inside) / 2;
+        (BoxDistance2(box, ray.At(middle)) > grow * grow ? outside : inside) = middle;
+    }
+    return inside;
 }
 
 /// The capsule is a cylinder between two spheres; take the nearest of the three entries.

@@ -28,8 +28,8 @@ struct Volume {
 /// Touching counts.
 bool Overlaps(const Volume& first, const Volume& second);
 
-/// Metres along the ray to where it enters the volume grown by `grow`, if within `maxDistance`. A start inside gives
-/// nothing. A grown box keeps sharp corners, so a sphere cast may report a box corner a little early.
+/// Metres along the ray to where it enters the volume grown by `grow` (a sphere of that radius swept along the ray),
+/// if within `maxDistance`. A start inside gives nothing.
 std::optional<float> CastAgainst(const Volume& volume, Ray ray, float maxDistance, float grow = 0);
 
 /// The outward direction of the surface nearest to a point on it.
