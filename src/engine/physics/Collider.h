@@ -22,8 +22,9 @@ struct PhysicsMaterial {
     float bounce = 0;       ///< share of the approach speed that comes back, 0..1
 };
 
-/// A shape for contacts and queries. Its body is the nearest Rigidbody at or above its object; without one it is static.
-/// A trigger stops nothing: it reports what overlaps it (OnTriggerEnter, Stay, Exit) to its own object and its body's.
+/// A shape for contacts and queries. Its body is the nearest Rigidbody at or above its object; without one it is
+/// static. A trigger stops nothing: it reports what overlaps it (OnTriggerEnter, Stay, Exit) to its own object and its
+/// body's.
 class Collider : public Component {
 public:
     static void Describe(Type<Collider>& type);

@@ -154,8 +154,8 @@ void MeshCollider::SetMesh(const Mesh& mesh) {
 void MeshCollider::CheckIndices() const {
     if (indices.size() % 3 != 0) throw ContentError("a mesh collider needs three indices a triangle");
     for (const int index : indices) {
-        if (index < 0 || static_cast<size_t>(index) >= vertices.size()) throw ContentError("a mesh collider's index " + std::to_string(index) +
-                                                         " has no vertex");
+        if (index < 0 || static_cast<size_t>(index) >= vertices.size())
+            throw ContentError("a mesh collider's index " + std::to_string(index) + " has no vertex");
     }
 }
 

@@ -82,9 +82,9 @@ private:
     struct Data;
     void CheckIndices() const;
 
-    std::vector<Vec3> vertices;     ///< metres, local
-    std::vector<int> indices;       ///< three per triangle
-    std::shared_ptr<Data> data;     ///< what Bullet reads, kept while any shape uses it
+    std::vector<Vec3> vertices;  ///< metres, local
+    std::vector<int> indices;    ///< three per triangle
+    std::shared_ptr<Data> data;  ///< what Bullet reads, kept while any shape uses it
 };
 
 }  // namespace kerbside

@@ -12,8 +12,8 @@ class Rigidbody;
 class Object;
 
 struct ContactPoint {
-    Vec3 point{0};   ///< metres, in the world, halfway between the two surfaces
-    Vec3 normal{0};  ///< unit, out of the other collider towards this one
+    Vec3 point{0};         ///< metres, in the world, halfway between the two surfaces
+    Vec3 normal{0};        ///< unit, out of the other collider towards this one
     float separation = 0;  ///< metres; negative while the shapes overlap
 };
 

@@ -121,8 +121,8 @@ float HingeJoint::Angle() const {
     return hinge ? hinge->getHingeAngle() * RadToDeg : 0;
 }
 
-std::unique_ptr<btTypedConstraint> HingeJoint::Build(btRigidBody& a, btRigidBody* b, Vec3 pivotA, Vec3 pivotB,
-                                                     Quat toA, Quat toB) {
+std::unique_ptr<btTypedConstraint> HingeJoint::Build(btRigidBody& a, btRigidBody* b, Vec3 pivotA, Vec3 pivotB, Quat toA,
+                                                     Quat toB) {
     const Vec3 turn = Normalized(Owner().Rotation() * axis);
     const Vec3 along = Dot(turn, turn) > 0 ? turn : Axis::Right;
     std::unique_ptr<btHingeConstraint> hinge;
@@ -150,8 +150,8 @@ void HingeJoint::ApplyLimitsAndMotor() const {
     hinge->getRigidBodyA().activate(true);
 }
 
-std::unique_ptr<btTypedConstraint> FixedJoint::Build(btRigidBody& a, btRigidBody* b, Vec3 pivotA, Vec3 pivotB,
-                                                     Quat toA, Quat toB) {
+std::unique_ptr<btTypedConstraint> FixedJoint::Build(btRigidBody& a, btRigidBody* b, Vec3 pivotA, Vec3 pivotB, Quat toA,
+                                                     Quat toB) {
     const btTransform inA(ToBullet(toA), ToBullet(pivotA));
     const btTransform inB(ToBullet(toB), ToBullet(pivotB));
     return std::make_unique<btFixedConstraint>(a, b ? *b : btTypedConstraint::getFixedBody(), inA, inB);

@@ -41,8 +41,8 @@ protected:
     void Remake();
     /// `pivotA` and `pivotB` are the anchors in the two Bullet bodies' frames, and `toA` and `toB` turn world
     /// directions into them; `b` is null for the world, whose frame is the world's.
-    virtual std::unique_ptr<btTypedConstraint> Build(btRigidBody& a, btRigidBody* b, Vec3 pivotA, Vec3 pivotB,
-                                                     Quat toA, Quat toB) = 0;
+    virtual std::unique_ptr<btTypedConstraint> Build(btRigidBody& a, btRigidBody* b, Vec3 pivotA, Vec3 pivotB, Quat toA,
+                                                     Quat toB) = 0;
 
 private:
     friend class PhysicsWorld;

@@ -94,8 +94,8 @@ void PhysicsWorld::Remove(Rigidbody& owner) {
     BodyCore& core = *owner.Core();
     for (Joint* joint : joints) {
         const btTypedConstraint* constraint = joint->constraint.get();
-        if (!constraint || (&constraint->getRigidBodyA() != core.body.get() &&
-                            &constraint->getRigidBodyB() != core.body.get())) {
+        if (!constraint ||
+            (&constraint->getRigidBodyA() != core.body.get() && &constraint->getRigidBodyB() != core.body.get())) {
             continue;
         }
         dynamics->removeConstraint(joint->constraint.get());
@@ -290,8 +290,7 @@ void PhysicsWorld::ReaddBody(BodyCore& core) {
     core.layer = core.owner.Owner().Layer();
     dynamics->addRigidBody(core.body.get(), static_cast<int>(1u << core.layer),
                            static_cast<int>(layerMasks[core.layer]));
-    core.body->setGravity(core.owner.UseGravity() && !core.kinematicInWorld ? ToBullet(gravity)
-                                                                              : btVector3(0, 0, 0));
+    core.body->setGravity(core.owner.UseGravity() && !core.kinematicInWorld ? ToBullet(gravity) : btVector3(0, 0, 0));
     core.inWorld = true;
 }
 
@@ -402,8 +401,8 @@ void PhysicsWorld::PrepareBodies(float seconds) {
                                 core->angularImpulse != Vec3(0);
             if (pushed) body.activate(true);
             const btVector3 linear = ToBullet(core->force * seconds + core->impulse) * body.getInvMass();
-            const btVector3 angular = body.getInvInertiaTensorWorld() * ToBullet(core->torque * seconds +
-                                                                                  core->angularImpulse);
+            const btVector3 angular =
+                body.getInvInertiaTensorWorld() * ToBullet(core->torque * seconds + core->angularImpulse);
             const float keep = std::max(0.f, 1 - owner.Drag() * seconds);
             const float keepTurning = std::max(0.f, 1 - owner.AngularDrag() * seconds);
             body.setLinearVelocity((body.getLinearVelocity() + linear * body.getLinearFactor()) * keep);

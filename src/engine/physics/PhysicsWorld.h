@@ -32,7 +32,9 @@ struct Pose {
     Quat rotation{1, 0, 0, 0};
 
     static Pose Of(const Object& object) { return {object.Position(), object.Rotation()}; }
-    Pose operator*(const Pose& local) const { return {position + rotation * local.position, rotation * local.rotation}; }
+    Pose operator*(const Pose& local) const {
+        return {position + rotation * local.position, rotation * local.rotation};
+    }
     Pose Inverse() const {
         const Quat turn = kerbside::Inverse(rotation);
         return {turn * -position, turn};
@@ -63,7 +65,7 @@ struct BodyCore {
     std::vector<Collider*> solids;    ///< in the order of the shape's children
     std::vector<Collider*> attached;  ///< every collider that belongs to this body, wheels and triggers too
     std::vector<WheelCollider*> wheels;
-    Vec3 appliedCenter{0};  ///< metres in the object's axes: where the Bullet body's origin sits
+    Vec3 appliedCenter{0};   ///< metres in the object's axes: where the Bullet body's origin sits
     Pose previous, current;  ///< object poses before and after the last step, for drawing between them
     uint32_t writtenVersion = ~0u;
     int layer = -1;
@@ -73,7 +75,7 @@ struct BodyCore {
     std::optional<Vec3> movePosition;
     std::optional<Quat> moveRotation;
     std::optional<std::pair<btTransform, btTransform>> glide;  ///< a kinematic body's path through this step
-    btVector3 velocityBefore{0, 0, 0}, spinBefore{0, 0, 0};  ///< as the last solve began, for collision reports
+    btVector3 velocityBefore{0, 0, 0}, spinBefore{0, 0, 0};    ///< as the last solve began, for collision reports
     // Amounts gathered until the next step.
     Vec3 force{0}, torque{0}, impulse{0}, angularImpulse{0};
 
@@ -168,8 +170,8 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
 
-    std::vector<BodyCore*> bodies;         ///< in the order of enabling
-    std::vector<Collider*> colliders;      ///< by slot; null for a free slot
+    std::vector<BodyCore*> bodies;     ///< in the order of enabling
+    std::vector<Collider*> colliders;  ///< by slot; null for a free slot
     std::vector<uint32_t> freeSlots;
     std::vector<Joint*> joints;
     TriggerGrid grid;

@@ -102,8 +102,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    float mass = 1;           ///< kilograms
-    float drag = 0;           ///< per second
+    float mass = 1;             ///< kilograms
+    float drag = 0;             ///< per second
     float angularDrag = 0.05f;  ///< per second
     bool useGravity = true;
     bool kinematic = false;

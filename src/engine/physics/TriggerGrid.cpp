@@ -5,9 +5,7 @@
 
 namespace kerbside {
 
-int TriggerGrid::CellOf(float metres) {
-    return static_cast<int>(std::floor(Clamp(metres / CellSize, -1e8f, 1e8f)));
-}
+int TriggerGrid::CellOf(float metres) { return static_cast<int>(std::floor(Clamp(metres / CellSize, -1e8f, 1e8f))); }
 
 void TriggerGrid::Insert(uint32_t entry, const Bounds& bounds) {
     if (Contains(entry)) Remove(entry);

@@ -19,8 +19,8 @@ public:
     void Query(const Bounds& bounds, std::vector<uint32_t>& found);
 
 private:
-    static constexpr float CellSize = 8;   ///< metres
-    static constexpr int MostCells = 64;   ///< along one axis; bigger volumes are kept apart and always tried
+    static constexpr float CellSize = 8;  ///< metres
+    static constexpr int MostCells = 64;  ///< along one axis; bigger volumes are kept apart and always tried
 
     struct Place {
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1;

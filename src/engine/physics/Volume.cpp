@@ -230,7 +230,8 @@ bool Overlaps(const Volume& first, const Volume& second) {
             switch (second.kind) {
                 case Kind::Box: return BoxesOverlap(first, second);
                 case Kind::Sphere: return BoxDistance2(first, second.center) <= second.radius * second.radius;
-                case Kind::Capsule: return SegmentBoxDistance2(first, second.a, second.b) <= second.radius * second.radius;
+                case Kind::Capsule:
+                    return SegmentBoxDistance2(first, second.a, second.b) <= second.radius * second.radius;
             }
             break;
         case Kind::Sphere:

@@ -12,11 +12,11 @@ struct Volume {
     enum class Kind : uint8_t { Box, Sphere, Capsule };
 
     Kind kind = Kind::Sphere;
-    Vec3 center{0};    ///< box and sphere; for a capsule, the middle of its segment
+    Vec3 center{0};                                      ///< box and sphere; for a capsule, the middle of its segment
     Vec3 axes[3]{Axis::Right, Axis::Up, Axis::Forward};  ///< box: unit edge directions
-    Vec3 half{0};      ///< box: metres from the centre to each face
-    Vec3 a{0}, b{0};   ///< capsule: the segment's ends
-    float radius = 0;  ///< sphere and capsule
+    Vec3 half{0};                                        ///< box: metres from the centre to each face
+    Vec3 a{0}, b{0};                                     ///< capsule: the segment's ends
+    float radius = 0;                                    ///< sphere and capsule
 
     static Volume Box(Vec3 center, Quat rotation, Vec3 half);
     static Volume Sphere(Vec3 center, float radius);

@@ -21,8 +21,8 @@ struct WheelFrictionCurve {
 struct JointSpring {
     static void Describe(Type<JointSpring>& type);
 
-    float spring = 35000;       ///< newtons a metre
-    float damper = 4500;        ///< newton seconds a metre
+    float spring = 35000;         ///< newtons a metre
+    float damper = 4500;          ///< newton seconds a metre
     float targetPosition = 0.5f;  ///< share of the travel
 };
 
@@ -45,11 +45,11 @@ class WheelCollider : public Collider {
 public:
     static void Describe(Type<WheelCollider>& type);
 
-    float motorTorque = 0;  ///< newton metres, positive drives forward
-    float brakeTorque = 0;  ///< newton metres, at least 0
-    float steerAngle = 0;   ///< degrees about the body's up axis, positive to the right
-    float radius = 0.5f;    ///< metres
-    float mass = 20;        ///< kilograms of the wheel, for its spin
+    float motorTorque = 0;            ///< newton metres, positive drives forward
+    float brakeTorque = 0;            ///< newton metres, at least 0
+    float steerAngle = 0;             ///< degrees about the body's up axis, positive to the right
+    float radius = 0.5f;              ///< metres
+    float mass = 20;                  ///< kilograms of the wheel, for its spin
     float suspensionDistance = 0.3f;  ///< metres of travel
     JointSpring suspensionSpring;
     WheelFrictionCurve forwardFriction;

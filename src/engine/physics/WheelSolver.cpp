@@ -122,10 +122,10 @@ void WheelSolver::Prepare(Contact& contact) const {
 
     const Vec3 hubForward = Normalized(FromBullet(body.getWorldTransform().getBasis() * btVector3(0, 0, 1)));
     const bool rear = Dot(FromBullet(contact.offset), hubForward) < 0;
-    const float forwardGrip =
-        std::min(wheel.forwardFriction.stiffness * wheel.forwardFriction.extremumValue * GripPerExtremumValue, MostGrip);
-    float sideGrip =
-        std::min(wheel.sidewaysFriction.stiffness * wheel.sidewaysFriction.extremumValue * GripPerExtremumValue, MostGrip);
+    const float forwardGrip = std::min(
+        wheel.forwardFriction.stiffness * wheel.forwardFriction.extremumValue * GripPerExtremumValue, MostGrip);
+    float sideGrip = std::min(
+        wheel.sidewaysFriction.stiffness * wheel.sidewaysFriction.extremumValue * GripPerExtremumValue, MostGrip);
     if (rear) sideGrip *= RearSideGrip;
 
     const float forwardSlip = contact.spinAtStart * radius - VelocityAlong(contact, contact.forward);
@@ -177,9 +177,9 @@ void WheelSolver::SolveForward(Contact& contact) {
     const float held = inertia * contact.spinAtStart - total * radius;
     if (std::abs(held) > brake) {
         const float braked = contact.spinAtStart - Sign(held) * brake / inertia;
-        total = Clamp((braked * radius - unpushed) /
-                          (contact.forwardMass + radius * radius / inertia + contact.forwardSoftness),
-                      -limit, limit);
+        total = Clamp(
+            (braked * radius - unpushed) / (contact.forwardMass + radius * radius / inertia + contact.forwardSoftness),
+            -limit, limit);
         spin = braked - total * radius / inertia;
     }
     Push(contact, contact.forward, total - contact.forwardImpulse);

@@ -21,9 +21,9 @@ private:
         btVector3 offset{0, 0, 0};  ///< from the body's centre of mass to the contact
         Vec3 normal{0}, forward{0}, side{0};
         float extension = 0;
-        float load = 0;       ///< newtons along the normal
-        float inertia = 1;    ///< kilogram square metres
-        float spinAtStart = 0;  ///< radians a second, with this step's motor torque
+        float load = 0;                         ///< newtons along the normal
+        float inertia = 1;                      ///< kilogram square metres
+        float spinAtStart = 0;                  ///< radians a second, with this step's motor torque
         float forwardLimit = 0, sideLimit = 0;  ///< newton seconds
         float forwardSoftness = 0, sideSoftness = 0;
         float normalMass = 0, forwardMass = 0, sideMass = 0;  ///< inverse effective masses

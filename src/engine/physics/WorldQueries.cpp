@@ -10,9 +10,7 @@ namespace {
 /// Beyond this a ray is as good as endless.
 constexpr float LongestCast = 100000;
 
-bool Wanted(const Collider* collider, LayerMask layers) {
-    return collider && layers.Has(collider->Owner().Layer());
-}
+bool Wanted(const Collider* collider, LayerMask layers) { return collider && layers.Has(collider->Owner().Layer()); }
 
 RaycastHit HitOn(Collider& collider, Vec3 point, Vec3 normal, float distance) {
     RaycastHit hit{point, normal, distance, collider, nullptr};
@@ -100,8 +98,8 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
                              const btCollisionObjectWrapper* b, int, int childB) override {
         if (point.getDistance() > 0) return 0;
         const bool probeFirst = a->getCollisionObject() == &probe;
-        Collider* collider = PhysicsWorld::ColliderOf((probeFirst ? b : a)->getCollisionObject(),
-                                                      probeFirst ? childB : childA);
+        Collider* collider =
+            PhysicsWorld::ColliderOf((probeFirst ? b : a)->getCollisionObject(), probeFirst ? childB : childA);
         if (Wanted(collider, layers) && std::find(found.begin(), found.end(), collider) == found.end()) {
             found.push_back(collider);
         }

@@ -34,8 +34,8 @@ struct Town {
         for (int i = 0; i < count; ++i) {
             const Vec3 place(60 * std::floor(next() * 20) + next() * 8, 1, next() * 1200);
             const Vec3 half(1.5f + next() * 8.5f, 2, 1.5f + next() * 8.5f);
-            zones.push_back(Volume::Box(next() < 0.5f ? place : Vec3(place.z, 1, place.x),
-                                        AngleAxis(next() * 30, Axis::Up), half));
+            zones.push_back(
+                Volume::Box(next() < 0.5f ? place : Vec3(place.z, 1, place.x), AngleAxis(next() * 30, Axis::Up), half));
             bounds.push_back(zones.back().WorldBounds());
             grid.Insert(static_cast<uint32_t>(i), bounds.back());
         }
@@ -78,10 +78,11 @@ std::string ZonesYaml(int count) {
     std::string yaml;
     for (const Volume& zone : town.zones) {
         const Vec3 euler = ToEuler(LookRotation(zone.axes[2], zone.axes[1]));
-        yaml += fmt::format("- {{name: Zone, position: [{}, {}, {}], rotation: [{}, {}, {}], BoxCollider: {{size: [{}, {}, {}], "
-                            "trigger: true}}}}\n",
-                            zone.center.x, zone.center.y, zone.center.z, euler.x, euler.y, euler.z, zone.half.x * 2,
-                            zone.half.y * 2, zone.half.z * 2);
+        yaml += fmt::format(
+            "- {{name: Zone, position: [{}, {}, {}], rotation: [{}, {}, {}], BoxCollider: {{size: [{}, {}, {}], "
+            "trigger: true}}}}\n",
+            zone.center.x, zone.center.y, zone.center.z, euler.x, euler.y, euler.z, zone.half.x * 2, zone.half.y * 2,
+            zone.half.z * 2);
     }
     return yaml;
 }
@@ -98,9 +99,10 @@ TEST_P(WheelBenchmark, OneCarStep) {
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < Steps; ++i) engine->RunFrame(Time::FixedDelta);
     const double each = MicrosecondsSince(start, Steps);
-    std::printf("one car on four wheels among %d trigger zones, whole physics step with the frame around it: "
-                "%.1f microseconds\n",
-                GetParam(), each);
+    std::printf(
+        "one car on four wheels among %d trigger zones, whole physics step with the frame around it: "
+        "%.1f microseconds\n",
+        GetParam(), each);
     EXPECT_TRUE(driver.finite);
     EXPECT_LT(each, 200);
 }

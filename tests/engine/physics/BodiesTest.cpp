@@ -10,9 +10,7 @@ namespace {
 class BodiesTest : public SceneTest {
 protected:
     /// Runs exactly one physics step.
-    void StepOnce() {
-        engine->RunFrame(Time::FixedDelta);
-    }
+    void StepOnce() { engine->RunFrame(Time::FixedDelta); }
 };
 
 constexpr std::string_view Floating = R"(

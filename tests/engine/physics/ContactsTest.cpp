@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "TriggerEnter TriggerStay+", "TriggerEnter TriggerStay+"},
         ContactRule{"layers that ignore each other never meet",
                     Edited(ZoneAndBox, "- name: Box", "- name: Box\n  layer: 3"), nullptr, "", ""},
-        ContactRule{"a box beside the zone is not inside it", Edited(ZoneAndBox, "[0.5, 0, 0]", "[2.6, 0, 0]"),
-                    nullptr, "", ""}),
+        ContactRule{"a box beside the zone is not inside it", Edited(ZoneAndBox, "[0.5, 0, 0]", "[2.6, 0, 0]"), nullptr,
+                    "", ""}),
     [](const testing::TestParamInfo<ContactRule>& info) {
         std::string name;
         for (const char c : info.param.rule) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

@@ -66,25 +66,22 @@ TEST_P(QueriesTest, FindTheNearestWantedCollider) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casts, QueriesTest,
-    testing::Values(Cast{"a ray counts triggers unless told", AlongZ, 0, Infinity, LayerMask::All(), Triggers::Hit,
-                         "Gate", 1.5f},
-                    Cast{"a ray that ignores triggers", AlongZ, 0, Infinity, LayerMask::All(), Triggers::Ignore,
-                         "Near", 4.5f},
-                    Cast{"a ray masked to one layer", AlongZ, 0, Infinity, Layer1, Triggers::Hit, "Middle", 9.5f},
-                    Cast{"a ray masked to a body's layer", AlongZ, 0, Infinity, LayerMask::Only(2), Triggers::Hit,
-                         "Far", 14.5f},
-                    Cast{"a ray too short", AlongZ, 0, 9, Layer1, Triggers::Hit, "", 0},
-                    Cast{"a ray from inside a box leaves it unseen", Ray{{0, 0, 10}, {0, 0, 1}}, 0, Infinity,
-                         Layers12, Triggers::Hit, "Far", 4.5f},
-                    Cast{"a ray beside the row", Ray{{0.8f, 0, 0}, {0, 0, 1}}, 0, Infinity, LayerMask::All(),
-                         Triggers::Hit, "", 0},
-                    // 0.3 beside the edge, a sphere of 0.4 meets it sqrt(0.4^2 - 0.3^2) early.
-                    Cast{"a sphere beside the row grazes an edge", Ray{{0.8f, 0, 0}, {0, 0, 1}}, 0.4f, Infinity,
-                         Layer1, Triggers::Hit, "Middle", 9.2354f},
-                    Cast{"a sphere grazes a trigger's edge", Ray{{0.8f, 0, 0}, {0, 0, 1}}, 0.4f, Infinity,
-                         LayerMask::All(), Triggers::Hit, "Gate", 1.2354f},
-                    Cast{"a sphere masked to a body's layer", AlongZ, 0.2f, Infinity, LayerMask::Only(2),
-                         Triggers::Ignore, "Far", 14.3f}),
+    testing::Values(
+        Cast{"a ray counts triggers unless told", AlongZ, 0, Infinity, LayerMask::All(), Triggers::Hit, "Gate", 1.5f},
+        Cast{"a ray that ignores triggers", AlongZ, 0, Infinity, LayerMask::All(), Triggers::Ignore, "Near", 4.5f},
+        Cast{"a ray masked to one layer", AlongZ, 0, Infinity, Layer1, Triggers::Hit, "Middle", 9.5f},
+        Cast{"a ray masked to a body's layer", AlongZ, 0, Infinity, LayerMask::Only(2), Triggers::Hit, "Far", 14.5f},
+        Cast{"a ray too short", AlongZ, 0, 9, Layer1, Triggers::Hit, "", 0},
+        Cast{"a ray from inside a box leaves it unseen", Ray{{0, 0, 10}, {0, 0, 1}}, 0, Infinity, Layers12,
+             Triggers::Hit, "Far", 4.5f},
+        Cast{"a ray beside the row", Ray{{0.8f, 0, 0}, {0, 0, 1}}, 0, Infinity, LayerMask::All(), Triggers::Hit, "", 0},
+        // 0.3 beside the edge, a sphere of 0.4 meets it sqrt(0.4^2 - 0.3^2) early.
+        Cast{"a sphere beside the row grazes an edge", Ray{{0.8f, 0, 0}, {0, 0, 1}}, 0.4f, Infinity, Layer1,
+             Triggers::Hit, "Middle", 9.2354f},
+        Cast{"a sphere grazes a trigger's edge", Ray{{0.8f, 0, 0}, {0, 0, 1}}, 0.4f, Infinity, LayerMask::All(),
+             Triggers::Hit, "Gate", 1.2354f},
+        Cast{"a sphere masked to a body's layer", AlongZ, 0.2f, Infinity, LayerMask::Only(2), Triggers::Ignore, "Far",
+             14.3f}),
     [](const testing::TestParamInfo<Cast>& info) {
         std::string name;
         for (const char c : info.param.what) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -130,8 +127,7 @@ TEST_F(QueryListsTest, OverlapsFindWhatTouchesTheVolume) {
     EXPECT_THAT(Names(Physics::OverlapBox({0, 0, 12.5f}, {0.2f, 0.2f, 2.1f}, {}, LayerMask::Only(2))),
                 ElementsAre("Far"));
     // Turned a quarter about Y, the long box lies across the row and touches nothing.
-    EXPECT_THAT(Names(Physics::OverlapBox({0, 0, 12.5f}, {0.2f, 0.2f, 2.1f}, AngleAxis(90, Axis::Up))),
-                ElementsAre());
+    EXPECT_THAT(Names(Physics::OverlapBox({0, 0, 12.5f}, {0.2f, 0.2f, 2.1f}, AngleAxis(90, Axis::Up))), ElementsAre());
 }
 
 TEST_F(QueryListsTest, QueriesSeeAStaticColliderWhereItWasMoved) {

@@ -32,12 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
              true},
         Pair{"turned box off a corner", Volume::Box({1.1f, 0, 1.1f}, AngleAxis(45, Axis::Up), Vec3(0.5f)), false},
         // Edge against edge: of all the axes, only the edges' cross products separate the second pair.
-        Pair{"edge into edge", Volume::Box({0.95f, 0.95f, 0}, AngleAxis(30, Axis::Right) * AngleAxis(30, Axis::Up),
-                                           Vec3(0.5f)),
-             true},
-        Pair{"edge past edge", Volume::Box({1.08f, 1.08f, 0}, AngleAxis(30, Axis::Right) * AngleAxis(30, Axis::Up),
-                                           Vec3(0.5f)),
-             false},
+        Pair{"edge into edge",
+             Volume::Box({0.95f, 0.95f, 0}, AngleAxis(30, Axis::Right) * AngleAxis(30, Axis::Up), Vec3(0.5f)), true},
+        Pair{"edge past edge",
+             Volume::Box({1.08f, 1.08f, 0}, AngleAxis(30, Axis::Right) * AngleAxis(30, Axis::Up), Vec3(0.5f)), false},
         Pair{"sphere on a face", Volume::Sphere({0.9f, 0, 0}, 0.41f), true},
         Pair{"sphere off a corner", Volume::Sphere({0.8f, 0.8f, 0.8f}, 0.5f), false},
         Pair{"sphere touching a corner", Volume::Sphere({0.8f, 0.8f, 0.8f}, 0.53f), true},
@@ -57,8 +55,10 @@ TEST(VolumeTest, RoundShapesMeetByTheirRadii) {
     EXPECT_TRUE(Overlaps(Volume::Capsule({0, 0, 0}, {0, 5, 0}, 1), Volume::Sphere({1.5f, 4, 0}, 0.6f)));
     EXPECT_FALSE(Overlaps(Volume::Capsule({0, 0, 0}, {0, 5, 0}, 1), Volume::Sphere({0, 6.7f, 0}, 0.6f)));
     // Crossed at right angles, 1.5 apart.
-    EXPECT_TRUE(Overlaps(Volume::Capsule({-3, 0, 0}, {3, 0, 0}, 0.8f), Volume::Capsule({0, 1.5f, -3}, {0, 1.5f, 3}, 0.8f)));
-    EXPECT_FALSE(Overlaps(Volume::Capsule({-3, 0, 0}, {3, 0, 0}, 0.7f), Volume::Capsule({0, 1.5f, -3}, {0, 1.5f, 3}, 0.7f)));
+    EXPECT_TRUE(
+        Overlaps(Volume::Capsule({-3, 0, 0}, {3, 0, 0}, 0.8f), Volume::Capsule({0, 1.5f, -3}, {0, 1.5f, 3}, 0.8f)));
+    EXPECT_FALSE(
+        Overlaps(Volume::Capsule({-3, 0, 0}, {3, 0, 0}, 0.7f), Volume::Capsule({0, 1.5f, -3}, {0, 1.5f, 3}, 0.7f)));
 }
 
 TEST(VolumeTest, CastsEnterWhereTheSweptSphereFirstTouches) {

@@ -10,9 +10,9 @@ namespace {
 constexpr float FirstGear = 9;
 constexpr float CarPower = 25;
 constexpr float BrakePower = 5000;
-constexpr float FullLock = 25;  ///< degrees
+constexpr float FullLock = 25;         ///< degrees
 constexpr float EfficiencyStep = 250;  ///< engine turns a minute per table entry
-constexpr float Efficiency[] = {0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f, 1,   1,    0.95f, 0.8f,
+constexpr float Efficiency[] = {0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f,  1,    1,    0.95f, 0.8f,
                                 0.7f, 0.6f,  0.5f, 0.45f, 0.4f, 0.36f, 0.33f, 0.3f, 0.2f, 0.1f,  0.05f};
 
 bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -27,7 +27,8 @@ float RigDriver::EngineTorque() {
     float rpm = 0;
     for (const Ref<WheelCollider>& wheel : wheels) rpm += wheel->Rpm() / static_cast<float>(wheels.size());
     engineRpm = 0.95f * engineRpm + 0.05f * std::abs(rpm * FirstGear);
-    const int index = Clamp(static_cast<int>(engineRpm / EfficiencyStep), 0, static_cast<int>(std::size(Efficiency)) - 1);
+    const int index =
+        Clamp(static_cast<int>(engineRpm / EfficiencyStep), 0, static_cast<int>(std::size(Efficiency)) - 1);
     return CarPower * FirstGear * Efficiency[index];
 }
 

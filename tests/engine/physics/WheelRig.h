@@ -24,11 +24,11 @@ public:
     };
 
     Mode mode = Mode::Coast;
-    float steer = 0;        ///< -1..1
-    float cruiseSpeed = 3;  ///< metres a second, for Mode::Cruise
-    std::vector<Vec3> path;  ///< the car's position before each step
+    float steer = 0;                  ///< -1..1
+    float cruiseSpeed = 3;            ///< metres a second, for Mode::Cruise
+    std::vector<Vec3> path;           ///< the car's position before each step
     std::vector<Vec3> frontLeftPath;  ///< the front left wheel's, likewise
-    bool finite = true;      ///< no pose or velocity was ever NaN or endless
+    bool finite = true;               ///< no pose or velocity was ever NaN or endless
 
     float ForwardSpeed() const;
     const std::vector<Ref<WheelCollider>>& Wheels() const { return wheels; }

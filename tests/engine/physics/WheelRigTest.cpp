@@ -8,8 +8,8 @@
 namespace kerbside {
 namespace {
 
-constexpr float PhysicsStep = 0.02f;  ///< seconds
-constexpr float FortyKmh = 40 / 3.6f;  ///< metres a second
+constexpr float PhysicsStep = 0.02f;    ///< seconds
+constexpr float FortyKmh = 40 / 3.6f;   ///< metres a second
 constexpr float TopSpeed = 220 / 2.7f;  ///< metres a second: the game's forward limit in its speed unit
 
 class WheelRigTest : public SceneTest {
@@ -111,14 +111,16 @@ TEST_F(WheelRigTest, TurnsACircleAtFullLock) {
     const auto across = [&](const std::vector<Vec3>& path) {
         float diameter = 0;
         for (size_t i = from; i < path.size(); ++i) {
-            for (size_t j = i + 1; j < path.size(); ++j) diameter = std::max(diameter, Distance(Flat(path[i]), Flat(path[j])));
+            for (size_t j = i + 1; j < path.size(); ++j)
+                diameter = std::max(diameter, Distance(Flat(path[i]), Flat(path[j])));
         }
         return diameter;
     };
     const float centre = across(driver.path), outerWheel = across(driver.frontLeftPath);
-    std::printf("saloon: turning circle at full lock and 3 m/s: %.1f m by the outer front wheel, %.1f m by the "
-                "centre (table 14.8 m)\n",
-                outerWheel, centre);
+    std::printf(
+        "saloon: turning circle at full lock and 3 m/s: %.1f m by the outer front wheel, %.1f m by the "
+        "centre (table 14.8 m)\n",
+        outerWheel, centre);
     EXPECT_GT(centre, 11);
     EXPECT_LT(outerWheel, 18);
     EXPECT_GT(outerWheel, centre);
