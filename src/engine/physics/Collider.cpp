@@ -54,8 +54,7 @@ void Collider::Reshape() {
 
 Ref<Rigidbody> Collider::AttachedRigidbody() const {
     if (core->body) return core->body->owner;
-    if (core->slot != ~0u) return nullptr;
-    // Not yet in the world: say where it will belong.
+    // Not settled yet: say where it will belong.
     return Owner().GetInParents<Rigidbody>();
 }
 

@@ -396,6 +396,7 @@ void PhysicsWorld::PrepareBodies(float seconds) {
                 const btTransform placed = (goal * Pose{core->appliedCenter}).ToBullet();
                 body.setWorldTransform(placed);
                 body.setInterpolationWorldTransform(placed);
+                body.activate(true);
             }
             const bool pushed = core->force != Vec3(0) || core->impulse != Vec3(0) || core->torque != Vec3(0) ||
                                 core->angularImpulse != Vec3(0);
@@ -412,9 +413,12 @@ void PhysicsWorld::PrepareBodies(float seconds) {
     }
 }
 
+/// A body on wheels never sleeps: its wheels would stop turning with it, and nothing would wake it to drive off.
 void PhysicsWorld::SolveWheels(float seconds) {
     for (BodyCore* core : bodies) {
-        if (!core->wheels.empty() && !core->kinematicInWorld) WheelSolver(*this, *core, seconds).Run();
+        if (core->wheels.empty() || core->kinematicInWorld) continue;
+        core->body->activate(true);
+        WheelSolver(*this, *core, seconds).Run();
     }
 }
 

@@ -80,6 +80,8 @@ TEST_F(WheelRigTest, HoldsOnASlopeWithItsBrakesWithoutCreeping) {
 
 TEST_F(WheelRigTest, AcceleratesAndStopsInAStraightLine) {
     BuildSaloon();
+    StepSeconds(3);  // long enough for a body without wheels to fall asleep
+    EXPECT_FALSE(Body().IsSleeping());
     RigDriver& driver = Driver();
     driver.mode = RigDriver::Mode::Throttle;
     const float toForty = StepUntil([&] { return driver.ForwardSpeed() >= FortyKmh; }, 20);
