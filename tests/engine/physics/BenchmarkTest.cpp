@@ -15,6 +15,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Sanitizers make everything many times slower; the figures then only show that the code runs.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double Slowdown = 30;
+#else
+constexpr double Slowdown = 1;
+#endif
+
 double MicrosecondsSince(Clock::time_point start, int count) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / count;
 }
@@ -67,7 +74,7 @@ TEST(PhysicsBenchmark, TriggerQueryAgainstFiveHundredZones) {
     const double each = MicrosecondsSince(start, Queries);
     std::printf("trigger query against 500 zones: %.3f microseconds (%d overlaps found)\n", each, inside);
     EXPECT_GT(inside, 0);
-    EXPECT_LT(each, 1);
+    EXPECT_LT(each, 1 * Slowdown);
 }
 
 class WheelBenchmark : public SceneTest, public testing::WithParamInterface<int> {};
@@ -104,7 +111,7 @@ TEST_P(WheelBenchmark, OneCarStep) {
         "%.1f microseconds\n",
         GetParam(), each);
     EXPECT_TRUE(driver.finite);
-    EXPECT_LT(each, 200);
+    EXPECT_LT(each, 200 * Slowdown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, WheelBenchmark, testing::Values(0, 500));
