@@ -59,11 +59,11 @@ Ref<Rigidbody> Collider::AttachedRigidbody() const {
 }
 
 Bounds Collider::WorldBounds() const {
-    Volume volume;
+    ShapeVolume volume;
     if (GetVolume(volume)) return volume.WorldBounds();
     if (core->shape) {
         btVector3 low, high;
-        const Pose pose{Owner().PointToWorld(Center()), Owner().Rotation()};
+        const RigidPose pose{Owner().PointToWorld(Center()), Owner().Rotation()};
         core->shape->getAabb(pose.ToBullet(), low, high);
         return {FromBullet(low), FromBullet(high)};
     }

@@ -12,7 +12,7 @@ namespace kerbside {
 
 class Rigidbody;
 struct ColliderCore;
-struct Volume;
+struct ShapeVolume;
 
 /// How a surface grips and bounces. Where two surfaces meet, the pair takes the mean of both sides' values.
 struct PhysicsMaterial {
@@ -49,7 +49,7 @@ public:
     /// it at `Center()`. Null for a collider that Bullet does not hold.
     virtual std::unique_ptr<btCollisionShape> MakeShape(Vec3 scale) const = 0;
     /// The collider as a simple volume in the world, or false for a shape that has none (a mesh).
-    virtual bool GetVolume(Volume& volume) const = 0;
+    virtual bool GetVolume(ShapeVolume& volume) const = 0;
     ColliderCore& Core() const { return *core; }
 
 protected:

@@ -29,8 +29,9 @@ std::unique_ptr<btCollisionShape> BoxCollider::MakeShape(Vec3 scale) const {
     return std::make_unique<btBoxShape>(ToBullet(glm::abs(size * scale) * 0.5f));
 }
 
-bool BoxCollider::GetVolume(Volume& volume) const {
-    volume = Volume::Box(Owner().PointToWorld(Center()), Owner().Rotation(), glm::abs(size * Owner().Scale()) * 0.5f);
+bool BoxCollider::GetVolume(ShapeVolume& volume) const {
+    volume =
+        ShapeVolume::Box(Owner().PointToWorld(Center()), Owner().Rotation(), glm::abs(size * Owner().Scale()) * 0.5f);
     return true;
 }
 
@@ -48,8 +49,8 @@ std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(Vec3 scale) const {
     return std::make_unique<btSphereShape>(radius * Largest(scale));
 }
 
-bool SphereCollider::GetVolume(Volume& volume) const {
-    volume = Volume::Sphere(Owner().PointToWorld(Center()), radius * Largest(Owner().Scale()));
+bool SphereCollider::GetVolume(ShapeVolume& volume) const {
+    volume = ShapeVolume::Sphere(Owner().PointToWorld(Center()), radius * Largest(Owner().Scale()));
     return true;
 }
 
@@ -92,7 +93,7 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape(Vec3 scale) const {
     return nullptr;
 }
 
-bool CapsuleCollider::GetVolume(Volume& volume) const {
+bool CapsuleCollider::GetVolume(ShapeVolume& volume) const {
     const int along = AxisIndex(direction);
     const Vec3 size = glm::abs(Owner().Scale());
     const float round = radius * std::max(size[(along + 1) % 3], size[(along + 2) % 3]);
@@ -101,7 +102,7 @@ bool CapsuleCollider::GetVolume(Volume& volume) const {
     axis[along] = 1;
     const Vec3 middle = Owner().PointToWorld(Center());
     const Vec3 reach = Owner().Rotation() * axis * half;
-    volume = Volume::Capsule(middle - reach, middle + reach, round);
+    volume = ShapeVolume::Capsule(middle - reach, middle + reach, round);
     return true;
 }
 

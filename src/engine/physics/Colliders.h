@@ -18,7 +18,7 @@ public:
     void SetSize(Vec3 edges);
 
     std::unique_ptr<btCollisionShape> MakeShape(Vec3 scale) const override;
-    bool GetVolume(Volume& volume) const override;
+    bool GetVolume(ShapeVolume& volume) const override;
 
 private:
     Vec3 size{1};
@@ -33,7 +33,7 @@ public:
     void SetRadius(float metres);
 
     std::unique_ptr<btCollisionShape> MakeShape(Vec3 scale) const override;
-    bool GetVolume(Volume& volume) const override;
+    bool GetVolume(ShapeVolume& volume) const override;
 
 private:
     float radius = 0.5f;
@@ -54,7 +54,7 @@ public:
     void SetDirection(CapsuleAxis axis);
 
     std::unique_ptr<btCollisionShape> MakeShape(Vec3 scale) const override;
-    bool GetVolume(Volume& volume) const override;
+    bool GetVolume(ShapeVolume& volume) const override;
 
 private:
     float radius = 0.5f;
@@ -76,7 +76,7 @@ public:
     size_t TriangleCount() const { return indices.size() / 3; }
 
     std::unique_ptr<btCollisionShape> MakeShape(Vec3 scale) const override;
-    bool GetVolume(Volume&) const override { return false; }
+    bool GetVolume(ShapeVolume&) const override { return false; }
 
 private:
     struct Data;

@@ -67,11 +67,11 @@ std::unique_ptr<btTypedConstraint> Joint::MakeConstraint() {
     if (autoConfigureConnectedAnchor) {
         connectedAnchor = other ? other->owner.Owner().PointToLocal(anchorInWorld) : anchorInWorld;
     }
-    const Pose a = Pose::FromBullet(own->Core()->body->getWorldTransform()).Inverse();
-    const Pose b = other ? Pose::FromBullet(other->body->getWorldTransform()).Inverse() : Pose{};
+    const RigidPose a = RigidPose::FromBullet(own->Core()->body->getWorldTransform()).Inverse();
+    const RigidPose b = other ? RigidPose::FromBullet(other->body->getWorldTransform()).Inverse() : RigidPose{};
     const Vec3 connectedInWorld = other ? other->owner.Owner().PointToWorld(connectedAnchor) : connectedAnchor;
-    return Build(*own->Core()->body, other ? other->body.get() : nullptr, (a * Pose{anchorInWorld}).position,
-                 (b * Pose{connectedInWorld}).position, a.rotation, b.rotation);
+    return Build(*own->Core()->body, other ? other->body.get() : nullptr, (a * RigidPose{anchorInWorld}).position,
+                 (b * RigidPose{connectedInWorld}).position, a.rotation, b.rotation);
 }
 
 void JointLimits::Describe(Type<JointLimits>& type) {

@@ -32,18 +32,18 @@ bool Physics::IsLayerCollisionIgnored(int layerA, int layerB) {
     return !Current().world->LayersCollide(layerA, layerB);
 }
 
-std::optional<RaycastHit> Physics::Raycast(Ray ray, float maxDistance, LayerMask layers, Triggers triggers) {
+std::optional<RaycastHit> Physics::Raycast(Ray ray, float maxDistance, LayerMask layers, QueryTriggers triggers) {
     std::vector<RaycastHit> hits = Current().world->Cast(ray, 0, maxDistance, layers, triggers, false);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(Ray ray, float maxDistance, LayerMask layers, Triggers triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(Ray ray, float maxDistance, LayerMask layers, QueryTriggers triggers) {
     return Current().world->Cast(ray, 0, maxDistance, layers, triggers, true);
 }
 
 std::optional<RaycastHit> Physics::SphereCast(Ray ray, float radius, float maxDistance, LayerMask layers,
-                                              Triggers triggers) {
+                                              QueryTriggers triggers) {
     std::vector<RaycastHit> hits =
         Current().world->Cast(ray, std::max(radius, 1e-4f), maxDistance, layers, triggers, false);
     if (hits.empty()) return std::nullopt;
@@ -51,17 +51,17 @@ std::optional<RaycastHit> Physics::SphereCast(Ray ray, float radius, float maxDi
 }
 
 std::vector<RaycastHit> Physics::SphereCastAll(Ray ray, float radius, float maxDistance, LayerMask layers,
-                                               Triggers triggers) {
+                                               QueryTriggers triggers) {
     return Current().world->Cast(ray, std::max(radius, 1e-4f), maxDistance, layers, triggers, true);
 }
 
-std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
-    return Current().world->Overlap(Volume::Sphere(center, std::abs(radius)), layers, triggers);
+std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers, QueryTriggers triggers) {
+    return Current().world->Overlap(ShapeVolume::Sphere(center, std::abs(radius)), layers, triggers);
 }
 
 std::vector<Ref<Collider>> Physics::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask layers,
-                                               Triggers triggers) {
-    return Current().world->Overlap(Volume::Box(center, rotation, glm::abs(halfExtents)), layers, triggers);
+                                               QueryTriggers triggers) {
+    return Current().world->Overlap(ShapeVolume::Box(center, rotation, glm::abs(halfExtents)), layers, triggers);
 }
 
 void Physics::BeforePhysics() { world->RestoreExactPoses(); }

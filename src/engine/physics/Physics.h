@@ -14,15 +14,17 @@ namespace kerbside {
 class Engine;
 class PhysicsWorld;
 
-inline constexpr float Infinity = std::numeric_limits<float>::infinity();
-
 /// Rigid bodies, colliders, joints and wheels in one world, stepped by the frame loop. Each step applies drag, forces
 /// and wheels, solves, writes the bodies' poses to their objects, then reports contacts. Game code reaches the world
 /// through the static functions.
 ///
-///     if (auto hit = Physics::Raycast({position, -Axis::Up}, 10, groundMask, Triggers::Ignore)) land = hit->point;
+///     if (auto hit = Physics::Raycast({position, -Axis::Up}, 10, groundMask, QueryTriggers::Ignore)) land =
+///     hit->point;
 class Physics final : public System {
 public:
+    /// As far as a query can reach.
+    static constexpr float Unlimited = std::numeric_limits<float>::infinity();
+
     Physics();
     ~Physics() override;
 
@@ -37,23 +39,26 @@ public:
     static bool IsLayerCollisionIgnored(int layerA, int layerB);
 
     /// The nearest hit along the ray. `ray.direction` need not be of unit length.
-    static std::optional<RaycastHit> Raycast(Ray ray, float maxDistance = Infinity, LayerMask layers = LayerMask::All(),
-                                             Triggers triggers = Triggers::Hit);
+    static std::optional<RaycastHit> Raycast(Ray ray, float maxDistance = Unlimited,
+                                             LayerMask layers = LayerMask::All(),
+                                             QueryTriggers triggers = QueryTriggers::Hit);
     /// Every collider along the ray, nearest first.
-    static std::vector<RaycastHit> RaycastAll(Ray ray, float maxDistance = Infinity,
-                                              LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Hit);
+    static std::vector<RaycastHit> RaycastAll(Ray ray, float maxDistance = Unlimited,
+                                              LayerMask layers = LayerMask::All(),
+                                              QueryTriggers triggers = QueryTriggers::Hit);
     /// A sphere swept along the ray. A collider that already overlaps the start is not reported.
-    static std::optional<RaycastHit> SphereCast(Ray ray, float radius, float maxDistance = Infinity,
-                                                LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Hit);
-    static std::vector<RaycastHit> SphereCastAll(Ray ray, float radius, float maxDistance = Infinity,
+    static std::optional<RaycastHit> SphereCast(Ray ray, float radius, float maxDistance = Unlimited,
+                                                LayerMask layers = LayerMask::All(),
+                                                QueryTriggers triggers = QueryTriggers::Hit);
+    static std::vector<RaycastHit> SphereCastAll(Ray ray, float radius, float maxDistance = Unlimited,
                                                  LayerMask layers = LayerMask::All(),
-                                                 Triggers triggers = Triggers::Hit);
+                                                 QueryTriggers triggers = QueryTriggers::Hit);
     /// The enabled colliders that touch the volume, in no promised order.
     static std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All(),
-                                                    Triggers triggers = Triggers::Hit);
+                                                    QueryTriggers triggers = QueryTriggers::Hit);
     static std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation = {},
                                                  LayerMask layers = LayerMask::All(),
-                                                 Triggers triggers = Triggers::Hit);
+                                                 QueryTriggers triggers = QueryTriggers::Hit);
 
     void BeforePhysics() override;
     void StepPhysics(float seconds) override;

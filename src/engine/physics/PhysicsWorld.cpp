@@ -22,7 +22,7 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a,
 }
 
 btVector3 FreeAxes(Freeze frozen, Freeze x, Freeze y, Freeze z) {
-    return {Has(frozen, x) ? 0.f : 1.f, Has(frozen, y) ? 0.f : 1.f, Has(frozen, z) ? 0.f : 1.f};
+    return {IsFrozen(frozen, x) ? 0.f : 1.f, IsFrozen(frozen, y) ? 0.f : 1.f, IsFrozen(frozen, z) ? 0.f : 1.f};
 }
 
 BodyCore* NearestBody(const Collider& collider) {
@@ -36,7 +36,7 @@ BodyCore* NearestBody(const Collider& collider) {
     return nullptr;
 }
 
-Pose ColliderPose(const Collider& collider) {
+RigidPose ColliderPose(const Collider& collider) {
     return {collider.Owner().PointToWorld(collider.Center()), collider.Owner().Rotation()};
 }
 
@@ -44,8 +44,8 @@ Pose ColliderPose(const Collider& collider) {
 
 BodyCore::BodyCore(Rigidbody& owner) : owner(owner) {}
 
-Pose BodyCore::ObjectPose() const {
-    const Pose bullet = Pose::FromBullet(body->getWorldTransform());
+RigidPose BodyCore::ObjectPose() const {
+    const RigidPose bullet = RigidPose::FromBullet(body->getWorldTransform());
     return {bullet.position - bullet.rotation * appliedCenter, bullet.rotation};
 }
 
@@ -74,13 +74,13 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::Add(Rigidbody& owner) {
     BodyCore& core = *owner.Core();
-    const Pose pose = Pose::Of(owner.Owner());
+    const RigidPose pose = RigidPose::Of(owner.Owner());
     core.motion.goal = pose.ToBullet();
     btRigidBody::btRigidBodyConstructionInfo info(owner.Mass(), &core.motion, &core.shape, btVector3(1, 1, 1));
     info.m_linearDamping = info.m_angularDamping = 0;
     core.body = std::make_unique<btRigidBody>(info);
     core.body->setUserPointer(&core);
-    core.body->setUserIndex(static_cast<int>(Holder::Body));
+    core.body->setUserIndex(static_cast<int>(BulletOwner::Body));
     core.body->setCollisionFlags(core.body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     core.previous = core.current = pose;
     core.writtenVersion = owner.Owner().PoseVersion();
@@ -252,9 +252,9 @@ void PhysicsWorld::RebuildShape(BodyCore& core) {
     core.needsShape = false;
     const Rigidbody& owner = core.owner;
     while (core.shape.getNumChildShapes() > 0) core.shape.removeChildShapeByIndex(core.shape.getNumChildShapes() - 1);
-    const Pose pose = Pose::Of(owner.Owner());
-    const Pose toBody = pose.Inverse();
-    std::vector<Pose> parts;
+    const RigidPose pose = RigidPose::Of(owner.Owner());
+    const RigidPose toBody = pose.Inverse();
+    std::vector<RigidPose> parts;
     Vec3 weighted{0};
     float volume = 0;
     for (const Collider* collider : core.solids) {
@@ -268,7 +268,7 @@ void PhysicsWorld::RebuildShape(BodyCore& core) {
     }
     core.appliedCenter = owner.centerOfMass ? *owner.centerOfMass : volume > 0 ? weighted / volume : Vec3(0);
     for (size_t i = 0; i < parts.size(); ++i) {
-        const Pose child{parts[i].position - core.appliedCenter, parts[i].rotation};
+        const RigidPose child{parts[i].position - core.appliedCenter, parts[i].rotation};
         core.shape.addChildShape(child.ToBullet(), core.solids[i]->Core().shape.get());
     }
     core.shape.recalculateLocalAabb();
@@ -278,7 +278,7 @@ void PhysicsWorld::RebuildShape(BodyCore& core) {
     for (int axis = 0; axis < 3; ++axis) inertia[axis] = std::max(inertia[axis], mass * 1e-3f);
     core.body->setMassProps(mass, inertia);
     core.body->updateInertiaTensor();
-    const btTransform placed = (pose * Pose{core.appliedCenter}).ToBullet();
+    const btTransform placed = (pose * RigidPose{core.appliedCenter}).ToBullet();
     core.body->setWorldTransform(placed);
     core.body->setInterpolationWorldTransform(placed);
     core.motion.goal = placed;
@@ -302,7 +302,7 @@ void PhysicsWorld::AddStatic(Collider& collider) {
     core.staticObject = std::make_unique<btCollisionObject>();
     core.staticObject->setCollisionShape(core.shape.get());
     core.staticObject->setUserPointer(&collider);
-    core.staticObject->setUserIndex(static_cast<int>(Holder::StaticCollider));
+    core.staticObject->setUserIndex(static_cast<int>(BulletOwner::StaticCollider));
     core.staticObject->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                                          btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     core.staticLayer = -1;
@@ -366,8 +366,8 @@ void PhysicsWorld::TeleportMovedBodies() {
     for (BodyCore* core : bodies) {
         const Object& owner = core->owner.Owner();
         if (owner.PoseVersion() == core->writtenVersion) continue;
-        const Pose pose = Pose::Of(owner);
-        const btTransform placed = (pose * Pose{core->appliedCenter}).ToBullet();
+        const RigidPose pose = RigidPose::Of(owner);
+        const btTransform placed = (pose * RigidPose{core->appliedCenter}).ToBullet();
         core->body->setWorldTransform(placed);
         core->body->setInterpolationWorldTransform(placed);
         core->motion.goal = placed;
@@ -383,17 +383,17 @@ void PhysicsWorld::PrepareBodies(float seconds) {
         Rigidbody& owner = core->owner;
         btRigidBody& body = *core->body;
         core->previous = core->current;
-        const Pose now = core->ObjectPose();
-        const Pose goal{core->movePosition.value_or(now.position), core->moveRotation.value_or(now.rotation)};
+        const RigidPose now = core->ObjectPose();
+        const RigidPose goal{core->movePosition.value_or(now.position), core->moveRotation.value_or(now.rotation)};
         const bool moved = core->movePosition || core->moveRotation;
         core->movePosition.reset();
         core->moveRotation.reset();
         core->glide.reset();
         if (core->kinematicInWorld) {
-            core->glide.emplace(body.getWorldTransform(), (goal * Pose{core->appliedCenter}).ToBullet());
+            core->glide.emplace(body.getWorldTransform(), (goal * RigidPose{core->appliedCenter}).ToBullet());
         } else {
             if (moved) {
-                const btTransform placed = (goal * Pose{core->appliedCenter}).ToBullet();
+                const btTransform placed = (goal * RigidPose{core->appliedCenter}).ToBullet();
                 body.setWorldTransform(placed);
                 body.setInterpolationWorldTransform(placed);
                 body.activate(true);
@@ -457,7 +457,8 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::RestoreExactPoses() {
     for (BodyCore* core : bodies) {
         Object& owner = core->owner.Owner();
-        if (core->owner.GetInterpolation() == Interpolation::None || owner.PoseVersion() != core->writtenVersion) {
+        if (core->owner.GetInterpolation() == Rigidbody::Interpolation::None ||
+            owner.PoseVersion() != core->writtenVersion) {
             continue;
         }
         owner.SetPosition(core->current.position);
@@ -469,7 +470,8 @@ void PhysicsWorld::RestoreExactPoses() {
 void PhysicsWorld::DrawBetweenSteps(float blend) {
     for (BodyCore* core : bodies) {
         Object& owner = core->owner.Owner();
-        if (core->owner.GetInterpolation() == Interpolation::None || owner.PoseVersion() != core->writtenVersion) {
+        if (core->owner.GetInterpolation() == Rigidbody::Interpolation::None ||
+            owner.PoseVersion() != core->writtenVersion) {
             continue;
         }
         owner.SetPosition(Lerp(core->previous.position, core->current.position, blend));
@@ -490,10 +492,10 @@ void PhysicsWorld::Step(float seconds) {
 
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int child) {
     if (!object) return nullptr;
-    if (object->getUserIndex() == static_cast<int>(Holder::StaticCollider)) {
+    if (object->getUserIndex() == static_cast<int>(BulletOwner::StaticCollider)) {
         return static_cast<Collider*>(object->getUserPointer());
     }
-    if (object->getUserIndex() != static_cast<int>(Holder::Body)) return nullptr;
+    if (object->getUserIndex() != static_cast<int>(BulletOwner::Body)) return nullptr;
     const auto* core = static_cast<const BodyCore*>(object->getUserPointer());
     if (core->solids.empty()) return nullptr;
     return core->solids[child >= 0 && child < static_cast<int>(core->solids.size()) ? child : 0];

@@ -14,8 +14,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeVolume.h"
 #include "engine/physics/TriggerGrid.h"
-#include "engine/physics/Volume.h"
 
 namespace kerbside {
 
@@ -27,20 +27,20 @@ inline Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion ToBullet(Quat q) { return {q.x, q.y, q.z, q.w}; }
 inline Quat FromBullet(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
 
-struct Pose {
+struct RigidPose {
     Vec3 position{0};
     Quat rotation{1, 0, 0, 0};
 
-    static Pose Of(const Object& object) { return {object.Position(), object.Rotation()}; }
-    Pose operator*(const Pose& local) const {
+    static RigidPose Of(const Object& object) { return {object.Position(), object.Rotation()}; }
+    RigidPose operator*(const RigidPose& local) const {
         return {position + rotation * local.position, rotation * local.rotation};
     }
-    Pose Inverse() const {
+    RigidPose Inverse() const {
         const Quat turn = kerbside::Inverse(rotation);
         return {turn * -position, turn};
     }
     btTransform ToBullet() const { return btTransform(kerbside::ToBullet(rotation), kerbside::ToBullet(position)); }
-    static Pose FromBullet(const btTransform& t) {
+    static RigidPose FromBullet(const btTransform& t) {
         return {kerbside::FromBullet(t.getOrigin()), kerbside::FromBullet(t.getRotation())};
     }
 };
@@ -53,7 +53,7 @@ struct KinematicGoal : btMotionState {
 };
 
 /// What Bullet's objects point back to.
-enum class Holder { Body = 1, StaticCollider = 2 };
+enum class BulletOwner { Body = 1, StaticCollider = 2 };
 
 struct BodyCore {
     explicit BodyCore(Rigidbody& owner);
@@ -65,8 +65,8 @@ struct BodyCore {
     std::vector<Collider*> solids;    ///< in the order of the shape's children
     std::vector<Collider*> attached;  ///< every collider that belongs to this body, wheels and triggers too
     std::vector<WheelCollider*> wheels;
-    Vec3 appliedCenter{0};   ///< metres in the object's axes: where the Bullet body's origin sits
-    Pose previous, current;  ///< object poses before and after the last step, for drawing between them
+    Vec3 appliedCenter{0};        ///< metres in the object's axes: where the Bullet body's origin sits
+    RigidPose previous, current;  ///< object poses before and after the last step, for drawing between them
     uint32_t writtenVersion = ~0u;
     int layer = -1;
     bool inWorld = false;
@@ -79,7 +79,7 @@ struct BodyCore {
     // Amounts gathered until the next step.
     Vec3 force{0}, torque{0}, impulse{0}, angularImpulse{0};
 
-    Pose ObjectPose() const;
+    RigidPose ObjectPose() const;
 };
 
 struct ColliderCore {
@@ -93,7 +93,7 @@ struct ColliderCore {
     int staticLayer = -1;
     bool reshape = true;
     bool hasVolume = false;
-    Volume volume;
+    ShapeVolume volume;
     Bounds bounds;
 };
 
@@ -123,9 +123,9 @@ public:
     /// The layers that solid colliders on `layer` meet, as bits.
     uint32_t CollidingLayers(int layer) const { return layerMasks[layer]; }
 
-    std::vector<RaycastHit> Cast(Ray ray, float radius, float maxDistance, LayerMask layers, Triggers triggers,
+    std::vector<RaycastHit> Cast(Ray ray, float radius, float maxDistance, LayerMask layers, QueryTriggers triggers,
                                  bool all);
-    std::vector<Ref<Collider>> Overlap(const Volume& volume, LayerMask layers, Triggers triggers);
+    std::vector<Ref<Collider>> Overlap(const ShapeVolume& volume, LayerMask layers, QueryTriggers triggers);
 
     /// The collider behind a Bullet object and, for a body, the index of its child shape.
     static Collider* ColliderOf(const btCollisionObject* object, int child);

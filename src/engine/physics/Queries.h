@@ -10,7 +10,7 @@ class Collider;
 class Rigidbody;
 
 /// Whether a query counts trigger volumes. Left out, it does, as game code expects.
-enum class Triggers { Hit, Ignore };
+enum class QueryTriggers { Hit, Ignore };
 
 struct RaycastHit {
     Vec3 point{0};

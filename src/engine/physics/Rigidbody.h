@@ -25,10 +25,7 @@ enum class Freeze : uint8_t {
     All = 126,
 };
 constexpr Freeze operator|(Freeze a, Freeze b) { return Freeze(uint8_t(a) | uint8_t(b)); }
-constexpr bool Has(Freeze set, Freeze axis) { return (uint8_t(set) & uint8_t(axis)) == uint8_t(axis); }
-
-/// Whether the drawn pose trails the simulated one smoothly between steps, or jumps at each step.
-enum class Interpolation { None, Interpolate };
+constexpr bool IsFrozen(Freeze set, Freeze axis) { return (uint8_t(set) & uint8_t(axis)) == uint8_t(axis); }
 
 /// Makes its object move under forces, gravity and contacts. Colliders on the object and on its children (up to the
 /// next body below) together make its shape. The object's pose follows the body after every step; setting the pose
@@ -38,6 +35,9 @@ enum class Interpolation { None, Interpolate };
 ///     if (body.Velocity().y < -20) body.SetDrag(1);
 class Rigidbody : public Component {
 public:
+    /// Whether the drawn pose trails the simulated one smoothly between steps, or jumps at each step.
+    enum class Interpolation { None, Interpolate };
+
     static void Describe(Type<Rigidbody>& type);
 
     Rigidbody();

@@ -73,7 +73,7 @@ public:
     State& Solver() { return state; }
 
     std::unique_ptr<btCollisionShape> MakeShape(Vec3) const override;
-    bool GetVolume(Volume&) const override { return false; }
+    bool GetVolume(ShapeVolume&) const override { return false; }
 
 private:
     friend class WheelSolver;

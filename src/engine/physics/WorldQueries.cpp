@@ -114,7 +114,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 std::vector<RaycastHit> PhysicsWorld::Cast(Ray ray, float radius, float maxDistance, LayerMask layers,
-                                           Triggers triggers, bool all) {
+                                           QueryTriggers triggers, bool all) {
     Sync();
     RefreshVolumes();
     ray.direction = Normalized(ray.direction);
@@ -131,7 +131,7 @@ std::vector<RaycastHit> PhysicsWorld::Cast(Ray ray, float radius, float maxDista
         const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);
         dynamics->convexSweepTest(&sphere, start, end, collector);
     }
-    if (triggers == Triggers::Hit) {
+    if (triggers == QueryTriggers::Hit) {
         for (Collider* collider : colliders) {
             if (!collider || !collider->IsTrigger() || !Wanted(collider, layers)) continue;
             const ColliderCore& core = collider->Core();
@@ -146,13 +146,13 @@ std::vector<RaycastHit> PhysicsWorld::Cast(Ray ray, float radius, float maxDista
     return hits.Sorted(all);
 }
 
-std::vector<Ref<Collider>> PhysicsWorld::Overlap(const Volume& volume, LayerMask layers, Triggers triggers) {
+std::vector<Ref<Collider>> PhysicsWorld::Overlap(const ShapeVolume& volume, LayerMask layers, QueryTriggers triggers) {
     Sync();
     RefreshVolumes();
     std::unique_ptr<btConvexShape> shape;
     btTransform pose = btTransform::getIdentity();
     pose.setOrigin(ToBullet(volume.center));
-    if (volume.kind == Volume::Kind::Box) {
+    if (volume.kind == ShapeVolume::Kind::Box) {
         shape = std::make_unique<btBoxShape>(ToBullet(volume.half));
         const glm::mat3 basis(volume.axes[0], volume.axes[1], volume.axes[2]);
         pose.setRotation(ToBullet(glm::quat_cast(basis)));
@@ -167,7 +167,7 @@ std::vector<Ref<Collider>> PhysicsWorld::Overlap(const Volume& volume, LayerMask
     OverlapCollector collector(probe, layers);
     dynamics->contactTest(&probe, collector);
     std::vector<Ref<Collider>> found(collector.found.begin(), collector.found.end());
-    if (triggers == Triggers::Ignore) return found;
+    if (triggers == QueryTriggers::Ignore) return found;
     for (Collider* collider : colliders) {
         if (!collider || !collider->IsTrigger() || !Wanted(collider, layers)) continue;
         const ColliderCore& core = collider->Core();

@@ -6,8 +6,8 @@
 
 #include "WheelRig.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeVolume.h"
 #include "engine/physics/TriggerGrid.h"
-#include "engine/physics/Volume.h"
 #include "support/SceneTest.h"
 
 namespace kerbside {
@@ -28,7 +28,7 @@ double MicrosecondsSince(Clock::time_point start, int count) {
 
 /// A town's zones: boxes of 3 to 20 m along a grid of streets 60 m apart, each turned a little.
 struct Town {
-    std::vector<Volume> zones;
+    std::vector<ShapeVolume> zones;
     std::vector<Bounds> bounds;
     TriggerGrid grid;
 
@@ -41,15 +41,15 @@ struct Town {
         for (int i = 0; i < count; ++i) {
             const Vec3 place(60 * std::floor(next() * 20) + next() * 8, 1, next() * 1200);
             const Vec3 half(1.5f + next() * 8.5f, 2, 1.5f + next() * 8.5f);
-            zones.push_back(
-                Volume::Box(next() < 0.5f ? place : Vec3(place.z, 1, place.x), AngleAxis(next() * 30, Axis::Up), half));
+            zones.push_back(ShapeVolume::Box(next() < 0.5f ? place : Vec3(place.z, 1, place.x),
+                                             AngleAxis(next() * 30, Axis::Up), half));
             bounds.push_back(zones.back().WorldBounds());
             grid.Insert(static_cast<uint32_t>(i), bounds.back());
         }
     }
 
     /// What a car's box overlaps, as the device tests it.
-    int Query(const Volume& car, std::vector<uint32_t>& found) {
+    int Query(const ShapeVolume& car, std::vector<uint32_t>& found) {
         found.clear();
         grid.Query(car.WorldBounds(), found);
         const Bounds carBounds = car.WorldBounds();
@@ -69,7 +69,7 @@ TEST(PhysicsBenchmark, TriggerQueryAgainstFiveHundredZones) {
         // A car driving down the streets, turning as it goes.
         const float along = static_cast<float>(i % 12000) * 0.1f;
         const Vec3 place(60 * static_cast<float>(i / 12000 % 20), 1, along);
-        inside += town.Query(Volume::Box(place, AngleAxis(along, Axis::Up), {0.85f, 0.6f, 2.1f}), found);
+        inside += town.Query(ShapeVolume::Box(place, AngleAxis(along, Axis::Up), {0.85f, 0.6f, 2.1f}), found);
     }
     const double each = MicrosecondsSince(start, Queries);
     std::printf("trigger query against 500 zones: %.3f microseconds (%d overlaps found)\n", each, inside);
@@ -83,7 +83,7 @@ class WheelBenchmark : public SceneTest, public testing::WithParamInterface<int>
 std::string ZonesYaml(int count) {
     Town town(count);
     std::string yaml;
-    for (const Volume& zone : town.zones) {
+    for (const ShapeVolume& zone : town.zones) {
         const Vec3 euler = ToEuler(LookRotation(zone.axes[2], zone.axes[1]));
         yaml += fmt::format(
             "- {{name: Zone, position: [{}, {}, {}], rotation: [{}, {}, {}], BoxCollider: {{size: [{}, {}, {}], "

@@ -33,7 +33,7 @@ struct Cast {
     float radius;  ///< 0 for a ray
     float maxDistance;
     LayerMask layers;
-    Triggers triggers;
+    QueryTriggers triggers;
     std::string_view hit;  ///< empty for none
     float distance;
 };
@@ -64,29 +64,34 @@ TEST_P(QueriesTest, FindTheNearestWantedCollider) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casts, QueriesTest,
-    testing::Values(
-        Cast{"a ray counts triggers unless told", AlongZ, 0, Infinity, LayerMask::All(), Triggers::Hit, "Gate", 1.5f},
-        Cast{"a ray that ignores triggers", AlongZ, 0, Infinity, LayerMask::All(), Triggers::Ignore, "Near", 4.5f},
-        Cast{"a ray masked to one layer", AlongZ, 0, Infinity, Layer1, Triggers::Hit, "Middle", 9.5f},
-        Cast{"a ray masked to a body's layer", AlongZ, 0, Infinity, LayerMask::Only(2), Triggers::Hit, "Far", 14.5f},
-        Cast{"a ray too short", AlongZ, 0, 9, Layer1, Triggers::Hit, "", 0},
-        Cast{"a ray from inside a box leaves it unseen", Ray{{0, 0, 10}, {0, 0, 1}}, 0, Infinity, Layers12,
-             Triggers::Hit, "Far", 4.5f},
-        Cast{"a ray beside the row", Ray{{0.8f, 0, 0}, {0, 0, 1}}, 0, Infinity, LayerMask::All(), Triggers::Hit, "", 0},
-        // 0.3 beside the edge, a sphere of 0.4 meets it sqrt(0.4^2 - 0.3^2) early.
-        Cast{"a sphere beside the row grazes an edge", Ray{{0.8f, 0, 0}, {0, 0, 1}}, 0.4f, Infinity, Layer1,
-             Triggers::Hit, "Middle", 9.2354f},
-        Cast{"a sphere grazes a trigger's edge", Ray{{0.8f, 0, 0}, {0, 0, 1}}, 0.4f, Infinity, LayerMask::All(),
-             Triggers::Hit, "Gate", 1.2354f},
-        Cast{"a sphere masked to a body's layer", AlongZ, 0.2f, Infinity, LayerMask::Only(2), Triggers::Ignore, "Far",
-             14.3f}),
-    [](const testing::TestParamInfo<Cast>& info) {
-        std::string name;
-        for (const char c : info.param.what) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Casts, QueriesTest,
+                         testing::Values(Cast{"a ray counts triggers unless told", AlongZ, 0, Physics::Unlimited,
+                                              LayerMask::All(), QueryTriggers::Hit, "Gate", 1.5f},
+                                         Cast{"a ray that ignores triggers", AlongZ, 0, Physics::Unlimited,
+                                              LayerMask::All(), QueryTriggers::Ignore, "Near", 4.5f},
+                                         Cast{"a ray masked to one layer", AlongZ, 0, Physics::Unlimited, Layer1,
+                                              QueryTriggers::Hit, "Middle", 9.5f},
+                                         Cast{"a ray masked to a body's layer", AlongZ, 0, Physics::Unlimited,
+                                              LayerMask::Only(2), QueryTriggers::Hit, "Far", 14.5f},
+                                         Cast{"a ray too short", AlongZ, 0, 9, Layer1, QueryTriggers::Hit, "", 0},
+                                         Cast{"a ray from inside a box leaves it unseen", Ray{{0, 0, 10}, {0, 0, 1}}, 0,
+                                              Physics::Unlimited, Layers12, QueryTriggers::Hit, "Far", 4.5f},
+                                         Cast{"a ray beside the row", Ray{{0.8f, 0, 0}, {0, 0, 1}}, 0,
+                                              Physics::Unlimited, LayerMask::All(), QueryTriggers::Hit, "", 0},
+                                         // 0.3 beside the edge, a sphere of 0.4 meets it sqrt(0.4^2 - 0.3^2) early.
+                                         Cast{"a sphere beside the row grazes an edge", Ray{{0.8f, 0, 0}, {0, 0, 1}},
+                                              0.4f, Physics::Unlimited, Layer1, QueryTriggers::Hit, "Middle", 9.2354f},
+                                         Cast{"a sphere grazes a trigger's edge", Ray{{0.8f, 0, 0}, {0, 0, 1}}, 0.4f,
+                                              Physics::Unlimited, LayerMask::All(), QueryTriggers::Hit, "Gate",
+                                              1.2354f},
+                                         Cast{"a sphere masked to a body's layer", AlongZ, 0.2f, Physics::Unlimited,
+                                              LayerMask::Only(2), QueryTriggers::Ignore, "Far", 14.3f}),
+                         [](const testing::TestParamInfo<Cast>& info) {
+                             std::string name;
+                             for (const char c : info.param.what)
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
 
 class QueryListsTest : public SceneTest {};
 
@@ -107,11 +112,11 @@ TEST_F(QueryListsTest, CastAllListsEveryWantedColliderNearestFirst) {
     Build(Row);
     using testing::ElementsAre;
     EXPECT_THAT(Names(Physics::RaycastAll(AlongZ)), ElementsAre("Gate", "Near", "Middle", "Far"));
-    EXPECT_THAT(Names(Physics::RaycastAll(AlongZ, 12, LayerMask::All(), Triggers::Ignore)),
+    EXPECT_THAT(Names(Physics::RaycastAll(AlongZ, 12, LayerMask::All(), QueryTriggers::Ignore)),
                 ElementsAre("Near", "Middle"));
-    EXPECT_THAT(Names(Physics::SphereCastAll({{0.8f, 0, 0}, {0, 0, 1}}, 0.4f, Infinity, Layers12)),
+    EXPECT_THAT(Names(Physics::SphereCastAll({{0.8f, 0, 0}, {0, 0, 1}}, 0.4f, Physics::Unlimited, Layers12)),
                 ElementsAre("Middle", "Far"));
-    const std::vector<RaycastHit> hits = Physics::RaycastAll(AlongZ, Infinity, LayerMask::Only(2));
+    const std::vector<RaycastHit> hits = Physics::RaycastAll(AlongZ, Physics::Unlimited, LayerMask::Only(2));
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits.front().rigidbody.Get(), &The<Rigidbody>("Cart"));
 }
@@ -120,7 +125,7 @@ TEST_F(QueryListsTest, OverlapsFindWhatTouchesTheVolume) {
     Build(Row);
     using testing::ElementsAre;
     EXPECT_THAT(Names(Physics::OverlapSphere({0, 0, 3.5f}, 1.1f)), ElementsAre("Gate", "Near"));
-    EXPECT_THAT(Names(Physics::OverlapSphere({0, 0, 3.5f}, 1.1f, LayerMask::All(), Triggers::Ignore)),
+    EXPECT_THAT(Names(Physics::OverlapSphere({0, 0, 3.5f}, 1.1f, LayerMask::All(), QueryTriggers::Ignore)),
                 ElementsAre("Near"));
     EXPECT_THAT(Names(Physics::OverlapSphere({0, 0, 3.5f}, 0.9f)), ElementsAre());
     EXPECT_THAT(Names(Physics::OverlapBox({0, 0, 12.5f}, {0.2f, 0.2f, 2.1f})), ElementsAre("Far", "Middle"));
@@ -133,7 +138,8 @@ TEST_F(QueryListsTest, OverlapsFindWhatTouchesTheVolume) {
 TEST_F(QueryListsTest, QueriesSeeAStaticColliderWhereItWasMoved) {
     Build(Row);
     Named("Near").SetPosition({0, 0, 3});
-    const std::optional<RaycastHit> hit = Physics::Raycast(AlongZ, Infinity, LayerMask::All(), Triggers::Ignore);
+    const std::optional<RaycastHit> hit =
+        Physics::Raycast(AlongZ, Physics::Unlimited, LayerMask::All(), QueryTriggers::Ignore);
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 2.5f, 1e-3);
     EXPECT_NEAR(hit->point.z, 2.5f, 1e-3);

@@ -1,4 +1,4 @@
-#include "engine/physics/Volume.h"
+#include "engine/physics/ShapeVolume.h"
 
 #include <limits>
 
@@ -44,7 +44,7 @@ float SegmentDistance2(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
     return Dot(gap, gap);
 }
 
-float BoxDistance2(const Volume& box, Vec3 point) {
+float BoxDistance2(const ShapeVolume& box, Vec3 point) {
     const Vec3 offset = point - box.center;
     float distance2 = 0;
     for (int i = 0; i < 3; ++i) {
@@ -55,7 +55,7 @@ float BoxDistance2(const Volume& box, Vec3 point) {
     return distance2;
 }
 
-float SegmentBoxDistance2(const Volume& box, Vec3 a, Vec3 b) {
+float SegmentBoxDistance2(const ShapeVolume& box, Vec3 a, Vec3 b) {
     constexpr float Ratio = 0.618034f;
     float low = 0, high = 1;
     const auto at = [&](float t) { return BoxDistance2(box, a + (b - a) * t); };
@@ -73,13 +73,13 @@ float SegmentBoxDistance2(const Volume& box, Vec3 a, Vec3 b) {
     return std::min({f1, f2, at(0), at(1)});
 }
 
-float ProjectedRadius(const Volume& box, Vec3 axis) {
+float ProjectedRadius(const ShapeVolume& box, Vec3 axis) {
     return box.half.x * std::abs(Dot(box.axes[0], axis)) + box.half.y * std::abs(Dot(box.axes[1], axis)) +
            box.half.z * std::abs(Dot(box.axes[2], axis));
 }
 
 /// Separating axes: three faces each and the nine edge pairs.
-bool BoxesOverlap(const Volume& p, const Volume& q) {
+bool BoxesOverlap(const ShapeVolume& p, const ShapeVolume& q) {
     const Vec3 gap = q.center - p.center;
     const auto separates = [&](Vec3 axis) {
         if (Dot(axis, axis) < Epsilon) return false;
@@ -106,7 +106,7 @@ std::optional<float> CastSphere(Vec3 center, float radius, Ray ray) {
     return -b - std::sqrt(discriminant);
 }
 
-std::optional<std::pair<float, float>> Slabs(const Volume& box, Ray ray, float grow) {
+std::optional<std::pair<float, float>> Slabs(const ShapeVolume& box, Ray ray, float grow) {
     float enter = 0, leave = std::numeric_limits<float>::infinity();
     for (int i = 0; i < 3; ++i) {
         const float origin = Dot(ray.origin - box.center, box.axes[i]);
@@ -127,7 +127,7 @@ std::optional<std::pair<float, float>> Slabs(const Volume& box, Ray ray, float g
 
 /// The box grown by `grow` with rounded edges and corners, as a swept sphere meets it. The slabs give the square
 /// entry; past an edge, the distance to the box, convex along the ray, is searched for where it first reaches `grow`.
-std::optional<float> CastBox(const Volume& box, Ray ray, float grow) {
+std::optional<float> CastBox(const ShapeVolume& box, Ray ray, float grow) {
     if (BoxDistance2(box, ray.origin) <= grow * grow) return std::nullopt;
     const std::optional<std::pair<float, float>> span = Slabs(box, ray, grow);
     if (!span) return std::nullopt;
@@ -153,7 +153,7 @@ std::optional<float> CastBox(const Volume& box, Ray ray, float grow) {
 }
 
 /// The capsule is a cylinder between two spheres; take the nearest of the three entries.
-std::optional<float> CastCapsule(const Volume& capsule, Ray ray, float radius) {
+std::optional<float> CastCapsule(const ShapeVolume& capsule, Ray ray, float radius) {
     if (SegmentDistance2(ray.origin, ray.origin, capsule.a, capsule.b) <= radius * radius) return std::nullopt;
     std::optional<float> nearest;
     const auto take = [&](std::optional<float> t) {
@@ -180,8 +180,8 @@ std::optional<float> CastCapsule(const Volume& capsule, Ray ray, float radius) {
 
 }  // namespace
 
-Volume Volume::Box(Vec3 center, Quat rotation, Vec3 half) {
-    Volume box;
+ShapeVolume ShapeVolume::Box(Vec3 center, Quat rotation, Vec3 half) {
+    ShapeVolume box;
     box.kind = Kind::Box;
     box.center = center;
     box.axes[0] = rotation * Axis::Right;
@@ -191,15 +191,15 @@ Volume Volume::Box(Vec3 center, Quat rotation, Vec3 half) {
     return box;
 }
 
-Volume Volume::Sphere(Vec3 center, float radius) {
-    Volume sphere;
+ShapeVolume ShapeVolume::Sphere(Vec3 center, float radius) {
+    ShapeVolume sphere;
     sphere.center = center;
     sphere.radius = radius;
     return sphere;
 }
 
-Volume Volume::Capsule(Vec3 a, Vec3 b, float radius) {
-    Volume capsule;
+ShapeVolume ShapeVolume::Capsule(Vec3 a, Vec3 b, float radius) {
+    ShapeVolume capsule;
     capsule.kind = Kind::Capsule;
     capsule.center = (a + b) * 0.5f;
     capsule.a = a;
@@ -208,7 +208,7 @@ Volume Volume::Capsule(Vec3 a, Vec3 b, float radius) {
     return capsule;
 }
 
-Bounds Volume::WorldBounds() const {
+Bounds ShapeVolume::WorldBounds() const {
     switch (kind) {
         case Kind::Box: {
             const Vec3 reach(ProjectedRadius(*this, Axis::Right), ProjectedRadius(*this, Axis::Up),
@@ -221,8 +221,8 @@ Bounds Volume::WorldBounds() const {
     return {};
 }
 
-bool Overlaps(const Volume& first, const Volume& second) {
-    using Kind = Volume::Kind;
+bool Overlaps(const ShapeVolume& first, const ShapeVolume& second) {
+    using Kind = ShapeVolume::Kind;
     if (first.kind > second.kind) return Overlaps(second, first);
     const float reach = first.radius + second.radius;
     switch (first.kind) {
@@ -242,23 +242,23 @@ bool Overlaps(const Volume& first, const Volume& second) {
     return false;
 }
 
-std::optional<float> CastAgainst(const Volume& volume, Ray ray, float maxDistance, float grow) {
+std::optional<float> CastAgainst(const ShapeVolume& volume, Ray ray, float maxDistance, float grow) {
     const float length = Length(ray.direction);
     if (length < Epsilon) return std::nullopt;
     ray.direction /= length;
     std::optional<float> t;
     switch (volume.kind) {
-        case Volume::Kind::Box: t = CastBox(volume, ray, grow); break;
-        case Volume::Kind::Sphere: t = CastSphere(volume.center, volume.radius + grow, ray); break;
-        case Volume::Kind::Capsule: t = CastCapsule(volume, ray, volume.radius + grow); break;
+        case ShapeVolume::Kind::Box: t = CastBox(volume, ray, grow); break;
+        case ShapeVolume::Kind::Sphere: t = CastSphere(volume.center, volume.radius + grow, ray); break;
+        case ShapeVolume::Kind::Capsule: t = CastCapsule(volume, ray, volume.radius + grow); break;
     }
     if (t && *t > maxDistance) return std::nullopt;
     return t;
 }
 
-Vec3 SurfaceNormal(const Volume& volume, Vec3 point) {
+Vec3 SurfaceNormal(const ShapeVolume& volume, Vec3 point) {
     switch (volume.kind) {
-        case Volume::Kind::Box: {
+        case ShapeVolume::Kind::Box: {
             const Vec3 offset = point - volume.center;
             int face = 0;
             float most = -1;
@@ -268,8 +268,8 @@ Vec3 SurfaceNormal(const Volume& volume, Vec3 point) {
             }
             return volume.axes[face] * Sign(Dot(offset, volume.axes[face]));
         }
-        case Volume::Kind::Sphere: return Normalized(point - volume.center);
-        case Volume::Kind::Capsule: return Normalized(point - ClosestOnSegment(point, volume.a, volume.b));
+        case ShapeVolume::Kind::Sphere: return Normalized(point - volume.center);
+        case ShapeVolume::Kind::Capsule: return Normalized(point - ClosestOnSegment(point, volume.a, volume.b));
     }
     return Axis::Up;
 }

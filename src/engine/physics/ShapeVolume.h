@@ -8,7 +8,7 @@ namespace kerbside {
 
 /// A collider's shape in the world, simple enough to test against another by hand. Trigger overlaps use these
 /// rather than Bullet's pair cache, which reports bounds that merely touch.
-struct Volume {
+struct ShapeVolume {
     enum class Kind : uint8_t { Box, Sphere, Capsule };
 
     Kind kind = Kind::Sphere;
@@ -18,21 +18,21 @@ struct Volume {
     Vec3 a{0}, b{0};                                     ///< capsule: the segment's ends
     float radius = 0;                                    ///< sphere and capsule
 
-    static Volume Box(Vec3 center, Quat rotation, Vec3 half);
-    static Volume Sphere(Vec3 center, float radius);
-    static Volume Capsule(Vec3 a, Vec3 b, float radius);
+    static ShapeVolume Box(Vec3 center, Quat rotation, Vec3 half);
+    static ShapeVolume Sphere(Vec3 center, float radius);
+    static ShapeVolume Capsule(Vec3 a, Vec3 b, float radius);
 
     Bounds WorldBounds() const;
 };
 
 /// Touching counts.
-bool Overlaps(const Volume& first, const Volume& second);
+bool Overlaps(const ShapeVolume& first, const ShapeVolume& second);
 
 /// Metres along the ray to where it enters the volume grown by `grow` (a sphere of that radius swept along the ray),
 /// if within `maxDistance`. A start inside gives nothing.
-std::optional<float> CastAgainst(const Volume& volume, Ray ray, float maxDistance, float grow = 0);
+std::optional<float> CastAgainst(const ShapeVolume& volume, Ray ray, float maxDistance, float grow = 0);
 
 /// The outward direction of the surface nearest to a point on it.
-Vec3 SurfaceNormal(const Volume& volume, Vec3 point);
+Vec3 SurfaceNormal(const ShapeVolume& volume, Vec3 point);
 
 }  // namespace kerbside
