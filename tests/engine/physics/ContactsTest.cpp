@@ -103,23 +103,53 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(ContactsTest, ChildCollidersReportToTheirBodyToo) {
+TEST_F(ContactsTest, EachColliderPairReportsAndChildrenTellTheirBodyToo) {
     Build(R"(
 - name: Zone
   BoxCollider: {size: [4, 4, 4], trigger: true}
+  Listener: {}
 - name: Car
-  position: [0, 0, 0]
   Rigidbody: {useGravity: false}
   Listener: {}
   children:
-    - name: Shell
-      BoxCollider: {size: [1, 1, 1]}
-      Listener: {}
+    - {name: Front, position: [0, 0, 1], BoxCollider: {size: [1, 1, 1]}, Listener: {}}
+    - {name: Back, position: [0, 0, -1], BoxCollider: {size: [1, 1, 1]}}
 )");
+    Step();
+    using testing::UnorderedElementsAre;
+    EXPECT_THAT(The<Listener>("Zone").heard, UnorderedElementsAre("TriggerEnter Front", "TriggerEnter Back"));
+    EXPECT_THAT(The<Listener>("Car").heard, UnorderedElementsAre("TriggerEnter Zone", "TriggerEnter Zone"));
+    EXPECT_THAT(The<Listener>("Front").heard, UnorderedElementsAre("TriggerEnter Zone"));
+}
+
+/// Destroys whatever enters, as the game's clean-up zones do.
+class Destroyer : public Component {
+    void OnTriggerEnter(Collider& other) override { other.Owner().Destroy(); }
+};
+
+TEST_F(ContactsTest, AZoneMayDestroyWhatEntersIt) {
+    Types().Add<Destroyer>();
+    Build(std::string(ZoneAndBox) + R"(
+- name: Other
+  position: [-0.5, 0, 0]
+  Rigidbody: {useGravity: false}
+  BoxCollider: {size: [1, 1, 1]}
+)");
+    The<Listener>("Zone").Owner().Add<Destroyer>();
+    Named("Box").SetPosition({20, 0, 0});
+    Named("Other").SetPosition({20, 0, 0});
+    Step();
+    Named("Box").SetPosition({0.5f, 0, 0});
+    Named("Other").SetPosition({-0.5f, 0, 0});
+    Step();
+    EXPECT_FALSE(Object::Find("Box"));
+    EXPECT_FALSE(Object::Find("Other"));
+    const Listener& zone = The<Listener>("Zone");
+    const size_t heard = zone.heard.size();
     Step(3);
-    EXPECT_EQ(The<Listener>("Car").Summary(), "TriggerEnter TriggerStay+");
-    EXPECT_EQ(The<Listener>("Shell").Summary(), "TriggerEnter TriggerStay+");
-    EXPECT_EQ(The<Listener>("Car").heard.front(), "TriggerEnter Zone");
+    EXPECT_EQ(zone.Count("TriggerEnter"), 2);
+    EXPECT_EQ(zone.Count("TriggerExit"), 0);
+    EXPECT_EQ(zone.heard.size(), heard) << "nothing more from what was destroyed";
 }
 
 TEST_F(ContactsTest, ARestingBodyStaysInEveryStep) {
