@@ -232,7 +232,10 @@ void PhysicsWorld::ApplySettings(BodyCore& core) {
         body.forceActivationState(core.kinematicInWorld ? DISABLE_DEACTIVATION : ACTIVE_TAG);
         body.setDeactivationTime(0);
         core.motion.goal = body.getWorldTransform();
-        if (core.kinematicInWorld) body.setLinearVelocity({0, 0, 0}), body.setAngularVelocity({0, 0, 0});
+        if (core.kinematicInWorld) {
+            body.setLinearVelocity({0, 0, 0});
+            body.setAngularVelocity({0, 0, 0});
+        }
         core.needsShape = true;
         readd = true;
     }
