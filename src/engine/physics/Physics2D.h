@@ -6,8 +6,8 @@ namespace kerbside {
 
 enum class BodyType2D { Dynamic, Kinematic, Static };
 
-/// Flat physics is not simulated: the game only switches these on scene objects of its flat screens, so they hold
-/// their settings and nothing moves or touches.
+/// Flat physics is not simulated: game code only reads and switches these settings, so they hold them, and nothing
+/// moves or touches.
 class Rigidbody2D : public Component {
 public:
     static void Describe(Type<Rigidbody2D>& type);

@@ -38,9 +38,10 @@ struct WheelHit {
     Ref<Collider> collider;
 };
 
-/// A ray-cast wheel on the Rigidbody above it. The object's position is the hub at full compression; the wheel hangs
-/// down the body's up axis by up to `suspensionDistance`. Set torques and steering before the physics step: the wheel
-/// solves its spring, grip, brake and bump stop together with the body's other wheels in each step.
+/// A ray-cast wheel on the Rigidbody above it. Its object's position is the hub at full compression; the wheel hangs
+/// down that object's up axis by up to `suspensionDistance`, and rolls along its forward axis. Set torques and steering
+/// before the physics step: the wheel solves its spring, grip, brake and bump stop together with the body's other
+/// wheels in each step.
 class WheelCollider : public Collider {
 public:
     static void Describe(Type<WheelCollider>& type);
