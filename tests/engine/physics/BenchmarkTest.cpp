@@ -96,7 +96,7 @@ std::string ZonesYaml(int count) {
 
 TEST_P(WheelBenchmark, OneCarStep) {
     Types().Add<RigDriver>();
-    Build(GroundYaml() + SaloonYaml("[0, 1.25, 0]") + ZonesYaml(GetParam()));
+    Build(GroundYaml() + CarYaml(Saloon, "[0, 1.25, 0]") + ZonesYaml(GetParam()));
     RigDriver& driver = The<RigDriver>("Car");
     driver.mode = RigDriver::Mode::Cruise;
     driver.cruiseSpeed = 15;

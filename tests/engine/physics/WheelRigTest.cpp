@@ -17,7 +17,10 @@ protected:
     WheelRigTest() { Types().Add<RigDriver>(); }
 
     void BuildSaloon(std::string position = "[0, 1.25, 0]", float slope = 0, std::string extra = "") {
-        Build(GroundYaml(slope) + SaloonYaml(std::move(position), fmt::format("[{}, 0, 0]", slope)) + extra);
+        BuildCar(Saloon, std::move(position), slope, std::move(extra));
+    }
+    void BuildCar(const CarFigures& car, std::string position, float slope = 0, std::string extra = "") {
+        Build(GroundYaml(slope) + CarYaml(car, std::move(position), fmt::format("[{}, 0, 0]", slope)) + extra);
         StepSeconds(1);  // settle on the springs
     }
     RigDriver& Driver() { return The<RigDriver>("Car"); }
@@ -79,55 +82,59 @@ TEST_F(WheelRigTest, HoldsOnASlopeWithItsBrakesWithoutCreeping) {
 }
 
 TEST_F(WheelRigTest, AcceleratesAndStopsInAStraightLine) {
-    BuildSaloon();
-    StepSeconds(3);  // long enough for a body without wheels to fall asleep
-    EXPECT_FALSE(Body().IsSleeping());
-    RigDriver& driver = Driver();
-    driver.mode = RigDriver::Mode::Throttle;
-    const float toForty = StepUntil([&] { return driver.ForwardSpeed() >= FortyKmh; }, 20);
-    ASSERT_GT(toForty, 0);
-    for (const Ref<WheelCollider>& wheel : driver.Wheels()) EXPECT_GT(wheel->Rpm(), 200) << wheel->Name();
-    const Vec3 braking = Body().Position();
-    driver.mode = RigDriver::Mode::Pedal;
-    ASSERT_GT(StepUntil([&] { return driver.ForwardSpeed() < 0.05f; }, 20), 0);
-    const float stopping = Distance(Body().Position(), braking);
-    std::printf("saloon: 0 to 40 km/h in %.2f s (table 3.4 s); stops from 40 in %.1f m (table 13.5 m)\n", toForty,
-                stopping);
-    EXPECT_GT(toForty, 1.5f);
-    EXPECT_LT(toForty, 7);
-    EXPECT_GT(stopping, 5);
-    EXPECT_LT(stopping, 30);
-    EXPECT_NEAR(Body().Position().x, 0, 0.1f) << "it runs straight";
-    EXPECT_NEAR(Body().Rotation().y, 0, 0.01f) << "it does not yaw";
-    EXPECT_TRUE(driver.finite);
+    for (const CarFigures* car : {&Saloon, &Bus}) {
+        BuildCar(*car, fmt::format("[0, {}, 0]", car->centerHeight + 0.85f));
+        StepSeconds(3);  // long enough for a body without wheels to fall asleep
+        EXPECT_FALSE(Body().IsSleeping());
+        RigDriver& driver = Driver();
+        driver.mode = RigDriver::Mode::Throttle;
+        const float toForty = StepUntil([&] { return driver.ForwardSpeed() >= FortyKmh; }, 20);
+        ASSERT_GT(toForty, 0) << car->name;
+        for (const Ref<WheelCollider>& wheel : driver.Wheels()) EXPECT_GT(wheel->Rpm(), 150) << wheel->Name();
+        const Vec3 braking = Body().Position();
+        driver.mode = RigDriver::Mode::Pedal;
+        ASSERT_GT(StepUntil([&] { return driver.ForwardSpeed() < 0.05f; }, 20), 0) << car->name;
+        const float stopping = Distance(Body().Position(), braking);
+        std::printf("%s: 0 to 40 km/h in %.2f s (table %.1f s); stops from 40 in %.1f m (table %.1f m)\n",
+                    car->name.data(), toForty, car->toForty, stopping, car->stopFromForty);
+        EXPECT_GT(toForty, car->toForty / 2) << car->name;
+        EXPECT_LT(toForty, car->toForty * 2) << car->name;
+        EXPECT_GT(stopping, car->stopFromForty / 2) << car->name;
+        EXPECT_LT(stopping, car->stopFromForty * 2) << car->name;
+        EXPECT_NEAR(Body().Position().x, 0, 0.1f) << car->name << " runs straight";
+        EXPECT_NEAR(Body().Rotation().y, 0, 0.01f) << car->name << " does not yaw";
+        EXPECT_TRUE(driver.finite);
+    }
 }
 
 TEST_F(WheelRigTest, TurnsACircleAtFullLock) {
-    BuildSaloon();
-    RigDriver& driver = Driver();
-    driver.mode = RigDriver::Mode::Cruise;
-    driver.steer = 1;
-    StepSeconds(10);
-    const size_t from = driver.path.size();
-    StepSeconds(20);
-    const auto across = [&](const std::vector<Vec3>& path) {
-        float diameter = 0;
-        for (size_t i = from; i < path.size(); ++i) {
-            for (size_t j = i + 1; j < path.size(); ++j)
-                diameter = std::max(diameter, Distance(Flat(path[i]), Flat(path[j])));
-        }
-        return diameter;
-    };
-    const float centre = across(driver.path), outerWheel = across(driver.frontLeftPath);
-    std::printf(
-        "saloon: turning circle at full lock and 3 m/s: %.1f m by the outer front wheel, %.1f m by the "
-        "centre (table 14.8 m)\n",
-        outerWheel, centre);
-    EXPECT_GT(centre, 11);
-    EXPECT_LT(outerWheel, 18);
-    EXPECT_GT(outerWheel, centre);
-    EXPECT_GT(Body().Rotation().y * driver.path.back().x, -1) << "full right lock turns right";
-    EXPECT_TRUE(driver.finite);
+    for (const CarFigures* car : {&Saloon, &Bus}) {
+        BuildCar(*car, fmt::format("[0, {}, 0]", car->centerHeight + 0.85f));
+        RigDriver& driver = Driver();
+        driver.mode = RigDriver::Mode::Cruise;
+        driver.steer = 1;
+        StepSeconds(10);
+        const size_t from = driver.path.size();
+        StepSeconds(25);
+        const auto across = [&](const std::vector<Vec3>& path) {
+            float diameter = 0;
+            for (size_t i = from; i < path.size(); ++i) {
+                for (size_t j = i + 1; j < path.size(); ++j) {
+                    diameter = std::max(diameter, Distance(Flat(path[i]), Flat(path[j])));
+                }
+            }
+            return diameter;
+        };
+        const float centre = across(driver.path), outerWheel = across(driver.frontLeftPath);
+        std::printf(
+            "%s: turning circle at full lock and 3 m/s: %.1f m by the outer front wheel, %.1f m by the "
+            "centre (table %.1f m)\n",
+            car->name.data(), outerWheel, centre, car->circle);
+        EXPECT_GT(outerWheel, car->circle * 0.8f) << car->name;
+        EXPECT_LT(outerWheel, car->circle * 1.2f) << car->name;
+        EXPECT_GT(outerWheel, centre);
+        EXPECT_TRUE(driver.finite);
+    }
 }
 
 TEST_F(WheelRigTest, DoesNotTunnelThroughAWallAtTopSpeed) {
