@@ -62,7 +62,7 @@ private:
     CapsuleAxis direction = CapsuleAxis::Y;
 };
 
-/// Triangles, for static ground and buildings. Triggers do not test against it, and two meshes never collide.
+/// Triangles, for static ground and buildings. Two meshes never collide, and on a body a mesh meets no trigger.
 class MeshCollider : public Collider {
 public:
     static void Describe(Type<MeshCollider>& type);

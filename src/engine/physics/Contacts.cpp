@@ -69,11 +69,17 @@ void PhysicsWorld::RefreshVolumes() {
 /// in the grid, then the moving ones against each other.
 std::map<PhysicsWorld::PairKey, PhysicsWorld::TriggerPair> PhysicsWorld::FindTriggerPairs() {
     std::map<PairKey, TriggerPair> found;
+    const auto touch = [&](const Collider& a, const Collider& b) {
+        const ColliderCore &first = a.Core(), &second = b.Core();
+        if (first.hasVolume && second.hasVolume) return Overlaps(first.volume, second.volume);
+        if (first.hasVolume && second.staticObject) return TouchesMesh(first.volume, *second.staticObject);
+        return false;
+    };
     const auto consider = [&](Collider& a, Collider& b) {
         if (!a.IsTrigger() && !b.IsTrigger()) return;
         const ColliderCore &first = a.Core(), &second = b.Core();
         if (!first.bounds.Overlaps(second.bounds) || !Collide(a, b)) return;
-        if (!Overlaps(first.volume, second.volume)) return;
+        if (!touch(a, b) && !touch(b, a)) return;
         const bool ordered = first.serial < second.serial;
         found.emplace(KeyOf(a, b), TriggerPair{ordered ? a : b, ordered ? b : a});
     };
@@ -96,6 +102,22 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::TriggerPair> PhysicsWorld::FindTri
         }
     }
     return found;
+}
+
+/// Whether a volume reaches into a static mesh's triangles.
+bool PhysicsWorld::TouchesMesh(const ShapeVolume& volume, const btCollisionObject& mesh) {
+    struct Answer : btCollisionWorld::ContactResultCallback {
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+            touching = touching || point.getDistance() <= 0;
+            return 0;
+        }
+        bool touching = false;
+    } answer;
+    btCollisionObject probe;
+    const std::unique_ptr<btConvexShape> shape = ProbeShape(volume, probe);
+    dynamics->contactPairTest(&probe, const_cast<btCollisionObject*>(&mesh), answer);
+    return answer.touching;
 }
 
 /// Solid contacts, gathered per pair of colliders from Bullet's manifolds.

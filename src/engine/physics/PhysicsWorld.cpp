@@ -344,11 +344,17 @@ void PhysicsWorld::SyncStatic(Collider& collider) {
         dynamics->updateSingleAabb(object);
     }
     core.hasVolume = collider.GetVolume(core.volume);
-    if (!core.hasVolume) {
+    if (core.hasVolume) {
+        core.bounds = core.volume.WorldBounds();
+    } else if (object) {
+        // A mesh: triggers that reach its box ask Bullet whether they touch its triangles.
+        btVector3 low, high;
+        object->getCollisionShape()->getAabb(object->getWorldTransform(), low, high);
+        core.bounds = {FromBullet(low), FromBullet(high)};
+    } else {
         grid.Remove(core.slot);
         return;
     }
-    core.bounds = core.volume.WorldBounds();
     grid.Insert(core.slot, core.bounds);
 }
 

@@ -97,6 +97,9 @@ struct ColliderCore {
     Bounds bounds;
 };
 
+/// A Bullet shape for the volume, placed on `probe`, to ask Bullet what the volume touches.
+std::unique_ptr<btConvexShape> ProbeShape(const ShapeVolume& volume, btCollisionObject& probe);
+
 class PhysicsWorld {
 public:
     PhysicsWorld();
@@ -162,6 +165,7 @@ private:
     std::map<PairKey, Touch> FindTouches() const;
     void ReportContacts();
     bool Live(const Ref<Collider>& collider) const;
+    bool TouchesMesh(const ShapeVolume& volume, const btCollisionObject& mesh);
     bool Collide(const Collider& a, const Collider& b) const;
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;

@@ -113,6 +113,32 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
+std::unique_ptr<btConvexShape> ProbeShape(const ShapeVolume& volume, btCollisionObject& probe) {
+    std::unique_ptr<btConvexShape> shape;
+    btTransform pose = btTransform::getIdentity();
+    pose.setOrigin(ToBullet(volume.center));
+    switch (volume.kind) {
+        case ShapeVolume::Kind::Box: {
+            shape = std::make_unique<btBoxShape>(ToBullet(volume.half));
+            const glm::mat3 basis(volume.axes[0], volume.axes[1], volume.axes[2]);
+            pose.setRotation(ToBullet(glm::quat_cast(basis)));
+            break;
+        }
+        case ShapeVolume::Kind::Sphere: shape = std::make_unique<btSphereShape>(volume.radius); break;
+        case ShapeVolume::Kind::Capsule: {
+            const Vec3 along = volume.b - volume.a;
+            shape = std::make_unique<btCapsuleShape>(volume.radius, Length(along));
+            if (Length(along) > 0) pose.setRotation(ToBullet(FromToRotation(Axis::Up, along / Length(along))));
+            break;
+        }
+    }
+    // A box's margin would reach beyond its faces.
+    shape->setMargin(0);
+    probe.setCollisionShape(shape.get());
+    probe.setWorldTransform(pose);
+    return shape;
+}
+
 std::vector<RaycastHit> PhysicsWorld::Cast(Ray ray, float radius, float maxDistance, LayerMask layers,
                                            QueryTriggers triggers, bool all) {
     Sync();
@@ -149,21 +175,8 @@ std::vector<RaycastHit> PhysicsWorld::Cast(Ray ray, float radius, float maxDista
 std::vector<Ref<Collider>> PhysicsWorld::Overlap(const ShapeVolume& volume, LayerMask layers, QueryTriggers triggers) {
     Sync();
     RefreshVolumes();
-    std::unique_ptr<btConvexShape> shape;
-    btTransform pose = btTransform::getIdentity();
-    pose.setOrigin(ToBullet(volume.center));
-    if (volume.kind == ShapeVolume::Kind::Box) {
-        shape = std::make_unique<btBoxShape>(ToBullet(volume.half));
-        const glm::mat3 basis(volume.axes[0], volume.axes[1], volume.axes[2]);
-        pose.setRotation(ToBullet(glm::quat_cast(basis)));
-    } else {
-        shape = std::make_unique<btSphereShape>(volume.radius);
-    }
-    // A box's margin would reach beyond its faces.
-    shape->setMargin(0);
     btCollisionObject probe;
-    probe.setCollisionShape(shape.get());
-    probe.setWorldTransform(pose);
+    const std::unique_ptr<btConvexShape> shape = ProbeShape(volume, probe);
     OverlapCollector collector(probe, layers);
     dynamics->contactTest(&probe, collector);
     std::vector<Ref<Collider>> found(collector.found.begin(), collector.found.end());

@@ -152,6 +152,26 @@ TEST_F(ContactsTest, AZoneMayDestroyWhatEntersIt) {
     EXPECT_EQ(zone.heard.size(), heard) << "nothing more from what was destroyed";
 }
 
+TEST_F(ContactsTest, ATriggerMeetsAMeshByItsTriangles) {
+    // One triangle: the half of the square on the side of x + z < 4.
+    Build(R"(
+- name: Ground
+  MeshCollider: {vertices: [[-2, 0, -2], [-2, 0, 6], [6, 0, -2]], indices: [0, 1, 2]}
+- name: Probe
+  position: [0, 0.3, 0]
+  Rigidbody: {kinematic: true}
+  SphereCollider: {radius: 0.5, trigger: true}
+  Listener: {}
+)");
+    Step(2);
+    const Listener& probe = The<Listener>("Probe");
+    EXPECT_EQ(probe.Summary(), "TriggerEnter TriggerStay+");
+    EXPECT_EQ(probe.heard.front(), "TriggerEnter Ground");
+    Named("Probe").SetPosition({3, 0.3f, 3});  // within the mesh's bounds, beyond its triangle
+    Step();
+    EXPECT_EQ(probe.Summary(), "TriggerEnter TriggerStay+ TriggerExit");
+}
+
 TEST_F(ContactsTest, ARestingBodyStaysInEveryStep) {
     Build(R"(
 - name: Floor
