@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/Joints.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/WheelSolver.h"
@@ -24,6 +25,8 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a,
 btVector3 FreeAxes(Freeze frozen, Freeze x, Freeze y, Freeze z) {
     return {IsFrozen(frozen, x) ? 0.f : 1.f, IsFrozen(frozen, y) ? 0.f : 1.f, IsFrozen(frozen, z) ? 0.f : 1.f};
 }
+
+bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 BodyCore* NearestBody(const Collider& collider) {
     for (const Object* object = &collider.Owner(); object; object = object->Parent().Get()) {
@@ -170,11 +173,11 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
 
 void PhysicsWorld::Sync() {
     if (dirty) Reassign();
+    TeleportMovedBodies();
     for (BodyCore* core : bodies) {
         ApplySettings(*core);
         if (core->needsShape) RebuildShape(*core);
     }
-    TeleportMovedBodies();
     for (Collider* collider : colliders) {
         if (collider && !collider->Core().body) SyncStatic(*collider);
     }
@@ -376,6 +379,15 @@ void PhysicsWorld::TeleportMovedBodies() {
         const Object& owner = core->owner.Owner();
         if (owner.PoseVersion() == core->writtenVersion) continue;
         const RigidPose pose = RigidPose::Of(owner);
+        if (!Finite(pose.position) || !Finite(Vec3(pose.rotation.x, pose.rotation.y, pose.rotation.z))) {
+            Log::Error("{} was moved to a pose that is not finite; it stays where it was", owner.Path());
+            const RigidPose kept = core->ObjectPose();
+            Object& moved = core->owner.Owner();
+            moved.SetPosition(kept.position);
+            moved.SetRotation(kept.rotation);
+            core->writtenVersion = owner.PoseVersion();
+            continue;
+        }
         const btTransform placed = (pose * RigidPose{core->appliedCenter}).ToBullet();
         core->body->setWorldTransform(placed);
         core->body->setInterpolationWorldTransform(placed);

@@ -4,6 +4,22 @@
 #include "engine/scene/Type.h"
 
 namespace kerbside {
+namespace {
+
+/// A NaN let into Bullet spreads through every body it touches, so it is refused at the door.
+template <class Value>
+const Value& Checked(const Value& value, std::string_view what) {
+    bool finite = true;
+    if constexpr (std::is_same_v<Value, float>) {
+        finite = std::isfinite(value);
+    } else {
+        for (int i = 0; i < Value::length(); ++i) finite = finite && std::isfinite(value[i]);
+    }
+    if (!finite) throw std::domain_error(fmt::format("a rigid body cannot take a {} that is not finite", what));
+    return value;
+}
+
+}  // namespace
 
 void Rigidbody::Describe(Type<Rigidbody>& type) {
     type.Property("mass", &Rigidbody::Mass, &Rigidbody::SetMass)
@@ -35,7 +51,7 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::SetMass(float kilograms) {
-    mass = std::max(kilograms, 1e-4f);
+    mass = std::max(Checked(kilograms, "mass"), 1e-4f);
     if (core) core->needsShape = true;
 }
 
@@ -57,7 +73,7 @@ Vec3 Rigidbody::CenterOfMass() const {
 }
 
 void Rigidbody::SetCenterOfMass(Vec3 local) {
-    if (centerOfMass == local) return;
+    if (centerOfMass == Checked(local, "centre of mass")) return;
     centerOfMass = local;
     if (core) core->needsShape = true;
 }
@@ -75,7 +91,7 @@ Vec3 Rigidbody::Velocity() const { return core ? FromBullet(core->body->getLinea
 
 void Rigidbody::SetVelocity(Vec3 metresPerSecond) {
     if (!core || kinematic) return;
-    core->body->setLinearVelocity(ToBullet(metresPerSecond));
+    core->body->setLinearVelocity(ToBullet(Checked(metresPerSecond, "velocity")));
     if (metresPerSecond != Vec3(0)) core->body->activate(true);
 }
 
@@ -83,7 +99,7 @@ Vec3 Rigidbody::AngularVelocity() const { return core ? FromBullet(core->body->g
 
 void Rigidbody::SetAngularVelocity(Vec3 radiansPerSecond) {
     if (!core || kinematic) return;
-    core->body->setAngularVelocity(ToBullet(radiansPerSecond));
+    core->body->setAngularVelocity(ToBullet(Checked(radiansPerSecond, "angular velocity")));
     if (radiansPerSecond != Vec3(0)) core->body->activate(true);
 }
 
@@ -97,15 +113,16 @@ Vec3 Rigidbody::Position() const { return core ? core->ObjectPose().position : O
 Quat Rigidbody::Rotation() const { return core ? core->ObjectPose().rotation : Owner().Rotation(); }
 
 void Rigidbody::MovePosition(Vec3 position) {
-    if (core) core->movePosition = position;
+    if (core) core->movePosition = Checked(position, "position");
 }
 
 void Rigidbody::MoveRotation(Quat rotation) {
-    if (core) core->moveRotation = glm::normalize(rotation);
+    if (core) core->moveRotation = glm::normalize(Checked(rotation, "rotation"));
 }
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     if (!core || kinematic) return;
+    Checked(force, "force");
     switch (mode) {
         case ForceMode::Force: core->force += force; break;
         case ForceMode::Acceleration: core->force += force * mass; break;
@@ -118,6 +135,7 @@ void Rigidbody::AddRelativeForce(Vec3 force, ForceMode mode) { AddForce(Rotation
 
 void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
     if (!core || kinematic) return;
+    Checked(torque, "torque");
     // Acceleration and velocity change ignore the inertia: they are turned into torques through it.
     const auto throughInertia = [&](Vec3 radians) {
         const btMatrix3x3 inverse = core->body->getInvInertiaTensorWorld();
@@ -135,6 +153,7 @@ void Rigidbody::AddRelativeTorque(Vec3 torque, ForceMode mode) { AddTorque(Rotat
 
 void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
     if (!core || kinematic) return;
+    Checked(worldPoint, "point of force");
     const bool perMass = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
     const Vec3 amount = perMass ? force * mass : force;
     const Vec3 turn = Cross(worldPoint - WorldCenterOfMass(), amount);

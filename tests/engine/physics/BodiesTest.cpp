@@ -70,6 +70,21 @@ TEST_F(BodiesTest, TheObjectFollowsTheBodyAndMovingTheObjectTeleports) {
     EXPECT_NEAR(box.Position().z, 0.1f, 1e-5) << "the teleport keeps the velocity";
 }
 
+TEST_F(BodiesTest, ABodyRefusesWhatIsNotFinite) {
+    Build(Floating);
+    Rigidbody& box = The<Rigidbody>("Box");
+    box.SetVelocity({1, 0, 0});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_THROW(box.SetVelocity({nan, 0, 0}), std::domain_error);
+    EXPECT_THROW(box.AddForce({0, Physics::Unlimited, 0}), std::domain_error);
+    EXPECT_THROW(box.MovePosition({0, nan, 0}), std::domain_error);
+    Named("Box").SetPosition({nan, 0, 0});
+    StepOnce();
+    EXPECT_NEAR(box.Position().x, 0.02f, 1e-6) << "it went on from where it was";
+    EXPECT_NEAR(Named("Box").Position().x, 0.02f, 1e-6) << "and its object follows it again";
+    TakeFaults();
+}
+
 TEST_F(BodiesTest, AKinematicBodyGlidesAndPushes) {
     Build(R"(
 - name: Pusher
