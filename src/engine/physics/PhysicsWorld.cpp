@@ -288,7 +288,8 @@ void PhysicsWorld::RebuildShape(BodyCore& core) {
     core.body->setWorldTransform(placed);
     core.body->setInterpolationWorldTransform(placed);
     core.motion.goal = placed;
-    ReaddBody(core);
+    // The compound stays the same object, and Bullet's pair algorithms notice its new children by themselves.
+    if (core.inWorld) dynamics->updateSingleAabb(core.body.get());
 }
 
 void PhysicsWorld::ReaddBody(BodyCore& core) {

@@ -143,6 +143,26 @@ TEST_F(BodiesTest, TheCentreOfMassLiesAmidTheCollidersUnlessSet) {
     EXPECT_NEAR(body.WorldCenterOfMass().x, 4, 1e-4);
 }
 
+TEST_F(BodiesTest, CollidersAddedOrRemovedLaterReshapeTheirBody) {
+    Build(R"(
+- name: Floor
+  position: [0, -0.5, 0]
+  BoxCollider: {size: [20, 1, 20]}
+- name: Crate
+  position: [0, 3, 0]
+  Rigidbody: {}
+  children:
+    - {name: Lid, position: [0, 0.5, 0]}
+)");
+    Step();
+    Named("Lid").Add<BoxCollider>().SetSize({1, 0.2f, 1});
+    StepSeconds(2);
+    EXPECT_NEAR(Named("Crate").Position().y, -0.4f, 0.02f) << "the lid alone rests on the floor";
+    The<BoxCollider>("Lid").SetEnabled(false);
+    StepSeconds(1);
+    EXPECT_LT(Named("Crate").Position().y, -1) << "without it the crate falls through";
+}
+
 TEST_F(BodiesTest, InterpolationDrawsBetweenSteps) {
     Build(R"(
 - name: Box
