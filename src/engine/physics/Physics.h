@@ -18,8 +18,8 @@ class PhysicsWorld;
 /// and wheels, solves, writes the bodies' poses to their objects, then reports contacts. Game code reaches the world
 /// through the static functions.
 ///
-///     if (auto hit = Physics::Raycast({position, -Axis::Up}, 10, groundMask, QueryTriggers::Ignore)) land =
-///     hit->point;
+///     const auto hit = Physics::Raycast({position, -Axis::Up}, 10, ground, QueryTriggers::Ignore);
+///     if (hit) landing = hit->point;
 class Physics final : public System {
 public:
     /// As far as a query can reach.
