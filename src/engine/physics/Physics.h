@@ -34,7 +34,8 @@ public:
     /// Metres a second squared; (0, -9.81, 0) at first.
     static Vec3 Gravity();
     static void SetGravity(Vec3 metresPerSecondSquared);
-    /// Solid colliders on these two layers pass through each other, and triggers ignore each other's layers too.
+    /// Things on these two layers pass through each other and report no contacts. Solid colliders on a body go by the
+    /// body's layer; triggers and static colliders by their own.
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     static bool IsLayerCollisionIgnored(int layerA, int layerB);
 
