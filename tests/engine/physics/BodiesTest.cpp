@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Joints.h"
 #include "engine/physics/Physics.h"
@@ -161,6 +163,73 @@ TEST_F(BodiesTest, CollidersAddedOrRemovedLaterReshapeTheirBody) {
     The<BoxCollider>("Lid").SetEnabled(false);
     StepSeconds(1);
     EXPECT_LT(Named("Crate").Position().y, -1) << "without it the crate falls through";
+}
+
+TEST_F(BodiesTest, MaterialsGripAndBounce) {
+    struct Case {
+        std::string_view material;
+        float rebound;  ///< metres at least, the highest point after the first touch, dropped from 2 m
+        float slid;     ///< metres, sliding from 5 m/s along the floor
+    };
+    // Bullet gives back less than the bounce share when the touch is found a little before the surfaces meet: 0.9
+    // returns about 0.6 of the speed.
+    for (const Case test : {Case{"{friction: 0, bounce: 0}", 0, 5}, Case{"{friction: 1, bounce: 0.9}", 0.5f, 0}}) {
+        Build(fmt::format(R"(
+- name: Floor
+  position: [0, -0.5, 0]
+  BoxCollider: {{size: [100, 1, 100], material: {0}}}
+- name: Ball
+  position: [0, 2.5, 0]
+  Rigidbody: {{}}
+  SphereCollider: {{material: {0}}}
+- name: Puck
+  position: [10, 0.5, 0]
+  Rigidbody: {{}}
+  BoxCollider: {{material: {0}}}
+)",
+                          test.material));
+        The<Rigidbody>("Puck").SetVelocity({0, 0, 5});
+        float lowest = 10, highest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            const float height = Named("Ball").Position().y - 0.5f;
+            lowest = std::min(lowest, height);
+            if (lowest < 0.05f) highest = std::max(highest, height);
+        }
+        if (test.rebound > 0) {
+            EXPECT_GT(highest, test.rebound) << test.material;
+        } else {
+            EXPECT_LT(highest, 0.05f) << test.material;
+        }
+        const float slid = Named("Puck").Position().z;
+        if (test.slid > 0) {
+            EXPECT_NEAR(slid, 10, 0.1f) << "without friction it keeps going: 5 m/s for 2 s";
+        } else {
+            EXPECT_LT(slid, 2) << "with friction it stops soon";
+        }
+    }
+}
+
+TEST_F(BodiesTest, LayersThatIgnoreEachOtherPassThrough) {
+    Physics::IgnoreLayerCollision(0, 4);
+    Build(R"(
+- name: Floor
+  position: [0, -0.5, 0]
+  BoxCollider: {size: [20, 1, 20]}
+- name: Ghost
+  position: [0, 1, 0]
+  layer: 4
+  Rigidbody: {}
+  BoxCollider: {size: [1, 1, 1]}
+- name: Crate
+  position: [3, 1, 0]
+  Rigidbody: {}
+  BoxCollider: {size: [1, 1, 1]}
+)");
+    StepSeconds(1.5f);
+    EXPECT_LT(Named("Ghost").Position().y, -2);
+    EXPECT_NEAR(Named("Crate").Position().y, 0.5f, 0.02f);
+    EXPECT_TRUE(Physics::IsLayerCollisionIgnored(4, 0));
 }
 
 TEST_F(BodiesTest, InterpolationDrawsBetweenSteps) {
