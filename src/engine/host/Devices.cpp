@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animations.h"
 #include "engine/audio/Audio.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Installation.h"
 #include "engine/platform/PlatformServices.h"
@@ -22,6 +23,7 @@ void InstallDevices(Engine& engine) {
     InstallAnimation(engine);
     InstallAudio(engine);
     InstallPlatformServices(engine);
+    InstallPhysics(engine);
     if (options.windowWidth > 0) Screen::Resize(options.windowWidth, options.windowHeight);
     InstallUi(engine);
     InstallRendering(engine);

@@ -33,11 +33,12 @@ public:
     Mesh(std::vector<Vertex> vertices, std::vector<Part> parts, std::vector<std::string> slotNames = {});
 
     const Bounds& LocalBounds() const { return bounds; }
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<Part>& Parts() const { return parts; }
     size_t PartCount() const { return parts.size(); }
     const std::string& SlotName(size_t part) const { return slots.at(part); }
     /// PartCount() when there is no such slot.
     size_t SlotNamed(std::string_view name) const;
-    const std::vector<Vertex>& Vertices() const { return vertices; }
     const Part& Indices(size_t part) const { return parts.at(part); }
     size_t TriangleCount() const;
 
