@@ -10,6 +10,7 @@
 #include "game/framework/localisation/GlobalLocalisation.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
+#include "game/levels/AcademyLevel.h"
 #include "game/services/GooglePlus.h"
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/state/EnumHelper.h"
@@ -25,6 +26,7 @@ constexpr int LastGameplayBucket = 60;
 constexpr int LastDailyRewardDay = 29;
 constexpr std::string_view ApplicationVersionText = "1.2";
 constexpr int FirstLevelsWithTheirOwnTimer = 3;
+constexpr std::string_view CommonCityScene = "Roadsign_City_Common";
 constexpr std::string_view OwnedItAchievementKey = "ACH_Owned_it";
 constexpr std::string_view ContentFolder = "/dynamic_values/tazu/android/1_4/";
 
@@ -170,6 +172,17 @@ void VeskGameConstants::UnlockCarColors(const std::string& carName) {
         PrefArrayCodec::SetBool(carName + std::string(KEY_ISCOLORUNLOCKED) + number, true);
     }
     Prefs::Save();
+}
+
+std::vector<std::string> VeskGameConstants::CityPartsToLoad() {
+    std::vector<std::string> parts{std::string(CommonCityScene)};
+    const Level* selected = GameManager::IsActive() ? GameManager::Instance->Levels().Selected() : nullptr;
+    // A lesson with no parts of its own would leave nowhere to put its scene, so it gets the common one.
+    if (const auto* lesson = dynamic_cast<const AcademyLevel*>(selected); lesson && !lesson->MapParts().empty()) {
+        parts = lesson->MapParts();
+    }
+    parts.insert(parts.begin() + 1, LevelSceneToLoad);
+    return parts;
 }
 
 std::string VeskGameConstants::GetCurrentDate() { return Time::LocalDate().ToString("yyyy-MM-dd"); }

@@ -54,6 +54,9 @@ public:
     /// Marks the car owned, saves, and unlocks its colours too when the remote switch says so.
     static void UnlockCar(const std::string& name);
     static void UnlockCarColors(const std::string& carName);
+    /// The scenes of the selected level: its map parts (or "Roadsign_City_Common") with its own scene second.
+    static std::vector<std::string> CityPartsToLoad();
+    static std::string CommonCitySceneToLoad() { return CityPartsToLoad().front(); }
     /// Today's local date in a short, readable form.
     static std::string GetCurrentDate();
 
