@@ -16,7 +16,7 @@ using Vesk = VeskGameConstants;
 
 constexpr std::string_view Configuration = R"({"DefaultCoins_balance": 500, "reward_interval": 900,
     "UnlockFreeDrive_coins": "12000", "medal_coins_reward": "10,20", "rewards": "1,2,3",
-    "medal_blueprints_reward": "0,1", "unlock_medal_stars": "", "interstitial_timer": 45})";
+    "medal_blueprints_reward": "5,6", "unlock_medal_stars": "", "interstitial_timer": 45})";
 
 class VeskFirebaseRemoteConfigTest : public SceneTest {
 protected:
@@ -52,7 +52,8 @@ TEST_F(VeskFirebaseRemoteConfigTest, CopiesTheValuesOnceAndUntilABadList) {
     EXPECT_EQ(GameManager::Instance->Worlds().GetItem(2)->ValueToUnlock, 12000);
     EXPECT_EQ(Vesk::Rewards, (std::vector<int>{1, 2, 3}));
     // The empty medal-star list stops the copy after the blueprints and before the medal coins.
-    EXPECT_EQ(Vesk::medalBluePrints[1], 1);
+    EXPECT_EQ(Vesk::medalBluePrints[1], 6);
+    EXPECT_EQ(Vesk::medalBluePrints[2], 2);
     EXPECT_EQ(Vesk::medalCoins[0], 100);
     EXPECT_FALSE(Prefs::Has("unlock_chapter_coins_Open_World"));
 }
