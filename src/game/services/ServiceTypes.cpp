@@ -5,11 +5,13 @@
 #include "game/services/FirebaseHelper.h"
 #include "game/services/GooglePlus.h"
 #include "game/services/VeskFirebaseRemoteConfig.h"
+#include "game/services/VeskPNSAndroid.h"
 
 namespace kerbside {
 
 void RegisterServiceTypes(TypeRegistry& types) {
-    types.Add<FirebaseHelper, VeskCrashLogging, VeskAppsFlyer, GooglePlus, VeskFirebaseRemoteConfig>();
+    types.Add<FirebaseHelper, VeskCrashLogging, VeskAppsFlyer, GooglePlus, VeskFirebaseRemoteConfig, VeskPNSAndroid,
+              VeskPNSIOS, PNSManager>();
 }
 
 }  // namespace kerbside
