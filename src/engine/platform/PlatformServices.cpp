@@ -1,0 +1,16 @@
+#include "engine/platform/PlatformServices.h"
+
+#include "engine/platform/Alerts.h"
+#include "engine/platform/Links.h"
+#include "engine/platform/Web.h"
+#include "engine/scene/Engine.h"
+
+namespace kerbside {
+
+void InstallPlatformServices(Engine& engine) {
+    engine.Add<Web>();
+    engine.Add<Alerts>();
+    engine.Add<Links>(engine.Options().headless);
+}
+
+}  // namespace kerbside
