@@ -2,6 +2,7 @@
 
 #include "engine/host/Devices.h"
 #include "engine/scene/Scenes.h"
+#include "game/catalogue/CatalogueTypes.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/loop/CoreUpdateManager.h"
 #include "game/gamestructure/GameStructureTypes.h"
@@ -16,6 +17,7 @@ void InstallGame(Engine& engine) {
     RegisterFrameworkTypes(engine.Types());
     RegisterStateTypes(engine.Types());
     RegisterGameStructureTypes(engine.Types());
+    RegisterCatalogueTypes(engine.Types());
 }
 
 void StartGame() {
