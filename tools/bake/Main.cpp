@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "bake/Bakery.h"
+#include "bake/CarCatalogue.h"
 #include "bake/LocaleTables.h"
 #include "bake/Sounds.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
         Bakery bakery(argv[1], argv[2]);
         PlanLocaleTables(bakery);
         PlanSounds(bakery);
+        PlanCarCatalogue(bakery);
 
         const size_t toolVersion = std::hash<std::string>()(bakery.ReadBytes("/proc/self/exe"));
         const std::vector<std::string> errors = bakery.Run(std::to_string(toolVersion));
