@@ -120,17 +120,12 @@ Task LevelPackManager::LoadBundleFromPersistentDataPath(int packIndex, CarCallba
     }
     SetPackStatus(packIndex, IS_DOWNLOADED);
 
-    // Opened directly, not through the cache, and closed again once the template is read.
+    // Through the cache like any loaded car: closing a bundle here would take the templates read from it along.
     OpenDependencies(car);
-    Result<std::shared_ptr<Bundle>> fresh = Bundle::Open(path);
-    Ref<Object> carTemplate;
-    if (fresh) {
-        Resources::Mount(*fresh);
-        co_await NextFrame();
-        carTemplate = CarBundleFiles::LoadTemplate(**fresh, car);
-        co_await NextFrame();
-        Resources::Unmount(**fresh);
-    }
+    co_await NextFrame();
+    const std::shared_ptr<Bundle> fresh = AssetBundleRefManager::getAssetBundle(path, CacheVersion);
+    const Ref<Object> carTemplate = fresh ? CarBundleFiles::LoadTemplate(*fresh, car) : Ref<Object>();
+    co_await NextFrame();
     if (!carTemplate) {
         Call(callback, {});
         DeleteCarFile(car);
