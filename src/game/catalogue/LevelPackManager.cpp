@@ -49,6 +49,8 @@ void LevelPackManager::GameSetup() {
     const Node& base = Installation::Setting("carBundles");
     Level_Pack_URL = base.IsString() ? base.AsString() : std::string(DefaultBase);
     if (!Level_Pack_URL.ends_with('/')) Level_Pack_URL += '/';
+    // The catalogue may have been read before this manager existed.
+    Initialize();
 }
 
 void LevelPackManager::OnStart() {
