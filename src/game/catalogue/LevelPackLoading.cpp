@@ -90,7 +90,7 @@ Task LevelPackManager::LoadBundleFromPersistentDataPath(int packIndex, CarCallba
         const std::shared_ptr<Bundle> bundle = AssetBundleRefManager::getAssetBundle(path, CacheVersion);
         const Ref<Object> carTemplate = bundle ? CarBundleFiles::LoadTemplate(*bundle, car) : Ref<Object>();
         if (carTemplate) {
-            SetPackStatus(packIndex, IS_LOADED_IN_MEMORY);
+            SetCarStatus(car, IS_LOADED_IN_MEMORY);
             if (callback) {
                 callback(carTemplate);
             } else {
@@ -100,13 +100,13 @@ Task LevelPackManager::LoadBundleFromPersistentDataPath(int packIndex, CarCallba
         }
         Call(callback, {});
         DeleteCarFile(car);
-        SetPackStatus(packIndex, NOT_DOWNLOADED);
+        SetCarStatus(car, NOT_DOWNLOADED);
         if (!callback && CarBundleReceivers::garage) CarBundleReceivers::garage->ShowRedownloadCarPopup();
         co_return;
     }
 
     // The file has gone: fetch the car again and load it from the fresh file.
-    SetPackStatus(packIndex, NOT_DOWNLOADED);
+    SetCarStatus(car, NOT_DOWNLOADED);
     GarageCarDownloads* garage = callback ? nullptr : CarBundleReceivers::garage;
     if (garage) {
         garage->startDownloadAnim = true;
@@ -118,7 +118,7 @@ Task LevelPackManager::LoadBundleFromPersistentDataPath(int packIndex, CarCallba
         Call(callback, {});
         co_return;
     }
-    SetPackStatus(packIndex, IS_DOWNLOADED);
+    SetCarStatus(car, IS_DOWNLOADED);
 
     // Through the cache like any loaded car: closing a bundle here would take the templates read from it along.
     OpenDependencies(car);
@@ -129,11 +129,11 @@ Task LevelPackManager::LoadBundleFromPersistentDataPath(int packIndex, CarCallba
     if (!carTemplate) {
         Call(callback, {});
         DeleteCarFile(car);
-        SetPackStatus(packIndex, NOT_DOWNLOADED);
+        SetCarStatus(car, NOT_DOWNLOADED);
         if (!callback && CarBundleReceivers::garage) CarBundleReceivers::garage->ShowRedownloadCarPopup();
         co_return;
     }
-    SetPackStatus(packIndex, IS_LOADED_IN_MEMORY);
+    SetCarStatus(car, IS_LOADED_IN_MEMORY);
     CarTemplateLoad request{car, carTemplate};
     if (callback) {
         for (const std::string& dependency : DependenciesOf(car)) {
@@ -164,19 +164,19 @@ Task LevelPackManager::DownloadAssetToPersistentDataPath(int packIndex, bool, Ca
         Start(LoadBundleFromPersistentDataPath(packIndex, std::move(callback)));
         co_return;
     }
-    SetPackStatus(packIndex, IS_DOWNLOADING);
+    SetCarStatus(car, IS_DOWNLOADING);
     co_await FetchCar(packIndex, car, outcome);
     if (outcome->fetch == Fetch::ListRebuilt) {
         Call(callback, {});
         co_return;
     }
     if (outcome->fetch == Fetch::Failed) {
-        SetPackStatus(packIndex, NOT_DOWNLOADED);
+        SetCarStatus(car, NOT_DOWNLOADED);
         Call(callback, {});
         co_return;
     }
     Prefs::SetString(car + std::string(AssetNameKey), assetName);
-    SetPackStatus(packIndex, IS_DOWNLOADED);
+    SetCarStatus(car, IS_DOWNLOADED);
     Start(LoadBundleFromPersistentDataPath(packIndex, std::move(callback)));
 }
 

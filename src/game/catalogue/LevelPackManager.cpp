@@ -106,6 +106,11 @@ void LevelPackManager::SetPackStatus(int packIndex, int status) {
     Prefs::Save();
 }
 
+void LevelPackManager::SetCarStatus(const std::string& car, int status) {
+    Prefs::SetInt(car + std::string(StatusKey), status);
+    Prefs::Save();
+}
+
 void LevelPackManager::DeletePackStatus(int packIndex) {
     if (const std::string car = PackName(packIndex); !car.empty()) Prefs::Delete(car + std::string(StatusKey));
 }
@@ -222,6 +227,10 @@ Task LevelPackManager::FetchDependencies(std::string carName, std::string lead, 
 }
 
 Task LevelPackManager::FetchCar(int packIndex, std::string carName, std::shared_ptr<Outcome> outcome) {
+    if (PackName(packIndex) != carName) {
+        outcome->fetch = Fetch::ListRebuilt;
+        co_return;
+    }
     const std::string address = Level_Pack_URL + EscapeForAddress(ToLower(carName));
     Report("Pack Request: " + Level_Pack_URL + carName);
     const int version = packListVersion;
@@ -260,15 +269,15 @@ Task LevelPackManager::DownloadBundleToPersistentDataPath(int packIndex, bool) {
     if (outcome->fetch != Fetch::Stored || status != NOT_DOWNLOADED) co_return;
 
     if (GarageCarDownloads* garage = CarBundleReceivers::garage) garage->tempCarCounter += 1;
-    SetPackStatus(packIndex, IS_DOWNLOADING);
+    SetCarStatus(car, IS_DOWNLOADING);
     co_await FetchCar(packIndex, car, outcome);
     if (outcome->fetch == Fetch::ListRebuilt) co_return;
     if (outcome->fetch == Fetch::Failed) {
-        SetPackStatus(packIndex, NOT_DOWNLOADED);
+        SetCarStatus(car, NOT_DOWNLOADED);
         co_return;
     }
     Prefs::SetString(car + std::string(AssetNameKey), assetName);
-    SetPackStatus(packIndex, IS_DOWNLOADED);
+    SetCarStatus(car, IS_DOWNLOADED);
     if (GarageCarDownloads* garage = CarBundleReceivers::garage) {
         garage->tempCarCounter -= 1;
         if (VeskGameConstants::stopAutoDownload) {

@@ -114,6 +114,8 @@ private:
     /// The car of that pack, or empty when the index is stale.
     std::string PackName(int packIndex) const;
     const _DynamicCarProperties* Record(const std::string& carName) const;
+    /// By name: a task's pack index goes stale when the pack list is rebuilt while it waits.
+    static void SetCarStatus(const std::string& car, int status);
     void DeleteCarFile(const std::string& carName);
     static void Deliver(Ref<Object> carTemplate);
 

@@ -52,7 +52,7 @@ private:
     }
 };
 
-enum class Serving { Whole, CutOff, Stall, NotFound, ServerError, Rubbish };
+enum class Serving { Whole, Slow, CutOff, Stall, NotFound, ServerError, Rubbish };
 
 /// A content host that serves the baked bundles, or fails as told.
 class LevelPackManagerTest : public SceneTest {
@@ -91,6 +91,7 @@ protected:
                                           });
         } else {
             if (now == Serving::Stall) server.Nap(2s);
+            if (now == Serving::Slow) server.Nap(200ms);
             response.set_content(found->second, "application/octet-stream");
         }
     }
@@ -244,6 +245,24 @@ TEST_F(LevelPackManagerTest, AMissingCarIsFetchedAgainAndADamagedOneDroppedUntil
     Download(Bus);
     Packs().LoadBundle(std::string(Bus), false);
     EXPECT_EQ(Receiver().received.size(), 2u) << "the fresh file opens, though the damaged one failed this run";
+}
+
+TEST_F(LevelPackManagerTest, ADownloadWhoseListWasRebuiltMeanwhileStopsWithoutWriting) {
+    serving = Serving::Slow;
+    Packs().DownloadLoadBundleFromCacheInv(std::string(Bus), false);
+    ASSERT_TRUE(StepUntil([&] { return Status(Bus) == LevelPackManager::IS_DOWNLOADING; }));
+    Packs().Initialize();
+    StepFor(0.5f);
+    EXPECT_EQ(Requests("ts_bus_002"), 1);
+    EXPECT_EQ(Status(Bus), LevelPackManager::IS_DOWNLOADING) << "the garage's watchdog cancels it";
+    EXPECT_FALSE(DataFiles::Exists("ts_bus_002"));
+    EXPECT_EQ(Packs().PackProgress(std::string(Bus)), -1);
+
+    Packs().SetStatusofCancelledCars(std::string(Bus));
+    EXPECT_EQ(Status(Bus), LevelPackManager::NOT_DOWNLOADED);
+    serving = Serving::Whole;
+    Download(Bus);
+    EXPECT_EQ(Status(Bus), LevelPackManager::IS_DOWNLOADED);
 }
 
 TEST_F(LevelPackManagerTest, RefusesNamesThatAreNotPlainBundleNames) {
