@@ -27,7 +27,6 @@ constexpr int LastDailyRewardDay = 29;
 constexpr std::string_view ApplicationVersionText = "1.2";
 constexpr int FirstLevelsWithTheirOwnTimer = 3;
 constexpr std::string_view CommonCityScene = "Roadsign_City_Common";
-constexpr std::string_view OwnedItAchievementKey = "ACH_Owned_it";
 constexpr std::string_view ContentFolder = "/dynamic_values/tazu/android/1_4/";
 
 std::string InstallationText(std::string_view name) {
@@ -152,26 +151,6 @@ std::string VeskGameConstants::GetCurrentChapterName() {
 
 std::string VeskGameConstants::GetCurrentChapterFormattedString() {
     return Format("Chapter {0}:{1}", GetCurrentChapterName(), CurrentLevelNumber());
-}
-
-void VeskGameConstants::UnlockCar(const std::string& name) {
-    Log::Info("Unlocking Car {}", name);
-    PrefArrayCodec::SetBool(std::string(KEY_ISCARUNLOCKED) + name, true);
-    if (name != DefaultCar && !Prefs::Has(OwnedItAchievementKey)) {
-        GooglePlus::Achievement(ACH_Owned_it);
-        Prefs::SetInt(OwnedItAchievementKey, 0);
-    }
-    Prefs::Save();
-    if (isUnlockingCarUnlockColors() == 1) UnlockCarColors(name);
-}
-
-void VeskGameConstants::UnlockCarColors(const std::string& carName) {
-    if (carName == DefaultCar && isUnlockingCarUnlockColors() == 0) return;
-    Log::Info("Unlocking Car Colors {}", carName);
-    for (const char* number : {"1", "2", "3"}) {
-        PrefArrayCodec::SetBool(carName + std::string(KEY_ISCOLORUNLOCKED) + number, true);
-    }
-    Prefs::Save();
 }
 
 std::vector<std::string> VeskGameConstants::CityPartsToLoad() {
