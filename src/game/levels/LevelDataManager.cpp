@@ -119,7 +119,8 @@ void LevelDataManager::InsertNewLevels() {
     LevelGameItemManager* academy = AcademyLevels();
     if (!academy) return;
     const auto& levels = academy->Items();
-    int window = GetLastUnlockedLevel(VeskGameConstants::gameMode());
+    // The window is always the academy's, whatever mode was stored last: a beginner must not get every insertion.
+    int window = GetLastUnlockedLevel(GameMode::Academy);
     for (const int inserted : newlyInsertedLvls) {
         swapModeOn = false;
         for (int position = 1; position <= static_cast<int>(levels.size()); ++position) {
@@ -140,9 +141,10 @@ void LevelDataManager::InsertNewLevels() {
             tempLvlStarWon = stars;
             tempLvlisUnlocked = unlocked;
         }
+        CarryPlayedFrontier(*academy, window);
         ++window;
     }
-    const int frontier = GetLastUnlockedLevel(VeskGameConstants::gameMode());
+    const int frontier = GetLastUnlockedLevel(GameMode::Academy);
     if (frontier >= FirstFrontierThatOpensOneMore && frontier < static_cast<int>(levels.size()) &&
         levels[static_cast<size_t>(frontier - 1)]->StarsWonCount() > 0) {
         Level& next = *levels[static_cast<size_t>(frontier)];
@@ -150,6 +152,15 @@ void LevelDataManager::InsertNewLevels() {
         Store(next);
     }
     PrefArrayCodec::SetBool(MigrationDueKey, false);
+}
+
+void LevelDataManager::CarryPlayedFrontier(LevelGameItemManager& academy, int window) {
+    // A frontier that was played would otherwise lose its stars when the window moves on; an unplayed one is dropped.
+    if (!swapModeOn || tempLvlStarWon == 0 || window >= static_cast<int>(academy.Items().size())) return;
+    Level& next = *academy.Items()[static_cast<size_t>(window)];
+    next.SetStarsWon(tempLvlStarWon);
+    next.IsUnlocked = true;
+    Store(next);
 }
 
 void LevelDataManager::UnlockLevelOneByOneManually(int targetIndex) {

@@ -9,6 +9,7 @@
 namespace kerbside {
 
 class AcademyLevel;
+class LevelGameItemManager;
 
 /// Answers progression questions about the academy and free drive: the frontier level of a mode, and the levels,
 /// stars and wins of each grade. It also makes room, once, for lessons inserted into the academy for players who
@@ -49,6 +50,7 @@ private:
     void OnCreate() override;
     /// The academy's lessons of a grade, in order.
     std::vector<AcademyLevel*> LevelsOf(ACADEMYDIFFICULTY difficulty) const;
+    void CarryPlayedFrontier(LevelGameItemManager& academy, int window);
 
     bool swapModeOn = false;
     int tempLvlStarWon = 0;

@@ -4,6 +4,7 @@
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/levels/AcademyLevel.h"
+#include "game/state/VeskGameConstants.h"
 #include "support/SceneTest.h"
 
 namespace kerbside {
@@ -73,6 +74,25 @@ TEST_F(LevelDataManagerTest, AShortWindowTakesNoInsertedLesson) {
     Manager().InsertNewLevels();
     for (int n = 1; n <= 7; ++n) EXPECT_EQ(At(n).StarsWon(), 2) << n;
     EXPECT_FALSE(At(9).IsUnlocked);
+}
+
+}  // namespace
+}  // namespace kerbside
+
+namespace kerbside {
+namespace {
+
+TEST_F(LevelDataManagerTest, APlayedFrontierMovesOnAndTheStoredModeDoesNotWidenTheWindow) {
+    Progress(12, 2);
+    At(13).SetStarsWon(1);  // the frontier was played
+    VeskGameConstants::gameMode.Set(GameMode::Open_World);
+    Prefs::SetInt("InsertLvlsJustOnce", 1);
+    Manager().InsertNewLevels();
+    EXPECT_EQ(At(13).StarsWon(), 0);
+    EXPECT_EQ(At(14).StarsWon(), 2);
+    EXPECT_EQ(At(15).StarsWon(), 1);  // the old frontier's stars, carried
+    EXPECT_TRUE(At(16).IsUnlocked);   // which had stars, so one more opens
+    EXPECT_FALSE(At(18).IsUnlocked);
 }
 
 }  // namespace
