@@ -1,5 +1,7 @@
 #include "game/services/VeskFirebaseRemoteConfig.h"
 
+#include <thread>
+
 #include "engine/platform/Installation.h"
 #include "engine/platform/LoopbackServer.h"
 #include "engine/platform/Prefs.h"
@@ -34,7 +36,11 @@ protected:
    WorldLevelNumbers: [{Min: 1, Max: 3}, {Min: 4, Max: 5}]}}
 - {name: Services, FirebaseHelper: {}, VeskFirebaseRemoteConfig: {}}
 )");
-        for (int frame = 0; frame < 300 && !VeskFirebaseRemoteConfig::instance->valsSet; ++frame) Step();
+        // The loopback server answers in real time, so the frames wait for it a little.
+        for (int frame = 0; frame < 1000 && !VeskFirebaseRemoteConfig::instance->valsSet; ++frame) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
 
     LoopbackServer server;
