@@ -10,6 +10,7 @@
 #include "game/framework/localisation/GlobalLocalisation.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
+#include "game/catalogue/CarDynamicData.h"
 #include "game/levels/AcademyLevel.h"
 #include "game/services/GooglePlus.h"
 #include "game/services/VeskFirebaseHelper.h"
@@ -151,6 +152,11 @@ std::string VeskGameConstants::GetCurrentChapterName() {
 
 std::string VeskGameConstants::GetCurrentChapterFormattedString() {
     return Format("Chapter {0}:{1}", GetCurrentChapterName(), CurrentLevelNumber());
+}
+
+std::string VeskGameConstants::GetCarCategoryForGarage() {
+    const Ref<CarDynamicData> catalogue = CarDynamicData::carDynamicData;
+    return EnumName(catalogue ? catalogue->GetCurrentCarCategory(CurrentCar()) : VehicleCategory::SUV);
 }
 
 std::vector<std::string> VeskGameConstants::CityPartsToLoad() {
