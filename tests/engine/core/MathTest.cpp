@@ -40,8 +40,8 @@ TEST(MathTest, EulerAnglesTurnZThenXThenYAndPositiveXIsNoseDown) {
 
 TEST(MathTest, EulerAnglesReadBackWithinZeroTo360) {
     const std::pair<Vec3, Vec3> cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},          {{10, 20, 30}, {10, 20, 30}}, {{-10, 0, 0}, {350, 0, 0}},
-        {{0, -90, 0}, {0, 270, 0}},      {{0, 0, -1e-6f}, {0, 0, 0}},  {{0, 400, 0}, {0, 40, 0}},
+        {{0, 0, 0}, {0, 0, 0}},           {{10, 20, 30}, {10, 20, 30}}, {{-10, 0, 0}, {350, 0, 0}},
+        {{0, -90, 0}, {0, 270, 0}},       {{0, 0, -1e-6f}, {0, 0, 0}},  {{0, 400, 0}, {0, 40, 0}},
         {{30, 200, 350}, {30, 200, 350}}, {{90, 0, 0}, {90, 0, 0}},
     };
     for (const auto& [given, readBack] : cases) {

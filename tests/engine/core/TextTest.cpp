@@ -39,16 +39,19 @@ TEST(TextTest, PositionalFormatsFillTheirHoles) {
         {"{{0}} {0}", "{0} 3"},
         {"{10} {x} {", "{10} {x} {"},
     };
-    const std::vector<FormatArg> values{3,   10,   0.1f, 1234567.891, 7,  2.5, -0.25f, -0.001,
-                                        "Bob", true};
+    const std::vector<FormatArg> values{3, 10, 0.1f, 1234567.891, 7, 2.5, -0.25f, -0.001, "Bob", true};
     for (const Case& c : cases) EXPECT_EQ(FormatList(c.pattern, values), c.filled) << c.pattern;
     EXPECT_EQ(Format("{0}s", 1.5f), "1.5s");
 }
 
 TEST(TextTest, CasingCoversMoreThanAscii) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"Führerschein", "FÜHRERSCHEIN"}, {"straße", "STRASSE"}, {"élève", "ÉLÈVE"},
-        {"привет", "ПРИВЕТ"},             {"ωμέγα", "ΩΜΈΓΑ"},    {"stop 50", "STOP 50"},
+        {"Führerschein", "FÜHRERSCHEIN"},
+        {"straße", "STRASSE"},
+        {"élève", "ÉLÈVE"},
+        {"привет", "ПРИВЕТ"},
+        {"ωμέγα", "ΩΜΈΓΑ"},
+        {"stop 50", "STOP 50"},
     };
     for (const auto& [lower, upper] : cases) EXPECT_EQ(ToUpper(lower), upper) << lower;
     EXPECT_EQ(ToLower("ÉLÈVE ÜBER ПРИВЕТ"), "élève über привет");

@@ -30,9 +30,9 @@ TEST_F(LifecycleTest, LoadRunsCreatesAndEnablesInFileOrderThenTheEventThenStarts
     Scenes::Load("Town");
     EXPECT_THAT(journal, IsEmpty()) << "a load waits for the end of the frame";
     Step();
-    EXPECT_THAT(journal, ElementsAre("A.Create", "A.Enable", "A1.Create", "A1.Enable", "B1.Create", "B1.Enable",
-                                     "B2.Create", "B2.Enable", "Loaded.Town", "A.Start", "A1.Start", "B1.Start",
-                                     "B2.Start"));
+    EXPECT_THAT(journal,
+                ElementsAre("A.Create", "A.Enable", "A1.Create", "A1.Enable", "B1.Create", "B1.Enable", "B2.Create",
+                            "B2.Enable", "Loaded.Town", "A.Start", "A1.Start", "B1.Start", "B2.Start"));
 }
 
 TEST_F(LifecycleTest, InactiveObjectsAndDisabledComponentsWaitForTheirHooks) {
@@ -106,10 +106,10 @@ TEST_F(LifecycleTest, SeveralLoadsInOneFrameHappenInTheOrderAsked) {
     Scenes::Load("Overlay", LoadMode::Additive);
     Step();
 
-    EXPECT_THAT(journal, ElementsAre("First.Create", "First.Enable", "Loaded.First", "First.Start", "First.Disable",
-                                     "First.Destroy", "Second.Create", "Second.Enable", "Loaded.Second",
-                                     "Overlay.Create", "Overlay.Enable", "Loaded.Overlay", "Second.Start",
-                                     "Overlay.Start"));
+    EXPECT_THAT(journal,
+                ElementsAre("First.Create", "First.Enable", "Loaded.First", "First.Start", "First.Disable",
+                            "First.Destroy", "Second.Create", "Second.Enable", "Loaded.Second", "Overlay.Create",
+                            "Overlay.Enable", "Loaded.Overlay", "Second.Start", "Overlay.Start"));
     EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("Second", "Overlay"));
     EXPECT_EQ(Scenes::ActiveName(), "Second");
 }

@@ -42,8 +42,8 @@ TEST_F(ObjectTest, OwnFlagInheritedStateAndEnabledFlagAreThreeThings) {
         bool childIsActive, running;
     };
     const Case cases[] = {
-        {true, true, true, true, true},     {true, true, false, true, false},    {true, false, true, false, false},
-        {false, true, true, false, false},  {false, false, true, false, false}, {false, true, false, false, false},
+        {true, true, true, true, true},    {true, true, false, true, false},   {true, false, true, false, false},
+        {false, true, true, false, false}, {false, false, true, false, false}, {false, true, false, false, false},
     };
     Build("- {name: Parent, children: [{name: Child, Recorder: {}}]}");
     Object& parent = Named("Parent");
@@ -190,14 +190,17 @@ private:
 };
 
 TEST_F(ObjectTest, ANullReferenceIsLoggedWithComponentAndObjectAndTheGameGoesOn) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {"OnStart", "in OnStart"}, {"OnFrame", "in OnFrame"}, {"task", "in a task"},
-        {"delay", "in Later"},     {"listener", "in a listener"}};
+    const std::pair<std::string_view, std::string_view> cases[] = {{"OnStart", "in OnStart"},
+                                                                   {"OnFrame", "in OnFrame"},
+                                                                   {"task", "in a task"},
+                                                                   {"delay", "in Later"},
+                                                                   {"listener", "in a listener"}};
     Types().Add<Faulty>();
     for (const auto& [where, during] : cases) {
         SCOPED_TRACE(where);
         journal.clear();
-        Build(fmt::format("- {{name: Bad, Faulty: {{where: {}}}}}\n- {{name: Good, Recorder: {{frames: true}}}}", where));
+        Build(
+            fmt::format("- {{name: Bad, Faulty: {{where: {}}}}}\n- {{name: Good, Recorder: {{frames: true}}}}", where));
         Step(5);
         Faulty::signal();
         const std::vector<std::string> faults = TakeFaults();

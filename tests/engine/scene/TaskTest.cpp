@@ -162,7 +162,8 @@ TEST_F(TaskTest, TasksAndDelayedCallsCanBeCancelled) {
     Step(2);
     Owner().CancelDelayed("Repeated");
     Step(10);
-    EXPECT_THAT(journal, ElementsAre("before", "before", "repeated call", "repeated call", "kept call", "resumed in frame 6"));
+    EXPECT_THAT(journal,
+                ElementsAre("before", "before", "repeated call", "repeated call", "kept call", "resumed in frame 6"));
 
     journal.clear();
     Owner().Start(NoteAt(NextFrame()));
