@@ -10,7 +10,7 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 add_compile_options(
     -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverloaded-virtual
     -Wno-missing-field-initializers # designated initializers leave defaults out on purpose
-    -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds -Wno-maybe-uninitialized # false alarms from g++ 12 inside std::string and std::optional
+    -Wno-restrict -Wno-maybe-uninitialized # false alarms from g++ 12 inside std::string and std::optional
     -ffp-contract=off # the same seed gives the same run, bit for bit
 )
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED _GLIBCXX_ASSERTIONS)
