@@ -8,7 +8,7 @@ endfunction()
 
 set(KERBSIDE_COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set> <span> <string>
-    <string_view> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 # A static library of everything below FOLDERS. What it USES is passed on to its users; what it HIDES is not.
 function(kerbside_library name)

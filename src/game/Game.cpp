@@ -2,15 +2,31 @@
 
 #include "engine/host/Devices.h"
 #include "engine/scene/Scenes.h"
+#include "game/framework/FrameworkTypes.h"
+#include "game/framework/loop/CoreUpdateManager.h"
+#include "game/gamestructure/GameStructureTypes.h"
+#include "game/levels/LevelTypes.h"
+#include "game/services/ServiceTypes.h"
+#include "game/state/StateTypes.h"
 #include "kits/Kits.h"
+#include "providers/Answers.h"
 
 namespace kerbside {
 
 void InstallGame(Engine& engine) {
     InstallDevices(engine);
     InstallKits(engine);
+    InstallProviders(engine);
+    RegisterFrameworkTypes(engine.Types());
+    RegisterStateTypes(engine.Types());
+    RegisterGameStructureTypes(engine.Types());
+    RegisterServiceTypes(engine.Types());
+    RegisterLevelTypes(engine.Types());
 }
 
-void StartGame() { Scenes::Load("Boot"); }
+void StartGame() {
+    CoreUpdateManager::Init();
+    Scenes::Load("Boot");
+}
 
 }  // namespace kerbside

@@ -1,7 +1,17 @@
 #include "kits/Kits.h"
 
+#include "engine/scene/Engine.h"
+#include "engine/scene/Type.h"
+#include "kits/cameras/Cameras.h"
+#include "kits/sound/EngineSound.h"
+#include "kits/ui/KitUi.h"
+
 namespace kerbside {
 
-void InstallKits([[maybe_unused]] Engine& engine) {}
+void InstallKits(Engine& engine) {
+    InstallCameras(engine);
+    engine.Types().Add<EngineSound>();
+    InstallUiKit(engine);
+}
 
 }  // namespace kerbside

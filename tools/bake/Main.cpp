@@ -1,6 +1,10 @@
 #include <fmt/format.h>
 
+#include "bake/Art.h"
 #include "bake/Bakery.h"
+#include "bake/LocaleTables.h"
+#include "bake/Sounds.h"
+#include "bake/UiAssets.h"
 
 using namespace kerbside;
 
@@ -11,6 +15,10 @@ int main(int argc, char** argv) {
     }
     try {
         Bakery bakery(argv[1], argv[2]);
+        PlanLocaleTables(bakery);
+        PlanSounds(bakery);
+        PlanUiAssets(bakery);
+        PlanArt(bakery);
 
         const size_t toolVersion = std::hash<std::string>()(bakery.ReadBytes("/proc/self/exe"));
         const std::vector<std::string> errors = bakery.Run(std::to_string(toolVersion));

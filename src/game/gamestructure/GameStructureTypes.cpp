@@ -1,0 +1,16 @@
+#include "game/gamestructure/GameStructureTypes.h"
+
+#include "engine/scene/Type.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/gamestructure/GameManager.h"
+#include "game/gamestructure/items/Level.h"
+#include "game/gamestructure/items/Player.h"
+#include "game/gamestructure/items/World.h"
+
+namespace kerbside {
+
+void RegisterGameStructureTypes(TypeRegistry& types) {
+    types.Add<GameManager>().Add<GameItem, Level, World, Player, Character, GenericGameItem>();
+}
+
+}  // namespace kerbside

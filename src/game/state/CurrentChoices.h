@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/state/GameEnums.h"
+#include "game/state/Stored.h"
+
+namespace kerbside {
+
+/// What the player has chosen and where the menus stand. Part of VeskGameConstants.
+struct CurrentChoices {
+    static constexpr Stored<std::string> CurrentCar{"CurrentCar", "ts_sed_007", {.log = "Set Current Car "}};
+    /// The player's own car, restored after a lent car or a test drive.
+    static constexpr Stored<std::string> PreviousSelectedCar{
+        "PreviousSelectedCar", "ts_sed_007", {.log = "Set Previous Car "}};
+    /// A VehicleCategory name.
+    static constexpr Stored<std::string> CurrentCarCategory{"CurrentCarCategory", "SUV"};
+    static constexpr Stored<GameMode> gameMode{"CurrentGameMode", GameMode::Academy, Unsaved};
+    static constexpr Stored<MENUSTATE> MainMenuState{"MainMenuState", MENUSTATE::Academy_Menu};
+    static constexpr Stored<GameMode> gameModePlayed{"gameModePlayed", GameMode::Academy};
+    static constexpr Stored<ACADEMYDIFFICULTY> difficultyPlayed{"difficultyPlayed", ACADEMYDIFFICULTY::NOVICE};
+    static constexpr Stored<int> LastPlayedLevelNo{"LastPlayedLevelNo", 0};
+    static constexpr Stored<int> lastUnlockedLevel{"lastUnlockedLevel", 1, Unsaved};
+    /// The garage list's position.
+    static constexpr Stored<int> Last_Current_Index{"Last_Current_Index", 30, {.log = "Setting Last Current Index "}};
+    /// A test drive of a locked car is running.
+    static constexpr Stored<bool> isTestDriving{"isTestDriving", false, {.log = "TEST DRIVING -->  "}};
+};
+
+}  // namespace kerbside

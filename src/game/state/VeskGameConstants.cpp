@@ -1,0 +1,208 @@
+#include "game/state/VeskGameConstants.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Installation.h"
+#include "engine/platform/Prefs.h"
+#include "game/framework/localisation/GlobalLocalisation.h"
+#include "game/gamestructure/GameManager.h"
+#include "game/gamestructure/managers/GameItemManagers.h"
+#include "game/services/GooglePlus.h"
+#include "game/services/VeskFirebaseHelper.h"
+#include "game/state/EnumHelper.h"
+#include "game/state/PrefArrayCodec.h"
+
+namespace kerbside {
+namespace {
+
+constexpr std::string_view SensitivityKey = "sensitivity";
+constexpr float DefaultSensitivityStep = 5;
+constexpr int GameplayBucket = 10;
+constexpr int LastGameplayBucket = 60;
+constexpr int LastDailyRewardDay = 29;
+constexpr std::string_view ApplicationVersionText = "1.2";
+constexpr int FirstLevelsWithTheirOwnTimer = 3;
+constexpr std::string_view OwnedItAchievementKey = "ACH_Owned_it";
+constexpr std::string_view ContentFolder = "/dynamic_values/tazu/android/1_4/";
+
+std::string InstallationText(std::string_view name) {
+    const Node& setting = Installation::Setting(name);
+    return setting.IsString() ? setting.AsString() : std::string();
+}
+
+}  // namespace
+
+int FreeDriveUnlockVideoCountNow() { return UnlockGates::FreeDriveUnlockVideoCount(); }
+int ExtremeUnlockVideoCountNow() { return UnlockGates::ExtremeUnlockVideoCount(); }
+int NightUnlockVideoCountNow() { return UnlockGates::NightUnlockVideoCount(); }
+int MultiplayerUnlockVideoCountNow() { return UnlockGates::MultiplayerUnlockVideoCount(); }
+
+int PlayerSettings::TiltSensitivity::operator()() const {
+    const float step =
+        Prefs::GetFloat(std::string(SensitivityKey) + CurrentChoices::CurrentCar(), DefaultSensitivityStep);
+    return static_cast<int>(step);
+}
+
+void PlayerSettings::TiltSensitivity::Set(int step) const {
+    Prefs::SetFloat(std::string(SensitivityKey) + CurrentChoices::CurrentCar(), static_cast<float>(step));
+}
+
+int ProgressRecords::Experience::operator()() const { return Prefs::GetInt("totalXPCount", 0); }
+
+void ProgressRecords::Experience::Set(int experience) const {
+    Player& player = *GameManager::Instance->GetPlayer();
+    player.GetCounter("XPLevel").Set(experience);
+    player.UpdatePlayerPrefs();
+    if (StringVariable* title = player.Variables.GetString("SkillLevel")) title->Value = SkillTitle(experience);
+    Prefs::SetInt("totalXPCount", experience);
+    Prefs::Save();
+}
+
+std::string ProgressRecords::SkillTitle(int experience) {
+    int position = 0;
+    const std::vector<SkillLevel> levels = EnumValues<SkillLevel>();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        if (static_cast<int>(levels[i]) < experience) position = static_cast<int>(i);
+    }
+    return GlobalLocalisation::GetText("XPSkill" + std::to_string(position)).value_or("");
+}
+
+std::string ProgressRecords::skillLevel() { return SkillTitle(totalXPCount()); }
+
+int AdPacing::InterstitialTimer() {
+    const bool earlyLevel = GameManager::IsActive() && GameManager::Instance->Levels().Selected() &&
+                            GameManager::Instance->Levels().Selected()->Number <= FirstLevelsWithTheirOwnTimer;
+    return isDynamicInterstitialTimer() == 1 && earlyLevel ? InterstitialTimer_FTUE() : InterstitialTimer_Default();
+}
+
+void Economy::ZeroPenalty::Set(int value) const {
+    Prefs::SetInt(key, value);
+    Prefs::Save();
+}
+
+std::string ServiceValues::ContentAddress::operator()() const {
+    return Prefs::GetString(key, InstallationText("contentHost") + std::string(ContentFolder) + std::string(file));
+}
+
+void ServiceValues::ContentAddress::Set(std::string_view address) const {
+    Prefs::SetString(key, address);
+    Prefs::Save();
+}
+
+std::string ServiceValues::RateUsLink() { return "market://details?id=" + InstallationText("packageId"); }
+
+int StaticTables::GetCoinMultiplier() {
+    CurrentCoinMultipler = Random::Range(MinCoinMultiplier, MaxCoinMultiplier + 1);
+    return CurrentCoinMultipler;
+}
+
+std::string Achievements::Id(std::string_view name) {
+    const Node& id = Installation::Setting("achievements")[name];
+    return id.IsString() ? id.AsString() : std::string(name);
+}
+
+int LevelResults::totallevelCoinsEarned() {
+    return RoundToInt(bonusCoinsEarned * static_cast<float>(rewardedCoinsEarned)) + carbonus;
+}
+
+std::string SpendLedgers::Spend(const Stored<int>& bought, const Stored<int>& earned, int amount) {
+    const int held = bought();
+    if (held >= amount) {
+        bought.Set(held - amount);
+        return "BOUGHT";
+    }
+    const int wasEarned = earned();
+    bought.Set(held - amount);
+    earned.Set(held + wasEarned - amount);
+    return held < wasEarned ? "EARNED" : "BOUGHT";
+}
+
+std::string VeskGameConstants::ChapterPlayed() {
+    return gameModePlayed() == GameMode::Open_World ? "freedrive" : "career";
+}
+
+int VeskGameConstants::CurrentChapterUnlockVideoCount() {
+    return gameMode() == GameMode::Open_World ? FreeDriveUnlockVideoCount() : 0;
+}
+
+int VeskGameConstants::CurrentChapterUnlockVideoCounter() {
+    return gameMode() == GameMode::Open_World ? FreeDriveUnlockVideoCounter() : 0;
+}
+
+void VeskGameConstants::SetCurrentChapterUnlockVideoCounter(int videos) {
+    if (gameMode() == GameMode::Open_World) FreeDriveUnlockVideoCounter.Set(videos);
+}
+
+int VeskGameConstants::CurrentLevelNumber() {
+    GameManager& manager = *GameManager::Instance;
+    const int world = manager.Worlds().Selected()->Number;
+    return manager.Levels().Selected()->Number - manager.WorldLevelNumbers.at(static_cast<size_t>(world - 1)).Min + 1;
+}
+
+std::string VeskGameConstants::GetCurrentChapterName() {
+    if (!GameManager::IsActive()) return "1";
+    const World* world = GameManager::Instance->Worlds().Selected();
+    return world ? std::to_string(world->Number) : "1";
+}
+
+std::string VeskGameConstants::GetCurrentChapterFormattedString() {
+    return Format("Chapter {0}:{1}", GetCurrentChapterName(), CurrentLevelNumber());
+}
+
+void VeskGameConstants::UnlockCar(const std::string& name) {
+    Log::Info("Unlocking Car {}", name);
+    PrefArrayCodec::SetBool(std::string(KEY_ISCARUNLOCKED) + name, true);
+    if (name != DefaultCar && !Prefs::Has(OwnedItAchievementKey)) {
+        GooglePlus::Achievement(ACH_Owned_it);
+        Prefs::SetInt(OwnedItAchievementKey, 0);
+    }
+    Prefs::Save();
+    if (isUnlockingCarUnlockColors() == 1) UnlockCarColors(name);
+}
+
+void VeskGameConstants::UnlockCarColors(const std::string& carName) {
+    if (carName == DefaultCar && isUnlockingCarUnlockColors() == 0) return;
+    Log::Info("Unlocking Car Colors {}", carName);
+    for (const char* number : {"1", "2", "3"}) {
+        PrefArrayCodec::SetBool(carName + std::string(KEY_ISCOLORUNLOCKED) + number, true);
+    }
+    Prefs::Save();
+}
+
+std::string VeskGameConstants::GetCurrentDate() { return Time::LocalDate().ToString("yyyy-MM-dd"); }
+
+void VeskGameConstants::GetVideoLevelWiseAnalyticsEvent() {
+    try {
+        const std::string level = VideoLevelwiseLastLevel();
+        const std::string mode = VideoLevelwiseLastMode();
+        const std::string key = std::string(KEY_VIDEOLEVELWISEADCOUNT) + mode + level;
+        const int count = Prefs::GetInt(key, 0) + 1;
+        Prefs::SetInt(key, count);
+        VeskFirebaseHelper::LogFireBaseEvent("get_video_levelwise", "video_count", count, false);
+        VeskFirebaseHelper::LogFireBaseEvent("get_video_levelwise", "current_level_played", level, false);
+        VeskFirebaseHelper::LogFireBaseEvent("get_video_levelwise", "chapter_name", mode, true);
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
+}
+
+std::string VeskGameConstants::GetGameplays() {
+    const int played = GamePlayCounter();
+    if (played > LastGameplayBucket) return "61+";
+    const int bucket = std::max(1, (played + GameplayBucket - 1) / GameplayBucket) * GameplayBucket;
+    return std::to_string(bucket);
+}
+
+float VeskGameConstants::ApplicationVersion() { return *ParseFloat(ApplicationVersionText); }
+
+bool VeskGameConstants::DailyRewardAvailable() {
+    const std::vector<bool> collected = DayDailyRewardCollected();
+    const int day = Prefs::GetInt("currentDay", 0);
+    Log::Info("Current day {}", day);
+    return day <= LastDailyRewardDay && day >= 0 && static_cast<size_t>(day) < collected.size() && !collected[day];
+}
+
+}  // namespace kerbside

@@ -1,0 +1,214 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/Wav.h"
+#include "support/SceneTest.h"
+
+namespace kerbside {
+namespace {
+
+constexpr int Rate = Audio::MemoryRate;
+
+/// A sine of `hertz`, `seconds` long, peaking at `amplitude` of full scale.
+WavData Tone(float hertz, float seconds, float amplitude = 0.5f) {
+    WavData wav{Rate, 1, {}};
+    const int frames = RoundToInt(seconds * Rate);
+    for (int i = 0; i < frames; ++i) {
+        const double phase = 2 * 3.141592653589793 * hertz * i / Rate;
+        wav.samples.push_back(static_cast<int16_t>(std::lround(std::sin(phase) * amplitude * 32767)));
+    }
+    return wav;
+}
+
+WavData Level(float value, float seconds) {
+    return {Rate, 1, std::vector<int16_t>(RoundToInt(seconds * Rate), static_cast<int16_t>(value * 32767))};
+}
+
+/// One channel of a stereo recording.
+std::vector<float> Channel(const std::vector<float>& stereo, int channel) {
+    std::vector<float> samples;
+    for (size_t i = channel; i < stereo.size(); i += 2) samples.push_back(stereo[i]);
+    return samples;
+}
+
+float Rms(std::span<const float> samples) {
+    double sum = 0;
+    for (const float sample : samples) sum += double{sample} * sample;
+    return samples.empty() ? 0 : static_cast<float>(std::sqrt(sum / samples.size()));
+}
+
+float Peak(std::span<const float> samples) {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+int ZeroCrossings(std::span<const float> samples) {
+    int crossings = 0;
+    for (size_t i = 1; i < samples.size(); ++i) crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+    return crossings;
+}
+
+class AudioSourceTest : public SceneTest {
+protected:
+    AudioSourceTest() {
+        ProvideBytes("sounds/test/Tone.wav", WriteWav(Tone(1000, 1)));
+        ProvideBytes("sounds/test/Beep.wav", WriteWav(Tone(500, 0.2f)));
+        ProvideBytes("sounds/test/Hum.wav", WriteWav(Tone(100, 0.1f)));
+        ProvideBytes("sounds/test/Level.wav", WriteWav(Level(0.25f, 0.2f)));
+    }
+
+    Audio& Sound() { return engine->Get<Audio>(); }
+
+    /// Lets a frame pass for changes of level to settle, then steps `seconds` of frames and gives what was mixed.
+    std::vector<float> Listen(float seconds) {
+        Step();
+        Sound().StartRecording();
+        StepSeconds(seconds);
+        return Sound().TakeRecording();
+    }
+};
+
+TEST_F(AudioSourceTest, AFlatSourcePlaysItsClipAtItsVolumeInBothEars) {
+    Build("- {name: Speaker, AudioSource: {clip: sounds/test/Tone, volume: 0.5}}");
+    Sound().StartRecording();
+    StepSeconds(0.5f);
+    const std::vector<float> mix = Sound().TakeRecording();
+    const std::vector<float> left = Channel(mix, 0), right = Channel(mix, 1);
+    const WavData tone = Tone(1000, 1);
+
+    ASSERT_EQ(left.size(), static_cast<size_t>(Rate / 2));
+    float worst = 0;
+    for (size_t i = 0; i < left.size(); ++i) {
+        const float expected = tone.samples[i] / 32767.f * 0.5f;
+        worst = std::max({worst, std::abs(left[i] - expected), std::abs(right[i] - expected)});
+    }
+    EXPECT_LT(worst, 0.002f) << "peak " << Peak(left);
+    EXPECT_TRUE(The<AudioSource>().IsPlaying());
+    EXPECT_NEAR(The<AudioSource>().Time(), 0.5f, 0.01f);
+}
+
+TEST_F(AudioSourceTest, PitchScalesTheFrequency) {
+    Build("- {name: Speaker, AudioSource: {clip: sounds/test/Tone, loop: true}}");
+    for (const float pitch : {0.5f, 1.f, 2.f}) {
+        The<AudioSource>().SetPitch(pitch);
+        The<AudioSource>().Play();
+        const std::vector<float> left = Channel(Listen(0.2f), 0);
+        // Two crossings a period.
+        const float hertz = ZeroCrossings(left) / 2.f / 0.2f;
+        EXPECT_NEAR(hertz, 1000 * pitch, 15) << "pitch " << pitch;
+    }
+}
+
+TEST_F(AudioSourceTest, PositionalSourcesPanTowardsTheirSideAndFadeWithDistance) {
+    Build(R"(
+- {name: Ears, AudioListener: {}}
+- {name: Speaker, position: [4, 0, 0],
+   AudioSource: {clip: sounds/test/Tone, loop: true, spatialBlend: 1, minDistance: 1, maxDistance: 100}}
+)");
+    Object& speaker = Named("Speaker");
+    Object& ears = Named("Ears");
+    const auto loudness = [&] {
+        const std::vector<float> mix = Listen(0.2f);
+        return std::pair(Rms(Channel(mix, 0)), Rms(Channel(mix, 1)));
+    };
+
+    const auto [rightLeft, rightRight] = loudness();
+    EXPECT_GT(rightRight, 4 * rightLeft) << "a source on the right is heard on the right";
+    ears.SetEuler({0, 180, 0});
+    const auto [turnedLeft, turnedRight] = loudness();
+    EXPECT_GT(turnedLeft, 4 * turnedRight) << "turning round moves it to the left ear";
+
+    ears.SetEuler({0, 0, 0});
+    speaker.SetPosition({0, 0, 2});
+    const float near = Rms(Channel(Listen(0.2f), 0));
+    speaker.SetPosition({0, 0, 8});
+    const float far = Rms(Channel(Listen(0.2f), 0));
+    EXPECT_NEAR(near / far, 4, 0.1f) << "by the inverse of distance";
+
+    The<AudioSource>().SetRolloff(Rolloff::Linear);
+    speaker.SetPosition({0, 0, 100});
+    EXPECT_EQ(Peak(Listen(0.2f)), 0) << "silent at its greatest distance";
+}
+
+TEST_F(AudioSourceTest, AMixerGroupAtMinus80DecibelsIsSilentAndAt0IsFull) {
+    Build("- {name: Speaker, AudioSource: {clip: sounds/test/Tone, loop: true, output: sounds/Mixer/Engine}}");
+    AudioMixer& mixer = *The<AudioSource>().Output().mixer;
+    const float full = Peak(Listen(0.2f));
+    EXPECT_GT(full, 0.3f);
+
+    struct Case {
+        const char* parameter;
+        float decibels;
+        float expectedGain;
+    };
+    for (const Case& step :
+         {Case{"EngineVolume", -80, 0}, Case{"EngineVolume", 0, 1}, Case{"SFXVolume", -80, 0}, Case{"SFXVolume", 0, 1},
+          Case{"MasterVolume", -6.0206f, 0.5f}, Case{"GameMusicVolume", -80, 0.5f}}) {
+        ASSERT_TRUE(mixer.SetFloat(step.parameter, step.decibels));
+        EXPECT_EQ(mixer.GetFloat(step.parameter), step.decibels);
+        EXPECT_NEAR(Peak(Listen(0.2f)), full * step.expectedGain, 0.002f)
+            << step.parameter << " at " << step.decibels << " dB";
+    }
+    mixer.SetFloat("MasterVolume", 0);
+    Sound().SetVolume(0.25f);
+    EXPECT_NEAR(Peak(Listen(0.2f)), full * 0.25f, 0.002f) << "the listener's level comes on top";
+    EXPECT_FALSE(mixer.SetFloat("NoSuchVolume", 0));
+    EXPECT_EQ(mixer.GetFloat("NoSuchVolume"), std::nullopt);
+}
+
+TEST_F(AudioSourceTest, OneShotsOverlapAndEndOnTheirOwn) {
+    Build("- {name: Speaker, AudioSource: {playOnAwake: false}}");
+    const Asset<AudioClip> level = Resources::Load<AudioClip>("sounds/test/Level");
+    Sound().StartRecording();
+    The<AudioSource>().PlayOneShot(level);
+    StepSeconds(0.1f);
+    The<AudioSource>().PlayOneShot(level, 0.5f);
+    StepSeconds(0.4f);
+    const std::vector<float> left = Channel(Sound().TakeRecording(), 0);
+
+    const float one = 0.25f;
+    const auto at = [&](float seconds) { return left[static_cast<size_t>(seconds * Rate)]; };
+    EXPECT_NEAR(at(0.05f), one, 0.002f);
+    EXPECT_NEAR(at(0.15f), one * 1.5f, 0.002f) << "both sound at once";
+    EXPECT_NEAR(at(0.25f), one * 0.5f, 0.002f) << "the first has ended";
+    EXPECT_EQ(at(0.35f), 0);
+    EXPECT_FALSE(The<AudioSource>().IsPlaying());
+}
+
+TEST_F(AudioSourceTest, ALoopRunsOnWithoutAClickAndAPlainClipEnds) {
+    Build(R"(
+- {name: Looped, AudioSource: {clip: sounds/test/Hum, loop: true}}
+- {name: Once, AudioSource: {clip: sounds/test/Hum, mute: true}}
+)");
+    const std::vector<float> left = Channel(Listen(0.5f), 0);
+    // The steepest step of a 100 Hz sine at this level; a seam would jump far further.
+    const float steepest = 2 * Pi * 100 / Rate * 0.5f;
+    float jump = 0;
+    for (size_t i = 1; i < left.size(); ++i) jump = std::max(jump, std::abs(left[i] - left[i - 1]));
+    EXPECT_LT(jump, steepest * 1.05f);
+    EXPECT_GT(Rms(std::span(left).last(Rate / 10)), 0.2f);
+    EXPECT_TRUE(The<AudioSource>("Looped").IsPlaying());
+    EXPECT_FALSE(The<AudioSource>("Once").IsPlaying());
+}
+
+TEST_F(AudioSourceTest, SoundGoesOnWhileTimeIsStoppedAndStopsWithItsObject) {
+    Build("- {name: Speaker, AudioSource: {clip: sounds/test/Tone, loop: true}}");
+    Time::SetScale(0);
+    EXPECT_GT(Peak(Listen(0.2f)), 0.3f);
+    Time::SetScale(1);
+    Named("Speaker").SetActive(false);
+    EXPECT_EQ(Peak(Listen(0.2f)), 0);
+    Named("Speaker").SetActive(true);
+    EXPECT_GT(Peak(Listen(0.2f)), 0.3f) << "it plays on awake again";
+}
+
+TEST_F(AudioSourceTest, ACutOffClipIsAContentError) {
+    std::string bytes = WriteWav(Tone(1000, 0.1f));
+    bytes.resize(bytes.size() / 2);
+    ProvideBytes("sounds/test/Cut.wav", bytes);
+    EXPECT_THROW(Resources::Load<AudioClip>("sounds/test/Cut"), ContentError);
+}
+
+}  // namespace
+}  // namespace kerbside

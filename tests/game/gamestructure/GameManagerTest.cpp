@@ -1,0 +1,76 @@
+#include "game/gamestructure/GameManager.h"
+
+#include "engine/platform/Prefs.h"
+#include "game/gamestructure/messages/GameMessages.h"
+#include "support/SceneTest.h"
+
+namespace kerbside {
+namespace {
+
+/// Counts the messages of one kind that reach it.
+template <class Message>
+struct Counter : Referable {
+    bool Hear(Message&) {
+        ++heard;
+        return true;
+    }
+    MessageListenerDelegate Handler() { return {*this, &Counter::Hear}; }
+    int heard = 0;
+};
+
+class GameManagerTest : public SceneTest {
+protected:
+    GameManager& StartManager(std::string_view fields = "{}") {
+        Build("- {name: Game, GameManager: " + std::string(fields) + "}");
+        return *GameManager::Instance;
+    }
+};
+
+TEST_F(GameManagerTest, CountsLaunchesAndSavesThemOnQuit) {
+    GameManager& first = StartManager();
+    EXPECT_EQ(first.TimesGamePlayed, 1);
+    EXPECT_EQ(first.TimesPlayedForRatingPrompt, 1);
+    EXPECT_EQ(first.TimesLevelsPlayed, 0);
+    EXPECT_FALSE(Prefs::Has("TimesGamePlayed"));
+    EXPECT_EQ(Prefs::GetInt("IsUnlocked", -1), 0);
+
+    Restart();
+    EXPECT_EQ(StartManager().TimesGamePlayed, 2);
+}
+
+TEST_F(GameManagerTest, DrainsTheBusOnceAFrameWithAnUpdateLast) {
+    StartManager();
+    Counter<UpdateMessage> updates;
+    Counter<GameUnlockedMessage> unlocks;
+    ASSERT_TRUE(GameManager::SafeAddListener<UpdateMessage>(updates.Handler()));
+    GameManager::SafeAddListener<GameUnlockedMessage>(unlocks.Handler());
+
+    GameManager::Instance->SetIsUnlocked(true);
+    GameManager::Instance->SetIsUnlocked(true);
+    EXPECT_EQ(unlocks.heard, 0);
+    Step(3);
+    EXPECT_EQ(updates.heard, 3);
+    EXPECT_EQ(unlocks.heard, 1);
+    EXPECT_EQ(Prefs::GetInt("IsUnlocked"), 1);
+}
+
+TEST_F(GameManagerTest, StaticsDoNothingWithoutAManager) {
+    Counter<UpdateMessage> updates;
+    EXPECT_FALSE(GameManager::SafeAddListener<UpdateMessage>(updates.Handler()));
+    EXPECT_FALSE(GameManager::SafeQueueMessage(std::make_shared<UpdateMessage>()));
+    EXPECT_EQ(GameManager::GetIdentifierScene("Menu"), "Menu");
+}
+
+TEST_F(GameManagerTest, RedirectsScenesAndResourcesByItsPrefix) {
+    Provide("Default/Tuning", "{speed: 1}");
+    Provide("Night/Tuning", "{speed: 2}");
+    StartManager("{IdentifierBase: Night}");
+    EXPECT_EQ(GameManager::GetIdentifierScene("Menu"), "Night-Menu");
+    EXPECT_EQ((*GameManager::LoadResourceData("Tuning", true))["speed"].AsInt(), 2);
+    GameManager::Instance->IdentifierBase.clear();
+    EXPECT_EQ((*GameManager::LoadResourceData("Tuning", true))["speed"].AsInt(), 1);
+    EXPECT_FALSE(GameManager::LoadResourceData("Tuning", false));
+}
+
+}  // namespace
+}  // namespace kerbside
