@@ -2,6 +2,7 @@
 
 #include "bake/Bakery.h"
 #include "bake/LocaleTables.h"
+#include "bake/cars/Cars.h"
 
 using namespace kerbside;
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     try {
         Bakery bakery(argv[1], argv[2]);
         PlanLocaleTables(bakery);
+        PlanCars(bakery);
 
         const size_t toolVersion = std::hash<std::string>()(bakery.ReadBytes("/proc/self/exe"));
         const std::vector<std::string> errors = bakery.Run(std::to_string(toolVersion));
