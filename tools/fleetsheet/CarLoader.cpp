@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <map>
 
-#include <glm/gtc/type_ptr.hpp>
 #include <tiny_gltf.h>
+#include <glm/gtc/type_ptr.hpp>
 
 namespace kerbside {
 namespace {
@@ -24,7 +24,8 @@ Mat4 LocalMatrix(const tinygltf::Node& node) {
     if (node.translation.size() == 3) position = {node.translation[0], node.translation[1], node.translation[2]};
     Quat rotation(1, 0, 0, 0);
     if (node.rotation.size() == 4)
-        rotation = Quat(float(node.rotation[3]), float(node.rotation[0]), float(node.rotation[1]), float(node.rotation[2]));
+        rotation =
+            Quat(float(node.rotation[3]), float(node.rotation[0]), float(node.rotation[1]), float(node.rotation[2]));
     return Compose(position, rotation, Vec3(1));
 }
 

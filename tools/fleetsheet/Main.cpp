@@ -19,8 +19,8 @@ using namespace kerbside;
 
 namespace {
 
-glm::ivec2 Cell{360, 220};  ///< pixels; --large doubles it
-constexpr int Supersample = 2;        ///< drawn this much larger, then averaged, for smooth edges
+glm::ivec2 Cell{360, 220};      ///< pixels; --large doubles it
+constexpr int Supersample = 2;  ///< drawn this much larger, then averaged, for smooth edges
 constexpr int CarsAcross = 4;
 constexpr float FieldOfView = 28 * DegToRad;
 
@@ -55,12 +55,14 @@ public:
     /// `turn` is the camera's bearing about the car, degrees from straight ahead.
     Picture Draw(const LoadedCar& car, float turn) {
         std::vector<Surface> surfaces{{&ground, 0, &asphalt, Mat4(1)}};
-        for (size_t part = 0; part < car.materials.size(); ++part) surfaces.push_back({car.mesh.get(), part, &car.materials[part], Mat4(1)});
+        for (size_t part = 0; part < car.materials.size(); ++part)
+            surfaces.push_back({car.mesh.get(), part, &car.materials[part], Mat4(1)});
         const Vec3 size = car.bounds.Size(), centre = car.bounds.Center();
         const float reach = Length(size) * 0.5f;
         const float distance = reach / std::tan(FieldOfView / 2) * 0.68f;
         const float bearing = turn * DegToRad, elevation = 14 * DegToRad;
-        const Vec3 look(std::sin(bearing) * std::cos(elevation), std::sin(elevation), std::cos(bearing) * std::cos(elevation));
+        const Vec3 look(std::sin(bearing) * std::cos(elevation), std::sin(elevation),
+                        std::cos(bearing) * std::cos(elevation));
         const Vec3 eye = centre + look * distance;
 
         ShadowMap shadows(1024, std::max(size.z, size.x) * 0.8f + 1);
@@ -112,7 +114,7 @@ int main(int argc, char** argv) {
 
         const Window window({.headless = true});
         Studio studio;
-        const int across = std::min<int>(CarsAcross, int(files.size()));
+        const int across = std::min<int>(Cell.x > 400 ? 1 : CarsAcross, int(files.size()));
         const int rows = (int(files.size()) + across - 1) / across;
         Picture sheet = Picture::Filled(across * 2 * Cell.x, rows * Cell.y, Colors::White);
         for (size_t k = 0; k < files.size(); ++k) {

@@ -3,8 +3,8 @@
 namespace kerbside {
 namespace {
 
-constexpr float DoorProud = 0.006f;   ///< m, a door stands off the body so that its shut line shows
-constexpr float DoorGap = 0.08f;      ///< m, between the front arch and the door
+constexpr float DoorProud = 0.006f;  ///< m, a door stands off the body so that its shut line shows
+constexpr float DoorGap = 0.08f;     ///< m, between the front arch and the door
 
 /// Joins a half ring and its mirror into one closed loop, bottom middle first and last.
 std::vector<Vec3> FullRing(const HalfRing& half, float z) {
@@ -23,7 +23,8 @@ bool IsDecal(const CarTrim& trim, const HalfRing& half, size_t k, Vec3 centre, s
     const bool onTop = k > half.sideTo;
     const float sideLow = half.points[half.sideFrom].y, sideHigh = half.points[half.sideTo].y;
     const float up = (centre.y - sideLow) / std::max(sideHigh - sideLow, 0.01f);
-    if (trim.stripes == "centre") return onTop && std::abs(centre.x) > 0.04f * width && std::abs(centre.x) < 0.16f * width;
+    if (trim.stripes == "centre")
+        return onTop && std::abs(centre.x) > 0.04f * width && std::abs(centre.x) < 0.16f * width;
     if (trim.stripes == "side") return onSide && up > 0.45f && up < 0.75f;
     if (trim.stripes == "band") return onSide && up > 0.3f && up < 0.8f;
     if (trim.stripes == "check") return onSide && up > 0.45f && up < 0.85f && row % 2 == 0;
@@ -35,10 +36,10 @@ struct Loft {
     std::vector<HalfRing> halves;
 };
 
-Loft LoftOf(const CarFrame& frame, const std::vector<Section>& sections) {
+Loft LoftOf(const CarFrame& frame, const std::vector<Section>& sections, bool plain = false) {
     Loft loft;
     for (const Section& section : sections) {
-        loft.halves.push_back(frame.Ring(section));
+        loft.halves.push_back(frame.Ring(section, plain));
         loft.grid.push_back(FullRing(loft.halves.back(), section.z));
     }
     return loft;
@@ -127,7 +128,8 @@ constexpr float WallThickness = 0.05f;  ///< m
 
 void AddHollow(const CarFrame& frame, CarModel& model, const ShapeBlock& block, float front, float back) {
     const CarSize& size = frame.spec.size;
-    const float half = size.width / 2 * (1 - block.inset), low = block.bottom * size.height, high = block.top * size.height;
+    const float half = size.width / 2 * (1 - block.inset), low = block.bottom * size.height,
+                high = block.top * size.height;
     const float middle = (front + back) / 2, length = front - back, t = WallThickness;
     for (const float sign : {-1.f, 1.f})
         model.body.Box(block.slot, {sign * (half - t / 2), (low + high) / 2, middle}, {t, high - low, length});
@@ -143,7 +145,8 @@ void AddBody(const CarFrame& frame, CarModel& model) {
     const float frontArchBack = frame.Hub(true, true).z - frame.ArchRadius(true);
     const float doorFront = spec.body.doorFrom >= 0 ? frame.ZAt(spec.body.doorFrom) : frontArchBack - DoorGap;
     const float rearArchFront = frame.Hub(false, true).z + frame.ArchRadius(false);
-    const float doorBack = std::max(doorFront - spec.body.doorLength, spec.body.doorFrom >= 0 ? -1e9f : rearArchFront + 0.03f);
+    const float doorBack =
+        std::max(doorFront - spec.body.doorLength, spec.body.doorFrom >= 0 ? -1e9f : rearArchFront + 0.03f);
 
     const std::vector<float> zs = frame.Stations({doorFront, doorBack});
     std::vector<Section> sections;
@@ -175,6 +178,17 @@ void AddBlocks(const CarFrame& frame, CarModel& model) {
             const float d = radius * (1 - std::cos(Pi / 2 * float(k) / float(ends)));
             zs.push_back(front - d);
         }
+        // Stations over the arches, so that a block clears the wheels as the body does.
+        for (const bool frontAxle : {true, false}) {
+            const float hub = frame.Hub(frontAxle, true).z, reach = frame.ArchRadius(frontAxle);
+            if (block.bottom * spec.size.height > frame.WheelRadius(frontAxle) + reach) continue;
+            const int count = std::max(frame.detail.archSections / 2, 2);
+            for (int k = 0; k <= count; ++k) {
+                const float z = hub - reach * std::cos(Pi * float(k) / float(count));
+                if (z > back + radius && z < front - radius) zs.push_back(z);
+            }
+        }
+        std::ranges::sort(zs);
         std::vector<Section> sections;
         for (const float z : zs) {
             const float fromEnd = std::min(front - z, z - back), d = radius - std::min(fromEnd, radius);
@@ -182,20 +196,22 @@ void AddBlocks(const CarFrame& frame, CarModel& model) {
             Section s;
             s.z = z;
             s.halfWidth = spec.size.width / 2 * (1 - block.inset) - inset;
-            s.bottom = block.bottom * spec.size.height + inset;
+            s.bottom = std::max(block.bottom * spec.size.height, frame.ArchTop(z)) + inset;
             s.top = block.top * spec.size.height - inset;
+            s.bottom = std::min(s.bottom, s.top - 0.04f);
             s.tumble = 0.01f * s.halfWidth;
             s.shoulder = std::min(block.round, (s.top - s.bottom) * 0.3f);
             sections.push_back(s);
         }
-        const Loft loft = LoftOf(frame, sections);
+        const Loft loft = LoftOf(frame, sections, block.slot != "Paint" || spec.trim.stripes == "none");
         model.body.Surface(
             loft.grid,
             [&](size_t i, size_t j) {
                 const HalfRing& half = loft.halves[i];
                 const size_t k = SegmentOf(j, half.points.size());
                 const Vec3 centre = (loft.grid[i][j] + loft.grid[i + 1][j + 1]) * 0.5f;
-                if (block.slot == "Paint" && IsDecal(spec.trim, half, k, centre, i, spec.size.width)) return std::string("Decal");
+                if (block.slot == "Paint" && IsDecal(spec.trim, half, k, centre, i, spec.size.width))
+                    return std::string("Decal");
                 return block.slot;
             },
             AwayFromAxis((block.bottom + block.top) * 0.5f * spec.size.height), true);

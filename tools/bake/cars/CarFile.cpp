@@ -60,16 +60,17 @@ public:
             }
             tinygltf::Primitive primitive;
             primitive.mode = TINYGLTF_MODE_TRIANGLES;
-            primitive.attributes["POSITION"] = AddAccessor(positions.data(), positions.size() * 4,
-                                                           TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3,
-                                                           part.corners.size(), TINYGLTF_TARGET_ARRAY_BUFFER);
+            primitive.attributes["POSITION"] =
+                AddAccessor(positions.data(), positions.size() * 4, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3,
+                            part.corners.size(), TINYGLTF_TARGET_ARRAY_BUFFER);
             model.accessors[primitive.attributes["POSITION"]].minValues = {low.x, low.y, low.z};
             model.accessors[primitive.attributes["POSITION"]].maxValues = {high.x, high.y, high.z};
-            primitive.attributes["NORMAL"] = AddAccessor(normals.data(), normals.size() * 4, TINYGLTF_COMPONENT_TYPE_FLOAT,
-                                                         TINYGLTF_TYPE_VEC3, part.corners.size(), TINYGLTF_TARGET_ARRAY_BUFFER);
-            primitive.indices = AddAccessor(part.indices.data(), part.indices.size() * 4,
-                                            TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR,
-                                            part.indices.size(), TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+            primitive.attributes["NORMAL"] =
+                AddAccessor(normals.data(), normals.size() * 4, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3,
+                            part.corners.size(), TINYGLTF_TARGET_ARRAY_BUFFER);
+            primitive.indices =
+                AddAccessor(part.indices.data(), part.indices.size() * 4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
+                            TINYGLTF_TYPE_SCALAR, part.indices.size(), TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
             primitive.material = MaterialFor(part.slot);
             gltfMesh.primitives.push_back(std::move(primitive));
         }
@@ -94,7 +95,8 @@ public:
         model.defaultScene = 0;
         std::ostringstream out;
         tinygltf::TinyGLTF writer;
-        if (!writer.WriteGltfSceneToStream(&model, out, false, true)) throw ContentError("the model could not be written");
+        if (!writer.WriteGltfSceneToStream(&model, out, false, true))
+            throw ContentError("the model could not be written");
         return out.str();
     }
 
@@ -126,7 +128,8 @@ private:
         const kerbside::Finish finish = FinishOf(spec, slot);
         tinygltf::Material material;
         material.name = slot;
-        material.pbrMetallicRoughness.baseColorFactor = {finish.color.r, finish.color.g, finish.color.b, finish.color.a};
+        material.pbrMetallicRoughness.baseColorFactor = {finish.color.r, finish.color.g, finish.color.b,
+                                                         finish.color.a};
         material.pbrMetallicRoughness.roughnessFactor = finish.roughness;
         material.pbrMetallicRoughness.metallicFactor = finish.metallic;
         material.emissiveFactor = {finish.emission.r, finish.emission.g, finish.emission.b};
@@ -150,11 +153,13 @@ std::string WriteNear(const CarSpec& spec, const CarFrame& frame, const CarModel
     for (const int axle : {0, 1}) {
         for (const int side : {0, 1}) {
             const int wheel = writer.AddNode(WheelNames[axle][side], frame.Hub(axle == 0, side == 1));
-            writer.AddChild(wheel, writer.AddNode("RimMount", Vec3(0), writer.AddMesh(WheelNames[axle][side], car.wheels[axle][side])));
+            writer.AddChild(wheel, writer.AddNode("RimMount", Vec3(0),
+                                                  writer.AddMesh(WheelNames[axle][side], car.wheels[axle][side])));
             writer.AddChild(root, wheel);
         }
     }
-    for (const CarModel::Marker& marker : car.markers) writer.AddChild(root, writer.AddNode(marker.name, marker.position));
+    for (const CarModel::Marker& marker : car.markers)
+        writer.AddChild(root, writer.AddNode(marker.name, marker.position));
     return writer.Finish(root);
 }
 
@@ -169,7 +174,8 @@ Node DataOf(const CarSpec& spec, const CarFrame& frame, size_t nearTriangles, si
     const CarSize& s = spec.size;
     Node::Map wheels;
     for (const int axle : {0, 1}) {
-        for (const int side : {0, 1}) wheels.push_back({WheelNames[axle][side], List3(frame.Hub(axle == 0, side == 1))});
+        for (const int side : {0, 1})
+            wheels.push_back({WheelNames[axle][side], List3(frame.Hub(axle == 0, side == 1))});
     }
     const float colliderBottom = s.rideHeight + 0.05f;
     return Node::Map{
@@ -178,9 +184,15 @@ Node DataOf(const CarSpec& spec, const CarFrame& frame, size_t nearTriangles, si
         {"category", spec.category},
         {"body", spec.bodyName},
         {"paint", Hex(spec.paint)},
-        {"size", Node::Map{{"length", s.length}, {"width", s.width}, {"height", s.height}, {"wheelbase", s.wheelbase},
-                           {"track", s.track}, {"wheelRadius", s.wheelRadius}, {"rearWheelRadius", s.rearWheelRadius},
-                           {"wheelWidth", s.wheelWidth}, {"rideHeight", s.rideHeight}}},
+        {"size", Node::Map{{"length", s.length},
+                           {"width", s.width},
+                           {"height", s.height},
+                           {"wheelbase", s.wheelbase},
+                           {"track", s.track},
+                           {"wheelRadius", s.wheelRadius},
+                           {"rearWheelRadius", s.rearWheelRadius},
+                           {"wheelWidth", s.wheelWidth},
+                           {"rideHeight", s.rideHeight}}},
         {"wheels", std::move(wheels)},
         // A rule of thumb that puts a saloon's near 0.4 m and a bus's near 0.7 m.
         {"centreOfMassHeight", 0.1f + 0.2f * s.height},
@@ -194,8 +206,14 @@ Node DataOf(const CarSpec& spec, const CarFrame& frame, size_t nearTriangles, si
 
 BakedCar BakeCar(const CarSpec& spec) {
     const Detail near;
-    const Detail far{.sideRows = 1, .shoulderPoints = 1, .baseSections = 10, .archSections = 4, .endSections = 2,
-                     .glassSections = 8, .wheelSides = 10, .small = false};
+    const Detail far{.sideRows = 1,
+                     .shoulderPoints = 1,
+                     .baseSections = 10,
+                     .archSections = 4,
+                     .endSections = 2,
+                     .glassSections = 8,
+                     .wheelSides = 10,
+                     .small = false};
     const CarFrame nearFrame(spec, near), farFrame(spec, far);
     const CarModel nearCar = MakeCarModel(nearFrame), farCar = MakeCarModel(farFrame);
     const MeshBuilder farMesh = farCar.Merged(farFrame);

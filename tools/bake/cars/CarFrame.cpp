@@ -5,9 +5,9 @@
 namespace kerbside {
 namespace {
 
-constexpr float TuckUnder = 0.04f;     ///< the sill sits in from the widest point, fraction of the half-width
-constexpr float SideBulge = 0.025f;    ///< the side swells out by this fraction of the half-width
-constexpr float BottomEdge = 0.05f;    ///< m, radius of the sill's edge
+constexpr float TuckUnder = 0.04f;   ///< the sill sits in from the widest point, fraction of the half-width
+constexpr float SideBulge = 0.025f;  ///< the side swells out by this fraction of the half-width
+constexpr float BottomEdge = 0.05f;  ///< m, radius of the sill's edge
 
 }  // namespace
 
@@ -28,6 +28,16 @@ float CarFrame::EndInset(float z) const {
     return radius - std::sqrt(std::max(radius * radius - d * d, 0.f));
 }
 
+float CarFrame::ArchTop(float z) const {
+    float top = 0;
+    for (const bool front : {true, false}) {
+        const Vec3 hub = Hub(front, true);
+        const float reach = ArchRadius(front), along = z - hub.z;
+        if (std::abs(along) < reach) top = std::max(top, hub.y + std::sqrt(reach * reach - along * along) * 0.96f);
+    }
+    return top;
+}
+
 Section CarFrame::At(float z) const {
     const CarSize& size = spec.size;
     const float station = std::clamp(StationAt(z), 0.f, 1.f);
@@ -36,12 +46,7 @@ Section CarFrame::At(float z) const {
     s.halfWidth = spec.body.plan.At(station) * size.width / 2;
     s.top = spec.body.top.At(station) * size.height;
     s.bottom = size.rideHeight + spec.body.bottom.At(station) * size.height;
-    for (const bool front : {true, false}) {
-        const Vec3 hub = Hub(front, true);
-        const float reach = ArchRadius(front), along = z - hub.z;
-        if (std::abs(along) < reach)
-            s.bottom = std::max(s.bottom, hub.y + std::sqrt(reach * reach - along * along) * 0.96f);
-    }
+    s.bottom = std::max(s.bottom, ArchTop(z));
     const float inset = EndInset(z);
     s.halfWidth -= inset;
     s.top -= inset * 0.5f;
@@ -53,7 +58,8 @@ Section CarFrame::At(float z) const {
     return s;
 }
 
-HalfRing CarFrame::Ring(const Section& s) const {
+HalfRing CarFrame::Ring(const Section& s, bool plain) const {
+    const int sideRows = plain ? 0 : detail.sideRows, shoulderPoints = plain ? 1 : detail.shoulderPoints;
     HalfRing ring;
     auto& p = ring.points;
     const float height = s.top - s.bottom;
@@ -63,19 +69,18 @@ HalfRing CarFrame::Ring(const Section& s) const {
     const float sideTop = s.top - s.shoulder;
     p.push_back({0, s.bottom});
     p.push_back({sill - bottomEdge, s.bottom});
-    p.push_back({sill - bottomEdge * 0.3f, s.bottom + bottomEdge * 0.3f});
     ring.sideFrom = p.size();
     p.push_back({sill, s.bottom + bottomEdge});
-    for (int k = 1; k <= detail.sideRows; ++k) {
-        const float t = float(k) / float(detail.sideRows + 1);
+    for (int k = 1; k <= sideRows; ++k) {
+        const float t = float(k) / float(sideRows + 1);
         const float y = s.bottom + bottomEdge + (sideTop - s.bottom - bottomEdge) * t;
         const float x = sill + (topSide - sill) * t + SideBulge * s.halfWidth * std::sin(Pi * t);
         p.push_back({x, y});
     }
     p.push_back({topSide, sideTop});
     ring.sideTo = p.size() - 1;
-    for (int k = 1; k <= detail.shoulderPoints; ++k) {
-        const float angle = Pi / 2 * float(k) / float(detail.shoulderPoints + 1);
+    for (int k = 1; k <= shoulderPoints; ++k) {
+        const float angle = Pi / 2 * float(k) / float(shoulderPoints + 1);
         p.push_back({topSide - s.shoulder * (1 - std::cos(angle)), sideTop + s.shoulder * std::sin(angle)});
     }
     const float crown = 0.015f * s.halfWidth;

@@ -6,14 +6,14 @@ namespace kerbside {
 
 /// How finely a model is cut; the far model uses the coarse one.
 struct Detail {
-    int sideRows = 3;          ///< points up each side of the body between its rounded edges
-    int shoulderPoints = 3;    ///< points round the shoulder
-    int baseSections = 26;     ///< sections along the body, before those added at the arches and ends
-    int archSections = 9;
+    int sideRows = 2;        ///< points up each side of the body between its rounded edges
+    int shoulderPoints = 2;  ///< points round the shoulder
+    int baseSections = 22;   ///< sections along the body, before those added at the arches and ends
+    int archSections = 8;
     int endSections = 4;
     int glassSections = 22;
-    int wheelSides = 18;
-    bool small = true;         ///< mirrors, spokes, seats, handles and the like
+    int wheelSides = 16;
+    bool small = true;  ///< mirrors, spokes, seats, handles and the like
 };
 
 /// One cross-section of the lower body. Metres.
@@ -21,8 +21,8 @@ struct Section {
     float z = 0;
     float halfWidth = 0;  ///< at the widest, just below the shoulder
     float bottom = 0, top = 0;
-    float tumble = 0;     ///< how far the top edge leans in
-    float shoulder = 0;   ///< radius
+    float tumble = 0;    ///< how far the top edge leans in
+    float shoulder = 0;  ///< radius
 };
 
 /// A ring of points round half a section, from the bottom middle up the right side to the top middle.
@@ -47,7 +47,10 @@ public:
     float ArchRadius(bool front) const { return WheelRadius(front) * spec.body.arch; }
 
     Section At(float z) const;
-    HalfRing Ring(const Section& section) const;
+    /// The lowest a body may come at z without covering a wheel: the top of its arch, or 0 away from the wheels.
+    float ArchTop(float z) const;
+    /// `plain` leaves out the points that only a curved side needs, for boxes such as a lorry's load.
+    HalfRing Ring(const Section& section, bool plain = false) const;
     /// The half-width of the section's outline at height `y`, or below 0 where the section does not reach.
     float HalfWidthAt(const Section& section, float y) const;
     /// Where the front (or rear) surface lies at (x, y), searching in from the end; and which way it faces.

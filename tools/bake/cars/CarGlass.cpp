@@ -15,7 +15,8 @@ float Rise(float t) { return t * (1.5f - 0.5f * t); }
 
 /// The fraction of the full glass height at a station: rising up the windscreen, level, falling down the rear glass.
 float GlassHeight(const BodyProfile::Cabin& cabin, float station) {
-    if (station < cabin.roof) return Rise(std::clamp((station - cabin.screen) / std::max(cabin.roof - cabin.screen, 1e-4f), 0.f, 1.f));
+    if (station < cabin.roof)
+        return Rise(std::clamp((station - cabin.screen) / std::max(cabin.roof - cabin.screen, 1e-4f), 0.f, 1.f));
     if (station <= cabin.roofEnd) return 1;
     return Rise(std::clamp((cabin.tail - station) / std::max(cabin.tail - cabin.roofEnd, 1e-4f), 0.f, 1.f));
 }
@@ -35,11 +36,14 @@ void AddGlasshouse(const CarFrame& frame, CarModel& model) {
     for (int k = 0; k <= n; ++k) stations.push_back(cabin.screen + (cabin.roof - cabin.screen) * float(k) / float(n));
     if (!cabin.open) {
         const int middle = std::max(frame.detail.glassSections / 2, 2);
-        for (int k = 1; k < middle; ++k) stations.push_back(cabin.roof + (cabin.roofEnd - cabin.roof) * float(k) / float(middle));
-        for (int k = 0; k <= n; ++k) stations.push_back(cabin.roofEnd + (cabin.tail - cabin.roofEnd) * float(k) / float(n));
+        for (int k = 1; k < middle; ++k)
+            stations.push_back(cabin.roof + (cabin.roofEnd - cabin.roof) * float(k) / float(middle));
+        for (int k = 0; k <= n; ++k)
+            stations.push_back(cabin.roofEnd + (cabin.tail - cabin.roofEnd) * float(k) / float(n));
     }
     std::vector<float> pillars;
-    for (int k = 1; k <= cabin.pillars; ++k) pillars.push_back(glassFrom + (glassTo - glassFrom) * float(k) / float(cabin.pillars + 1));
+    for (int k = 1; k <= cabin.pillars; ++k)
+        pillars.push_back(glassFrom + (glassTo - glassFrom) * float(k) / float(cabin.pillars + 1));
     const float halfPillar = PillarWidth / 2 / length;
     for (const float pillar : pillars) {
         stations.push_back(pillar - halfPillar);
@@ -49,7 +53,8 @@ void AddGlasshouse(const CarFrame& frame, CarModel& model) {
     stations.push_back(glassTo);
     std::ranges::sort(stations);
     std::erase_if(stations, [&](float s) { return s < cabin.screen || s > end; });
-    stations.erase(std::unique(stations.begin(), stations.end(), [](float a, float b) { return b - a < 1e-4f; }), stations.end());
+    stations.erase(std::unique(stations.begin(), stations.end(), [](float a, float b) { return b - a < 1e-4f; }),
+                   stations.end());
 
     const float roofY = frame.RoofY();
     MeshBuilder::Grid grid;
@@ -83,10 +88,12 @@ void AddGlasshouse(const CarFrame& frame, CarModel& model) {
         rowStations.push_back(station);
     }
 
+    // Cars with chrome bumpers, or with no grille to carry it, wear a bright line under the glass.
+    const std::string seal = spec.trim.bumpers == "chrome" || spec.trim.grille == "none" ? "Chrome" : "Trim";
     const auto slotOf = [&](size_t i, size_t j) -> std::string {
         const float station = (rowStations[i] + rowStations[i + 1]) / 2;
         const size_t k = std::min(j, 14 - j - 1);  // the segment counted from the belt, on either side
-        if (k == 0) return cabin.open ? "Paint" : "Trim";
+        if (k == 0) return cabin.open ? "Paint" : seal;
         if (k == 2) return cabin.open ? "" : "Paint";
         if (k == 1) {
             if (cabin.open) return "";
@@ -110,9 +117,12 @@ void AddGlasshouse(const CarFrame& frame, CarModel& model) {
     const Section atSeat = frame.At(seatZ);
     const float seatX = (atSeat.halfWidth - atSeat.shoulder) * 0.5f;
     const float belt = atSeat.top;
+    // Seat backs rise above the belt, but never through a low roof.
+    const float headroom = std::clamp(frame.RoofY() - belt - 0.12f, 0.1f, 0.5f);
     for (const float x : {-seatX, seatX}) {
-        model.body.Box("Interior", {x, belt + 0.05f, seatZ - 0.3f}, {0.46f, 0.62f, 0.12f}, {0, 0.25f, 1});
-        model.body.Box("Interior", {x, belt + 0.42f, seatZ - 0.35f}, {0.26f, 0.16f, 0.1f});
+        model.body.Box("Interior", {x, belt - 0.25f + (headroom - 0.08f + 0.25f) / 2, seatZ - 0.3f},
+                       {0.46f, headroom - 0.08f + 0.25f, 0.12f}, {0, 0.25f, 1});
+        model.body.Box("Interior", {x, belt + headroom - 0.04f, seatZ - 0.35f}, {0.26f, 0.14f, 0.1f});
     }
     const float screenZ = frame.ZAt(cabin.screen);
     const Section atScreen = frame.At(screenZ);

@@ -24,7 +24,8 @@ MeshBuilder CarModel::Merged(const CarFrame& frame) const {
     all.Append(body);
     for (const int side : {0, 1}) all.Append(doors[side], hinges[side]);
     for (const bool front : {true, false}) {
-        for (const bool right : {false, true}) all.Append(wheels[front ? 0 : 1][right ? 1 : 0], frame.Hub(front, right));
+        for (const bool right : {false, true})
+            all.Append(wheels[front ? 0 : 1][right ? 1 : 0], frame.Hub(front, right));
     }
     return all;
 }

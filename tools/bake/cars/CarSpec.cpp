@@ -7,7 +7,8 @@ namespace {
 
 /// A misspelt key would quietly leave a default in place, so every key must be one we know.
 void OnlyKeys(const Node& map, std::initializer_list<std::string_view> known) {
-    if (!map.IsMap()) throw ContentError(fmt::format("expected a map, found {}", map.IsNull() ? "nothing" : map.ToText()));
+    if (!map.IsMap())
+        throw ContentError(fmt::format("expected a map, found {}", map.IsNull() ? "nothing" : map.ToText()));
     for (const Node::Member& member : map.Members()) {
         if (std::ranges::find(known, member.key) == known.end())
             throw ContentError(fmt::format("{} is not a known key", member.key));
@@ -17,7 +18,8 @@ void OnlyKeys(const Node& map, std::initializer_list<std::string_view> known) {
 float Number(const Node& map, std::string_view key, float absent, float low, float high) {
     return Within(key, [&] {
         const float value = map[key].AsFloat(absent);
-        if (!(value >= low && value <= high)) throw ContentError(fmt::format("{} lies outside {} to {}", value, low, high));
+        if (!(value >= low && value <= high))
+            throw ContentError(fmt::format("{} lies outside {} to {}", value, low, high));
         return value;
     });
 }
@@ -59,7 +61,8 @@ Curve CurveOf(const Node& map, std::string_view key, float high) {
 }
 
 BodyProfile::Cabin CabinOf(const Node& cabin) {
-    OnlyKeys(cabin, {"screen", "roof", "roofEnd", "tail", "height", "width", "corner", "pillars", "open", "glassFrom", "glassTo", "glassTop"});
+    OnlyKeys(cabin, {"screen", "roof", "roofEnd", "tail", "height", "width", "corner", "pillars", "open", "glassFrom",
+                     "glassTo", "glassTop"});
     BodyProfile::Cabin c;
     c.screen = Number(cabin, "screen", c.screen, 0, 1);
     c.roof = Number(cabin, "roof", c.roof, c.screen, 1);
@@ -107,10 +110,11 @@ CarSize SizeOf(const Node& size) {
 }
 
 CarTrim TrimOf(const Node& trim) {
-    OnlyKeys(trim, {"frontLamps", "rearLamps", "grille", "bumpers", "arches", "spoiler", "stripes", "stripeColor",
-                    "roofRack", "ladder", "bullBar", "spareWheel", "sign", "mirrors", "lightBar", "spokes", "exhausts"});
+    OnlyKeys(trim,
+             {"frontLamps", "rearLamps", "grille", "bumpers", "arches", "spoiler", "stripes", "stripeColor", "roofRack",
+              "ladder", "bullBar", "spareWheel", "sign", "mirrors", "lightBar", "spokes", "exhausts"});
     CarTrim t;
-    t.frontLamps = Word(trim, "frontLamps", t.frontLamps, {"wide", "round", "slim", "twin", "tall"});
+    t.frontLamps = Word(trim, "frontLamps", t.frontLamps, {"wide", "round", "slim", "twin", "tall", "pods"});
     t.rearLamps = Word(trim, "rearLamps", t.rearLamps, {"wide", "round", "strip", "tall"});
     t.grille = Word(trim, "grille", t.grille, {"slots", "mesh", "tall", "bars", "none"});
     t.bumpers = Word(trim, "bumpers", t.bumpers, {"paint", "trim", "chrome"});
@@ -118,12 +122,17 @@ CarTrim TrimOf(const Node& trim) {
     t.spoiler = Word(trim, "spoiler", t.spoiler, {"none", "lip", "wing", "ducktail"});
     t.stripes = Word(trim, "stripes", t.stripes, {"none", "centre", "side", "band", "check"});
     t.stripeColor = ColorOf(trim, "stripeColor", t.stripeColor);
-    for (auto [key, flag] : {std::pair{"roofRack", &t.roofRack}, {"ladder", &t.ladder}, {"bullBar", &t.bullBar},
-                             {"spareWheel", &t.spareWheel}, {"sign", &t.sign}, {"mirrors", &t.mirrors}}) {
+    for (auto [key, flag] : {std::pair{"roofRack", &t.roofRack},
+                             {"ladder", &t.ladder},
+                             {"bullBar", &t.bullBar},
+                             {"spareWheel", &t.spareWheel},
+                             {"sign", &t.sign},
+                             {"mirrors", &t.mirrors}}) {
         *flag = Within(key, [&] { return trim[key].AsBool(*flag); });
     }
     t.lightBar = trim.Has("lightBar");
-    t.beaconColor = ColorOf(trim, "lightBar", t.beaconColor);
+    // A taxi's roof sign glows warm white unless the car also carries beacons.
+    t.beaconColor = ColorOf(trim, "lightBar", t.lightBar || !t.sign ? t.beaconColor : Color{1, 0.93f, 0.7f});
     t.spokes = static_cast<int>(Number(trim, "spokes", float(t.spokes), 0, 16));
     t.exhausts = static_cast<int>(Number(trim, "exhausts", float(t.exhausts), 0, 4));
     return t;
@@ -131,8 +140,8 @@ CarTrim TrimOf(const Node& trim) {
 
 }  // namespace
 
-const std::vector<std::string> CarCategories = {"SUV",     "SPORTS", "_911",  "SAVAGE", "HATCHBACK", "CONCEPT",
-                                                "TRUCKS",  "MUSCLE", "SEDAN", "VINTAGE", "BUS",      "HOTROD"};
+const std::vector<std::string> CarCategories = {"SUV",    "SPORTS", "_911",  "SAVAGE",  "HATCHBACK", "CONCEPT",
+                                                "TRUCKS", "MUSCLE", "SEDAN", "VINTAGE", "BUS",       "HOTROD"};
 
 float Curve::At(float station) const {
     if (station <= points.front().x) return points.front().y;
@@ -186,7 +195,8 @@ CarSpec ReadCarSpec(const std::string& name, const Node& description, const Node
     car.body = Within(car.bodyName, [&] { return ReadBodyProfile(body); });
     car.size = Within("size", [&] { return SizeOf(description["size"]); });
     car.paint = ColorOf(description, "paint", Colors::White);
-    car.trim = Within("trim", [&] { return TrimOf(description["trim"].IsNull() ? Node(Node::Map{}) : description["trim"]); });
+    car.trim =
+        Within("trim", [&] { return TrimOf(description["trim"].IsNull() ? Node(Node::Map{}) : description["trim"]); });
     return car;
 }
 

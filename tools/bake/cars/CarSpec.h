@@ -39,19 +39,19 @@ struct BodyProfile {
 
     struct Cabin {
         float screen = 0.33f, roof = 0.45f, roofEnd = 0.7f, tail = 0.8f;  ///< stations
-        float height = 1;          ///< roof, fraction of the height
-        float width = 0.8f;        ///< roof half-width, fraction of the belt's
-        float corner = 0.35f;      ///< radius of the roof's edge, fraction of the glass's height
-        int pillars = 1;           ///< between the front and rear glass
-        bool open = false;         ///< a windscreen and no roof
-        float glassFrom = -1;      ///< station where the side glass starts; below 0, just behind the windscreen
-        float glassTo = -1;        ///< station where it ends; below 0, just ahead of the rear glass
-        float glassTop = 1;        ///< the side glass's top, fraction of the way to the roof's edge; above it, paint
+        float height = 1;                                                 ///< roof, fraction of the height
+        float width = 0.8f;                                               ///< roof half-width, fraction of the belt's
+        float corner = 0.35f;  ///< radius of the roof's edge, fraction of the glass's height
+        int pillars = 1;       ///< between the front and rear glass
+        bool open = false;     ///< a windscreen and no roof
+        float glassFrom = -1;  ///< station where the side glass starts; below 0, just behind the windscreen
+        float glassTo = -1;    ///< station where it ends; below 0, just ahead of the rear glass
+        float glassTop = 1;    ///< the side glass's top, fraction of the way to the roof's edge; above it, paint
     } cabin;
 
-    float arch = 1.18f;       ///< wheel arch radius over the wheel's
-    float doorFrom = -1;      ///< station; below 0, just behind the front arch
-    float doorLength = 1.05f; ///< m
+    float arch = 1.18f;        ///< wheel arch radius over the wheel's
+    float doorFrom = -1;       ///< station; below 0, just behind the front arch
+    float doorLength = 1.05f;  ///< m
     std::vector<ShapeBlock> blocks;
 };
 
@@ -65,7 +65,7 @@ struct CarSize {
 
 /// The trim a description asks for; each is a word from a short list, or a flag.
 struct CarTrim {
-    std::string frontLamps = "wide";  ///< wide, round, slim, twin, tall
+    std::string frontLamps = "wide";  ///< wide, round, slim, twin, tall, pods (standing on the wings)
     std::string rearLamps = "wide";   ///< wide, round, strip, tall
     std::string grille = "slots";     ///< slots, mesh, tall, bars, none
     std::string bumpers = "paint";    ///< paint, trim, chrome

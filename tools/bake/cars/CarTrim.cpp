@@ -24,7 +24,7 @@ void Bumper(const CarFrame& frame, CarModel& model, bool front) {
     const float stand = chrome ? 0.06f : 0.02f;
 
     std::vector<Vec3> path;
-    const int along = frame.detail.small ? 6 : 2;
+    const int along = frame.detail.small ? 4 : 2;
     std::vector<Vec3> side;
     for (int k = 0; k <= along; ++k) {
         const float d = reach * (1 - std::sin(Pi / 2 * float(k) / float(along)));  // denser near the end
@@ -47,8 +47,9 @@ void Bumper(const CarFrame& frame, CarModel& model, bool front) {
         ups.push_back({0, 1, 0});
     }
     const float depth = chrome ? 0.03f : 0.04f;
-    model.body.Sweep(SlotFor(spec.trim.bumpers), path, sides, ups,
-                     RoundedRectangle({depth, height / 2}, std::min(depth, height / 2) * 0.8f, frame.detail.small ? 2 : 1));
+    model.body.Sweep(
+        SlotFor(spec.trim.bumpers), path, sides, ups,
+        RoundedRectangle({depth, height / 2}, std::min(depth, height / 2) * 0.8f, frame.detail.small ? 2 : 1));
 }
 
 /// A lip round each wheel arch, or a mudguard over the wheel.
@@ -57,7 +58,12 @@ void Arches(const CarFrame& frame, CarModel& model) {
     const std::string& kind = spec.trim.arches;
     const int steps = frame.detail.small ? 10 : 4;
     for (const bool front : {true, false}) {
-        if (kind == "rearfenders" && front) continue;
+        if (kind == "rearfenders" && front) {
+            // Bare front wheels hang on a beam across the car.
+            const Vec3 hub = frame.Hub(true, true);
+            model.body.Box("Chrome", {0, hub.y, hub.z}, {hub.x * 2 - spec.size.wheelWidth, 0.05f, 0.06f});
+            continue;
+        }
         const bool fender = kind == "fenders" || kind == "rearfenders";
         for (const float sign : {-1.f, 1.f}) {
             const Vec3 hub = frame.Hub(front, sign > 0);
@@ -105,7 +111,7 @@ void Mirrors(const CarFrame& frame, CarModel& model) {
     const float scale = std::clamp(frame.spec.size.height / 1.45f, 0.9f, 1.6f);
     for (const float sign : {-1.f, 1.f}) {
         const float belt = s.halfWidth - s.tumble - s.shoulder * 0.5f;
-        const Vec3 at(sign * (belt + 0.14f * scale), s.top + 0.08f * scale, z);
+        const Vec3 at(sign * (belt + 0.09f * scale), s.top + 0.06f * scale, z);
         model.body.Box("Paint", at, Vec3(0.13f, 0.09f, 0.08f) * scale);
         model.body.Polygon("Chrome",
                            {at + Vec3(-0.055f, -0.035f, -0.041f) * scale, at + Vec3(0.055f, -0.035f, -0.041f) * scale,
@@ -127,7 +133,7 @@ void Spoiler(const CarFrame& frame, CarModel& model, Vec3 anchor) {
     const std::string& kind = frame.spec.trim.spoiler;
     const float width = frame.At(anchor.z).halfWidth * 2;
     if (kind == "lip") {
-        model.body.Box("Paint", anchor + Vec3(0, 0.02f, -0.02f), {width * 0.78f, 0.03f, 0.12f}, {0, 0.25f, 1});
+        model.body.Box("Paint", anchor + Vec3(0, 0.0f, -0.03f), {width * 0.72f, 0.03f, 0.12f}, {0, 0.25f, 1});
     } else if (kind == "ducktail") {
         model.body.Box("Paint", anchor + Vec3(0, 0.04f, -0.02f), {width * 0.84f, 0.05f, 0.22f}, {0, 0.45f, 1});
     } else if (kind == "wing") {
@@ -148,7 +154,8 @@ void RoofDetails(const CarFrame& frame, CarModel& model) {
     const float roofHalf = (s.halfWidth - s.tumble - s.shoulder) * cabin.width;
     if (spec.trim.roofRack) {
         for (const float sign : {-1.f, 1.f})
-            model.body.Box("Trim", {sign * roofHalf * 0.8f, roofY + 0.05f, (front + back) / 2}, {0.04f, 0.05f, front - back});
+            model.body.Box("Trim", {sign * roofHalf * 0.8f, roofY + 0.05f, (front + back) / 2},
+                           {0.04f, 0.05f, front - back});
         for (const float t : {0.25f, 0.75f})
             model.body.Box("Trim", {0, roofY + 0.08f, front + (back - front) * t}, {roofHalf * 1.7f, 0.03f, 0.05f});
     }
@@ -163,21 +170,20 @@ void RoofDetails(const CarFrame& frame, CarModel& model) {
         model.body.Box("Beacon", {0, roofY + 0.1f, barZ}, {0.46f, 0.14f, 0.12f});
     }
     if (spec.trim.ladder) {
-        float top = roofY, from = front, to = back;
+        // Over the cab and along the whole body behind it.
+        float top = roofY, to = back;
         for (const ShapeBlock& block : spec.body.blocks) {
-            if (block.top * spec.size.height >= top) {
-                top = block.top * spec.size.height;
-                from = frame.ZAt(block.from) + 0.6f;
-                to = frame.ZAt(block.to) + 0.1f;
-            }
+            top = std::max(top, block.top * spec.size.height);
+            to = std::min(to, frame.ZAt(block.to) + 0.2f);
         }
-        const float y = top + 0.14f, half = 0.28f;
+        const float from = front - 0.1f, y = top + 0.14f, half = 0.28f;
         for (const float sign : {-1.f, 1.f}) {
             model.body.Box("Chrome", {sign * half, y, (from + to) / 2}, {0.05f, 0.08f, from - to});
-            model.body.Box("Trim", {sign * half, top + 0.05f, from - 0.3f}, {0.05f, 0.1f, 0.05f});
-            model.body.Box("Trim", {sign * half, top + 0.05f, to + 0.3f}, {0.05f, 0.1f, 0.05f});
+            for (const float z : {from - 0.3f, to + 0.3f})
+                model.body.Box("Trim", {sign * half, (y + top) / 2, z}, {0.05f, y - top, 0.05f});
         }
-        for (float z = to + 0.15f; z < from - 0.1f; z += 0.35f) model.body.Box("Chrome", {0, y, z}, {half * 2, 0.03f, 0.03f});
+        for (float z = to + 0.15f; z < from - 0.1f; z += 0.45f)
+            model.body.Box("Chrome", {0, y, z}, {half * 2, 0.03f, 0.03f});
     }
 }
 
@@ -185,21 +191,27 @@ void FrontAndBack(const CarFrame& frame, CarModel& model) {
     const CarSpec& spec = frame.spec;
     const Section nose = frame.At(frame.noseZ - 0.05f);
     if (spec.trim.bullBar) {
-        const float z = frame.noseZ + 0.1f, low = nose.bottom + 0.05f, high = nose.bottom + (nose.top - nose.bottom) * 0.7f;
+        const float z = frame.noseZ + 0.1f, low = nose.bottom + 0.05f,
+                    high = nose.bottom + (nose.top - nose.bottom) * 0.7f;
         for (const float sign : {-1.f, 1.f})
-            model.body.Box("Trim", {sign * nose.halfWidth * 0.45f, (low + high) / 2, z - 0.03f}, {0.06f, high - low, 0.06f});
+            model.body.Box("Trim", {sign * nose.halfWidth * 0.45f, (low + high) / 2, z - 0.03f},
+                           {0.06f, high - low, 0.06f});
         model.body.Box("Trim", {0, high, z}, {nose.halfWidth * 1.1f, 0.06f, 0.06f});
         model.body.Box("Trim", {0, low + 0.1f, z}, {nose.halfWidth * 1.3f, 0.08f, 0.08f});
     }
     const Section tail = frame.At(frame.tailZ + 0.05f);
     if (spec.trim.spareWheel && frame.detail.small) {
-        const MeshBuilder spare = MakeWheel(spec.size.wheelRadius, spec.size.wheelWidth, spec.trim.spokes, true, frame.detail);
-        const Mat4 place = glm::translate(Mat4(1), {0, (tail.bottom + tail.top) / 2, frame.tailZ - spec.size.wheelWidth / 2 - 0.02f}) *
-                           glm::rotate(Mat4(1), Pi / 2, Vec3(0, 1, 0));
+        const MeshBuilder spare =
+            MakeWheel(spec.size.wheelRadius, spec.size.wheelWidth, spec.trim.spokes, true, frame.detail);
+        const Mat4 place =
+            glm::translate(Mat4(1), {0, (tail.bottom + tail.top) / 2, frame.tailZ - spec.size.wheelWidth / 2 - 0.02f}) *
+            glm::rotate(Mat4(1), Pi / 2, Vec3(0, 1, 0));
         model.body.Append(spare, place);
     }
     for (int k = 0; k < spec.trim.exhausts && frame.detail.small; ++k) {
-        const float x = spec.trim.exhausts == 1 ? tail.halfWidth * 0.55f : (float(k) / float(spec.trim.exhausts - 1) * 2 - 1) * tail.halfWidth * 0.6f;
+        const float x = spec.trim.exhausts == 1
+                            ? tail.halfWidth * 0.55f
+                            : (float(k) / float(spec.trim.exhausts - 1) * 2 - 1) * tail.halfWidth * 0.6f;
         const float y = spec.size.rideHeight + 0.06f;
         const std::vector<Vec3> path = {{x, y, frame.tailZ + 0.3f}, {x, y, frame.tailZ + 0.03f}};
         model.body.Sweep("Chrome", path, {{1, 0, 0}, {1, 0, 0}}, {{0, 1, 0}, {0, 1, 0}}, Ellipse(Vec2(0.035f), 8));

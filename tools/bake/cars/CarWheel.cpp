@@ -18,7 +18,8 @@ void Lathe(MeshBuilder& mesh, const std::string& slot, const std::vector<Vec2>& 
         }
         grid.push_back(std::move(ring));
     }
-    mesh.Surface(grid, [&](size_t, size_t) { return slot; }, [](Vec3 p) { return Vec3(0, p.y, p.z); }, true);
+    mesh.Surface(
+        grid, [&](size_t, size_t) { return slot; }, [](Vec3 p) { return Vec3(0, p.y, p.z); }, true);
 }
 
 std::vector<Vec3> Disc(float x, float radius, int sides) {
@@ -37,9 +38,9 @@ MeshBuilder MakeWheel(float radius, float width, int spokes, bool facingRight, c
     const float half = width / 2, rim = radius * RimShare;
     const int sides = detail.wheelSides;
     const std::vector<Vec2> tyre =
-        detail.small ? std::vector<Vec2>{{-half * 0.9f, rim * 0.98f}, {-half, rim + (radius - rim) * 0.55f},
+        detail.small ? std::vector<Vec2>{{-half * 0.9f, rim * 0.98f},     {-half, rim + (radius - rim) * 0.55f},
                                          {-half * 0.8f, radius * 0.985f}, {0, radius},
-                                         {half * 0.8f, radius * 0.985f}, {half, rim + (radius - rim) * 0.55f},
+                                         {half * 0.8f, radius * 0.985f},  {half, rim + (radius - rim) * 0.55f},
                                          {half * 0.9f, rim * 0.98f}}
                      : std::vector<Vec2>{{-half, rim}, {-half * 0.8f, radius}, {half * 0.8f, radius}, {half, rim}};
     Lathe(wheel, "Tyre", tyre, sides);
@@ -73,8 +74,8 @@ void AddWheels(const CarFrame& frame, CarModel& model) {
     for (const bool front : {true, false}) {
         for (const bool right : {false, true}) {
             model.wheels[front ? 0 : 1][right ? 1 : 0] =
-                MakeWheel(frame.WheelRadius(front), spec.size.wheelWidth * (front ? 1 : spec.size.rearWheelRadius /
-                                                                                           spec.size.wheelRadius),
+                MakeWheel(frame.WheelRadius(front),
+                          spec.size.wheelWidth * (front ? 1 : spec.size.rearWheelRadius / spec.size.wheelRadius),
                           spec.trim.spokes, right, frame.detail);
         }
     }

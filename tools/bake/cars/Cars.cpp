@@ -11,7 +11,8 @@ constexpr std::string_view Bodies = "cars/bodies/";
 /// The profile a description names, read without parsing the whole description twice.
 std::string BodyNamed(const Bakery& bakery, const std::string& file) {
     const Node description = bakery.ReadYaml(file);
-    if (!description.IsMap() || !description["body"].IsString()) throw ContentError(file + ": body: expected a profile's name");
+    if (!description.IsMap() || !description["body"].IsString())
+        throw ContentError(file + ": body: expected a profile's name");
     return description["body"].AsString();
 }
 
@@ -26,7 +27,8 @@ void PlanCars(Bakery& bakery) {
             body = std::string(Bodies) + BodyNamed(bakery, file) + ".yaml";
         } catch (const ContentError& error) {
             // A description too damaged to name its profile still gets a job, so that its error is reported.
-            bakery.AddJob(file, {file}, [message = std::string(error.what())](Output&) { throw ContentError(message); });
+            bakery.AddJob(file, {file},
+                          [message = std::string(error.what())](Output&) { throw ContentError(message); });
             continue;
         }
         if (std::ranges::find(bodies, body) == bodies.end()) {

@@ -29,8 +29,8 @@ void MeshBuilder::Triangle(Part& part, uint32_t a, uint32_t b, uint32_t c) {
     part.indices.insert(part.indices.end(), {a, b, c});
 }
 
-void MeshBuilder::Surface(const Grid& grid, const SlotOf& slotOf,
-                          const std::function<Vec3(Vec3 point)>& outward, bool closed) {
+void MeshBuilder::Surface(const Grid& grid, const SlotOf& slotOf, const std::function<Vec3(Vec3 point)>& outward,
+                          bool closed) {
     const size_t rows = grid.size(), columns = rows ? grid[0].size() : 0;
     if (rows < 2 || columns < 2) return;
     const auto at = [&](long i, long j) {
@@ -50,7 +50,8 @@ void MeshBuilder::Surface(const Grid& grid, const SlotOf& slotOf,
             Vec3 along = at(i + 1, j) - at(i - 1, j), across = at(i, j + 1) - at(i, j - 1);
             // Where a row shrinks to a point, the next row in shows which way the surface runs.
             if (LengthSquared(along) < 1e-10f) along = at(i + 2, j) - at(i - 2, j);
-            if (LengthSquared(across) < 1e-10f) across = at(i + (i == 0 ? 1 : -1), j + 1) - at(i + (i == 0 ? 1 : -1), j - 1);
+            if (LengthSquared(across) < 1e-10f)
+                across = at(i + (i == 0 ? 1 : -1), j + 1) - at(i + (i == 0 ? 1 : -1), j - 1);
             normals[i][j] = SafeNormal(Cross(along, across), Vec3(0, 1, 0));
             agreement += Dot(normals[i][j], outward(grid[i][j]));
         }
@@ -163,9 +164,11 @@ void MeshBuilder::Append(const MeshBuilder& other, const Mat4& place) {
         Part& part = PartFor(from.slot);
         const auto first = static_cast<uint32_t>(part.corners.size());
         for (const MeshCorner& corner : from.corners)
-            part.corners.push_back({Vec3(place * Vec4(corner.position, 1)), SafeNormal(turn * corner.normal, {0, 1, 0})});
+            part.corners.push_back(
+                {Vec3(place * Vec4(corner.position, 1)), SafeNormal(turn * corner.normal, {0, 1, 0})});
         for (size_t k = 0; k + 2 < from.indices.size(); k += 3) {
-            const uint32_t a = first + from.indices[k], b = first + from.indices[k + 1], c = first + from.indices[k + 2];
+            const uint32_t a = first + from.indices[k], b = first + from.indices[k + 1],
+                           c = first + from.indices[k + 2];
             part.indices.insert(part.indices.end(), {a, mirrored ? c : b, mirrored ? b : c});
         }
     }

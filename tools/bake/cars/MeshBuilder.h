@@ -54,8 +54,8 @@ private:
     std::vector<Part> parts;
 };
 
-/// Points around a rounded rectangle of half-size `half` with corners of `radius`, `perCorner` points each, anticlockwise
-/// from the right-hand middle.
+/// Points around a rounded rectangle of half-size `half` with corners of `radius`, `perCorner` points each,
+/// anticlockwise from the right-hand middle.
 std::vector<Vec2> RoundedRectangle(Vec2 half, float radius, int perCorner);
 /// Points around an ellipse, anticlockwise from the right.
 std::vector<Vec2> Ellipse(Vec2 half, int count);
