@@ -5,9 +5,10 @@
 namespace kerbside {
 namespace {
 
-constexpr float TuckUnder = 0.04f;   ///< the sill sits in from the widest point, fraction of the half-width
-constexpr float SideBulge = 0.025f;  ///< the side swells out by this fraction of the half-width
-constexpr float BottomEdge = 0.05f;  ///< m, radius of the sill's edge
+constexpr float TuckUnder = 0.04f;      ///< the sill sits in from the widest point, fraction of the half-width
+constexpr float SideBulge = 0.025f;     ///< the side swells out by this fraction of the half-width
+constexpr float BottomEdge = 0.05f;     ///< m, radius of the sill's edge
+constexpr float WingThickness = 0.06f;  ///< m, of the body over the top of a wheel arch
 
 }  // namespace
 
@@ -46,7 +47,10 @@ Section CarFrame::At(float z) const {
     s.halfWidth = spec.body.plan.At(station) * size.width / 2;
     s.top = spec.body.top.At(station) * size.height;
     s.bottom = size.rideHeight + spec.body.bottom.At(station) * size.height;
-    s.bottom = std::max(s.bottom, ArchTop(z));
+    // The wings swell over the wheels wherever the bonnet or deck would come too close to them.
+    const float arch = ArchTop(z);
+    s.bottom = std::max(s.bottom, arch);
+    if (arch > 0) s.top = std::max(s.top, arch + WingThickness);
     const float inset = EndInset(z);
     s.halfWidth -= inset;
     s.top -= inset * 0.5f;

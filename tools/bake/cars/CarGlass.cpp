@@ -126,7 +126,7 @@ void AddGlasshouse(const CarFrame& frame, CarModel& model) {
     }
     const float screenZ = frame.ZAt(cabin.screen);
     const Section atScreen = frame.At(screenZ);
-    model.body.Box("Interior", {0, atScreen.top + 0.02f, screenZ - 0.2f},
+    model.body.Box("Interior", {0, atScreen.top - 0.04f, screenZ - 0.3f},
                    {(atScreen.halfWidth - atScreen.shoulder) * 1.8f, 0.12f, 0.4f});
     model.markers.push_back({"SeatDriver", {-seatX, belt - 0.3f, seatZ - 0.2f}});
     model.markers.push_back({"SeatPassenger", {seatX, belt - 0.3f, seatZ - 0.2f}});

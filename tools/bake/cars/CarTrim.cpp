@@ -121,10 +121,14 @@ void Mirrors(const CarFrame& frame, CarModel& model) {
     }
 }
 
-/// Where a spoiler would sit: the roof's trailing edge on a hatch, or else the end of the boot deck.
-Vec3 SpoilerAnchor(const CarFrame& frame) {
+/// Where a spoiler would sit: the roof's trailing edge over a steep tailgate, or else the end of the boot deck.
+bool OnRoof(const CarFrame& frame) {
     const BodyProfile::Cabin& cabin = frame.spec.body.cabin;
-    if (cabin.tail > 0.9f && !cabin.open) return {0, frame.RoofY(), frame.ZAt(cabin.roofEnd)};
+    return cabin.tail > 0.9f && !cabin.open && (cabin.tail - cabin.roofEnd) * frame.spec.size.length < 1;
+}
+
+Vec3 SpoilerAnchor(const CarFrame& frame) {
+    if (OnRoof(frame)) return {0, frame.RoofY(), frame.ZAt(frame.spec.body.cabin.roofEnd)};
     const float z = frame.tailZ + 0.08f;
     return {0, frame.At(z).top, z};
 }
@@ -137,11 +141,13 @@ void Spoiler(const CarFrame& frame, CarModel& model, Vec3 anchor) {
     } else if (kind == "ducktail") {
         model.body.Box("Paint", anchor + Vec3(0, 0.04f, -0.02f), {width * 0.84f, 0.05f, 0.22f}, {0, 0.45f, 1});
     } else if (kind == "wing") {
+        // On a roof the wing stands low, so it does not tower over the car.
+        const float rise = OnRoof(frame) ? 0.08f : 0.22f;
         for (const float sign : {-1.f, 1.f}) {
-            model.body.Box("Trim", anchor + Vec3(sign * width * 0.3f, 0.1f, 0), {0.03f, 0.2f, 0.09f});
-            model.body.Box("Trim", anchor + Vec3(sign * width * 0.44f, 0.22f, -0.04f), {0.015f, 0.1f, 0.3f});
+            model.body.Box("Trim", anchor + Vec3(sign * width * 0.3f, rise / 2, 0), {0.03f, rise, 0.09f});
+            model.body.Box("Trim", anchor + Vec3(sign * width * 0.44f, rise, -0.04f), {0.015f, 0.1f, 0.3f});
         }
-        model.body.Box("Paint", anchor + Vec3(0, 0.22f, -0.04f), {width * 0.88f, 0.03f, 0.3f}, {0, 0.12f, 1});
+        model.body.Box("Paint", anchor + Vec3(0, rise, -0.04f), {width * 0.88f, 0.03f, 0.3f}, {0, 0.12f, 1});
     }
 }
 
