@@ -194,6 +194,10 @@ CarSpec ReadCarSpec(const std::string& name, const Node& description, const Node
     car.bodyName = Within("body", [&] { return description["body"].AsString(); });
     car.body = Within(car.bodyName, [&] { return ReadBodyProfile(body); });
     car.size = Within("size", [&] { return SizeOf(description["size"]); });
+    const float rearAxle = car.body.axle * car.size.length + car.size.wheelbase;
+    if (rearAxle + car.size.rearWheelRadius > car.size.length)
+        throw ContentError(fmt::format("size: a wheelbase of {} m puts the rear wheels behind the tail of this {}",
+                                       car.size.wheelbase, car.bodyName));
     car.paint = ColorOf(description, "paint", Colors::White);
     car.trim =
         Within("trim", [&] { return TrimOf(description["trim"].IsNull() ? Node(Node::Map{}) : description["trim"]); });

@@ -208,6 +208,7 @@ TEST(CarsTest, AMalformedDescriptionGivesOneErrorNamingTheFileAndTheFault) {
         {"name: Fine\ncategory: SEDAN\nbody: test\nsize: {length: 4, wheelbase: 9}\n",
          "size: wheelbase: 9 lies outside"},
         {good + "trim: {grille: huge}\n", "trim: grille: huge is none of"},
+        {"name: Fine\ncategory: SEDAN\nbody: test\nsize: {length: 3, wheelbase: 2.5}\n", "behind the tail"},
         {good + "paint: [1, 2\n", "line"},
         {"name: Fine\ncategory: SEDAN\n", "body"},
     };
