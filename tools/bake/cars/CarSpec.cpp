@@ -112,7 +112,7 @@ CarSize SizeOf(const Node& size) {
 CarTrim TrimOf(const Node& trim) {
     OnlyKeys(trim,
              {"frontLamps", "rearLamps", "grille", "bumpers", "arches", "spoiler", "stripes", "stripeColor", "roofRack",
-              "ladder", "bullBar", "spareWheel", "sign", "mirrors", "lightBar", "spokes", "exhausts"});
+              "ladder", "bullBar", "spareWheel", "sign", "mirrors", "boom", "lightBar", "spokes", "exhausts"});
     CarTrim t;
     t.frontLamps = Word(trim, "frontLamps", t.frontLamps, {"wide", "round", "slim", "twin", "tall", "pods"});
     t.rearLamps = Word(trim, "rearLamps", t.rearLamps, {"wide", "round", "strip", "tall"});
@@ -127,7 +127,8 @@ CarTrim TrimOf(const Node& trim) {
                              {"bullBar", &t.bullBar},
                              {"spareWheel", &t.spareWheel},
                              {"sign", &t.sign},
-                             {"mirrors", &t.mirrors}}) {
+                             {"mirrors", &t.mirrors},
+                             {"boom", &t.boom}}) {
         *flag = Within(key, [&] { return trim[key].AsBool(*flag); });
     }
     t.lightBar = trim.Has("lightBar");

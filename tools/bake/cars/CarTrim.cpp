@@ -193,6 +193,28 @@ void RoofDetails(const CarFrame& frame, CarModel& model) {
     }
 }
 
+/// A boom rising from a post behind the cab to beyond the tail, a hook hanging from it, and a wheel lift below.
+void Boom(const CarFrame& frame, CarModel& model) {
+    const CarSpec& spec = frame.spec;
+    const float cabBack = frame.ZAt(spec.body.cabin.tail) - 0.35f;
+    const float deck = frame.At(cabBack).top, height = spec.size.height;
+    model.body.Box("Paint", {0, (deck + height * 0.9f) / 2, cabBack}, {0.3f, height * 0.9f - deck, 0.3f});
+    const Vec3 foot(0, height * 0.86f, cabBack), tip(0, height * 1.02f, frame.tailZ - 0.35f);
+    const int steps = frame.detail.small ? 4 : 1;
+    std::vector<Vec3> path, sides, ups;
+    for (int k = 0; k <= steps; ++k) {
+        path.push_back(Lerp(foot, tip, float(k) / float(steps)));
+        sides.push_back({1, 0, 0});
+        ups.push_back(Normalized(Cross(tip - foot, Vec3(1, 0, 0))));
+    }
+    model.body.Sweep("Trim", path, sides, ups, RoundedRectangle({0.08f, 0.09f}, 0.03f, frame.detail.small ? 2 : 1));
+    const float hook = spec.size.rideHeight + 0.45f;
+    model.body.Box("Chrome", {0, (tip.y + hook) / 2, tip.z}, {0.02f, tip.y - hook, 0.02f});
+    model.body.Box("Chrome", {0, hook - 0.04f, tip.z}, {0.05f, 0.1f, 0.08f});
+    model.body.Box("Trim", {0, spec.size.rideHeight + 0.1f, frame.tailZ - 0.25f},
+                   {spec.size.width * 0.7f, 0.08f, 0.5f});
+}
+
 void FrontAndBack(const CarFrame& frame, CarModel& model) {
     const CarSpec& spec = frame.spec;
     const Section nose = frame.At(frame.noseZ - 0.05f);
@@ -235,6 +257,7 @@ void AddTrim(const CarFrame& frame, CarModel& model) {
     Spoiler(frame, model, anchor);
     RoofDetails(frame, model);
     FrontAndBack(frame, model);
+    if (frame.spec.trim.boom) Boom(frame, model);
     model.markers.push_back({"SpoilerAnchor", anchor});
 }
 
