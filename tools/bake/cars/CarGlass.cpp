@@ -5,6 +5,7 @@ namespace {
 
 constexpr float PillarWidth = 0.08f;  ///< m
 constexpr float SealHeight = 0.05f;   ///< m, the strip between the belt and the glass
+constexpr float FlatFront = 0.5f;     ///< m; a windscreen that leans back less than this stands upright
 
 /// The glasshouse in half rings: a seal on the belt, the side glass leaning in, a rounded roof edge, the roof.
 struct GlassRing {
@@ -104,8 +105,11 @@ void AddGlasshouse(const CarFrame& frame, CarModel& model) {
             return "Glass";
         }
         if (k <= 4) return "Paint";
-        if (k == 5 && station > cabin.roof && station < cabin.roofEnd) return "Paint";
         const bool roof = station > cabin.roof && station < cabin.roofEnd;
+        // Over a flat-fronted windscreen, a dark band: a bus's destination display, a lorry's sun visor.
+        const float ramp = cabin.roof - cabin.screen;
+        if (!roof && ramp * length < FlatFront && station < cabin.roof && station > cabin.roof - ramp * 0.25f)
+            return "Trim";
         if (!roof) return "Glass";
         return spec.trim.stripes == "centre" ? "Decal" : "Paint";
     };
