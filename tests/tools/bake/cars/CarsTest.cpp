@@ -101,6 +101,8 @@ void ExpectWhole(const std::string& name, const tinygltf::Model& model, const No
     const tinygltf::Node* body = tree.Child(root, "Body");
     ASSERT_NE(body, nullptr);
     for (const std::string& slot : BodySlots) EXPECT_TRUE(tree.Slots(*body).contains(slot)) << slot;
+    for (const tinygltf::Primitive& primitive : model.meshes.at(body->mesh).primitives)
+        EXPECT_TRUE(primitive.attributes.contains("TEXCOORD_0")) << "a livery needs texture coordinates";
     for (const std::string door : {"DoorLeft", "DoorRight"}) {
         const tinygltf::Node* node = tree.Child(root, door);
         ASSERT_NE(node, nullptr) << door;
