@@ -3,9 +3,13 @@
 //     <name>              the root, on the ground midway between the axles, facing +Z
 //       Body              the shell, in slots Paint, Decal, Glass, Trim, Chrome, Interior, LampFront, LampRear,
 //                         BlinkerLeft, BlinkerRight and, where fitted, Beacon
-//       DoorLeft, DoorRight         door panels, each node at its hinge
+//       DoorLeft, DoorRight         door panels in Paint (and Decal), each node at its hinge; a door opens about Y
 //       WheelFL, WheelFR, WheelRL, WheelRR   at the hubs; the first child, RimMount, holds the rim and tyre
+//                         (Chrome, Trim, Tyre) and turns about X
 //       SpoilerAnchor, LampFrontLeft, LampFrontRight, LampRearLeft, LampRearRight, SeatDriver, SeatPassenger
+//                         empties; the driver sits on the left
+//
+// Lamps and blinkers carry their lit colour as emission, for the game to switch. The far model is one node, Far.
 #include "bake/cars/CarFile.h"
 
 #include <sstream>
