@@ -118,7 +118,8 @@ void Boom(const CarFrame& frame, CarModel& model) {
 
 void AddTrim(const CarFrame& frame, CarModel& model) {
     AddBumpers(frame, model);
-    AddArches(frame, model);
+    if (frame.detail.small || frame.spec.trim.arches == "fenders" || frame.spec.trim.arches == "rearfenders")
+        AddArches(frame, model);
     if (frame.spec.trim.mirrors && frame.detail.small) Mirrors(frame, model);
     const Vec3 anchor = SpoilerAnchor(frame);
     Spoiler(frame, model, anchor);
