@@ -203,6 +203,7 @@ void AddBlocks(const CarFrame& frame, CarModel& model) {
             s.bottom = std::min(s.bottom, s.top - 0.04f);
             s.tumble = 0.01f * s.halfWidth;
             s.shoulder = std::min(block.round, (s.top - s.bottom) * 0.3f);
+            s.middle = s.top;
             sections.push_back(s);
         }
         const Loft loft = LoftOf(frame, sections, block.slot != "Paint" || spec.trim.stripes == "none");
