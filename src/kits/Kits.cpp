@@ -4,12 +4,14 @@
 #include "engine/scene/Type.h"
 #include "kits/cameras/Cameras.h"
 #include "kits/sound/EngineSound.h"
+#include "kits/ui/KitUi.h"
 
 namespace kerbside {
 
 void InstallKits(Engine& engine) {
     InstallCameras(engine);
     engine.Types().Add<EngineSound>();
+    InstallUiKit(engine);
 }
 
 }  // namespace kerbside

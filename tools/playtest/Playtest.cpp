@@ -29,6 +29,7 @@ Playtest::Playtest(Engine& engine, std::ostream& output)
           if (severity == Severity::Fault && firstFault.empty()) firstFault = message;
       }) {
     AddBasicCommands(*this);
+    AddPointerCommands(*this);
 }
 
 void Playtest::AddCommand(std::string_view usage, Action action) {

@@ -64,5 +64,7 @@ private:
 
 /// wait, until scene, pref, set, expect, get and call.
 void AddBasicCommands(Playtest& playtest);
+/// tap, hold, release, drag, key, ui, until text, show and shot.
+void AddPointerCommands(Playtest& playtest);
 
 }  // namespace kerbside

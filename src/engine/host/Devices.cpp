@@ -7,6 +7,7 @@
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/controls/Controls.h"
 
 namespace kerbside {
 
@@ -20,6 +21,7 @@ void InstallDevices(Engine& engine) {
     InstallAudio(engine);
     if (options.windowWidth > 0) Screen::Resize(options.windowWidth, options.windowHeight);
     InstallUi(engine);
+    InstallControls(engine);
 }
 
 std::filesystem::path ShippedAssets() {
