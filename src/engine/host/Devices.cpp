@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Installation.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Ui.h"
@@ -19,6 +20,7 @@ void InstallDevices(Engine& engine) {
     engine.Add<Screen>();
     InstallAnimation(engine);
     InstallAudio(engine);
+    InstallPlatformServices(engine);
     if (options.windowWidth > 0) Screen::Resize(options.windowWidth, options.windowHeight);
     InstallUi(engine);
     InstallControls(engine);
