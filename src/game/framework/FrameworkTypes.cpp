@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/framework/dialogs/DialogManager.h"
 #include "game/framework/localisation/LocalisationComponents.h"
 #include "game/framework/loop/CoreUpdateManager.h"
 
@@ -9,6 +10,8 @@ namespace kerbside {
 
 void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<CoreUpdateManager>();
+    types.Add<DialogInstance>();
+    types.Add<DialogManager>();
     types.Add<LocaliseText>();
     types.Add<LocaliseImage>();
     types.Add<OnButtonClickSetLanguage>();
