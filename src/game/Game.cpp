@@ -5,6 +5,8 @@
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/loop/CoreUpdateManager.h"
 #include "game/gamestructure/GameStructureTypes.h"
+#include "game/levels/LevelTypes.h"
+#include "game/services/ServiceTypes.h"
 #include "game/state/StateTypes.h"
 #include "kits/Kits.h"
 #include "providers/Answers.h"
@@ -18,6 +20,8 @@ void InstallGame(Engine& engine) {
     RegisterFrameworkTypes(engine.Types());
     RegisterStateTypes(engine.Types());
     RegisterGameStructureTypes(engine.Types());
+    RegisterServiceTypes(engine.Types());
+    RegisterLevelTypes(engine.Types());
 }
 
 void StartGame() {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "bake/Art.h"
 #include "bake/Bakery.h"
 #include "bake/LocaleTables.h"
 #include "bake/Sounds.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         PlanLocaleTables(bakery);
         PlanSounds(bakery);
         PlanUiAssets(bakery);
+        PlanArt(bakery);
 
         const size_t toolVersion = std::hash<std::string>()(bakery.ReadBytes("/proc/self/exe"));
         const std::vector<std::string> errors = bakery.Run(std::to_string(toolVersion));

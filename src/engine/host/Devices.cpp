@@ -2,11 +2,13 @@
 
 #include "engine/animation/Animations.h"
 #include "engine/audio/Audio.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Installation.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Controls.h"
 
@@ -18,10 +20,14 @@ void InstallDevices(Engine& engine) {
     engine.Add<Installation>(options);
     engine.Add<PrefStore>(options.data);
     engine.Add<Screen>();
+    if (options.windowWidth > 0) Screen::Resize(options.windowWidth, options.windowHeight);
+    InstallRendering(engine);
+    // A real run opens its window before any other device, so that a missing display is the one message it gives.
+    if (!options.headless) engine.Get<Renderer>().OpenWindow();
     InstallAnimation(engine);
     InstallAudio(engine);
     InstallPlatformServices(engine);
-    if (options.windowWidth > 0) Screen::Resize(options.windowWidth, options.windowHeight);
+    InstallPhysics(engine);
     InstallUi(engine);
     InstallControls(engine);
 }

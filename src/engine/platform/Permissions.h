@@ -5,7 +5,7 @@
 
 namespace kerbside {
 
-/// The system's run-time permissions ("android.permission.ACCESS_COARSE_LOCATION"). A desktop asks the player for
+/// The system's run-time permissions, such as coarse location, by their system names. A desktop asks the player for
 /// none of them, so each is granted, and a request is answered at once.
 namespace Permissions {
 

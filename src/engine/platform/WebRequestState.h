@@ -23,6 +23,7 @@ struct WebRequest::State {
     std::string body;
     std::string error;
     std::vector<std::pair<std::string, std::string>> headers;
+    size_t headerBytes = 0;
     long code = 0;
     int64_t received = 0;
     int64_t expected = -1;

@@ -13,6 +13,8 @@ using State = WebRequest::State;
 constexpr long MostRedirects = 5;
 constexpr const char* WebSchemes = "http,https";
 constexpr const char* UserAgent = "Kerbside/1.2";
+/// Of all the headers of one answer, so that a hostile server cannot fill the memory with them.
+constexpr size_t MostHeaderBytes = 64 << 10;
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto& state = *static_cast<State*>(user);
@@ -35,7 +37,15 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     auto& state = *static_cast<State*>(user);
     const std::string_view line(data, size * count);
     // Each response of a redirect chain starts with its status line; only the last one's headers count.
-    if (line.starts_with("HTTP/")) state.headers.clear();
+    if (line.starts_with("HTTP/")) {
+        state.headers.clear();
+        state.headerBytes = 0;
+    }
+    state.headerBytes += line.size();
+    if (state.headerBytes > MostHeaderBytes) {
+        state.Fail("the answer's headers are too long");
+        return 0;
+    }
     const size_t colon = line.find(':');
     if (colon != line.npos) {
         state.headers.emplace_back(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));

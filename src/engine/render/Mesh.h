@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include <glm/gtc/type_precision.hpp>
+
+#include "engine/core/Errors.h"
 #include "engine/core/Shapes.h"
 #include "engine/render/gl/GlObject.h"
+#include "engine/scene/Asset.h"
 
 namespace kerbside {
 
@@ -11,18 +16,32 @@ struct Vertex {
     Vec3 position{0};
     Vec3 normal = Axis::Up;
     Vec2 uv{0};
+    glm::u8vec4 color{255};  ///< sRGB and alpha, multiplying the material's
 };
 
-/// Triangles, clockwise from the front, in one part for each material slot. Shared as an Asset.
+/// Triangles, clockwise from the front, in one part for each material slot. Shared as an Asset, read from a binary
+/// glTF file, or built at run time (see MeshBuilder).
 class Mesh {
 public:
     using Part = std::vector<uint32_t>;
 
-    /// Throws ContentError for an index with no vertex.
-    Mesh(std::vector<Vertex> vertices, std::vector<Part> parts);
+    static constexpr std::string_view Extension = ".glb";
+    /// Reads a binary or text glTF file with its buffers inside. A damaged, cut-off or oversized one is a failure.
+    static Result<Asset<Mesh>> Decode(std::string_view bytes);
+
+    /// Throws ContentError for an index with no vertex. Slots without a name are called "0", "1" and so on.
+    Mesh(std::vector<Vertex> vertices, std::vector<Part> parts, std::vector<std::string> slotNames = {});
 
     const Bounds& LocalBounds() const { return bounds; }
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<Part>& Parts() const { return parts; }
     size_t PartCount() const { return parts.size(); }
+    const std::string& SlotName(size_t part) const { return slots.at(part); }
+    /// PartCount() when there is no such slot.
+    size_t SlotNamed(std::string_view name) const;
+    const Part& Indices(size_t part) const { return parts.at(part); }
+    size_t TriangleCount() const;
+
     /// For the engine's drawing code, while the context is open.
     void Draw(size_t part) const;
 
@@ -31,6 +50,7 @@ private:
 
     std::vector<Vertex> vertices;
     std::vector<Part> parts;
+    std::vector<std::string> slots;
     Bounds bounds;
     mutable GlObject layout, vertexBuffer;
     mutable std::vector<GlObject> indexBuffers;

@@ -6,16 +6,32 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Quality.h"
 #include "engine/scene/System.h"
 
 namespace kerbside {
 
+class Camera;
 class Engine;
+class RenderTarget;
+class ShadowMap;
+class WorldPainter;
 
-/// Draws frames. It owns the window, which it opens on first need, so a run that draws nothing never touches GL.
+/// How much a frame cost to draw.
+struct FrameFigures {
+    int cameras = 0;
+    int draws = 0;         ///< surfaces drawn by the cameras, after culling
+    size_t triangles = 0;  ///< in those surfaces
+    int shadowDraws = 0;   ///< surfaces drawn into the shadow map
+};
+
+/// Draws frames: every enabled camera in its order, then the overlays. It owns the window, which it opens on first
+/// need, so a run that draws nothing never touches GL. The quality tier comes from the installation's "quality"
+/// setting ("low", "mid", "high"), or else is low on a software renderer and high elsewhere.
 class Renderer : public System {
 public:
-    explicit Renderer(bool headless) : headless(headless) {}
+    explicit Renderer(bool headless);
+    ~Renderer() override;
 
     /// Throws StartupError when the window cannot be opened.
     Window& OpenWindow();
@@ -24,14 +40,34 @@ public:
     /// Draws a frame of the screen's size and reads it back.
     Picture Capture();
 
+    QualityTier Tier() const { return tier; }
+    void SetTier(QualityTier value);
+    const QualitySettings& Quality() const { return quality; }
+    /// Between 0.25 and 1 of the screen's pixels, overriding the tier's.
+    void SetRenderScale(float scale);
+    const FrameFigures& LastFrame() const { return figures; }
+
     void BeginFrame() override;
     void Draw() override;
 
 private:
     void DrawFrame(unsigned framebuffer, glm::ivec2 size);
+    void DrawWorld(unsigned framebuffer, glm::ivec2 size);
+    void DrawCamera(const Camera& camera, glm::ivec2 frameSize);
+    void CastShadows();
+    RenderTarget& WorldFrame(glm::ivec2 screenSize);
+    void ChooseTier();
 
     bool headless;
+    bool tierChosen = false;
+    QualityTier tier = QualityTier::Low;
+    QualitySettings quality;
     std::unique_ptr<Window> window;
+    std::unique_ptr<WorldPainter> painter;
+    std::unique_ptr<ShadowMap> shadows;
+    std::unique_ptr<RenderTarget> worldFrame, resolvedFrame;
+    bool shadowsCast = false;
+    FrameFigures figures;
     std::vector<Ref<Overlay>> overlays;
 };
 

@@ -35,7 +35,7 @@ void ShadowMap::Aim(Vec3 focus, Vec3 toSun) {
         glm::ortho(-reach, reach, -reach, reach, -DepthReach, DepthReach) * Compose(-center, toLight, Vec3(1));
 }
 
-void ShadowMap::Cast(Vec3 focus, Vec3 toSun, std::span<const Surface> casters) {
+int ShadowMap::Cast(Vec3 focus, Vec3 toSun, std::span<const Surface> casters) {
     Aim(focus, toSun);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     glViewport(0, 0, side, side);
@@ -44,12 +44,15 @@ void ShadowMap::Cast(Vec3 focus, Vec3 toSun, std::span<const Surface> casters) {
     glDisable(GL_CULL_FACE);
     shader.Use();
     const Frustum covered(worldToClip);
+    int drawn = 0;
     for (const Surface& caster : casters) {
-        if (caster.material->color.a < 1) continue;
+        if (!caster.castsShadow || caster.material->IsSeeThrough()) continue;
         if (!covered.Touches(caster.mesh->LocalBounds().Transformed(caster.toWorld))) continue;
         shader.Set("toClip", worldToClip * caster.toWorld);
         caster.mesh->Draw(caster.part);
+        ++drawn;
     }
+    return drawn;
 }
 
 void ShadowMap::Apply(const Shader& surfaceShader) const {

@@ -12,8 +12,8 @@ public:
     /// `side` is in texels; `reach` is the metres covered to each side of the focus.
     ShadowMap(int side, float reach);
 
-    /// Leaves its own frame bound. See-through surfaces cast no shadow.
-    void Cast(Vec3 focus, Vec3 toSun, std::span<const Surface> casters);
+    /// Leaves its own frame bound. See-through surfaces cast no shadow. Gives the number of surfaces drawn.
+    int Cast(Vec3 focus, Vec3 toSun, std::span<const Surface> casters);
     /// Hands the map to the surface shader, which must be in use.
     void Apply(const Shader& surfaceShader) const;
 

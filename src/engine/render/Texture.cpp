@@ -24,6 +24,16 @@ void Texture::Bind(int unit, Edges edges) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
+unsigned Texture::GlName() const {
+    if (!uploaded) Upload();
+    return uploaded.Name();
+}
+
+void Texture::RefreshSmallerCopies() const {
+    glBindTexture(GL_TEXTURE_2D, GlName());
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 void Texture::Upload() const {
     if (picture.pixels.size() != static_cast<size_t>(Width()) * Height() * Picture::Channels)
         throw std::logic_error("a picture's pixels do not match its size");

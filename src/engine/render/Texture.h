@@ -24,6 +24,10 @@ public:
 
     /// For the engine's drawing code, while the context is open.
     void Bind(int unit = 0, Edges edges = Edges::Clamp) const;
+    /// The GL texture, uploaded on first need; for drawing into it.
+    unsigned GlName() const;
+    /// Far views sample small copies of the picture; after drawing into the texture, they must be made again.
+    void RefreshSmallerCopies() const;
 
 private:
     void Upload() const;

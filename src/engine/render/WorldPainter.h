@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -10,7 +11,18 @@ namespace kerbside {
 
 class ShadowMap;
 
+/// A cone of light, as from a headlight or a street lamp.
+struct SpotLight {
+    Vec3 position{0};
+    Vec3 direction = Axis::Forward;  ///< of unit length
+    Color color;                     ///< times its intensity
+    float range = 20;                ///< metres
+    float cosHalfAngle = 0.9f;       ///< of half the cone's angle
+};
+
 struct Lighting {
+    static constexpr int MostSpots = 4;
+
     Vec3 toSun{0.48f, 0.8f, -0.36f};  ///< of unit length
     Color sun{0.85f, 0.78f, 0.62f};
     Color skyAmbient{0.4f, 0.46f, 0.58f};
@@ -18,12 +30,14 @@ struct Lighting {
     Color zenith{0.3f, 0.55f, 0.92f};
     Color horizon{0.78f, 0.87f, 0.96f};  ///< also the colour of fog
     float fogDensity = 0;                ///< per metre
+    std::vector<SpotLight> spots;        ///< the first MostSpots are used
 };
 
 struct Viewpoint {
     Vec3 position{0};
     Mat4 worldToClip{1};
     const ShadowMap* shadows = nullptr;  ///< already cast for this view; null draws none
+    bool sky = true;                     ///< false leaves the bare pixels as they are
 };
 
 /// One part of a mesh, placed in the world. It borrows the mesh and material for the length of a Paint.
@@ -32,6 +46,8 @@ struct Surface {
     size_t part = 0;
     const Material* material = nullptr;
     Mat4 toWorld{1};
+    bool castsShadow = true;
+    bool blended = false;  ///< drawn with the see-through ones, back to front, whatever its material
 };
 
 /// Paints lit surfaces and the sky into the bound frame, which needs a depth buffer. Needs an open context.
@@ -40,13 +56,17 @@ public:
     WorldPainter();
 
     void Paint(const Viewpoint& view, const Lighting& lighting, std::span<const Surface> surfaces) const;
+    /// Samples per texel for surfaces seen at a slant; 1 is off, as it must be on a software renderer.
+    void SetAnisotropy(float samples) { anisotropy = std::max(samples, 1.f); }
 
 private:
     void PaintSurface(const Surface& surface) const;
+    void Blend(const Material& material) const;
 
     Shader surfaceShader;
     Shader skyShader;
     Texture white{Picture::Filled(1, 1, Colors::White)};
+    float anisotropy = 1;
 };
 
 }  // namespace kerbside

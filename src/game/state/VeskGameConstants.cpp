@@ -11,7 +11,9 @@
 #include "game/framework/localisation/GlobalLocalisation.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
+#include "game/levels/AcademyLevel.h"
 #include "game/services/GooglePlus.h"
+#include "game/services/VeskFirebaseHelper.h"
 #include "game/state/EnumHelper.h"
 #include "game/state/PrefArrayCodec.h"
 
@@ -25,6 +27,7 @@ constexpr int LastGameplayBucket = 60;
 constexpr int LastDailyRewardDay = 29;
 constexpr std::string_view ApplicationVersionText = "1.2";
 constexpr int FirstLevelsWithTheirOwnTimer = 3;
+constexpr std::string_view CommonCityScene = "Roadsign_City_Common";
 constexpr std::string_view OwnedItAchievementKey = "ACH_Owned_it";
 constexpr std::string_view ContentFolder = "/dynamic_values/tazu/android/1_4/";
 
@@ -172,7 +175,33 @@ void VeskGameConstants::UnlockCarColors(const std::string& carName) {
     Prefs::Save();
 }
 
+std::vector<std::string> VeskGameConstants::CityPartsToLoad() {
+    std::vector<std::string> parts{std::string(CommonCityScene)};
+    const Level* selected = GameManager::IsActive() ? GameManager::Instance->Levels().Selected() : nullptr;
+    // A lesson with no parts of its own would leave nowhere to put its scene, so it gets the common one.
+    if (const auto* lesson = dynamic_cast<const AcademyLevel*>(selected); lesson && !lesson->MapParts().empty()) {
+        parts = lesson->MapParts();
+    }
+    parts.insert(parts.begin() + 1, LevelSceneToLoad);
+    return parts;
+}
+
 std::string VeskGameConstants::GetCurrentDate() { return Time::LocalDate().ToString("yyyy-MM-dd"); }
+
+void VeskGameConstants::GetVideoLevelWiseAnalyticsEvent() {
+    try {
+        const std::string level = VideoLevelwiseLastLevel();
+        const std::string mode = VideoLevelwiseLastMode();
+        const std::string key = std::string(KEY_VIDEOLEVELWISEADCOUNT) + mode + level;
+        const int count = Prefs::GetInt(key, 0) + 1;
+        Prefs::SetInt(key, count);
+        VeskFirebaseHelper::LogFireBaseEvent("get_video_levelwise", "video_count", count, false);
+        VeskFirebaseHelper::LogFireBaseEvent("get_video_levelwise", "current_level_played", level, false);
+        VeskFirebaseHelper::LogFireBaseEvent("get_video_levelwise", "chapter_name", mode, true);
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
+}
 
 std::string VeskGameConstants::GetGameplays() {
     const int played = GamePlayCounter();

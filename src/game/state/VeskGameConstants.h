@@ -54,8 +54,14 @@ public:
     /// Marks the car owned, saves, and unlocks its colours too when the remote switch says so.
     static void UnlockCar(const std::string& name);
     static void UnlockCarColors(const std::string& carName);
+    /// The scenes of the selected level: its map parts (or "Roadsign_City_Common") with its own scene second.
+    static std::vector<std::string> CityPartsToLoad();
+    static std::string CommonCitySceneToLoad() { return CityPartsToLoad().front(); }
     /// Today's local date in a short, readable form.
     static std::string GetCurrentDate();
+
+    /// Counts a rewarded video for the level last started, and reports it. Never throws.
+    static void GetVideoLevelWiseAnalyticsEvent();
 
     /// The bucket of GamePlayCounter: "10" up to 10, "20" up to 20 and so on to "60", then "61+".
     static std::string GetGameplays();

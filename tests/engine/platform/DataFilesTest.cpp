@@ -17,12 +17,12 @@ using NetworkTest = SceneTest;
 namespace fs = std::filesystem;
 
 TEST_F(DataFilesTest, FilesAreWrittenReadListedAndDeleted) {
-    ASSERT_TRUE(DataFiles::Write("pimoImg_0.pimo", "picture"));
+    ASSERT_TRUE(DataFiles::Write("promo_0.png", "picture"));
     ASSERT_TRUE(DataFiles::Write("cars/taxi", "bundle"));
     EXPECT_EQ(*DataFiles::Read("cars/taxi"), "bundle");
     EXPECT_TRUE(DataFiles::Exists("cars/taxi"));
     EXPECT_FALSE(DataFiles::Exists("cars"));
-    EXPECT_EQ(DataFiles::Size("pimoImg_0.pimo"), 7);
+    EXPECT_EQ(DataFiles::Size("promo_0.png"), 7);
     EXPECT_EQ(DataFiles::Size("nothing"), -1);
     EXPECT_EQ(DataFiles::List("cars"), std::vector<std::string>{"cars/taxi"});
     ASSERT_TRUE(DataFiles::Append("logs/log.txt", "one\n"));

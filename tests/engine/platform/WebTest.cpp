@@ -67,6 +67,9 @@ protected:
                                               return false;
                                           });
         });
+        routes.Get("/chatty", [](const httplib::Request&, httplib::Response& response) {
+            for (int i = 0; i < 2000; ++i) response.set_header("X-Filler-" + std::to_string(i), std::string(100, 'f'));
+        });
         routes.Get("/picture", [](const httplib::Request&, httplib::Response& response) {
             Picture picture = Picture::Filled(3, 2, Colors::Blue);
             picture.Set(2, 1, Colors::Red);
@@ -168,6 +171,7 @@ TEST_F(WebTest, FailuresSayWhatWentWrong) {
         {server.Url("/slow"), {.totalSeconds = 0.3f}, true, "timed out"},
         {server.Url("/big"), {.maxBytes = 1000}, true, "larger than 1000 bytes"},
         {server.Url("/chunked"), {.maxBytes = 2500}, true, "larger than 2500 bytes"},
+        {server.Url("/chatty"), {}, true, "headers are too long"},
         {server.Url("/cut"), {}, true, "transfer closed"},
         {"http://127.0.0.1:1/nothing-listens", {}, true, "onnect"},
         {"ftp://127.0.0.1/file", {}, true, "only http, https and file"},

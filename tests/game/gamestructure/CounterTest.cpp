@@ -90,3 +90,18 @@ TEST_F(CounterTest, NormalisesWithinItsRange) {
 
 }  // namespace
 }  // namespace kerbside
+
+namespace kerbside {
+namespace {
+
+TEST_F(CounterTest, AddingPastTheLargestNumberStaysAtTheMaximum) {
+    Counter coins({.Name = "Coins"}, "P0.", 0, nullptr, CounterOwnerKind::Player);
+    coins.Set(10);
+    coins.Increase(std::numeric_limits<int>::max());
+    EXPECT_EQ(coins.IntAmount(), std::numeric_limits<int>::max());
+    coins.Decrease(std::numeric_limits<int>::min());
+    EXPECT_EQ(coins.IntAmount(), std::numeric_limits<int>::max());
+}
+
+}  // namespace
+}  // namespace kerbside

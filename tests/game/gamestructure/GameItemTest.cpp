@@ -161,3 +161,18 @@ TEST_F(GameItemTest, CoinUnlockingPicksFromLockedAndAffordableItems) {
 
 }  // namespace
 }  // namespace kerbside
+
+namespace kerbside {
+namespace {
+
+TEST_F(GameItemTest, SelectingANumberNotHeldChangesNothing) {
+    StartGame();
+    LevelGameItemManager& levels = GameManager::Instance->Levels();
+    levels.SetSelected(3);
+    levels.SetSelected(99);
+    EXPECT_EQ(levels.Selected()->Number, 3);
+    EXPECT_EQ(levels.GetItem(2)->Description2(), levels.GetItem(2)->Description());
+}
+
+}  // namespace
+}  // namespace kerbside

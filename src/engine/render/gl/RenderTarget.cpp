@@ -4,13 +4,13 @@
 
 namespace kerbside {
 
-RenderTarget::RenderTarget(glm::ivec2 size) : size(size) {
+RenderTarget::RenderTarget(glm::ivec2 size, int samples) : size(size), samples(samples > 1 ? samples : 0) {
     glBindRenderbuffer(GL_RENDERBUFFER, color.Name());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, this->samples, GL_RGBA8, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color.Name());
     glBindRenderbuffer(GL_RENDERBUFFER, depth.Name());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, this->samples, GL_DEPTH_COMPONENT24, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Name());
     glViewport(0, 0, size.x, size.y);
 }
@@ -20,7 +20,16 @@ Picture RenderTarget::Read() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     picture.FlipRows();
+    for (size_t i = Picture::Channels - 1; i < picture.pixels.size(); i += Picture::Channels) picture.pixels[i] = 255;
     return picture;
+}
+
+void RenderTarget::CopyTo(unsigned otherFramebuffer, glm::ivec2 otherSize) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, otherFramebuffer);
+    const GLenum filter = size == otherSize ? GL_NEAREST : GL_LINEAR;
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, otherSize.x, otherSize.y, GL_COLOR_BUFFER_BIT, filter);
+    glBindFramebuffer(GL_FRAMEBUFFER, otherFramebuffer);
 }
 
 }  // namespace kerbside

@@ -74,6 +74,13 @@ void Counter::SetFloatAmountBest(float value) {
     if (owner) owner->CounterFloatAmountBestChanged(*this, old);
 }
 
+int Counter::ClampedSum(int64_t a, int64_t b) const {
+    const int64_t sum = a + b;
+    if (sum < configuration.IntMinimum) return configuration.IntMinimum;
+    if (sum > configuration.IntMaximum) return configuration.IntMaximum;
+    return static_cast<int>(sum);
+}
+
 void Counter::Reset() {
     if (IsFloat()) {
         SetFloatAmount(configuration.FloatDefault);

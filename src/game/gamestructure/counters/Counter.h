@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/gamestructure/counters/CounterConfiguration.h"
@@ -45,8 +46,9 @@ public:
     float FloatAmountSaved = 0;
     float FloatAmountBestSaved = 0;
 
-    void Increase(int amount) { SetIntAmount(intAmount + amount); }
-    void Decrease(int amount) { SetIntAmount(intAmount - amount); }
+    // Sums are taken in 64 bits and then clamped, so a huge amount cannot wrap round to a negative balance.
+    void Increase(int amount) { SetIntAmount(ClampedSum(intAmount, amount)); }
+    void Decrease(int amount) { SetIntAmount(ClampedSum(intAmount, -int64_t{amount})); }
     void Increase(float amount) { SetFloatAmount(floatAmount + amount); }
     void Decrease(float amount) { SetFloatAmount(floatAmount - amount); }
     void Set(int amount) { SetIntAmount(amount); }
@@ -63,6 +65,9 @@ public:
     /// Writes the saved copies; the caller saves the store.
     void UpdatePlayerPrefs() const;
     void PushToSaved();
+
+    /// a + b, within the counter's range, or a itself to keep the counter's own rules when b is 0.
+    int ClampedSum(int64_t a, int64_t b) const;
 
 private:
     bool IsFloat() const { return configuration.CounterType == CounterConfiguration::CounterTypeEnum::Float; }

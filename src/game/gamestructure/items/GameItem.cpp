@@ -71,6 +71,8 @@ void GameItem::Initialise(const GameConfiguration& configuration, Player* owner,
     Number = number;
     LocalisableName = std::move(name);
     LocalisableDescription = std::move(description);
+    // Made items have no second description; a key-less one falls back to the first's key.
+    LocalisableDescription2 = LocalisableText::CreateLocalised("");
     ValueToUnlock = valueToUnlock;
     InitialiseNonScriptableObjectValues(configuration, owner, bus);
 }

@@ -89,17 +89,17 @@ public:
     int CounterCount() const { return static_cast<int>(counters.size()); }
     int Score() const { return scoreCounter->IntAmount(); }
     void SetScore(int score) { scoreCounter->SetIntAmount(score); }
-    void AddPoints(int points) { SetScore(Score() + points); }
+    void AddPoints(int points) { scoreCounter->Increase(points); }
     void AddPoint() { AddPoints(1); }
-    void RemovePoints(int points) { SetScore(Score() - points); }
+    void RemovePoints(int points) { scoreCounter->Decrease(points); }
     void RemovePoint() { RemovePoints(1); }
     int HighScore() const { return scoreCounter->IntAmountBest(); }
     int OldHighScore() const { return scoreCounter->IntAmountBestSaved; }
     int Coins() const { return coinsCounter->IntAmount(); }
     void SetCoins(int coins) { coinsCounter->SetIntAmount(coins); }
-    void AddCoins(int coins) { SetCoins(Coins() + coins); }
+    void AddCoins(int coins) { coinsCounter->Increase(coins); }
     void AddCoin() { AddCoins(1); }
-    void RemoveCoins(int coins) { SetCoins(Coins() - coins); }
+    void RemoveCoins(int coins) { coinsCounter->Decrease(coins); }
     void RemoveCoin() { RemoveCoins(1); }
 
     /// The best score among local players on this item, and who made it (-1: nobody).

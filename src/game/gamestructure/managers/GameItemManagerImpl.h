@@ -116,8 +116,10 @@ void GameItemManager<T>::SetUpSelection() {
 
 template <class T>
 void GameItemManager<T>::SetSelected(const Item& item) {
+    // A number the manager does not hold changes nothing.
+    if (!item) return;
     Item old = std::exchange(selected, item);
-    if (!loaded || !item) return;
+    if (!loaded) return;
     if (old && old->Number == item->Number) return;
     if (SelectedChanged.HasListeners()) SelectedChanged(old.get(), item.get());
     if (BaseSelectedChanged.HasListeners()) BaseSelectedChanged(old.get(), item.get());

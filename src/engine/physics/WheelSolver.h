@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/WheelCollider.h"
+
+namespace kerbside {
+
+/// One step of all the wheels under one body: cast, spring, then grip, brake and bump stop solved together as
+/// impulses on the body, so that a car neither jitters nor creeps down a slope.
+class WheelSolver {
+public:
+    WheelSolver(PhysicsWorld& world, BodyCore& core, float seconds);
+    void Run();
+
+private:
+    struct Contact {
+        WheelCollider* wheel = nullptr;
+        bool grounded = false;
+        btVector3 offset{0, 0, 0};  ///< from the body's centre of mass to the contact
+        Vec3 normal{0}, forward{0}, side{0};
+        float extension = 0;
+        float load = 0;                         ///< newtons along the normal
+        float inertia = 1;                      ///< kilogram square metres
+        float spinAtStart = 0;                  ///< radians a second, with this step's motor torque
+        float forwardLimit = 0, sideLimit = 0;  ///< newton seconds
+        float forwardSoftness = 0, sideSoftness = 0;
+        float normalMass = 0, forwardMass = 0, sideMass = 0;  ///< inverse effective masses
+        float bumpImpulse = 0, forwardImpulse = 0, sideImpulse = 0;
+    };
+
+    Contact Cast(WheelCollider& wheel) const;
+    void Prepare(Contact& contact) const;
+    void SolveBumpStop(Contact& contact);
+    void SolveSideways(Contact& contact);
+    void SolveForward(Contact& contact);
+    void Finish(Contact& contact);
+    float VelocityAlong(const Contact& contact, Vec3 direction) const;
+    void Push(const Contact& contact, Vec3 direction, float impulse);
+
+    PhysicsWorld& world;
+    BodyCore& core;
+    btRigidBody& body;
+    float seconds;
+    Vec3 gravityStep{0};  ///< metres a second that gravity adds in this step
+};
+
+}  // namespace kerbside

@@ -1,0 +1,43 @@
+#include "game/services/FirebaseHelper.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
+#include "providers/analytics/AnalyticsProvider.h"
+
+namespace kerbside {
+
+void FirebaseHelper::WhenReady(std::function<void()> action) {
+    if (IsFirebaseInited) {
+        action();
+    } else {
+        OnFirebaseInitedAction.push_back(std::move(action));
+    }
+}
+
+void FirebaseHelper::OnCreate() {
+    if (instance && instance.Get() != this) {
+        Owner().Destroy();
+        return;
+    }
+    instance = this;
+    Owner().MakePersistent();
+    if (IsFirebaseInited) return;
+    Start(WaitForReadiness());
+    Scenes::Load("MainScene");
+}
+
+Task FirebaseHelper::WaitForReadiness() {
+    Log::Info("Checking the analytics service");
+    AnalyticsProvider::Current().CheckDependencies([](bool available) {
+        if (available) {
+            IsFirebaseInited = true;
+            Log::Info("The analytics service is ready");
+        } else {
+            Log::Error("The analytics service is unavailable");
+        }
+    });
+    while (!IsFirebaseInited) co_await NextFrame();
+    for (const std::function<void()>& action : std::exchange(OnFirebaseInitedAction, {})) action();
+}
+
+}  // namespace kerbside

@@ -1,0 +1,14 @@
+#include "game/services/ServiceTypes.h"
+
+#include "engine/scene/Type.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/services/FirebaseHelper.h"
+#include "game/services/GooglePlus.h"
+
+namespace kerbside {
+
+void RegisterServiceTypes(TypeRegistry& types) {
+    types.Add<FirebaseHelper, VeskCrashLogging, VeskAppsFlyer, GooglePlus>();
+}
+
+}  // namespace kerbside

@@ -1,0 +1,113 @@
+#include "engine/render/Mesh.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "bake/Art.h"
+#include "bake/Yaml.h"
+#include "engine/core/FileIo.h"
+#include "engine/core/Json.h"
+#include "engine/platform/TemporaryFolder.h"
+#include "engine/render/MeshBuilder.h"
+
+namespace kerbside {
+namespace {
+
+std::string House() {
+    return MeshFromShapes(
+        *ParseYaml("parts: {Walls: [{box: [4, 3, 6], at: [1, 1.5, 0]}], Roof: [{roof: [4, 1, 6], at: [1, 3, 0]}]}"));
+}
+
+TEST(MeshTest, ReadsABinaryFileIntoNamedSlotsInOurSpace) {
+    const Result<Asset<Mesh>> mesh = Mesh::Decode(House());
+    ASSERT_TRUE(mesh) << mesh.Error();
+    const Mesh& house = **mesh;
+    ASSERT_EQ(house.PartCount(), 2u);
+    EXPECT_LT(house.SlotNamed("Roof"), 2u);
+    EXPECT_EQ(house.Indices(house.SlotNamed("Walls")).size(), 36u);
+    EXPECT_EQ(house.LocalBounds().min, Vec3(-1, 0, -3));
+    EXPECT_EQ(house.LocalBounds().max, Vec3(3, 4, 3));
+    // The file's space is mirrored on the way in; triangles still turn clockwise seen from where they face.
+    for (size_t part = 0; part < house.PartCount(); ++part) {
+        const Mesh::Part& indices = house.Indices(part);
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            const Vertex &a = house.Vertices()[indices[i]], &b = house.Vertices()[indices[i + 1]],
+                         &c = house.Vertices()[indices[i + 2]];
+            EXPECT_GT(Dot(Cross(b.position - a.position, c.position - a.position), a.normal), 0);
+        }
+    }
+}
+
+TEST(MeshTest, RefusesDamagedAndHostileFiles) {
+    const std::string good = House();
+    const std::string outside =
+        R"({"asset": {"version": "2.0"}, "buffers": [{"uri": "/etc/hostname", "byteLength": 4}],
+            "bufferViews": [{"buffer": 0, "byteLength": 4}],
+            "accessors": [{"bufferView": 0, "componentType": 5126, "count": 1, "type": "VEC3"}],
+            "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}], "nodes": [{"mesh": 0}]})";
+    std::string overlong = outside;
+    overlong.replace(overlong.find(R"("uri": "/etc/hostname", "byteLength": 4)"), 39,
+                     R"("uri": "data:application/octet-stream;base64,AAAA", "byteLength": 4000000000)");
+    // Thirty levels of nodes that each name the next eight times over.
+    std::string branching = R"({"asset": {"version": "2.0"}, "nodes": [)";
+    for (int level = 1; level <= 30; ++level)
+        branching += fmt::format(R"({{"children": [{0},{0},{0},{0},{0},{0},{0},{0}]}},)", level);
+    branching += R"({}]})";
+    const std::string cases[] = {
+        good.substr(0, good.size() / 2), good.substr(0, 40), "glTF", "{", outside, overlong, branching};
+    for (const std::string& bytes : cases) EXPECT_FALSE(Mesh::Decode(bytes)) << bytes.substr(0, 60);
+}
+
+/// Splits a binary file into the text form with its buffer in a file beside it, as modelling programs write it.
+std::pair<std::string, std::string> Unpack(const std::string& glb, const std::string& bufferName) {
+    uint32_t jsonLength = 0;
+    std::memcpy(&jsonLength, glb.data() + 12, 4);
+    Node gltf = *Json::Parse(glb.substr(20, jsonLength));
+    gltf.Edit("buffers").EditItems()[0].Set("uri", bufferName);
+    return {Json::Write(gltf), glb.substr(20 + jsonLength + 8)};
+}
+
+TEST(MeshTest, TheBakePacksATextFileAndItsBufferIntoOneThatReadsTheSame) {
+    const TemporaryFolder content, assets;
+    const auto [text, buffer] = Unpack(House(), "House.bin");
+    ASSERT_TRUE(WriteFile(content.Path() / "art/House.gltf", text));
+    ASSERT_TRUE(WriteFile(content.Path() / "art/House.bin", buffer));
+    ASSERT_TRUE(
+        WriteFile(content.Path() / "art/Stray.gltf",
+                  R"({"asset": {"version": "2.0"}, "buffers": [{"uri": "../../secret.bin", "byteLength": 4}]})"));
+    Bakery bakery(content.Path(), assets.Path());
+    PlanArt(bakery);
+    const std::vector<std::string> errors = bakery.Run("test");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("outside its folder"));
+
+    const Result<Asset<Mesh>> packed = Mesh::Decode(*ReadFile(assets.Path() / "art/House.glb"));
+    ASSERT_TRUE(packed) << packed.Error();
+    const Asset<Mesh> original = *Mesh::Decode(House());
+    EXPECT_EQ((*packed)->LocalBounds().max, original->LocalBounds().max);
+    EXPECT_EQ((*packed)->TriangleCount(), original->TriangleCount());
+    EXPECT_LT((*packed)->SlotNamed("Roof"), 2u);
+}
+
+TEST(MeshTest, BuildsSolidsFacingOutwards) {
+    MeshBuilder builder;
+    builder.Slot("Body").Box({2, 2, 2}).Slot("Wheel").Cylinder(0.5f, 0.2f, 8);
+    const Asset<Mesh> mesh = builder.Build();
+    ASSERT_EQ(mesh->PartCount(), 2u);
+    for (size_t part = 0; part < mesh->PartCount(); ++part) {
+        const Mesh::Part& indices = mesh->Indices(part);
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            const Vec3 a = mesh->Vertices()[indices[i]].position, b = mesh->Vertices()[indices[i + 1]].position,
+                       c = mesh->Vertices()[indices[i + 2]].position;
+            const Vec3 middle = (a + b + c) / 3.f;
+            const Vec3 solidCentre = part == 0 ? Vec3(0) : Vec3(0, 0.1f, 0);
+            EXPECT_GT(Dot(Cross(b - a, c - a), middle - solidCentre), 0) << "part " << part << " triangle " << i / 3;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kerbside
