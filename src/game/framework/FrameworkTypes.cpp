@@ -2,7 +2,10 @@
 
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/framework/dialogs/DialogComponents.h"
 #include "game/framework/dialogs/DialogManager.h"
+#include "game/framework/dialogs/PauseWindow.h"
+#include "game/framework/dialogs/Settings.h"
 #include "game/framework/localisation/LocalisationComponents.h"
 #include "game/framework/loop/CoreUpdateManager.h"
 
@@ -12,6 +15,12 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<CoreUpdateManager>();
     types.Add<DialogInstance>();
     types.Add<DialogManager>();
+    types.Add<PauseWindow>();
+    types.Add<Settings>();
+    types.Add<ShowDialogOnce>();
+    types.Add<OnButtonClickShowSettings>();
+    types.Add<OnButtonClickSwapDialogInstance>();
+    types.Add<DialogCallbackShowButtons>();
     types.Add<LocaliseText>();
     types.Add<LocaliseImage>();
     types.Add<OnButtonClickSetLanguage>();
