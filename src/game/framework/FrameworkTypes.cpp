@@ -8,6 +8,10 @@
 #include "game/framework/dialogs/Settings.h"
 #include "game/framework/localisation/LocalisationComponents.h"
 #include "game/framework/loop/CoreUpdateManager.h"
+#include "game/framework/ui/ButtonComponents.h"
+#include "game/framework/ui/ScrollRectEnsureVisible.h"
+#include "game/framework/ui/SyncState.h"
+#include "game/framework/ui/TextSizing.h"
 
 namespace kerbside {
 
@@ -21,6 +25,15 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<OnButtonClickShowSettings>();
     types.Add<OnButtonClickSwapDialogInstance>();
     types.Add<DialogCallbackShowButtons>();
+    types.Add<OnButtonClickExit>();
+    types.Add<OnButtonClickLoadScene>();
+    types.Add<OnButtonClickLoadUrl>();
+    types.Add<GridlayoutSizeWidthToFill>();
+    types.Add<SyncStateImageColors>();
+    types.Add<SyncStateTextColors>();
+    types.Add<MatchTextSizes>();
+    types.Add<ScaleTextBasedOnScreenSize>();
+    types.Add<ScrollRectEnsureVisible>();
     types.Add<LocaliseText>();
     types.Add<LocaliseImage>();
     types.Add<OnButtonClickSetLanguage>();
