@@ -6,8 +6,10 @@
 #include "game/framework/dialogs/DialogManager.h"
 #include "game/framework/dialogs/PauseWindow.h"
 #include "game/framework/dialogs/Settings.h"
+#include "game/framework/freeprize/FreePrizeManager.h"
 #include "game/framework/localisation/LocalisationComponents.h"
 #include "game/framework/loop/CoreUpdateManager.h"
+#include "game/framework/social/GameFeedback.h"
 #include "game/framework/ui/ButtonComponents.h"
 #include "game/framework/ui/ScrollRectEnsureVisible.h"
 #include "game/framework/ui/SyncState.h"
@@ -34,6 +36,15 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<MatchTextSizes>();
     types.Add<ScaleTextBasedOnScreenSize>();
     types.Add<ScrollRectEnsureVisible>();
+    types.Add<FreePrizeManager>();
+    types.Add<EnableIfPrizeAvailable>();
+    types.Add<TimeToFreePrizeDisplay>();
+    types.Add<OnButtonClickShowFreePrizeDialog>();
+    types.Add<ShowGameFeedback>();
+    types.Add<EnableBasedUponModulusOfGamesPlayed>();
+    types.Add<EnableBasedUponModulusOfLevelsPlayed>();
+    types.Add<EnableBasedUponNumberOfGamesPlayed>();
+    types.Add<EnableBasedUponNumberOfLevelsPlayed>();
     types.Add<LocaliseText>();
     types.Add<LocaliseImage>();
     types.Add<OnButtonClickSetLanguage>();
