@@ -7,6 +7,7 @@
 #include "game/framework/dialogs/PauseWindow.h"
 #include "game/framework/dialogs/Settings.h"
 #include "game/framework/freeprize/FreePrizeManager.h"
+#include "game/framework/legacy/GameConstants.h"
 #include "game/framework/localisation/LocalisationComponents.h"
 #include "game/framework/loop/CoreUpdateManager.h"
 #include "game/framework/social/GameFeedback.h"
@@ -45,6 +46,8 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<EnableBasedUponModulusOfLevelsPlayed>();
     types.Add<EnableBasedUponNumberOfGamesPlayed>();
     types.Add<EnableBasedUponNumberOfLevelsPlayed>();
+    types.Add<GameConstants>();
+    types.Add<SceneMode>();
     types.Add<LocaliseText>();
     types.Add<LocaliseImage>();
     types.Add<OnButtonClickSetLanguage>();
