@@ -6,6 +6,7 @@
 #include "game/framework/dialogs/DialogManager.h"
 #include "game/framework/dialogs/PauseWindow.h"
 #include "game/framework/dialogs/Settings.h"
+#include "game/framework/display/DisplayEffects.h"
 #include "game/framework/freeprize/FreePrizeManager.h"
 #include "game/framework/legacy/GameConstants.h"
 #include "game/framework/localisation/LocalisationComponents.h"
@@ -48,6 +49,8 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<EnableBasedUponNumberOfLevelsPlayed>();
     types.Add<GameConstants>();
     types.Add<SceneMode>();
+    types.Add<LevelOfDetail>();
+    types.Add<AutoDestructWhenParticleSystemFinished>();
     types.Add<LocaliseText>();
     types.Add<LocaliseImage>();
     types.Add<OnButtonClickSetLanguage>();
