@@ -11,6 +11,7 @@
 #include "game/framework/legacy/GameConstants.h"
 #include "game/framework/localisation/LocalisationComponents.h"
 #include "game/framework/loop/CoreUpdateManager.h"
+#include "game/framework/placement/Placement.h"
 #include "game/framework/social/GameFeedback.h"
 #include "game/framework/ui/ButtonComponents.h"
 #include "game/framework/ui/ScrollRectEnsureVisible.h"
@@ -51,6 +52,11 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<SceneMode>();
     types.Add<LevelOfDetail>();
     types.Add<AutoDestructWhenParticleSystemFinished>();
+    types.Add<AlignScreenBounds>();
+    types.Add<CenterInCamera>();
+    types.Add<LookAtTransform>();
+    types.Add<MoveWithTransform>();
+    types.Add<ObjectDestroyer>();
     types.Add<LocaliseText>();
     types.Add<LocaliseImage>();
     types.Add<OnButtonClickSetLanguage>();
