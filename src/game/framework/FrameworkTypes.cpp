@@ -2,12 +2,15 @@
 
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/framework/animation/AnimationComponents.h"
+#include "game/framework/audio/AudioComponents.h"
 #include "game/framework/dialogs/DialogComponents.h"
 #include "game/framework/dialogs/DialogManager.h"
 #include "game/framework/dialogs/PauseWindow.h"
 #include "game/framework/dialogs/Settings.h"
 #include "game/framework/display/DisplayEffects.h"
 #include "game/framework/freeprize/FreePrizeManager.h"
+#include "game/framework/input/InputComponents.h"
 #include "game/framework/legacy/GameConstants.h"
 #include "game/framework/localisation/LocalisationComponents.h"
 #include "game/framework/loop/CoreUpdateManager.h"
@@ -57,6 +60,19 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<LookAtTransform>();
     types.Add<MoveWithTransform>();
     types.Add<ObjectDestroyer>();
+    types.Add<OnMouseClickOrTapLoadScene>();
+    types.Add<OnMouseClickOrTapLoadLevel>();
+    types.Add<OnMouseClickOrTapSwapDialogInstance>();
+    types.Add<OnButtonLoadScene>();
+    types.Add<OnEscapeLoadScene>();
+    types.Add<OnEscapeLoadLevel>();
+    types.Add<OnEscapeQuit>();
+    types.Add<SetAnimatorStartValues>();
+    types.Add<SetBoolOnce>();
+    types.Add<SetTriggerOnce>();
+    types.Add<CopyBackgroundVolume>();
+    types.Add<CopyGlobalEffectVolume>();
+    types.Add<StartStopBackgroundMusic>();
     types.Add<LocaliseText>();
     types.Add<LocaliseImage>();
     types.Add<OnButtonClickSetLanguage>();
