@@ -4,6 +4,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/framework/animation/AnimationComponents.h"
 #include "game/framework/audio/AudioComponents.h"
+#include "game/framework/debugging/MyDebug.h"
 #include "game/framework/dialogs/DialogComponents.h"
 #include "game/framework/dialogs/DialogManager.h"
 #include "game/framework/dialogs/PauseWindow.h"
@@ -73,6 +74,8 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<CopyBackgroundVolume>();
     types.Add<CopyGlobalEffectVolume>();
     types.Add<StartStopBackgroundMusic>();
+    types.Add<LogToDisk>();
+    types.Add<LogToScreen>();
     types.Add<LocaliseText>();
     types.Add<LocaliseImage>();
     types.Add<OnButtonClickSetLanguage>();
