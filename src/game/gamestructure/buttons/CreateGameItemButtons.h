@@ -77,8 +77,8 @@ public:
     CreateLevelButtons() { ClickUnlockedSceneToLoad = "Game"; }
 
     /// Level numbers inserted into the academy after players had progress.
-    std::vector<int> newlyInsertedLvls{10, 13, 18, 20, 25, 26, 28, 31, 32, 35, 36, 38, 42, 45, 49, 51, 55,
-                                       58, 59, 61, 63, 66, 67, 70, 72, 73, 78, 79, 80, 82, 83, 86, 89, 90,
+    std::vector<int> newlyInsertedLvls{10, 13, 18, 20,  25,  26,  28,  31,  32,  35,  36,  38,  42,  45,  49,  51, 55,
+                                       58, 59, 61, 63,  66,  67,  70,  72,  73,  78,  79,  80,  82,  83,  86,  89, 90,
                                        93, 96, 99, 102, 104, 108, 112, 113, 118, 123, 126, 127, 134, 135, 140, 144};
 
     void UnlockLevelOneByOneManually(int targetIndex);

@@ -20,9 +20,7 @@ int LastUnlockedLevel(const LevelGameItemManager& levels) {
     return last;
 }
 
-void Store(Level& level) {
-    level.UpdatePlayerPrefs();
-}
+void Store(Level& level) { level.UpdatePlayerPrefs(); }
 
 }  // namespace
 

@@ -36,7 +36,8 @@ void GameItemButton<T>::Describe(Type<GameItemButton>& type) {
 template <class T>
 GameItemButton<T>::GameItemButton() {
     const std::string base = ItemKind<T>::LocalisationBase;
-    ConfirmTitleText = UnlockTitleText = NotEnoughCoinsTitleText = LocalisableText::CreateLocalised(base + ".Unlock.Title");
+    ConfirmTitleText = UnlockTitleText = NotEnoughCoinsTitleText =
+        LocalisableText::CreateLocalised(base + ".Unlock.Title");
     ConfirmText1 = LocalisableText::CreateLocalised(base + ".Unlock.Confirm.Text1");
     ConfirmText2 = NotEnoughCoinsText2 = LocalisableText::CreateNonLocalised("");
     UnlockText1 = LocalisableText::CreateLocalised(base + ".Unlock.New.Text1");
@@ -159,8 +160,9 @@ void GameItemButton<T>::ClickLocked() {
                          });
     };
     if (ShowConfirmWindow) {
-        ShowDialog(ConfirmTitleText, ConfirmText1, ConfirmText2, DialogSprite(ConfirmDialogSpriteType, ConfirmDialogSprite),
-                   DialogButtons::OkCancel, [self, showUnlocked](DialogResult result) {
+        ShowDialog(ConfirmTitleText, ConfirmText1, ConfirmText2,
+                   DialogSprite(ConfirmDialogSpriteType, ConfirmDialogSprite), DialogButtons::OkCancel,
+                   [self, showUnlocked](DialogResult result) {
                        if (!self || result != DialogResult::Ok) return;
                        if (self->ShowUnlockWindow) {
                            showUnlocked();

@@ -41,7 +41,8 @@ void LevelButton::SetupDisplay() {
 }
 
 void WorldButton::ClickUnlocked() {
-    if (World* world = Item(); world && GameManager::IsActive()) GameManager::Instance->SetLevels(world->SharedLevels());
+    if (World* world = Item(); world && GameManager::IsActive())
+        GameManager::Instance->SetLevels(world->SharedLevels());
     GameItemButton::ClickUnlocked();
 }
 

@@ -97,7 +97,7 @@ void GameItemContextBaseSelectableTypeRunnableCounter::OnDisable() {
 }
 
 bool GameItemContextBaseSelectableTypeRunnableCounter::Concerns(const GameItem* item,
-                                                               const kerbside::Counter& counter) {
+                                                                const kerbside::Counter& counter) {
     const kerbside::Counter* bound = CounterReference();
     return bound && item == boundItem.Get() && counter.Identifier() == bound->Identifier();
 }

@@ -62,7 +62,10 @@ public:
     std::string Name() const;
     std::string Description() const;
     std::string Description2() const;
-    LocalisableText LocalisableName, LocalisableDescription, LocalisableDescription2;
+    /// Without a key, the name and descriptions fall back to the texts of "L12.Name" and "L12.Desc".
+    LocalisableText LocalisableName = LocalisableText::CreateLocalised("");
+    LocalisableText LocalisableDescription = LocalisableText::CreateLocalised("");
+    LocalisableText LocalisableDescription2 = LocalisableText::CreateLocalised("");
 
     // Unlocking.
     bool StartUnlocked = false;
@@ -85,14 +88,18 @@ public:
     Asset<::kerbside::Sprite> GetSpriteByName(std::string_view name) const;
     Asset<::kerbside::Sprite> GetSpriteByType(LocalisableSpriteType type) const;
     Asset<::kerbside::Sprite> GetSprite(LocalisableSpriteType type, std::string_view customName = {}) const;
-    Asset<::kerbside::Sprite> GetSpriteSelectionMenu() const { return GetSpriteByType(LocalisableSpriteType::SelectionMenu); }
+    Asset<::kerbside::Sprite> GetSpriteSelectionMenu() const {
+        return GetSpriteByType(LocalisableSpriteType::SelectionMenu);
+    }
     Asset<::kerbside::Sprite> GetSpriteInGame() const { return GetSpriteByType(LocalisableSpriteType::InGame); }
-    Asset<::kerbside::Sprite> GetSpriteUnlockWindow() const { return GetSpriteByType(LocalisableSpriteType::UnlockWindow); }
+    Asset<::kerbside::Sprite> GetSpriteUnlockWindow() const {
+        return GetSpriteByType(LocalisableSpriteType::UnlockWindow);
+    }
     Ref<Object> GetPrefab(std::string_view name) const;
     Ref<Object> GetPrefab(LocalisablePrefabType type) const;
     /// A copy of the template in the scene, under `parent` when given; null when the item has no such template.
-    Ref<Object> InstantiatePrefab(LocalisablePrefabType type, std::string_view customName = {}, Ref<Object> parent = nullptr,
-                                  bool worldPositionStays = true) const;
+    Ref<Object> InstantiatePrefab(LocalisablePrefabType type, std::string_view customName = {},
+                                  Ref<Object> parent = nullptr, bool worldPositionStays = true) const;
 
     bool IsInitialised() const { return initialised; }
     Player* GetPlayer() const { return player; }
