@@ -8,11 +8,12 @@
 #include "game/gamestructure/items/Level.h"
 #include "game/gamestructure/items/Player.h"
 #include "game/gamestructure/items/World.h"
+#include "game/gamestructure/levels/LevelManager.h"
 
 namespace kerbside {
 
 void RegisterGameStructureTypes(TypeRegistry& types) {
-    types.Add<GameManager>().Add<GameItem, Level, World, Player, Character, GenericGameItem>();
+    types.Add<GameManager, LevelManager>().Add<GameItem, Level, World, Player, Character, GenericGameItem>();
     types.Add<LevelGameItemContext, WorldGameItemContext, PlayerGameItemContext, CharacterGameItemContext,
               GenericGameItemManager>();
     types.Add<LevelButton, WorldButton, PlayerButton, CharacterButton, GenericGameItemButton>();
