@@ -4,6 +4,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/buttons/CreateGameItemButtons.h"
+#include "game/gamestructure/components/EnableBasedUponGameUnlocked.h"
 #include "game/gamestructure/components/ItemKinds.h"
 #include "game/gamestructure/items/Level.h"
 #include "game/gamestructure/items/Player.h"
@@ -15,7 +16,7 @@ namespace kerbside {
 void RegisterGameStructureTypes(TypeRegistry& types) {
     types.Add<GameManager, LevelManager>().Add<GameItem, Level, World, Player, Character, GenericGameItem>();
     types.Add<LevelGameItemContext, WorldGameItemContext, PlayerGameItemContext, CharacterGameItemContext,
-              GenericGameItemManager>();
+              GenericGameItemManager, EnableBasedUponGameUnlocked>();
     types.Add<LevelButton, WorldButton, PlayerButton, CharacterButton, GenericGameItemButton>();
     types.Add<CreateLevelButtons, CreateWorldButtons, CreateCharacterButtons, CreateGenericGameItemButtons>();
 }
