@@ -185,7 +185,9 @@ LocalisableSprites:
   - {LocalisableSpriteType: UnlockWindow, LocalisableSprite: {Default: {texture: ui/Badge}}}
   - {Name: Medal, LocalisableSprite: {Default: {texture: ui/Badge}}}
 )");
-    StartGame("{LevelSetupMode: FromResources, NumberOfAutoCreatedLevels: 2}");
+    StartGame(
+        "{LevelSetupMode: FromResources, NumberOfAutoCreatedLevels: 2, CharacterSetupMode: Automatic, "
+        "NumberOfAutoCreatedCharacters: 1}");
     Level& first = LevelNumbered(1);
     EXPECT_TRUE(first.GetSpriteUnlockWindow());
     EXPECT_TRUE(first.GetSprite(GameItem::LocalisableSpriteType::Custom, "Medal"));
@@ -194,12 +196,13 @@ LocalisableSprites:
     ASSERT_TRUE(LevelNumbered(2).Sprite());
     EXPECT_EQ(LevelNumbered(2).Sprite()->texture->Width(), 4);
 
-    // The first level's own asset counts as its data; the second has none at all.
+    // A level's own asset counts as its data; a made character has none at all.
     first.LoadData();
     EXPECT_TRUE(first.JsonData);
-    LevelNumbered(2).LoadData();
-    EXPECT_FALSE(LevelNumbered(2).JsonData);
-    EXPECT_FALSE(LevelNumbered(2).GameItemExtensionData);
+    Character& made = *GameManager::Instance->Characters().GetItem(1);
+    made.LoadData();
+    EXPECT_FALSE(made.JsonData);
+    EXPECT_FALSE(made.GameItemExtensionData);
 }
 
 }  // namespace
