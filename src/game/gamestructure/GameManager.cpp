@@ -22,8 +22,6 @@ constexpr std::string_view NotImplemented =
 
 }  // namespace
 
-void MinMax::Describe(Type<MinMax>& type) { type.Field("Min", &MinMax::Min).Field("Max", &MinMax::Max); }
-
 void NumberedLevelReference::Describe(Type<NumberedLevelReference>& type) {
     type.Field("Number", &NumberedLevelReference::Number)
         .Field("GameItemReference", &NumberedLevelReference::GameItemReference);

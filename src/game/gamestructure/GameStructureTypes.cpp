@@ -10,6 +10,8 @@
 #include "game/gamestructure/items/Player.h"
 #include "game/gamestructure/items/World.h"
 #include "game/gamestructure/levels/LevelManager.h"
+#include "game/gamestructure/objects/ObjectComponents.h"
+#include "game/gamestructure/objects/RunOnce.h"
 
 namespace kerbside {
 
@@ -17,6 +19,8 @@ void RegisterGameStructureTypes(TypeRegistry& types) {
     types.Add<GameManager, LevelManager>().Add<GameItem, Level, World, Player, Character, GenericGameItem>();
     types.Add<LevelGameItemContext, WorldGameItemContext, PlayerGameItemContext, CharacterGameItemContext,
               GenericGameItemManager, EnableBasedUponGameUnlocked>();
+    types.Add<EnableBasedUponFlag, EnableGameObjectOnce, EnableComponentOnce, AutoDestructWhenNoChildren,
+              GenericCallbackFunctions>();
     types.Add<LevelButton, WorldButton, PlayerButton, CharacterButton, GenericGameItemButton>();
     types.Add<CreateLevelButtons, CreateWorldButtons, CreateCharacterButtons, CreateGenericGameItemButtons>();
 }
