@@ -3,9 +3,12 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/gamestructure/GameManager.h"
+#include "game/gamestructure/actions/ActionComponents.h"
+#include "game/gamestructure/actions/GameActions.h"
 #include "game/gamestructure/buttons/CreateGameItemButtons.h"
 #include "game/gamestructure/components/EnableBasedUponGameUnlocked.h"
 #include "game/gamestructure/components/ItemKinds.h"
+#include "game/gamestructure/conditions/GameConditions.h"
 #include "game/gamestructure/items/Level.h"
 #include "game/gamestructure/items/Player.h"
 #include "game/gamestructure/items/World.h"
@@ -21,6 +24,20 @@ void RegisterGameStructureTypes(TypeRegistry& types) {
               GenericGameItemManager, EnableBasedUponGameUnlocked>();
     types.Add<EnableBasedUponFlag, EnableGameObjectOnce, EnableComponentOnce, AutoDestructWhenNoChildren,
               GenericCallbackFunctions>();
+    types.Add<GameConditionGameIsUnlocked, GameConditionLevelUnlocked, GameConditionLevelCoins, GameConditionLevelScore,
+              GameConditionPlayerCoins, GameConditionPlayerLives, GameConditionPlayerScore, GameConditionPlayerHealth,
+              GameConditionGameItemUnlocked, GameConditionGameItemCanUnlockWithCoins,
+              GameConditionGameItemCanUnlockWithCompletion, GameConditionGameItemPlayerHasCoinsToUnlock,
+              GameConditionGameItemCoins, GameConditionGameItemScore, GameConditionGameItemCounterAmount,
+              GameConditionGameItemCounterAmountBest, GameConditionGameItemMatchesGameItem>();
+    types.Add<GameActionPlayAudioClip, GameActionEnableGameObject, GameActionDisableGameObject,
+              GameActionDestroyGameObject, GameActionPhysics2DRigidbodyType, GameActionInstantiatePrefab,
+              GameActionSwapGameObjects, GameActionSetButtonInteractableState, GameActionAddPooledItem,
+              GameActionPoolingInformation, GameActionChangeLevelCoins, GameActionChangeLevelScore, GameActionWinStar,
+              GameActionWinLevel, GameActionLoseLevel, GameActionChangePlayerCoins, GameActionChangePlayerScore,
+              GameActionChangePlayerLives, GameActionChangePlayerHealth, GameActionGameItemUnlock,
+              GameActionGameItemSetCounterAmount, GameActionGameItemChangeCounterAmount>();
+    types.Add<RunGameActions, ConditionalAction>();
     types.Add<LevelButton, WorldButton, PlayerButton, CharacterButton, GenericGameItemButton>();
     types.Add<CreateLevelButtons, CreateWorldButtons, CreateCharacterButtons, CreateGenericGameItemButtons>();
 }
