@@ -15,6 +15,7 @@
 #include "game/gamestructure/levels/LevelManager.h"
 #include "game/gamestructure/objects/ObjectComponents.h"
 #include "game/gamestructure/objects/RunOnce.h"
+#include "game/gamestructure/weighting/DistanceWeightedItems.h"
 
 namespace kerbside {
 
@@ -23,7 +24,7 @@ void RegisterGameStructureTypes(TypeRegistry& types) {
     types.Add<LevelGameItemContext, WorldGameItemContext, PlayerGameItemContext, CharacterGameItemContext,
               GenericGameItemManager, EnableBasedUponGameUnlocked>();
     types.Add<EnableBasedUponFlag, EnableGameObjectOnce, EnableComponentOnce, AutoDestructWhenNoChildren,
-              GenericCallbackFunctions>();
+              GenericCallbackFunctions, DistanceWeight>();
     types.Add<GameConditionGameIsUnlocked, GameConditionLevelUnlocked, GameConditionLevelCoins, GameConditionLevelScore,
               GameConditionPlayerCoins, GameConditionPlayerLives, GameConditionPlayerScore, GameConditionPlayerHealth,
               GameConditionGameItemUnlocked, GameConditionGameItemCanUnlockWithCoins,
