@@ -6,6 +6,8 @@
 #include "game/gamestructure/actions/ActionComponents.h"
 #include "game/gamestructure/actions/GameActions.h"
 #include "game/gamestructure/buttons/CreateGameItemButtons.h"
+#include "game/gamestructure/colliders/CollisionHandler.h"
+#include "game/gamestructure/colliders/GenericCollider.h"
 #include "game/gamestructure/components/EnableBasedUponGameUnlocked.h"
 #include "game/gamestructure/components/ItemKinds.h"
 #include "game/gamestructure/conditions/GameConditions.h"
@@ -39,6 +41,8 @@ void RegisterGameStructureTypes(TypeRegistry& types) {
               GameActionChangePlayerLives, GameActionChangePlayerHealth, GameActionGameItemUnlock,
               GameActionGameItemSetCounterAmount, GameActionGameItemChangeCounterAmount>();
     types.Add<RunGameActions, ConditionalAction>();
+    types.Add<CollisionHandler, GenericCollider, CoinCollider, PointsCollider, HealthCollider, StarCollider,
+              WinLevelCollider, LoseLevelCollider>();
     types.Add<LevelButton, WorldButton, PlayerButton, CharacterButton, GenericGameItemButton>();
     types.Add<CreateLevelButtons, CreateWorldButtons, CreateCharacterButtons, CreateGenericGameItemButtons>();
 }
