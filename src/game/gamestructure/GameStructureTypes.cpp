@@ -9,9 +9,11 @@
 #include "game/gamestructure/buttons/UnlockGameItemButton.h"
 #include "game/gamestructure/colliders/CollisionHandler.h"
 #include "game/gamestructure/colliders/GenericCollider.h"
+#include "game/gamestructure/components/CounterComponents.h"
 #include "game/gamestructure/components/EnableBasedUponGameUnlocked.h"
 #include "game/gamestructure/components/ItemDisplays.h"
 #include "game/gamestructure/components/ItemKinds.h"
+#include "game/gamestructure/components/StatusComponents.h"
 #include "game/gamestructure/conditions/GameConditions.h"
 #include "game/gamestructure/items/Level.h"
 #include "game/gamestructure/items/Player.h"
@@ -55,6 +57,12 @@ void RegisterGameStructureTypes(TypeRegistry& types) {
               SetPositionFromCharacterVariable, SetRotationFromLevelVariable, SetRotationFromWorldVariable,
               SetRotationFromPlayerVariable, SetRotationFromCharacterVariable, SetScaleFromLevelVariable,
               SetScaleFromWorldVariable, SetScaleFromPlayerVariable, SetScaleFromCharacterVariable>();
+    types.Add<ShowCounter, ShowLevelCounter, ShowWorldCounter, ShowPlayerCounter, ShowCharacterCounter,
+              SetImageColorFromCounter, SetTextColorFromCounter, SetSpriteRendererColorFromCounter,
+              SetImageFillFromCounter, SetCounter, ChangeCounterOverTime>();
+    types.Add<ShowHealthImage, DecreaseLivesWhenHealthIsZero, OnLifeLostEnableGameobject, EnableBasedUponNumberOfLives,
+              CreateLivesIcons, SetLives, SetHealth, EnableBasedUponNumberOfStarsWon, CreateStarIcons,
+              StarsWonHandlerCoins, StarsWonHandlerScore>();
     types.Add<LevelButton, WorldButton, PlayerButton, CharacterButton, GenericGameItemButton>();
     types.Add<UnlockLevelButton, UnlockWorldButton, UnlockCharacterButton, UnlockGenericGameItemButton>();
     types.Add<CreateLevelButtons, CreateWorldButtons, CreateCharacterButtons, CreateGenericGameItemButtons>();
