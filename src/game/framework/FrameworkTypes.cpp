@@ -7,6 +7,7 @@
 #include "game/framework/debugging/MyDebug.h"
 #include "game/framework/dialogs/DialogComponents.h"
 #include "game/framework/dialogs/DialogManager.h"
+#include "game/framework/dialogs/GameOver.h"
 #include "game/framework/dialogs/PauseWindow.h"
 #include "game/framework/dialogs/Settings.h"
 #include "game/framework/display/DisplayEffects.h"
@@ -31,6 +32,8 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<DialogInstance>();
     types.Add<DialogManager>();
     types.Add<PauseWindow>();
+    types.Add<GameOver>();
+    types.Add<OnButtonClickPauseLevel>();
     types.Add<Settings>();
     types.Add<ShowDialogOnce>();
     types.Add<OnButtonClickShowSettings>();
