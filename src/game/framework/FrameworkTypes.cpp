@@ -24,6 +24,7 @@
 #include "game/framework/ui/ScrollRectEnsureVisible.h"
 #include "game/framework/ui/SyncState.h"
 #include "game/framework/ui/TextSizing.h"
+#include "game/framework/ui/TimeRemaining.h"
 
 namespace kerbside {
 
@@ -63,7 +64,10 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<AutoDestructWhenParticleSystemFinished>();
     types.Add<AlignScreenBounds>();
     types.Add<CenterInCamera>();
+    types.Add<FixedMovement>();
+    types.Add<FixedRotation>();
     types.Add<LookAtTransform>();
+    types.Add<TimeRemaining>();
     types.Add<MoveWithTransform>();
     types.Add<ObjectDestroyer>();
     types.Add<OnMouseClickOrTapLoadScene>();
