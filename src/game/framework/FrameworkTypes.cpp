@@ -62,6 +62,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<SceneMode>();
     types.Add<LevelOfDetail>();
     types.Add<AutoDestructWhenParticleSystemFinished>();
+    types.Add<ParticlePlayer>();
     types.Add<AlignScreenBounds>();
     types.Add<CenterInCamera>();
     types.Add<FixedMovement>();

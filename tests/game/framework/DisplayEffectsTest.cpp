@@ -100,5 +100,16 @@ TEST_F(DisplayEffectsTest, AFinishedEffectGoesOnlyAfterHalfASecond) {
     EXPECT_FALSE(Object::Find("Puff"));
 }
 
+TEST_F(DisplayEffectsTest, APlayedEffectLastsAsLongAsItsParticles) {
+    Provide("effects/Puff", "{name: Puff, ParticleSystem: {lifetime: 0.5}}");
+    Build("- {name: Exhaust, position: [1, 2, 3], ParticlePlayer: {ParticleSystem: res:effects/Puff}}");
+    The<ParticlePlayer>("Exhaust").CreateParticleSystem();
+    Step();
+    ASSERT_TRUE(Object::Find("Puff(Clone)"));
+    EXPECT_EQ(Object::Find("Puff(Clone)")->Position(), Vec3(1, 2, 3));
+    StepSeconds(0.6f);
+    EXPECT_FALSE(Object::Find("Puff(Clone)"));
+}
+
 }  // namespace
 }  // namespace kerbside
