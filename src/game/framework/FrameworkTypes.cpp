@@ -11,6 +11,7 @@
 #include "game/framework/dialogs/PauseWindow.h"
 #include "game/framework/dialogs/Settings.h"
 #include "game/framework/display/DisplayEffects.h"
+#include "game/framework/display/MeshUvs.h"
 #include "game/framework/dormant/DormantServices.h"
 #include "game/framework/dormant/NetworkPlay.h"
 #include "game/framework/freeprize/FreePrizeManager.h"
@@ -63,6 +64,8 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<LevelOfDetail>();
     types.Add<AutoDestructWhenParticleSystemFinished>();
     types.Add<ParticlePlayer>();
+    types.Add<SetCubeUvs>();
+    types.Add<SetQuadUvs>();
     types.Add<AlignScreenBounds>();
     types.Add<CenterInCamera>();
     types.Add<FixedMovement>();
