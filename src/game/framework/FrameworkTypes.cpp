@@ -106,6 +106,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<PlayerNetworkPlayManager>();
     types.Add<LocaliseText>();
     types.Add<LocaliseImage>();
+    types.Add<LocaliseSpriteRenderer>();
     types.Add<OnButtonClickSetLanguage>();
     types.Add<EnableIfLanguage>();
     types.Add<EnableIfMultipleLanguages>();
