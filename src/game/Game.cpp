@@ -8,6 +8,7 @@
 #include "game/levels/LevelTypes.h"
 #include "game/services/ServiceTypes.h"
 #include "game/state/StateTypes.h"
+#include "game/vehicle/VehicleTypes.h"
 #include "kits/Kits.h"
 #include "providers/Answers.h"
 
@@ -22,6 +23,7 @@ void InstallGame(Engine& engine) {
     RegisterGameStructureTypes(engine.Types());
     RegisterServiceTypes(engine.Types());
     RegisterLevelTypes(engine.Types());
+    RegisterVehicleTypes(engine.Types());
 }
 
 void StartGame() {
