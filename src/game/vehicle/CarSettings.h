@@ -39,6 +39,9 @@ struct WheelSetting {
     float Radius = 0.4f;    ///< metres
     float Weight = 1000;    ///< kilograms, for the wheel's spin
     float Distance = 0.2f;  ///< metres of suspension travel
+    /// Peak grip of the tyres' curves, which the controller keeps while it reshapes the rest of them.
+    float ForwardGrip = 7500;
+    float SidewaysGrip = 8000;
 };
 
 struct CarWheels {

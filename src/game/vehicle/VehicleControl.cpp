@@ -67,7 +67,9 @@ void ConnectWheel::Describe(Type<ConnectWheel>& type) {
 void WheelSetting::Describe(Type<WheelSetting>& type) {
     type.Field("Radius", &WheelSetting::Radius)
         .Field("Weight", &WheelSetting::Weight)
-        .Field("Distance", &WheelSetting::Distance);
+        .Field("Distance", &WheelSetting::Distance)
+        .Field("ForwardGrip", &WheelSetting::ForwardGrip)
+        .Field("SidewaysGrip", &WheelSetting::SidewaysGrip);
 }
 
 void CarWheels::Describe(Type<CarWheels>& type) {
@@ -161,6 +163,8 @@ void VehicleControl::SetUpWheelColliders() {
         collider.suspensionSpring.damper = carSetting.dampers;
         collider.radius = setting.Radius;
         collider.mass = setting.Weight;
+        collider.forwardFriction.extremumValue = setting.ForwardGrip;
+        collider.sidewaysFriction.extremumValue = setting.SidewaysGrip;
         collider.forwardFriction.asymptoteValue = 5000;
         collider.forwardFriction.extremumSlip = 2;
         collider.forwardFriction.asymptoteSlip = 20;
