@@ -6,6 +6,7 @@
 #include "game/framework/loop/CoreUpdateManager.h"
 #include "game/gamestructure/GameStructureTypes.h"
 #include "game/levels/LevelTypes.h"
+#include "game/play/PlayTypes.h"
 #include "game/services/ServiceTypes.h"
 #include "game/state/StateTypes.h"
 #include "kits/Kits.h"
@@ -22,6 +23,7 @@ void InstallGame(Engine& engine) {
     RegisterGameStructureTypes(engine.Types());
     RegisterServiceTypes(engine.Types());
     RegisterLevelTypes(engine.Types());
+    RegisterPlayTypes(engine.Types());
 }
 
 void StartGame() {
