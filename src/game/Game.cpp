@@ -2,6 +2,7 @@
 
 #include "engine/host/Devices.h"
 #include "engine/scene/Scenes.h"
+#include "game/catalogue/CatalogueTypes.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/loop/CoreUpdateManager.h"
 #include "game/gamestructure/GameStructureTypes.h"
@@ -24,6 +25,7 @@ void InstallGame(Engine& engine) {
     RegisterServiceTypes(engine.Types());
     RegisterLevelTypes(engine.Types());
     RegisterPlayTypes(engine.Types());
+    RegisterCatalogueTypes(engine.Types());
 }
 
 void StartGame() {
