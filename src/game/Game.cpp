@@ -2,10 +2,12 @@
 
 #include "engine/host/Devices.h"
 #include "engine/scene/Scenes.h"
+#include "game/catalogue/CatalogueTypes.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/loop/CoreUpdateManager.h"
 #include "game/gamestructure/GameStructureTypes.h"
 #include "game/levels/LevelTypes.h"
+#include "game/play/PlayTypes.h"
 #include "game/services/ServiceTypes.h"
 #include "game/state/StateTypes.h"
 #include "game/vehicle/VehicleTypes.h"
@@ -24,6 +26,8 @@ void InstallGame(Engine& engine) {
     RegisterServiceTypes(engine.Types());
     RegisterLevelTypes(engine.Types());
     RegisterVehicleTypes(engine.Types());
+    RegisterPlayTypes(engine.Types());
+    RegisterCatalogueTypes(engine.Types());
 }
 
 void StartGame() {

@@ -2,6 +2,7 @@
 
 #include "bake/Art.h"
 #include "bake/Bakery.h"
+#include "bake/CarCatalogue.h"
 #include "bake/LocaleTables.h"
 #include "bake/Sounds.h"
 #include "bake/UiAssets.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         PlanArt(bakery);
         PlanCarTemplates(bakery, argv[1]);
         PlanCars(bakery);
+        PlanCarCatalogue(bakery);
 
         const size_t toolVersion = std::hash<std::string>()(bakery.ReadBytes("/proc/self/exe"));
         const std::vector<std::string> errors = bakery.Run(std::to_string(toolVersion));

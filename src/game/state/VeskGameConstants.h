@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/state/CarUnlocks.h"
 #include "game/state/CurrentChoices.h"
 #include "game/state/KeyPrefixes.h"
 #include "game/state/PlayerSettings.h"
@@ -34,7 +35,8 @@ class VeskGameConstants : public Component,
                           public ContentState,
                           public RaceState,
                           public KeyPrefixes,
-                          public SpendLedgers {
+                          public SpendLedgers,
+                          public CarUnlocks {
 public:
     /// "career" for the academy, "freedrive" for free drive: the mode last played, for analytics.
     static std::string ChapterPlayed();
