@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/vehicle/CarCameras.h"
 #include "game/vehicle/CarSoundSettings.h"
 #include "game/vehicle/Cars.h"
 #include "game/vehicle/Skidmarks.h"
@@ -11,7 +12,7 @@ namespace kerbside {
 
 void RegisterVehicleTypes(TypeRegistry& types) {
     types.Add<ConnectWheel, WheelSetting, CarWheels, HitGround, CarSetting, CarSounds, CarLights, CarParticles>();
-    types.Add<VehicleControl, Cars, CarSoundSettings, LampFlasher, Skidmarks, WheelSkidmarks>();
+    types.Add<VehicleControl, Cars, CarCameras, CarSoundSettings, LampFlasher, Skidmarks, WheelSkidmarks>();
 }
 
 }  // namespace kerbside

@@ -103,8 +103,8 @@ std::string Lamps(const CarParts& parts) {
     out += "    - name: DippedBeam\n      active: false\n      children:\n";
     out += "    " + Glow("DippedLeft", frontLeft + ahead, "HeadLamp", 0.2f, true, dipped);
     out += "    " + Glow("DippedRight", frontRight + ahead, "HeadLamp", 0.2f, true, dipped);
-    out += Glow("TailLeft", rearLeft + behind, "TailLamp", 0.24f, false);
-    out += Glow("TailRight", rearRight + behind, "TailLamp", 0.24f, false);
+    out += Glow("TailLeft", rearLeft + behind, "TailLamp", 0.16f, false);
+    out += Glow("TailRight", rearRight + behind, "TailLamp", 0.16f, false);
     out += Glow("ReverseLeft", rearLeft + behind + Vec3(-inward.x, inward.y, 0), "ReverseLamp", 0.12f, false);
     out += Glow("ReverseRight", rearRight + behind + inward, "ReverseLamp", 0.12f, false);
     out += "- name: Blinkers\n  children:\n";
