@@ -5,7 +5,10 @@
 #include "game/vehicle/CarCameras.h"
 #include "game/vehicle/CarSoundSettings.h"
 #include "game/vehicle/Cars.h"
+#include "game/vehicle/CollisionDamage.h"
+#include "game/vehicle/DrivingControls.h"
 #include "game/vehicle/Skidmarks.h"
+#include "game/vehicle/Steering.h"
 #include "game/vehicle/VehicleControl.h"
 
 namespace kerbside {
@@ -13,6 +16,8 @@ namespace kerbside {
 void RegisterVehicleTypes(TypeRegistry& types) {
     types.Add<ConnectWheel, WheelSetting, CarWheels, HitGround, CarSetting, CarSounds, CarLights, CarParticles>();
     types.Add<VehicleControl, Cars, CarCameras, CarSoundSettings, LampFlasher, Skidmarks, WheelSkidmarks>();
+    types.Add<Steering, Blinkers, DrivingButtons, BrakeButtonStatus, VehicleGUI, ControlEngineVolume, PlayerMove>();
+    types.Add<CustomPlayerController, PlayerCarSpeedLimiter>();
 }
 
 }  // namespace kerbside

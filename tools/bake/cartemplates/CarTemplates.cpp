@@ -167,6 +167,7 @@ VehicleControl:
   reverseLights: [./Lamps/ReverseLeft, ./Lamps/ReverseRight]
   leftBlinker: [./Blinkers/BlinkerFrontLeft, ./Blinkers/BlinkerRearLeft]
   rightBlinker: [./Blinkers/BlinkerFrontRight, ./Blinkers/BlinkerRearRight]
+CustomPlayerController: {{}}
 Cars:
   carName: {0}
   body: ./Body
