@@ -1,5 +1,6 @@
 #include "game/vehicle/CollisionDamage.h"
 
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/input/Input.h"
@@ -26,6 +27,18 @@ constexpr float HitCooldown = 1;        ///< seconds after a damaging one
 std::string Upper(std::string_view key) { return ToUpper(GlobalLocalisation::GetText(key).value_or(std::string(key))); }
 
 void Stern() { VeskGameConstants::SelectedInstructorMood.Set("Stern"); }
+
+/// The ground's layer, or -1 while the game names none.
+int TerrainLayer() {
+    static const int layer = [] {
+        try {
+            return LayerNamed("Terrain");
+        } catch (const ContentError&) {
+            return -1;
+        }
+    }();
+    return layer;
+}
 
 bool Academy() { return VeskGameConstants::gameMode() == GameMode::Academy; }
 
@@ -61,7 +74,7 @@ void CustomPlayerController::Notify(const std::string& message) {
 void CustomPlayerController::OnCollisionEnter(const Collision& collision) {
     if (!collision.object) return;
     Object& other = *collision.object;
-    if (other.HasTag("Street") || other.Layer() == LayerNamed("Terrain")) return;
+    if (other.HasTag("Street") || other.Layer() == TerrainLayer()) return;
     if (myVehicle) myVehicle->CarCrashed();
     GamePlayManager* hub = GamePlayManager::gameManager.Get();
     if (Academy() && GameManager::IsActive()) {

@@ -2,14 +2,18 @@
 
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/vehicle/AutoParking.h"
 #include "game/vehicle/CarCameras.h"
 #include "game/vehicle/CarSoundSettings.h"
 #include "game/vehicle/Cars.h"
+#include "game/vehicle/CharacterGroup.h"
+#include "game/vehicle/Characters.h"
 #include "game/vehicle/CollisionDamage.h"
 #include "game/vehicle/DrivingControls.h"
 #include "game/vehicle/Skidmarks.h"
 #include "game/vehicle/Steering.h"
 #include "game/vehicle/VehicleControl.h"
+#include "game/vehicle/ViewAids.h"
 
 namespace kerbside {
 
@@ -17,7 +21,12 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     types.Add<ConnectWheel, WheelSetting, CarWheels, HitGround, CarSetting, CarSounds, CarLights, CarParticles>();
     types.Add<VehicleControl, Cars, CarCameras, CarSoundSettings, LampFlasher, Skidmarks, WheelSkidmarks>();
     types.Add<Steering, Blinkers, DrivingButtons, BrakeButtonStatus, VehicleGUI, ControlEngineVolume, PlayerMove>();
-    types.Add<CustomPlayerController, PlayerCarSpeedLimiter>();
+    types.Add<CustomPlayerController, PlayerCarSpeedLimiter, AutoParking>();
+    types.Add<CharacterManager, VehicleCharacterSettings, CharacterToggleMesh, InGameCharacterSettings,
+              PSCharacterAnimationSettings, PlayAnim>();
+    types.Add<CharacterEntryTrigger, CharacterGettingIn, CharacterGettingOut, CharacterInGameSmb, RandomStateSpeed>();
+    types.Add<AutoTransparent, ClearSight, ClearSightCars, GhostEffect, OcclusionGhosting, RearViewMirror, Map, Compass,
+              DisplayPointer, TowardsCam, minimap>();
 }
 
 }  // namespace kerbside
