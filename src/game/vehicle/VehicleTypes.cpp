@@ -3,6 +3,7 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/vehicle/AutoParking.h"
+#include "game/vehicle/CameraHelpers.h"
 #include "game/vehicle/CarCameras.h"
 #include "game/vehicle/CarSoundSettings.h"
 #include "game/vehicle/Cars.h"
@@ -19,7 +20,7 @@ namespace kerbside {
 
 void RegisterVehicleTypes(TypeRegistry& types) {
     types.Add<ConnectWheel, WheelSetting, CarWheels, HitGround, CarSetting, CarSounds, CarLights, CarParticles>();
-    types.Add<VehicleControl, Cars, CarCameras, CarSoundSettings, LampFlasher, Skidmarks, WheelSkidmarks>();
+    types.Add<VehicleControl, Cars, CarCameras, CarSoundSettings, Mobile_RPMFromRCK, LampFlasher, Skidmarks, WheelSkidmarks>();
     types.Add<Steering, Blinkers, DrivingButtons, BrakeButtonStatus, VehicleGUI, ControlEngineVolume, PlayerMove>();
     types.Add<CustomPlayerController, PlayerCarSpeedLimiter, AutoParking>();
     types.Add<CharacterManager, VehicleCharacterSettings, CharacterToggleMesh, InGameCharacterSettings,
@@ -27,6 +28,7 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     types.Add<CharacterEntryTrigger, CharacterGettingIn, CharacterGettingOut, CharacterInGameSmb, RandomStateSpeed>();
     types.Add<AutoTransparent, ClearSight, ClearSightCars, GhostEffect, OcclusionGhosting, RearViewMirror, Map, Compass,
               DisplayPointer, TowardsCam, minimap>();
+    types.Add<CameraDuck, Chaser, CamFollw, CullingOffTrigger, ManualFreeLook, StopFreeLook, CamAutoStop, CamEffect>();
 }
 
 }  // namespace kerbside
