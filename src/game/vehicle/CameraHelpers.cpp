@@ -124,9 +124,8 @@ void ManualFreeLook::Describe(Type<ManualFreeLook>&) {}
 
 void ManualFreeLook::OnStart() {
     _freeCam = Get<FreeLookCamera>();
-    FreeLookCamera::SetAxisReader([self = Ref<ManualFreeLook>(this)](std::string_view axis) {
-        return self ? self->GetInputAxis(axis) : 0.f;
-    });
+    FreeLookCamera::SetAxisReader(
+        [self = Ref<ManualFreeLook>(this)](std::string_view axis) { return self ? self->GetInputAxis(axis) : 0.f; });
     lastPointer = Input::PointerPosition();
 }
 

@@ -4,8 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Type.h"
-#include "kits/sound/EngineSound.h"
 #include "game/vehicle/VehicleControl.h"
+#include "kits/sound/EngineSound.h"
 
 namespace kerbside {
 
