@@ -20,6 +20,7 @@ namespace {
 constexpr float GroundRise = 5;    ///< metres above a point that its ground ray starts
 constexpr float GroundReach = 10;  ///< metres of the ground ray
 constexpr float GroundLift = 0.1f;
+constexpr float EntryTimeout = 12;  ///< seconds from "Enter" after which everyone counts as in
 
 bool Bus() { return VeskGameConstants::CurrentCarCategory() == "BUS"; }
 
@@ -156,6 +157,12 @@ Task InGameCharacterSettings::VehicleEnter(float delay) {
     for (const Ref<Animator>& character : Characters)
         if (character->Owner().IsActive()) character->SetBool("Enter", true);
     isWaitingAtPark = false;
+    // A walk that never reaches the door must not leave the driver without controls.
+    Delay("EntryTimeout", EntryTimeout, [this] {
+        ToggleMesh(false);
+        CharacterGettingIn::count = 0;
+        GettingIn();
+    });
 }
 
 Task InGameCharacterSettings::VehicleExit() {
@@ -165,6 +172,7 @@ Task InGameCharacterSettings::VehicleExit() {
 }
 
 void InGameCharacterSettings::GettingIn() {
+    CancelDelayed("EntryTimeout");
     isWaitingAtPark = false;
     Root().SetLocalRotation(Quat(1, 0, 0, 0));
     StartCarCamera(0.5f);

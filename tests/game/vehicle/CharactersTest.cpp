@@ -60,7 +60,8 @@ TEST_F(CharactersTest, TheIntroCharactersComeInTurnAndAStaleIndexStartsAgain) {
 - {name: Manager, CharacterManager: {IntroCharacter: ["res:people/A", "res:people/B", "res:people/C"]}}
 - {name: Stage, InstantiateIntroCharacter: {}}
 )");
-        EXPECT_EQ(The<InstantiateIntroCharacter>("Stage").IntroCharacter->Name(), std::string(shown) + "(Clone)") << "stored " << stored;
+        EXPECT_EQ(The<InstantiateIntroCharacter>("Stage").IntroCharacter->Name(), std::string(shown) + "(Clone)")
+            << "stored " << stored;
         EXPECT_EQ(PreferencesFactory::GetInt("animCounter"), next) << "stored " << stored;
     }
 }

@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "bake/Art.h"
 #include "bake/GlbFile.h"
 #include "bake/Yaml.h"
 #include "bake/cars/CarFile.h"
@@ -237,7 +238,22 @@ std::string GlowDisc() {
 
 }  // namespace
 
+void PlanPeople(Bakery& bakery) {
+    for (const std::string& file : bakery.Claim("people", ".mesh.yaml")) {
+        const std::string mesh = file.substr(0, file.size() - std::string_view(".mesh.yaml").size());
+        bakery.AddJob(file, {file}, [&bakery, file, mesh](Output& output) {
+            output.Write(mesh + ".glb", MeshFromShapes(bakery.ReadYaml(file)));
+        });
+    }
+    for (const std::string& file : bakery.Claim("people", ".svg")) {
+        bakery.AddJob(file, {file}, [&bakery, file](Output& output) {
+            output.Write(WithoutExtension(file) + ".png", RenderSvg(bakery.ReadBytes(file)));
+        });
+    }
+}
+
 void PlanCarTemplates(Bakery& bakery, const std::filesystem::path& content) {
+    PlanPeople(bakery);
     bakery.AddJob("CarsPrefab/parts/Glow", {},
                   [](Output& output) { output.Write("CarsPrefab/parts/Glow.glb", GlowDisc()); });
     std::vector<std::filesystem::path> descriptions;
