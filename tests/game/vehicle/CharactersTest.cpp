@@ -1,4 +1,6 @@
 #include "engine/animation/Animator.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Image.h"
 #include "game/framework/preferences/PreferencesFactory.h"
 #include "game/state/VeskGameConstants.h"
 #include "game/vehicle/CharacterGroup.h"
@@ -48,6 +50,24 @@ TEST_F(CharactersTest, InstructorPicturesFallBackToTheFirstGroup) {
     data._InstructorGroups[1]._Instructors.push_back({"Bo", second, second});
     EXPECT_EQ(data.GetHappyImage(1), second);
     for (const int stored : {-1, 2, 99}) EXPECT_EQ(data.GetSternImage(stored), first) << "group " << stored;
+}
+
+TEST_F(CharactersTest, TheInstructorsFaceFollowsTheStoredMood) {
+    const Asset<InstructorData> data = Resources::Load<InstructorData>("people/InstructorData");
+    ASSERT_TRUE(data);
+    ASSERT_GE(data->_InstructorGroups.size(), 2u);
+    for (const char* mood : {"Happy", "Stern"}) {
+        VeskGameConstants::SelectedInstructorMood.Set(mood);
+        Build("- {name: Face, UiRect: {}, Image: {}, LoadInstructorImage: {_instructorData: people/InstructorData}}");
+        const Asset<Sprite> shown = The<Image>("Face").GetSprite();
+        ASSERT_TRUE(shown && shown->texture) << mood;
+        bool fromThatMood = false;
+        for (const Instructor& instructor : data->_InstructorGroups[0]._Instructors)
+            fromThatMood =
+                fromThatMood ||
+                (std::string_view(mood) == "Happy" ? instructor.Happy : instructor.Stern)->texture == shown->texture;
+        EXPECT_TRUE(fromThatMood) << mood;
+    }
 }
 
 TEST_F(CharactersTest, TheIntroCharactersComeInTurnAndAStaleIndexStartsAgain) {
