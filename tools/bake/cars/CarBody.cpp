@@ -17,9 +17,12 @@ std::vector<Vec3> FullRing(const HalfRing& half, float z) {
 /// The index in the half ring of a full ring's column.
 size_t HalfIndex(size_t column, size_t halfCount) { return column < halfCount ? column : 2 * halfCount - 2 - column; }
 
-/// Whether paint at this place takes the car's decal instead: stripes, a side band or a checked band.
-bool IsDecal(const CarTrim& trim, const HalfRing& half, size_t k, Vec3 centre, size_t row, float width) {
-    const bool onSide = k >= half.sideFrom && k < half.sideTo;
+/// Whether paint at this place takes the car's decal instead: stripes, a side band or a checked band. Bands stop at
+/// the wheel arches, where the side is cut short and a band would step.
+bool IsDecal(const CarFrame& frame, const HalfRing& half, size_t k, Vec3 centre, size_t row) {
+    const CarTrim& trim = frame.spec.trim;
+    const float width = frame.spec.size.width;
+    const bool onSide = k >= half.sideFrom && k < half.sideTo && frame.ArchTop(centre.z) == 0;
     const bool onTop = k > half.sideTo;
     const float sideLow = half.points[half.sideFrom].y, sideHigh = half.points[half.sideTo].y;
     const float up = (centre.y - sideLow) / std::max(sideHigh - sideLow, 0.01f);
@@ -78,13 +81,12 @@ std::string BodySlot(const CarFrame& frame, const Loft& loft, size_t i, size_t j
     if (k < half.sideFrom) return "Trim";
     const bool clad = spec.trim.arches == "trim" || spec.trim.arches == "flares";
     if (clad && k == half.sideFrom) return "Trim";
-    if (IsDecal(spec.trim, half, k, centre, i, spec.size.width)) return "Decal";
+    if (IsDecal(frame, half, k, centre, i)) return "Decal";
     return "Paint";
 }
 
 void AddDoors(const CarFrame& frame, CarModel& model, const Loft& loft, const std::vector<float>& zs, float frontZ,
               float backZ) {
-    const CarSpec& spec = frame.spec;
     for (const int side : {0, 1}) {
         const float sign = side == 1 ? 1.f : -1.f;
         MeshBuilder::Grid grid;
@@ -113,7 +115,7 @@ void AddDoors(const CarFrame& frame, CarModel& model, const Loft& loft, const st
             [&](size_t i, size_t j) {
                 const Vec3 centre = (grid[i][j] + grid[i + 1][j + 1]) * 0.5f + hinge;
                 const HalfRing& at = loft.halves[rows[i]];
-                return IsDecal(spec.trim, at, at.sideFrom + j, centre, rows[i], spec.size.width) ? "Decal" : "Paint";
+                return IsDecal(frame, at, at.sideFrom + j, centre, rows[i]) ? "Decal" : "Paint";
             },
             [sign](Vec3) { return Vec3(sign, 0, 0); });
         if (frame.detail.small) {
@@ -201,6 +203,7 @@ void AddBlocks(const CarFrame& frame, CarModel& model) {
             s.bottom = std::min(s.bottom, s.top - 0.04f);
             s.tumble = 0.01f * s.halfWidth;
             s.shoulder = std::min(block.round, (s.top - s.bottom) * 0.3f);
+            s.middle = s.top;
             sections.push_back(s);
         }
         const Loft loft = LoftOf(frame, sections, block.slot != "Paint" || spec.trim.stripes == "none");
@@ -210,8 +213,7 @@ void AddBlocks(const CarFrame& frame, CarModel& model) {
                 const HalfRing& half = loft.halves[i];
                 const size_t k = SegmentOf(j, half.points.size());
                 const Vec3 centre = (loft.grid[i][j] + loft.grid[i + 1][j + 1]) * 0.5f;
-                if (block.slot == "Paint" && IsDecal(spec.trim, half, k, centre, i, spec.size.width))
-                    return std::string("Decal");
+                if (block.slot == "Paint" && IsDecal(frame, half, k, centre, i)) return std::string("Decal");
                 return block.slot;
             },
             AwayFromAxis((block.bottom + block.top) * 0.5f * spec.size.height), true);

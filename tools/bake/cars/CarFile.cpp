@@ -3,9 +3,13 @@
 //     <name>              the root, on the ground midway between the axles, facing +Z
 //       Body              the shell, in slots Paint, Decal, Glass, Trim, Chrome, Interior, LampFront, LampRear,
 //                         BlinkerLeft, BlinkerRight and, where fitted, Beacon
-//       DoorLeft, DoorRight         door panels, each node at its hinge
+//       DoorLeft, DoorRight         door panels in Paint (and Decal), each node at its hinge; a door opens about Y
 //       WheelFL, WheelFR, WheelRL, WheelRR   at the hubs; the first child, RimMount, holds the rim and tyre
+//                         (Chrome, Trim, Tyre) and turns about X
 //       SpoilerAnchor, LampFrontLeft, LampFrontRight, LampRearLeft, LampRearRight, SeatDriver, SeatPassenger
+//                         empties; the driver sits on the left
+//
+// Lamps and blinkers carry their lit colour as emission, for the game to switch. The far model is one node, Far.
 #include "bake/cars/CarFile.h"
 
 #include <sstream>
@@ -43,12 +47,13 @@ public:
         model.buffers.emplace_back();
     }
 
-    int AddMesh(const std::string& name, const MeshBuilder& mesh) {
+    /// `placed` is where the mesh's node sits in the car, so that its texture coordinates line up with the body's.
+    int AddMesh(const std::string& name, const MeshBuilder& mesh, Vec3 placed = Vec3(0)) {
         tinygltf::Mesh gltfMesh;
         gltfMesh.name = name;
         for (const MeshBuilder::Part& part : mesh.Parts()) {
             if (part.indices.empty()) continue;
-            std::vector<float> positions, normals;
+            std::vector<float> positions, normals, uvs;
             Vec3 low(1e9f), high(-1e9f);
             for (const MeshCorner& corner : part.corners) {
                 // glTF is right-handed: mirroring X also turns our clockwise fronts anticlockwise.
@@ -57,6 +62,9 @@ public:
                 high = glm::max(high, p);
                 positions.insert(positions.end(), {p.x, p.y, p.z});
                 normals.insert(normals.end(), {-corner.normal.x, corner.normal.y, corner.normal.z});
+                // Seen from the side, the car spans the texture once, so a livery can be painted on.
+                const Vec3 inCar = corner.position + placed;
+                uvs.insert(uvs.end(), {0.5f + inCar.z / spec.size.length, 1 - inCar.y / spec.size.height});
             }
             tinygltf::Primitive primitive;
             primitive.mode = TINYGLTF_MODE_TRIANGLES;
@@ -67,6 +75,9 @@ public:
             model.accessors[primitive.attributes["POSITION"]].maxValues = {high.x, high.y, high.z};
             primitive.attributes["NORMAL"] =
                 AddAccessor(normals.data(), normals.size() * 4, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3,
+                            part.corners.size(), TINYGLTF_TARGET_ARRAY_BUFFER);
+            primitive.attributes["TEXCOORD_0"] =
+                AddAccessor(uvs.data(), uvs.size() * 4, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC2,
                             part.corners.size(), TINYGLTF_TARGET_ARRAY_BUFFER);
             primitive.indices =
                 AddAccessor(part.indices.data(), part.indices.size() * 4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
@@ -148,8 +159,10 @@ std::string WriteNear(const CarSpec& spec, const CarFrame& frame, const CarModel
     GltfWriter writer(spec);
     const int root = writer.AddNode(spec.name, Vec3(0));
     writer.AddChild(root, writer.AddNode("Body", Vec3(0), writer.AddMesh("Body", car.body)));
-    writer.AddChild(root, writer.AddNode("DoorLeft", car.hinges[0], writer.AddMesh("DoorLeft", car.doors[0])));
-    writer.AddChild(root, writer.AddNode("DoorRight", car.hinges[1], writer.AddMesh("DoorRight", car.doors[1])));
+    writer.AddChild(root,
+                    writer.AddNode("DoorLeft", car.hinges[0], writer.AddMesh("DoorLeft", car.doors[0], car.hinges[0])));
+    writer.AddChild(
+        root, writer.AddNode("DoorRight", car.hinges[1], writer.AddMesh("DoorRight", car.doors[1], car.hinges[1])));
     for (const int axle : {0, 1}) {
         for (const int side : {0, 1}) {
             const int wheel = writer.AddNode(WheelNames[axle][side], frame.Hub(axle == 0, side == 1));

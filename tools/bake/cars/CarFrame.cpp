@@ -5,9 +5,11 @@
 namespace kerbside {
 namespace {
 
-constexpr float TuckUnder = 0.04f;   ///< the sill sits in from the widest point, fraction of the half-width
-constexpr float SideBulge = 0.025f;  ///< the side swells out by this fraction of the half-width
-constexpr float BottomEdge = 0.05f;  ///< m, radius of the sill's edge
+constexpr float TuckUnder = 0.04f;      ///< the sill sits in from the widest point, fraction of the half-width
+constexpr float SideBulge = 0.025f;     ///< the side swells out by this fraction of the half-width
+constexpr float BottomEdge = 0.05f;     ///< m, radius of the sill's edge
+constexpr float DeepestValley = 0.1f;   ///< m, how far a bonnet may sit below the wings either side of it
+constexpr float WingThickness = 0.06f;  ///< m, of the body over the top of a wheel arch
 
 }  // namespace
 
@@ -46,12 +48,17 @@ Section CarFrame::At(float z) const {
     s.halfWidth = spec.body.plan.At(station) * size.width / 2;
     s.top = spec.body.top.At(station) * size.height;
     s.bottom = size.rideHeight + spec.body.bottom.At(station) * size.height;
-    s.bottom = std::max(s.bottom, ArchTop(z));
+    // The wings swell over the wheels wherever the bonnet or deck would come too close to them.
+    // The bonnet between them may stay a little lower.
+    const float arch = ArchTop(z), bonnet = s.top;
+    s.bottom = std::max(s.bottom, arch);
+    if (arch > 0) s.top = std::max(s.top, arch + WingThickness);
     const float inset = EndInset(z);
     s.halfWidth -= inset;
     s.top -= inset * 0.5f;
     s.bottom += inset * 0.5f;
     s.top = std::max(s.top, s.bottom + 0.04f);
+    s.middle = std::clamp(bonnet - inset * 0.5f, std::max(s.top - DeepestValley, s.bottom + 0.04f), s.top);
     const float height = s.top - s.bottom;
     s.tumble = spec.body.tumble * s.halfWidth;
     s.shoulder = std::min(spec.body.shoulder * height, (s.halfWidth - s.tumble) * 0.8f);
@@ -85,8 +92,8 @@ HalfRing CarFrame::Ring(const Section& s, bool plain) const {
     }
     const float crown = 0.015f * s.halfWidth;
     p.push_back({topSide - s.shoulder, s.top});
-    p.push_back({(topSide - s.shoulder) * 0.5f, s.top + crown * 0.75f});
-    p.push_back({0, s.top + crown});
+    p.push_back({(topSide - s.shoulder) * 0.5f, (s.top + s.middle) * 0.5f + crown * 0.75f});
+    p.push_back({0, s.middle + crown});
     return ring;
 }
 

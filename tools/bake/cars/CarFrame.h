@@ -21,6 +21,7 @@ struct Section {
     float z = 0;
     float halfWidth = 0;  ///< at the widest, just below the shoulder
     float bottom = 0, top = 0;
+    float middle = 0;    ///< the top at the middle, which between raised wings lies lower than at the edges
     float tumble = 0;    ///< how far the top edge leans in
     float shoulder = 0;  ///< radius
 };

@@ -70,6 +70,14 @@ void FrontLamps(const CarFrame& frame, CarModel& model, float scale, int corners
     const float x = face.halfWidth * (trim.frontLamps == "slim" ? 0.66f : 0.7f);
     for (const float sign : {-1.f, 1.f}) {
         const Vec2 at(sign * x, y);
+        // A dark housing round the lens gives the lamp an edge against the paint.
+        if (frame.detail.small) {
+            std::vector<Vec2> housing = trim.frontLamps == "twin"
+                                            ? RoundedRectangle(Vec2(0.17f, 0.085f) * scale, 0.06f * scale, corners)
+                                            : LampOutline(trim.frontLamps, scale, corners);
+            for (Vec2& p : housing) p *= 1.18f;
+            Inlay(frame, model.body, "Trim", true, at, housing, LensProud * 0.6f);
+        }
         if (trim.frontLamps == "twin") {
             Inlay(frame, model.body, "LampFront", true, at + Vec2(sign * 0.08f * scale, 0),
                   LampOutline("twin", scale, corners));

@@ -74,6 +74,7 @@ struct CarTrim {
     std::string stripes = "none";     ///< none, centre, side, band, check
     Color stripeColor = Colors::White;
     bool roofRack = false, ladder = false, bullBar = false, spareWheel = false, sign = false, mirrors = true;
+    bool boom = false;  ///< a recovery boom over the tail, with its hook and wheel lift
     bool lightBar = false;
     Color beaconColor = Colors::Blue;
     int spokes = 5;
