@@ -9,6 +9,7 @@
 #include "game/levels/LevelTypes.h"
 #include "game/play/PlayTypes.h"
 #include "game/services/ServiceTypes.h"
+#include "game/shell/ShellTypes.h"
 #include "game/state/StateTypes.h"
 #include "game/vehicle/VehicleTypes.h"
 #include "kits/Kits.h"
@@ -28,6 +29,7 @@ void InstallGame(Engine& engine) {
     RegisterVehicleTypes(engine.Types());
     RegisterPlayTypes(engine.Types());
     RegisterCatalogueTypes(engine.Types());
+    RegisterShellTypes(engine.Types());
 }
 
 void StartGame() {
