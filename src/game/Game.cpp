@@ -9,6 +9,7 @@
 #include "game/levels/LevelTypes.h"
 #include "game/play/PlayTypes.h"
 #include "game/services/ServiceTypes.h"
+#include "game/shell/ShellTypes.h"
 #include "game/state/StateTypes.h"
 #include "kits/Kits.h"
 #include "providers/Answers.h"
@@ -25,6 +26,7 @@ void InstallGame(Engine& engine) {
     RegisterServiceTypes(engine.Types());
     RegisterLevelTypes(engine.Types());
     RegisterPlayTypes(engine.Types());
+    RegisterShellTypes(engine.Types());
     RegisterCatalogueTypes(engine.Types());
 }
 

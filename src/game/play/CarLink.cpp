@@ -1,8 +1,13 @@
 #include "game/play/CarLink.h"
 
 #include "engine/physics/Rigidbody.h"
+#include "kits/cameras/VirtualCamera.h"
 
 namespace kerbside::CarLink {
+
+namespace {
+constexpr int ChaseCameraPriority = 30;
+}  // namespace
 
 // The car's own components arrive with the vehicle subsystem; until then a level has no drivable car.
 Ref<VehicleControl> ControllerOf(const Object&) { return nullptr; }
@@ -15,6 +20,7 @@ void Steer(VehicleControl&, float) {}
 void SetSteerDirect(VehicleControl&, float) {}
 void SetTopSpeed(VehicleControl&, int) {}
 void SetActiveControl(VehicleControl&, bool) {}
+void SetEnabled(VehicleControl&, bool) {}
 void Throttle(VehicleControl&, float) {}
 void BrakeOrReverse(VehicleControl&, float) {}
 void SetAccPressed(VehicleControl&, bool) {}
@@ -25,6 +31,23 @@ void CycleLights(VehicleControl&) {}
 void TakeTransmissionSetting(VehicleControl&) {}
 void Blinker(VehicleControl&, bool, bool) {}
 bool BlinkerOn(const VehicleControl&, bool) { return false; }
+void AimChaseCamera(Object& car) {
+    for (const Ref<VirtualCamera>& camera : Object::FindAllOfType<VirtualCamera>()) {
+        if (!camera->HasTag("ChaseCamera")) continue;
+        camera->SetFollow(&car);
+        camera->SetLookAt(&car);
+    }
+}
+
+void StartChaseCamera() {
+    // The chase camera waits below the intro's view until play begins.
+    for (const Ref<VirtualCamera>& camera : Object::FindAllOfType<VirtualCamera>())
+        if (camera->HasTag("ChaseCamera")) camera->SetPriority(ChaseCameraPriority);
+}
+
+void NextCameraView() {}
+void NormalCameraView() {}
+
 void Honk(Cars&) {}
 Ref<Object> SteeringWheelMesh(const Cars&) { return nullptr; }
 float WheelAngle(const Steering&) { return 0; }

@@ -27,6 +27,7 @@ void Steer(VehicleControl& car, float amount);
 void SetSteerDirect(VehicleControl& car, float amount);
 void SetTopSpeed(VehicleControl& car, int speed);
 void SetActiveControl(VehicleControl& car, bool active);
+void SetEnabled(VehicleControl& car, bool enabled);
 void Throttle(VehicleControl& car, float amount);
 void BrakeOrReverse(VehicleControl& car, float amount);
 void SetAccPressed(VehicleControl& car, bool held);
@@ -37,6 +38,14 @@ void CycleLights(VehicleControl& car);
 void TakeTransmissionSetting(VehicleControl& car);
 void Blinker(VehicleControl& car, bool left, bool on);
 bool BlinkerOn(const VehicleControl& car, bool left);
+
+/// Points the level's chase camera at a newly placed car.
+void AimChaseCamera(Object& car);
+/// The chase camera takes over from the intro's view.
+void StartChaseCamera();
+/// The camera buttons: the next view of the cycle, and back to the view from behind.
+void NextCameraView();
+void NormalCameraView();
 
 void Honk(Cars& root);
 /// The steering-wheel mesh inside the car, if it has one.

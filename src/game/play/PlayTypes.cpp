@@ -2,12 +2,22 @@
 
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/play/AllCarsContainer.h"
 #include "game/play/GamePlayManager.h"
+#include "game/play/InGameHUD.h"
+#include "game/play/LowerNotificationSystem.h"
 #include "game/play/MainParker.h"
+#include "game/play/RevivePopUp.h"
+#include "game/play/TazuPauseWindow.h"
+#include "game/play/TimeTrail.h"
 #include "game/play/UIManager.h"
 
 namespace kerbside {
 
-void RegisterPlayTypes(TypeRegistry& types) { types.Add<GamePlayManager, UIManager, MainParker>(); }
+void RegisterPlayTypes(TypeRegistry& types) {
+    types.Add<GamePlayManager, UIManager, AllCarsContainer, MainParker, ParkCheck, Checkpointer, CheckpointCollision>();
+    types.Add<InGameHUD, CountDownTimer, RevivePopUp, TazuPauseWindow, TimeTrail, Tag>();
+    types.Add<LowerNotificationSystem, LowerNotification, HideNotification, RewardToast>();
+}
 
 }  // namespace kerbside

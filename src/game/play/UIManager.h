@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 
 namespace kerbside {
@@ -11,6 +12,7 @@ class Button;
 class CarCameras;
 class Image;
 class Slider;
+class Sprite;
 class Steering;
 class Text;
 class Toggle;
@@ -37,6 +39,8 @@ public:
     void ToggleHeadlights();
     void ToggleUpperDipper();
     void Honk();
+    void LeftIndicator();
+    void RightIndicator();
     void TurnLeftButton(float value);
     void TurnRightButton(float value);
     void Turn(float amount);
@@ -86,6 +90,11 @@ public:
     // Pause and leaving the level.
     void _Pause();
 
+    // First-time help.
+    void ShowInGameTutorial();
+    void InGameTutorialPanel();
+    void ShowFirstTimeTutorial();
+
     // Current-hand controls.
     Ref<Button> brakeButton() const;
     Ref<Button> accButton() const;
@@ -99,9 +108,16 @@ public:
     Ref<Image> headlightButtonImage() const;
     Ref<Object> tutorialPanel() const;
     Ref<Object> blinkersNotificationPanel() const;
+    /// The current hand's on-screen wheel object.
+    Ref<Object> wheelObject() const;
 
     /// True once the first-time tutorial has been passed.
     static bool TutorialDone();
+    static void SetTutorialDone(bool done);
+    /// The text of a localisation key, or the key itself where there is none.
+    static std::string GlobalText(std::string_view key);
+    /// Steering from the arrow keys, -1..1, added to the wheel's.
+    float KeySteer() const;
 
     bool engineStarted = false;
     bool seatBeltOn = false;
@@ -127,6 +143,7 @@ public:
     Ref<Image> LeftHeadlightButton, RightHeadlightButton;
     Ref<Object> LeftTutorialPanel, RightTutorialPanel;
     Ref<Object> leftBlinkersNotification, rightBlinkersNotification;
+    Ref<Object> LeftWheelObject, RightWheelObject;
     Ref<Object> LHgearOn, RHgearOn, LHgearReverse, RHgearReverse;
     Ref<UiRect> freeLookTouch;
     Ref<CarCameras> cameras;
@@ -152,6 +169,10 @@ public:
     Ref<Object> notificationPanel;
     Ref<Text> notificationTextCenter;
     Color headlightOffColor{0.6f, 0.6f, 0.6f, 1};
+    Asset<Sprite> headlightUpper;
+    Asset<Sprite> headlightDipper;
+    bool headlightBlinking = false;
+    bool showHeadlightButton = true;
     Ref<Object> revivePanel;
     Ref<Object> pauseButton;
 
@@ -160,15 +181,16 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool focused) override;
 
+    void Indicator(bool left);
     void DismissTutorial();
     void CheckSeatBelt(bool pressed);
-    void Recentre();
     void ReadKeys();
-    Task RecentreLater();
 
     std::string _coinsAddedMessage;
     std::string _coinsLostMessage;
+    float keySteer = 0;
 };
 
 }  // namespace kerbside

@@ -4,11 +4,12 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/services/FirebaseHelper.h"
 #include "game/services/GooglePlus.h"
+#include "game/services/VeskAdHelper.h"
 
 namespace kerbside {
 
 void RegisterServiceTypes(TypeRegistry& types) {
-    types.Add<FirebaseHelper, VeskCrashLogging, VeskAppsFlyer, GooglePlus>();
+    types.Add<FirebaseHelper, VeskCrashLogging, VeskAppsFlyer, GooglePlus, VeskAdHelper>();
 }
 
 }  // namespace kerbside
