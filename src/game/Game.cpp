@@ -11,6 +11,7 @@
 #include "game/services/ServiceTypes.h"
 #include "game/shell/ShellTypes.h"
 #include "game/state/StateTypes.h"
+#include "game/vehicle/VehicleTypes.h"
 #include "kits/Kits.h"
 #include "providers/Answers.h"
 
@@ -28,6 +29,7 @@ void InstallGame(Engine& engine) {
     RegisterPlayTypes(engine.Types());
     RegisterShellTypes(engine.Types());
     RegisterCatalogueTypes(engine.Types());
+    RegisterVehicleTypes(engine.Types());
 }
 
 void StartGame() {

@@ -6,6 +6,8 @@
 #include "bake/LocaleTables.h"
 #include "bake/Sounds.h"
 #include "bake/UiAssets.h"
+#include "bake/cars/Cars.h"
+#include "bake/cartemplates/CarTemplates.h"
 
 using namespace kerbside;
 
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
         PlanUiAssets(bakery);
         PlanArt(bakery);
         PlanCarCatalogue(bakery);
+        PlanCarTemplates(bakery, argv[1]);
+        PlanCars(bakery);
 
         const size_t toolVersion = std::hash<std::string>()(bakery.ReadBytes("/proc/self/exe"));
         const std::vector<std::string> errors = bakery.Run(std::to_string(toolVersion));
