@@ -68,6 +68,7 @@ void GamePlayManager::WakeUp() {
     gameManager = this;
     PauseControl::Reset();
     CarBundleReceivers::level = this;
+    CarLevel::Set(this);
     FinishPendingCarRestore();
     if (const auto& catalogue = CarDynamicData::carDynamicData) {
         const auto found = std::ranges::find(catalogue->SortedDynamicCars, VeskGameConstants::CurrentCar(),
@@ -209,6 +210,12 @@ void GamePlayManager::settimer() {
 
 void GamePlayManager::Next() { Scenes::Load("Loading", LoadMode::Additive); }
 
+void GamePlayManager::UpdateHeadlightButton(int state) {
+    if (UIManager::ui) UIManager::ui->UpdateHeadlightButton(state);
+}
+
+bool GamePlayManager::EngineStarted() const { return UIManager::ui && UIManager::ui->engineStarted; }
+
 void GamePlayManager::ReleasePedals() {
     if (!UIManager::ui) return;
     UIManager::ui->Accelerator(0);
@@ -222,6 +229,7 @@ void GamePlayManager::OnDisable() { RestoreLentCar(); }
 
 void GamePlayManager::OnDestroy() {
     if (CarBundleReceivers::level == this) CarBundleReceivers::level = nullptr;
+    CarLevel::Clear(this);
 }
 
 }  // namespace kerbside

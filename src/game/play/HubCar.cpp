@@ -14,6 +14,7 @@
 #include "game/levels/AcademyLevel.h"
 #include "game/play/AllCarsContainer.h"
 #include "game/play/CarLink.h"
+#include "game/play/CustomPlayerController.h"
 #include "game/play/GamePlayManager.h"
 #include "game/state/VeskGameConstants.h"
 
@@ -169,6 +170,9 @@ void GamePlayManager::TakeCar(Object& carObject) {
     myCar = CarLink::ControllerOf(carObject);
     curCar = CarLink::RootOf(carObject);
     myCarRigidbody = myCar ? CarLink::BodyOf(*myCar) : nullptr;
+    if (!myCar) return;
+    CarLink::SetActiveControl(*myCar, true);
+    if (!carObject.Get<CustomPlayerController>()) carObject.Add<CustomPlayerController>();
 }
 
 void GamePlayManager::InstantiateAssetBundleCar(Ref<Object> carTemplate) {

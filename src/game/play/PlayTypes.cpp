@@ -3,6 +3,7 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/play/AllCarsContainer.h"
+#include "game/play/CustomPlayerController.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/InGameHUD.h"
 #include "game/play/LowerNotificationSystem.h"
@@ -16,7 +17,7 @@ namespace kerbside {
 
 void RegisterPlayTypes(TypeRegistry& types) {
     types.Add<GamePlayManager, UIManager, AllCarsContainer, MainParker, ParkCheck, Checkpointer, CheckpointCollision>();
-    types.Add<InGameHUD, CountDownTimer, RevivePopUp, TazuPauseWindow, TimeTrail, Tag>();
+    types.Add<CustomPlayerController, InGameHUD, CountDownTimer, RevivePopUp, TazuPauseWindow, TimeTrail, Tag>();
     types.Add<LowerNotificationSystem, LowerNotification, HideNotification, RewardToast>();
 }
 
