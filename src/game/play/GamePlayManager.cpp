@@ -15,6 +15,7 @@
 #include "game/state/EnumHelper.h"
 #include "game/state/PrefArrayCodec.h"
 #include "game/play/CarLink.h"
+#include "game/play/HudWheel.h"
 #include "game/play/MainParker.h"
 #include "game/play/PauseControl.h"
 #include "game/play/UIManager.h"
@@ -183,6 +184,8 @@ void GamePlayManager::SteerCar() {
                                    VeskGameConstants::tiltSensitivityMultiplierTEMP * factor);
     } else if (UIManager::ui && UIManager::ui->steering()) {
         CarLink::Steer(*myCar, CarLink::WheelAngle(*UIManager::ui->steering()) * factor);
+    } else if (UIManager::ui && UIManager::ui->hudWheel()) {
+        CarLink::Steer(*myCar, UIManager::ui->hudWheel()->GetAngle() * factor);
     }
     if (!curCar) return;
     const Ref<Object> wheel = CarLink::SteeringWheelMesh(*curCar);

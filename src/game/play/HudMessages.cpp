@@ -1,6 +1,7 @@
 // The HUD's messages: the reward toast every rule reports through, the health bar, hints and the revive offer.
 #include <algorithm>
 
+#include "engine/animation/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/physics/Rigidbody.h"
@@ -13,6 +14,7 @@
 #include "game/framework/localisation/GlobalLocalisation.h"
 #include "game/play/CarLink.h"
 #include "game/play/GamePlayManager.h"
+#include "game/play/HudWheel.h"
 #include "game/play/LowerNotificationSystem.h"
 #include "game/play/MainParker.h"
 #include "game/play/PauseControl.h"
@@ -24,6 +26,13 @@
 #include "game/state/VeskGameConstants.h"
 
 namespace kerbside {
+
+namespace {
+void PlayFromStart(Object& panel) {
+    panel.SetActive(true);
+    if (const Ref<Animation> animation = panel.Get<Animation>()) animation->Play();
+}
+}  // namespace
 
 std::string UIManager::GlobalText(std::string_view key) {
     return GlobalLocalisation::GetText(key).value_or(std::string(key));
@@ -50,11 +59,8 @@ void UIManager::ShowRewardPenaltyNotification(int reward, std::string reason) {
         coinsRewardText->SetText(ToUpper("+" + std::to_string(reward) + " " + _coinsAddedMessage));
     }
     if (rewardText) rewardText->SetText(ToUpper(reason));
-    if (rewardPenaltyNotification) {
-        // Shown afresh, so that its animation starts over and ends in HideReward.
-        rewardPenaltyNotification->SetActive(false);
-        rewardPenaltyNotification->SetActive(true);
-    }
+    // Shown afresh, so that its animation starts over; the animation's last event hides it.
+    if (rewardPenaltyNotification) PlayFromStart(*rewardPenaltyNotification);
 }
 
 void UIManager::HideReward() {
@@ -85,10 +91,7 @@ void UIManager::UpdateDamage() {
 
 void UIManager::ShowDamageNotification(const std::string& message) {
     if (notificationTextCenter) notificationTextCenter->SetText(ToUpper(message));
-    if (notificationPanel) {
-        notificationPanel->SetActive(false);
-        notificationPanel->SetActive(true);
-    }
+    if (notificationPanel) PlayFromStart(*notificationPanel);
 }
 
 void UIManager::ShowBlueprintNotification(const std::string& message) { ShowDamageNotification(message); }
@@ -208,6 +211,7 @@ void UIManager::ReviveVehicle() {
     VeskFirebaseHelper::LogFireBaseEvent("watch_rewarded_video", "level", VeskGameConstants::LastPlayedLevelNo(), false);
     VeskFirebaseHelper::LogFireBaseEvent("watch_rewarded_video", "source", "ingame", true);
     if (const Ref<Steering> wheel = steering()) CarLink::ReleaseWheel(*wheel);
+    if (const Ref<HudWheel> wheel = hudWheel()) wheel->wheelBeingHeld = false;
     Delay("ReviveAchievement", 3, [] { GooglePlus::Achievement("revived"); });
 }
 

@@ -5,6 +5,7 @@
 #include "game/play/AllCarsContainer.h"
 #include "game/play/CustomPlayerController.h"
 #include "game/play/GamePlayManager.h"
+#include "game/play/HudWheel.h"
 #include "game/play/InGameHUD.h"
 #include "game/play/LowerNotificationSystem.h"
 #include "game/play/MainParker.h"
@@ -18,7 +19,7 @@ namespace kerbside {
 void RegisterPlayTypes(TypeRegistry& types) {
     types.Add<GamePlayManager, UIManager, AllCarsContainer, MainParker, ParkCheck, Checkpointer, CheckpointCollision>();
     types.Add<CustomPlayerController, InGameHUD, CountDownTimer, RevivePopUp, TazuPauseWindow, TimeTrail, Tag>();
-    types.Add<LowerNotificationSystem, LowerNotification, HideNotification, RewardToast>();
+    types.Add<HudWheel, HudGauge, LowerNotificationSystem, LowerNotification, HideNotification, RewardToast>();
 }
 
 }  // namespace kerbside

@@ -15,6 +15,7 @@
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/play/CarLink.h"
 #include "game/play/GamePlayManager.h"
+#include "game/play/HudWheel.h"
 #include "game/play/PauseControl.h"
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/state/ScoreManager.h"
@@ -55,6 +56,9 @@ Ref<Object> UIManager::blinkersNotificationPanel() const {
     return RightHand() ? rightBlinkersNotification : leftBlinkersNotification;
 }
 Ref<Object> UIManager::wheelObject() const { return RightHand() ? RightWheelObject : LeftWheelObject; }
+Ref<HudWheel> UIManager::hudWheel() const { return RightHand() ? RightWheel : LeftWheel; }
+
+void UIManager::WheelTouched() { DismissTutorial(); }
 
 bool UIManager::TutorialDone() { return Prefs::GetInt("TutorialDone") == 1; }
 

@@ -10,6 +10,7 @@ namespace kerbside {
 
 class Button;
 class CarCameras;
+class HudWheel;
 class Image;
 class Slider;
 class Sprite;
@@ -108,8 +109,11 @@ public:
     Ref<Image> headlightButtonImage() const;
     Ref<Object> tutorialPanel() const;
     Ref<Object> blinkersNotificationPanel() const;
-    /// The current hand's on-screen wheel object.
+    /// The current hand's on-screen wheel object, and the HUD's own wheel on it.
     Ref<Object> wheelObject() const;
+    Ref<HudWheel> hudWheel() const;
+    /// The wheel's first touch closes the how-to-play panel, as a pedal's does.
+    void WheelTouched();
 
     /// True once the first-time tutorial has been passed.
     static bool TutorialDone();
@@ -144,6 +148,7 @@ public:
     Ref<Object> LeftTutorialPanel, RightTutorialPanel;
     Ref<Object> leftBlinkersNotification, rightBlinkersNotification;
     Ref<Object> LeftWheelObject, RightWheelObject;
+    Ref<HudWheel> LeftWheel, RightWheel;
     Ref<Object> LHgearOn, RHgearOn, LHgearReverse, RHgearReverse;
     Ref<UiRect> freeLookTouch;
     Ref<CarCameras> cameras;

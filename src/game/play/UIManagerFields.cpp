@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
+#include "game/play/HudWheel.h"
 #include "game/play/UIManager.h"
 
 namespace kerbside {
@@ -22,6 +23,8 @@ void UIManager::Describe(Type<UIManager>& type) {
         .Field("touchButtonsLeft", &UIManager::touchButtonsLeft)
         .Field("touchButtonsRight", &UIManager::touchButtonsRight)
         .Field("LeftWheelObject", &UIManager::LeftWheelObject)
+        .Field("LeftWheel", &UIManager::LeftWheel)
+        .Field("RightWheel", &UIManager::RightWheel)
         .Field("RightWheelObject", &UIManager::RightWheelObject)
         .Field("LeftSeatBeltButton", &UIManager::LeftSeatBeltButton)
         .Field("RightSeatBeltButton", &UIManager::RightSeatBeltButton)
