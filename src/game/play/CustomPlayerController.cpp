@@ -37,8 +37,8 @@ void CustomPlayerController::Describe(Type<CustomPlayerController>& type) {
 }
 
 void CustomPlayerController::OnStart() {
-    msg1 = ToUpper(UIManager::GlobalText("VIPSpecialFirstHealthDamage.Text"));
-    msg2 = ToUpper(UIManager::GlobalText("VIPSpecial.LastHealthDamage.Text"));
+    msg1 = ToUpper(UIManager::GlobalText("VIPSpecialFirstHealthDamage.Text", "Careful! Your car took a hit."));
+    msg2 = ToUpper(UIManager::GlobalText("VIPSpecial.LastHealthDamage.Text", "One more hit ends the lesson!"));
 }
 
 bool CustomPlayerController::EndsLesson(Object& other) {

@@ -34,8 +34,9 @@ void PlayFromStart(Object& panel) {
 }
 }  // namespace
 
-std::string UIManager::GlobalText(std::string_view key) {
-    return GlobalLocalisation::GetText(key).value_or(std::string(key));
+std::string UIManager::GlobalText(std::string_view key, std::string_view fallback) {
+    if (std::optional<std::string> text = GlobalLocalisation::GetText(key)) return *text;
+    return std::string(fallback.empty() ? key : fallback);
 }
 
 void UIManager::ShowRewardPenaltyNotification(int reward, std::string reason) {

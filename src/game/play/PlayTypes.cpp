@@ -7,6 +7,7 @@
 #include "game/play/GamePlayManager.h"
 #include "game/play/HudWheel.h"
 #include "game/play/InGameHUD.h"
+#include "game/play/LessonOpener.h"
 #include "game/play/LowerNotificationSystem.h"
 #include "game/play/MainParker.h"
 #include "game/play/RevivePopUp.h"
@@ -19,7 +20,7 @@ namespace kerbside {
 void RegisterPlayTypes(TypeRegistry& types) {
     types.Add<GamePlayManager, UIManager, AllCarsContainer, MainParker, ParkCheck, Checkpointer, CheckpointCollision>();
     types.Add<CustomPlayerController, InGameHUD, CountDownTimer, RevivePopUp, TazuPauseWindow, TimeTrail, Tag>();
-    types.Add<HudWheel, HudGauge, LowerNotificationSystem, LowerNotification, HideNotification, RewardToast>();
+    types.Add<LessonOpener, HudWheel, HudGauge, LowerNotificationSystem, LowerNotification, HideNotification, RewardToast>();
 }
 
 }  // namespace kerbside

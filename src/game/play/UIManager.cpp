@@ -197,7 +197,7 @@ void UIManager::SeatBelt() {
     const int reward = VeskGameConstants::PutSeatBeltCoinsReward();
     ScoreManager::UpdateCoinBalance(reward);
     ScoreManager::UpdatePlayerPointsBalance(VeskGameConstants::SeatBeltPoints());
-    ShowRewardPenaltyNotification(reward, GlobalText("SeatBelt.IsOn"));
+    ShowRewardPenaltyNotification(reward, GlobalText("SeatBelt.IsOn", "Seat belt fastened!"));
     VeskGameConstants::RoadsignsCoinsEarned += reward;
     VeskGameConstants::CoinsEarned.Set(VeskGameConstants::CoinsEarned() + reward);
     seatBeltRewarded = true;

@@ -118,8 +118,8 @@ public:
     /// True once the first-time tutorial has been passed.
     static bool TutorialDone();
     static void SetTutorialDone(bool done);
-    /// The text of a localisation key, or the key itself where there is none.
-    static std::string GlobalText(std::string_view key);
+    /// The text of a localisation key in the current language; `fallback`, or else the key, where there is none.
+    static std::string GlobalText(std::string_view key, std::string_view fallback = {});
     /// Steering from the arrow keys, -1..1, added to the wheel's.
     float KeySteer() const;
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "game/play/UIManager.h"
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/state/VeskGameConstants.h"
@@ -146,6 +147,8 @@ Task VeskAdHelper::PlayTip() {
         tip = &shown->Instantiate(&Owner());
         const int number = Prefs::GetInt("rewardedTipIndex");
         Prefs::SetInt("rewardedTipIndex", (number + 1) % static_cast<int>(Tips().size()));
+        if (const Ref<Object> close = tip->FindDescendant("Close"))
+            if (const Ref<Button> button = close->Get<Button>()) button->OnClick().AddListener(this, [this] { CloseVideo(); });
         if (const Ref<Object> text = tip->FindDescendant("Tip"))
             if (const Ref<Text> label = text->Get<Text>()) label->SetText(Tips()[number % Tips().size()]);
     }
