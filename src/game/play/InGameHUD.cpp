@@ -1,6 +1,7 @@
 #include "game/play/InGameHUD.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
@@ -65,6 +66,11 @@ void InGameHUD::OnStart() {
             Delay("ShowTutorial", 6, [this] { ShowTutorial(); });
     }
     NextPage();
+}
+
+void InGameHUD::OnFrame() {
+    // Enter or Space presses the page's button, as a tap would.
+    if (Input::KeyDown(Key::Enter) || Input::KeyDown(Key::Space)) NextPage();
 }
 
 void InGameHUD::NextPage() {

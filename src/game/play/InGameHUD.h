@@ -31,6 +31,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnFrame() override;
     void ShowOnly(int page);
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -46,6 +47,9 @@ void LoadingVisualiser::ShowFill(float fill) {
 }
 
 void LoadingVisualiser::OnFrame() {
+    // Enter or Space presses Play once it shows.
+    const bool pressed = Input::KeyDown(Key::Enter) || Input::KeyDown(Key::Space);
+    if (pressed && nextPlayButton && nextPlayButton->IsActive()) AllLevelDetailsLoadedOpenScenesNow();
     if (!startLoadingAnim) return;
     const float fill = 0.8f * std::clamp(t, 0.f, 1.f);
     ShowFill(fill);
