@@ -15,7 +15,6 @@
 #include "game/state/EnumHelper.h"
 #include "game/state/PrefArrayCodec.h"
 #include "game/play/CarLink.h"
-#include "game/play/HudWheel.h"
 #include "game/play/MainParker.h"
 #include "game/play/PauseControl.h"
 #include "game/play/UIManager.h"
@@ -69,7 +68,6 @@ void GamePlayManager::WakeUp() {
     gameManager = this;
     PauseControl::Reset();
     CarBundleReceivers::level = this;
-    CarLevel::Set(this);
     FinishPendingCarRestore();
     if (const auto& catalogue = CarDynamicData::carDynamicData) {
         const auto found = std::ranges::find(catalogue->SortedDynamicCars, VeskGameConstants::CurrentCar(),
@@ -184,8 +182,6 @@ void GamePlayManager::SteerCar() {
                                    VeskGameConstants::tiltSensitivityMultiplierTEMP * factor);
     } else if (UIManager::ui && UIManager::ui->steering()) {
         CarLink::Steer(*myCar, CarLink::WheelAngle(*UIManager::ui->steering()) * factor);
-    } else if (UIManager::ui && UIManager::ui->hudWheel()) {
-        CarLink::Steer(*myCar, UIManager::ui->hudWheel()->GetAngle() * factor);
     }
     if (!curCar) return;
     const Ref<Object> wheel = CarLink::SteeringWheelMesh(*curCar);
@@ -213,12 +209,6 @@ void GamePlayManager::settimer() {
 
 void GamePlayManager::Next() { Scenes::Load("Loading", LoadMode::Additive); }
 
-void GamePlayManager::UpdateHeadlightButton(int state) {
-    if (UIManager::ui) UIManager::ui->UpdateHeadlightButton(state);
-}
-
-bool GamePlayManager::EngineStarted() const { return UIManager::ui && UIManager::ui->engineStarted; }
-
 void GamePlayManager::ReleasePedals() {
     if (!UIManager::ui) return;
     UIManager::ui->Accelerator(0);
@@ -232,7 +222,6 @@ void GamePlayManager::OnDisable() { RestoreLentCar(); }
 
 void GamePlayManager::OnDestroy() {
     if (CarBundleReceivers::level == this) CarBundleReceivers::level = nullptr;
-    CarLevel::Clear(this);
 }
 
 }  // namespace kerbside

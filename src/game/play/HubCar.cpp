@@ -14,9 +14,10 @@
 #include "game/levels/AcademyLevel.h"
 #include "game/play/AllCarsContainer.h"
 #include "game/play/CarLink.h"
-#include "game/play/CustomPlayerController.h"
 #include "game/play/GamePlayManager.h"
+#include "game/play/UIManager.h"
 #include "game/state/VeskGameConstants.h"
+#include "game/vehicle/CollisionDamage.h"
 
 namespace kerbside {
 
@@ -164,6 +165,7 @@ void GamePlayManager::PlaceCar(const Object& carTemplate, const _DynamicCarPrope
     currentDamage = maxDamage;
     Log::Info("Max damage {}", maxDamage);
     CarLink::AimChaseCamera(spawned);
+    if (UIManager::ui) UIManager::ui->ShowGaugeOf(spawned);
 }
 
 void GamePlayManager::TakeCar(Object& carObject) {

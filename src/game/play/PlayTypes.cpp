@@ -3,9 +3,7 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/play/AllCarsContainer.h"
-#include "game/play/CustomPlayerController.h"
 #include "game/play/GamePlayManager.h"
-#include "game/play/HudWheel.h"
 #include "game/play/InGameHUD.h"
 #include "game/play/LessonOpener.h"
 #include "game/play/LowerNotificationSystem.h"
@@ -19,8 +17,8 @@ namespace kerbside {
 
 void RegisterPlayTypes(TypeRegistry& types) {
     types.Add<GamePlayManager, UIManager, AllCarsContainer, MainParker, ParkCheck, Checkpointer, CheckpointCollision>();
-    types.Add<CustomPlayerController, InGameHUD, CountDownTimer, RevivePopUp, TazuPauseWindow, TimeTrail, Tag>();
-    types.Add<LessonOpener, HudWheel, HudGauge, LowerNotificationSystem, LowerNotification, HideNotification, RewardToast>();
+    types.Add<InGameHUD, CountDownTimer, RevivePopUp, TazuPauseWindow, TimeTrail, Tag>();
+    types.Add<LessonOpener, LowerNotificationSystem, LowerNotification, HideNotification, RewardToast>();
 }
 
 }  // namespace kerbside

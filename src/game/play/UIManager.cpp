@@ -15,7 +15,7 @@
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/play/CarLink.h"
 #include "game/play/GamePlayManager.h"
-#include "game/play/HudWheel.h"
+#include "game/vehicle/DrivingControls.h"
 #include "game/play/PauseControl.h"
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/state/ScoreManager.h"
@@ -56,9 +56,13 @@ Ref<Object> UIManager::blinkersNotificationPanel() const {
     return RightHand() ? rightBlinkersNotification : leftBlinkersNotification;
 }
 Ref<Object> UIManager::wheelObject() const { return RightHand() ? RightWheelObject : LeftWheelObject; }
-Ref<HudWheel> UIManager::hudWheel() const { return RightHand() ? RightWheel : LeftWheel; }
-
-void UIManager::WheelTouched() { DismissTutorial(); }
+void UIManager::ShowGaugeOf(Object& car) {
+    if (!speedText && !gearText) return;
+    Ref<VehicleGUI> gauge = car.Get<VehicleGUI>();
+    if (!gauge) gauge = &car.Add<VehicleGUI>();
+    gauge->speedText = speedText;
+    gauge->GearText = gearText;
+}
 
 bool UIManager::TutorialDone() { return Prefs::GetInt("TutorialDone") == 1; }
 
@@ -79,6 +83,7 @@ void UIManager::OnStart() {
     SetActive(LeftHeadlightButton ? Ref<Object>(&LeftHeadlightButton->Owner()) : nullptr, showHeadlightButton);
     SetActive(RightHeadlightButton ? Ref<Object>(&RightHeadlightButton->Owner()) : nullptr, showHeadlightButton);
     Prefs::SetInt("First Time", 1);
+    if (auto& hub = GamePlayManager::gameManager; hub && hub->myCar) ShowGaugeOf(CarLink::ObjectOf(*hub->myCar));
     HideOnScreenUI();
     UpdateDamage();
 }
