@@ -11,6 +11,7 @@
 #include "engine/scene/Type.h"
 #include "game/catalogue/CarDynamicData.h"
 #include "game/gamestructure/GameManager.h"
+#include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/levels/AcademyLevel.h"
 #include "game/state/EnumHelper.h"
 #include "game/state/PrefArrayCodec.h"
@@ -58,7 +59,13 @@ void GamePlayManager::Describe(Type<GamePlayManager>& type) {
 
 bool GamePlayManager::isFreeMode() const { return VeskGameConstants::gameMode() == GameMode::Open_World; }
 
-int GamePlayManager::CurrentLevelNumber() const { return VeskGameConstants::CurrentLevelNumber(); }
+int GamePlayManager::CurrentLevelNumber() const {
+    // A level scene opened without the game's model (a test scene) has no level number.
+    if (!GameManager::IsActive() || !GameManager::Instance->Worlds().Selected() ||
+        !GameManager::Instance->Levels().Selected())
+        return 0;
+    return VeskGameConstants::CurrentLevelNumber();
+}
 
 bool GamePlayManager::GetLoadedSceneByName(const std::string& name) const { return Scenes::IsLoaded(name); }
 
