@@ -1,7 +1,7 @@
 // The keyboard works the HUD's own controls, so every rule sees the same input as from a finger.
 #include "engine/input/Input.h"
-#include "game/play/GamePlayManager.h"
 #include "game/play/CarLink.h"
+#include "game/play/GamePlayManager.h"
 #include "game/play/UIManager.h"
 #include "game/state/VeskGameConstants.h"
 

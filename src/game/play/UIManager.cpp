@@ -15,11 +15,11 @@
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/play/CarLink.h"
 #include "game/play/GamePlayManager.h"
-#include "game/vehicle/DrivingControls.h"
 #include "game/play/PauseControl.h"
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
+#include "game/vehicle/DrivingControls.h"
 
 namespace kerbside {
 
@@ -27,9 +27,7 @@ namespace {
 
 bool RightHand() { return VeskGameConstants::CurrentDrivingType() == static_cast<int>(DrivingType::RIGHTHAND); }
 bool FreeDrive() { return VeskGameConstants::gameMode() == GameMode::Open_World; }
-bool ButtonSteering() {
-    return VeskGameConstants::CurrentControlType() == static_cast<int>(ControlType::TOUCHBUTTONS);
-}
+bool ButtonSteering() { return VeskGameConstants::CurrentControlType() == static_cast<int>(ControlType::TOUCHBUTTONS); }
 void SetActive(const Ref<Object>& object, bool active) {
     if (object) object->SetActive(active);
 }

@@ -5,8 +5,8 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
-#include "game/vehicle/Steering.h"
 #include "game/play/UIManager.h"
+#include "game/vehicle/Steering.h"
 
 namespace kerbside {
 

@@ -58,8 +58,8 @@ TEST_F(ParkingTest, ReverseBaysMeasureTheHeadingFromTheSpotsOwnYawAcrossNorth) {
         float spotYaw, carYaw;
         bool parks;
     };
-    const Case cases[] = {{0, 90, true},    {0, 0, false},   {0, 60, false},  {0, 120, false},
-                          {300, 30, true},  {300, 350, false}, {250, 340, true}, {330, 45, true}};
+    const Case cases[] = {{0, 90, true},   {0, 0, false},     {0, 60, false},   {0, 120, false},
+                          {300, 30, true}, {300, 350, false}, {250, 340, true}, {330, 45, true}};
     for (const Case& c : cases) {
         SetUp();
         spot(0).reverseDirection = true;
