@@ -103,6 +103,11 @@ void GamePlayManager::FinishPendingCarRestore() {
 void GamePlayManager::SpawnPlayerCar() {
     if (const Ref<LevelPackManager> packs = LevelPackManager::Instance) packs->Initialize();
     carsContainer = Object::FindOfType<AllCarsContainer>();
+    // A level without a first spawn slot has nowhere to put the car; one that places its own car needs none.
+    if (!carsContainer || carsContainer->allCars.empty() || !carsContainer->allCars[0]) {
+        Log::Info("No spawn slot for the player car");
+        return;
+    }
     VeskGameConstants::VideoLevelwiseLastLevel.Set(std::to_string(CurrentLevelNumber()));
     VeskGameConstants::VideoLevelwiseLastMode.Set(VeskGameConstants::ChapterPlayed());
     if (VeskGameConstants::CurrentCar().empty()) VeskGameConstants::CurrentCar.Set(VeskGameConstants::DefaultCar);
