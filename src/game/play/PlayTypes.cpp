@@ -9,6 +9,8 @@
 #include "game/play/LowerNotificationSystem.h"
 #include "game/play/MainParker.h"
 #include "game/play/RevivePopUp.h"
+#include "game/play/SceneEffects.h"
+#include "game/play/StreamingGates.h"
 #include "game/play/TazuPauseWindow.h"
 #include "game/play/TimeTrail.h"
 #include "game/play/UIManager.h"
@@ -18,6 +20,9 @@ namespace kerbside {
 void RegisterPlayTypes(TypeRegistry& types) {
     types.Add<GamePlayManager, UIManager, AllCarsContainer, MainParker, ParkCheck, Checkpointer, CheckpointCollision>();
     types.Add<InGameHUD, CountDownTimer, RevivePopUp, TazuPauseWindow, TimeTrail, Tag>();
+    types.Add<CityGate, SeamlessLevelManager, WeatherParticles, StartStopParticles, ParticleSpawner, RotateDecales,
+              RotateObject, CameraFacingBillboard, RandomObjectEnabler, ObjectEnableTrigger, TickmarkScript>();
+    types.Add<ObstacleHider, ShadowIgnoreLayers, AutoDestruct>();
     types.Add<LessonOpener, LowerNotificationSystem, LowerNotification, HideNotification, RewardToast>();
 }
 
