@@ -13,6 +13,7 @@
 #include "game/play/StreamingGates.h"
 #include "game/play/TazuPauseWindow.h"
 #include "game/play/TimeTrail.h"
+#include "game/play/Tutorials.h"
 #include "game/play/UIManager.h"
 
 namespace kerbside {
@@ -22,7 +23,8 @@ void RegisterPlayTypes(TypeRegistry& types) {
     types.Add<InGameHUD, CountDownTimer, RevivePopUp, TazuPauseWindow, TimeTrail, Tag>();
     types.Add<CityGate, SeamlessLevelManager, WeatherParticles, StartStopParticles, ParticleSpawner, RotateDecales,
               RotateObject, CameraFacingBillboard, RandomObjectEnabler, ObjectEnableTrigger, TickmarkScript>();
-    types.Add<ObstacleHider, ShadowIgnoreLayers, AutoDestruct>();
+    types.Add<ObstacleHider, ShadowIgnoreLayers, AutoDestruct, Tutorials, NightTutorial, MultipleNotificationCollider,
+              EnableDisableObjectsFTUE>();
     types.Add<LessonOpener, LowerNotificationSystem, LowerNotification, HideNotification, RewardToast>();
 }
 

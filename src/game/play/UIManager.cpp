@@ -16,6 +16,7 @@
 #include "game/play/CarLink.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/PauseControl.h"
+#include "game/play/Tutorials.h"
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
@@ -223,6 +224,7 @@ void UIManager::ToggleHeadlights() {
 void UIManager::ToggleUpperDipper() {
     auto& hub = GamePlayManager::gameManager;
     if (hub && hub->myCar) CarLink::CycleLights(*hub->myCar);
+    if (NightTutorial::instance) NightTutorial::instance->UpdateText();
 }
 
 void UIManager::Honk() {
