@@ -105,6 +105,8 @@ public:
     Ref<Object> temp;
     Ref<Object> temp_ref_obj;
     int successCount = 0;
+    int starCollectedInFreeDrive = 0;   // stars taken in this free drive
+    int totalFreeDriveCoinsEarned = 0;  // coins they paid
     bool revived = false;
     bool manualSelect = false;
     int carCounter = 0;

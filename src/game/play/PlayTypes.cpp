@@ -3,11 +3,13 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/play/AllCarsContainer.h"
+#include "game/play/FreeDrivePickups.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/InGameHUD.h"
 #include "game/play/LessonOpener.h"
 #include "game/play/LowerNotificationSystem.h"
 #include "game/play/MainParker.h"
+#include "game/play/Pause.h"
 #include "game/play/RevivePopUp.h"
 #include "game/play/SceneEffects.h"
 #include "game/play/StreamingGates.h"
@@ -25,6 +27,8 @@ void RegisterPlayTypes(TypeRegistry& types) {
               RotateObject, CameraFacingBillboard, RandomObjectEnabler, ObjectEnableTrigger, TickmarkScript>();
     types.Add<ObstacleHider, ShadowIgnoreLayers, AutoDestruct, Tutorials, NightTutorial, MultipleNotificationCollider,
               EnableDisableObjectsFTUE>();
+    types.Add<StarSpawner, StarObj, StarPickup, FreeDriveCoin, FreeDriveIntroManager, BlueprintCollector, Key,
+              BoundaryScript, DistanceCalculator, Pause, PausebannerHide>();
     types.Add<LessonOpener, LowerNotificationSystem, LowerNotification, HideNotification, RewardToast>();
 }
 

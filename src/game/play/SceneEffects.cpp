@@ -13,9 +13,7 @@ void WeatherParticles::Describe(Type<WeatherParticles>& type) {
     type.Field("myParticleType", &WeatherParticles::myParticleType);
 }
 
-void WeatherParticles::OnStart() {
-    initialPos = Owner().Position() - Vec3(0, 0.4f, 0);
-}
+void WeatherParticles::OnStart() { initialPos = Owner().Position() - Vec3(0, 0.4f, 0); }
 
 void WeatherParticles::OnFrame() {
     // The car may be placed after the weather starts, or change; follow whichever car is driven now.
@@ -46,7 +44,8 @@ void ParticleSpawner::OnStart() {
     const int count = static_cast<int>(_particleSystems.size());
     if (count == 0) return;
     const int index = ((_pindex() % count) + count) % count;
-    if (_particleSystems[static_cast<size_t>(index)]) spawnedParticle = &_particleSystems[static_cast<size_t>(index)]->Instantiate();
+    if (_particleSystems[static_cast<size_t>(index)])
+        spawnedParticle = &_particleSystems[static_cast<size_t>(index)]->Instantiate();
     Set_pindex((index + 1) % count);
 }
 
@@ -72,7 +71,8 @@ void RandomObjectEnabler::Describe(Type<RandomObjectEnabler>& type) {
 void RandomObjectEnabler::OnStart() {
     const int count = static_cast<int>(ObjectList.size());
     for (int i = 0; i < count; ++i)
-        if (ObjectList[static_cast<size_t>(i)]) ObjectList[static_cast<size_t>(i)]->SetActive(Random::Range(0, count) == i);
+        if (ObjectList[static_cast<size_t>(i)])
+            ObjectList[static_cast<size_t>(i)]->SetActive(Random::Range(0, count) == i);
 }
 
 void ObjectEnableTrigger::Describe(Type<ObjectEnableTrigger>& type) {
@@ -89,7 +89,9 @@ void ObjectEnableTrigger::OnTriggerEnter(Collider& other) {
     if (other.HasTag("Car")) OnTriggerAction();
 }
 
-void TickmarkScript::Describe(Type<TickmarkScript>& type) { type.Method("showTickMark", &TickmarkScript::showTickMark); }
+void TickmarkScript::Describe(Type<TickmarkScript>& type) {
+    type.Method("showTickMark", &TickmarkScript::showTickMark);
+}
 void TickmarkScript::showTickMark() { Start(Show()); }
 
 Task TickmarkScript::Show() {

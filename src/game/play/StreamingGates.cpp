@@ -59,7 +59,8 @@ void SeamlessLevelManager::Describe(Type<SeamlessLevelManager>& type) {
 }
 
 void SeamlessLevelManager::OnStart() {
-    if (!Object::Find("HS_Tunnel_Part") && Scenes::Exists("HS_TunnelPart")) Scenes::Load("HS_TunnelPart", LoadMode::Additive);
+    if (!Object::Find("HS_Tunnel_Part") && Scenes::Exists("HS_TunnelPart"))
+        Scenes::Load("HS_TunnelPart", LoadMode::Additive);
 }
 
 Task SeamlessLevelManager::AddUnlessPresent(std::string object, std::string scene) {
