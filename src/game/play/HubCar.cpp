@@ -15,6 +15,7 @@
 #include "game/play/AllCarsContainer.h"
 #include "game/play/CarLink.h"
 #include "game/play/GamePlayManager.h"
+#include "game/play/TimeTrail.h"
 #include "game/play/UIManager.h"
 #include "game/state/VeskGameConstants.h"
 #include "game/vehicle/CollisionDamage.h"
@@ -206,6 +207,12 @@ void GamePlayManager::chagecarfortimetrial(Ref<Object> nextCar) {
     if (nextCar) TakeCar(*nextCar);
 }
 
-void GamePlayManager::SwitchCar(int) {}
+void GamePlayManager::SwitchCar(int num) {
+    if (!tt || num < 0 || num >= static_cast<int>(tt->cars.size()) || !tt->cars[static_cast<size_t>(num)]) return;
+    Object& next = *tt->cars[static_cast<size_t>(num)];
+    next.SetActive(true);
+    next.SetLocalScale(Vec3(1));
+    TakeCar(next);
+}
 
 }  // namespace kerbside

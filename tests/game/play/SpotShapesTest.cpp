@@ -19,8 +19,8 @@ TEST_F(SpotShapesTest, EveryCornerOfABayHoldsTheShortestAndTheLongestCarOffCentr
         float length, width, along, across;  // m; the offsets are from the bay's centre
     };
     // The shortest and narrowest car, and the longest and widest, each as far off centre as parking leaves them.
-    const Car cars[] = {{3.5f, 1.64f, 1.1f, 0.35f}, {3.5f, 1.64f, -1.1f, -0.35f}, {12, 2.55f, 0.5f, 0.3f},
-                        {4.8f, 2.5f, 0, 0}};
+    const Car cars[] = {
+        {3.5f, 1.64f, 1.1f, 0.35f}, {3.5f, 1.64f, -1.1f, -0.35f}, {12, 2.55f, 0.5f, 0.3f}, {4.8f, 2.5f, 0, 0}};
     for (const Car& car : cars) {
         Build(fmt::format(R"(
 - {{name: Spot, from: play/Bay}}
