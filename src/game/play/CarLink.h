@@ -27,6 +27,7 @@ void Steer(VehicleControl& car, float amount);
 void SetSteerDirect(VehicleControl& car, float amount);
 void SetTopSpeed(VehicleControl& car, int speed);
 void SetActiveControl(VehicleControl& car, bool active);
+void SetEnabled(VehicleControl& car, bool enabled);
 void Throttle(VehicleControl& car, float amount);
 void BrakeOrReverse(VehicleControl& car, float amount);
 void SetAccPressed(VehicleControl& car, bool held);
@@ -38,6 +39,14 @@ void TakeTransmissionSetting(VehicleControl& car);
 void Blinker(VehicleControl& car, bool left, bool on);
 bool BlinkerOn(const VehicleControl& car, bool left);
 
+/// Points the level's chase camera at a newly placed car.
+void AimChaseCamera(Object& car);
+/// The chase camera takes over from the intro's view.
+void StartChaseCamera();
+/// The camera buttons: the next view of the cycle, and back to the view from behind.
+void NextCameraView();
+void NormalCameraView();
+
 void Honk(Cars& root);
 /// The steering-wheel mesh inside the car, if it has one.
 Ref<Object> SteeringWheelMesh(const Cars& root);
@@ -45,6 +54,8 @@ Ref<Object> SteeringWheelMesh(const Cars& root);
 /// The on-screen wheel's turn as a fraction of its largest, -1..1.
 float WheelAngle(const Steering& wheel);
 void ReleaseWheel(Steering& wheel);
+/// The arrow keys turn the wheel toward `direction` (-1, 0 or 1) as a finger would.
+void TurnWheelByKeys(Steering& wheel, float direction, float seconds);
 
 }  // namespace CarLink
 }  // namespace kerbside

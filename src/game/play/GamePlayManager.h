@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/catalogue/CarBundleReceivers.h"
+#include "game/catalogue/CarRecord.h"
 #include "game/play/AllGameStates.h"
 
 namespace kerbside {
 
+class AcademyLevel;
+class AllCarsContainer;
 class Cars;
-class Compass;
 class MainParker;
 class Rigidbody;
 class TimeTrail;
@@ -19,7 +22,7 @@ class VehicleControl;
 /// level's car, spawns the player car at the level's first spawn slot, holds health and the ordered parking spots,
 /// passes steering to the car while in play, and routes a win, a loss, a revive or a race end to the result scenes.
 /// Rule zones, collisions, the HUD and the end screens reach the running level through it.
-class GamePlayManager : public Component {
+class GamePlayManager : public Component, public CarBundleReceiver {
 public:
     static void Describe(Type<GamePlayManager>& type);
 
@@ -50,7 +53,8 @@ public:
     float CurrentAIMultiplier() const;
 
     /// The bundle loader hands over a loaded car template; it is placed like a built-in car.
-    void InstantiateAssetBundleCar(Ref<Object> carTemplate);
+    void InstantiateAssetBundleCar(Ref<Object> carTemplate) override;
+    void InstantiateAssetBundleCarDependency(CarTemplateLoad request) override;
     /// The time-trial relay hands over the next car.
     void chagecarfortimetrial(Ref<Object> nextCar);
     void SwitchCar(int num);
@@ -61,6 +65,8 @@ public:
     /// Takes the player car's controller, root and body from a spawned car object.
     void TakeCar(Object& carObject);
 
+    /// The catalogue record of the player's own car as it was when the level woke.
+    _DynamicCarProperties car;
     // Health: `maxDamage` is the car's health, `currentDamage` what is left of it.
     int maxDamage = 3;
     int currentDamage = 5;
@@ -83,9 +89,9 @@ public:
     Ref<Object> currentParkingspot;
     int currentParkingNumber = 0;
 
-    Ref<Object> ArrowCam;  // template of the guide arrow
-    Ref<Object> arrow;     // marker held 5 m above the spot to drive to
-    Ref<Compass> tempCompass;
+    Ref<Object> ArrowCam;        // template of the guide arrow
+    Ref<Object> arrow;           // marker held 5 m above the spot to drive to
+    Ref<Component> tempCompass;  // the compass arrow, re-aimed by switching it off and on
     bool multiParkingLevel = false;
     bool isRaining = false;
     float buttonSensitivity = 0;  // steering from the touch buttons, -1..1
@@ -99,6 +105,8 @@ public:
     Ref<Object> temp;
     Ref<Object> temp_ref_obj;
     int successCount = 0;
+    int starCollectedInFreeDrive = 0;   // stars taken in this free drive
+    int totalFreeDriveCoinsEarned = 0;  // coins they paid
     bool revived = false;
     bool manualSelect = false;
     int carCounter = 0;
@@ -120,17 +128,28 @@ private:
     void ProcessLoss();
     void ReviveFrame();
     void ProcessRaceEnd();
+    void WakeUp();
+    void FinishPendingCarRestore();
+    void PlayLevelMusic();
+    static const AcademyLevel* SelectedAcademyLevel();
+    void PrepareSpots();
     void SpawnPlayerCar();
-    bool SpawnTemplateCar(const std::string& name);
+    bool SpawnTemplateCar(const _DynamicCarProperties& record);
+    void SpawnDefaultCar();
+    void PlaceCar(const Object& carTemplate, const _DynamicCarProperties& record);
+    void FollowWithRain();
+    void AddWinCoins();
+    void UnlockFreeDriveByLevel();
+    void LogLevelEnd();
     void LendLevelCar();
     void RestoreLentCar();
     void ReleasePedals();
+    void RetargetCompass();
 
     Ref<Object> _arrow;
     Ref<Object> rain;
     bool lentCar = false;
-    bool carReady = false;
-    float sceneTime = 0;  // s since the level scene loaded
+    Ref<AllCarsContainer> carsContainer;
 };
 
 }  // namespace kerbside

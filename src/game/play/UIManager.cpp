@@ -3,41 +3,41 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Prefs.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
+#include "game/gamestructure/GameManager.h"
+#include "game/gamestructure/managers/GameItemManagers.h"
+#include "game/play/CarLink.h"
 #include "game/play/GamePlayManager.h"
+#include "game/play/PauseControl.h"
+#include "game/play/Tutorials.h"
+#include "game/services/VeskFirebaseHelper.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
+#include "game/vehicle/DrivingControls.h"
 
 namespace kerbside {
 
-void UIManager::Describe(Type<UIManager>& type) {
-    type.Field("onScreenUIPanel", &UIManager::onScreenUIPanel)
-        .Field("LHPanel", &UIManager::LHPanel)
-        .Field("RHPanel", &UIManager::RHPanel)
-        .Field("rewardPenaltyNotification", &UIManager::rewardPenaltyNotification)
-        .Field("rewardText", &UIManager::rewardText)
-        .Field("coinsRewardText", &UIManager::coinsRewardText)
-        .Field("healthCountText", &UIManager::healthCountText)
-        .Field("DamageFill", &UIManager::DamageFill)
-        .Field("revivePanel", &UIManager::revivePanel)
-        .Method("Accelerator", &UIManager::Accelerator)
-        .Method("Brake", &UIManager::Brake)
-        .Method("SeatBelt", &UIManager::SeatBelt)
-        .Method("SwitchGear", &UIManager::SwitchGear)
-        .Method("Honk", &UIManager::Honk)
-        .Method("HideReward", &UIManager::HideReward)
-        .Method("WatchAd", &UIManager::WatchAd)
-        .Method("NoThanksOnRevive", &UIManager::NoThanksOnRevive);
-}
-
 namespace {
+
 bool RightHand() { return VeskGameConstants::CurrentDrivingType() == static_cast<int>(DrivingType::RIGHTHAND); }
+bool FreeDrive() { return VeskGameConstants::gameMode() == GameMode::Open_World; }
+bool ButtonSteering() { return VeskGameConstants::CurrentControlType() == static_cast<int>(ControlType::TOUCHBUTTONS); }
+void SetActive(const Ref<Object>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+int SelectedLevelNumber() {
+    if (!GameManager::IsActive() || !GameManager::Instance->Levels().Selected()) return 0;
+    return GameManager::Instance->Levels().Selected()->Number;
+}
+int CurrentLevel() { return GamePlayManager::gameManager ? GamePlayManager::gameManager->CurrentLevelNumber() : 0; }
+
 }  // namespace
 
 Ref<Button> UIManager::brakeButton() const { return RightHand() ? RightBrakeButton : LeftBrakeButton; }
@@ -54,8 +54,21 @@ Ref<Object> UIManager::tutorialPanel() const { return RightHand() ? RightTutoria
 Ref<Object> UIManager::blinkersNotificationPanel() const {
     return RightHand() ? rightBlinkersNotification : leftBlinkersNotification;
 }
+Ref<Object> UIManager::wheelObject() const { return RightHand() ? RightWheelObject : LeftWheelObject; }
+void UIManager::ShowGaugeOf(Object& car) {
+    if (!speedText && !gearText) return;
+    Ref<VehicleGUI> gauge = car.Get<VehicleGUI>();
+    if (!gauge) gauge = &car.Add<VehicleGUI>();
+    gauge->speedText = speedText;
+    gauge->GearText = gearText;
+}
 
-bool UIManager::TutorialDone() { return true; }
+bool UIManager::TutorialDone() { return Prefs::GetInt("TutorialDone") == 1; }
+
+void UIManager::SetTutorialDone(bool done) {
+    Prefs::SetInt("TutorialDone", done ? 1 : 0);
+    Prefs::Save();
+}
 
 void UIManager::OnCreate() {
     ui = this;
@@ -66,121 +79,213 @@ void UIManager::OnCreate() {
 void UIManager::OnStart() {
     HideOnScreenUI();
     UpdateDrive();
+    SetActive(LeftHeadlightButton ? Ref<Object>(&LeftHeadlightButton->Owner()) : nullptr, showHeadlightButton);
+    SetActive(RightHeadlightButton ? Ref<Object>(&RightHeadlightButton->Owner()) : nullptr, showHeadlightButton);
+    Prefs::SetInt("First Time", 1);
+    if (auto& hub = GamePlayManager::gameManager; hub && hub->myCar) ShowGaugeOf(CarLink::ObjectOf(*hub->myCar));
+    HideOnScreenUI();
     UpdateDamage();
 }
 
-void UIManager::OnFrame() {}
-void UIManager::OnDestroy() {}
-
-void UIManager::Accelerator(float) {}
-void UIManager::Brake(float) {}
-void UIManager::StartEngine() {}
-void UIManager::StartEngine(bool isON) { engineStarted = isON; }
-void UIManager::SeatBelt() { seatBeltOn = !seatBeltOn; }
-void UIManager::SwitchGear() { currentGear = 1 - currentGear; }
-void UIManager::ToggleHeadlights() { headlightsOn = !headlightsOn; }
-void UIManager::ToggleUpperDipper() {}
-void UIManager::Honk() {}
-void UIManager::TurnLeftButton(float value) {
-    if (GamePlayManager::gameManager) GamePlayManager::gameManager->buttonSensitivity = value;
+void UIManager::OnDestroy() {
+    if (ui == this) ui = nullptr;
 }
-void UIManager::TurnRightButton(float value) { TurnLeftButton(value); }
-void UIManager::Turn(float) {}
-void UIManager::ActivateControl() {}
-void UIManager::DeactivateControl() {}
-void UIManager::tiltSensitivitySet() {}
-void UIManager::BackCam() {}
-void UIManager::NormalCam() {}
-void UIManager::FreeLookButton() {}
 
 void UIManager::UpdateDrive() {
-    if (LHPanel) LHPanel->SetActive(!RightHand());
-    if (RHPanel) RHPanel->SetActive(RightHand());
+    SetActive(LHPanel, !RightHand());
+    SetActive(RHPanel, RightHand());
+    SetActive(manualGearButton(), VeskGameConstants::IsManualTransmission());
+    SetActive(touchButtons(), ButtonSteering());
+    SetActive(wheelObject(), !ButtonSteering());
+    auto& hub = GamePlayManager::gameManager;
+    if (hub && hub->myCar) CarLink::TakeTransmissionSetting(*hub->myCar);
 }
 
 void UIManager::ShowOnScreenUI() {
-    auto& hub = GamePlayManager::gameManager;
+    const auto& hub = GamePlayManager::gameManager;
     if (onScreenUIPanel && hub && hub->currentGameState == AllGameStates::INGAME) onScreenUIPanel->SetActive(true);
 }
 
-void UIManager::HideOnScreenUI() {
-    if (onScreenUIPanel) onScreenUIPanel->SetActive(false);
+void UIManager::HideOnScreenUI() { SetActive(onScreenUIPanel, false); }
+
+void UIManager::DismissTutorial() {
+    const Ref<Object> panel = tutorialPanel();
+    if (!panel || !panel->IsActive()) return;
+    panel->SetActive(false);
+    if (!Prefs::Has("ftue_tutorial_tap")) {
+        VeskFirebaseHelper::LogFireBaseEvent("tap_ftue_tutorial", "tap", "tap", false);
+        Prefs::SetInt("ftue_tutorial_tap", 1);
+    }
+    InGameTutorialPanel();
 }
 
-void UIManager::ShowRewardPenaltyNotification(int reward, std::string reason) {
-    if (reward < 1) {
-        Log::Info("noOfRulesNotFollowed {}", VeskGameConstants::Player_noOfRulesNotFollowed);
-        VeskGameConstants::SelectedInstructorMood.Set("Stern");
+void UIManager::CheckSeatBelt(bool pressed) {
+    if (seatBeltRewarded) return;
+    seatBeltRewarded = true;
+    if (seatBeltOn) return;
+    if (CurrentLevel() == 1) {
+        if (FreeDrive())
+            ++VeskGameConstants::Player_noOfRulesNotFollowed;
+        else if (pressed)
+            ShowNotificationPanel(SeatBeltNotificationText, true);
         return;
     }
-    VeskGameConstants::SelectedInstructorMood.Set("Happy");
-    CoinsUIMessage = "\n" + std::to_string(reward) + " " + _coinsAddedMessage;
-    reason += CoinsUIMessage;
-    if (coinsRewardText) coinsRewardText->SetText(ToUpper("+" + std::to_string(reward) + " " + _coinsAddedMessage));
-    if (rewardText) rewardText->SetText(ToUpper(reason));
-    if (rewardPenaltyNotification) rewardPenaltyNotification->SetActive(true);
+    if (!pressed) return;
+    const int penalty = VeskGameConstants::PutSeatBeltCoinsPenalty();
+    ScoreManager::UpdateCoinBalance(-penalty);
+    ++VeskGameConstants::Player_noOfRulesNotFollowed;
+    ShowRewardPenaltyNotification(-penalty, SeatBeltIndicatorText);
+    VeskGameConstants::totallevelCoinsDeducted += penalty;
 }
 
-void UIManager::HideReward() {
-    if (rewardPenaltyNotification) rewardPenaltyNotification->SetActive(false);
+void UIManager::Accelerator(float value) {
+    DismissTutorial();
+    if (value != 0) StartEngine();
+    if (engineStarted) {
+        CheckSeatBelt(value > 0);
+        auto& hub = GamePlayManager::gameManager;
+        if (hub && hub->myCar) CarLink::Throttle(*hub->myCar, value > 0.01f ? (FreeDrive() ? 1.f : 0.5f) : 0.f);
+    }
 }
 
-void UIManager::ShowNotificationPanel(const std::string&, bool) {}
-void UIManager::HideNotificationPanel() {}
-
-void UIManager::UpdateDamage() {
+void UIManager::Brake(float value) {
+    DismissTutorial();
+    engineStarted = true;
+    if (value != 0) StartEngine();
+    if (!engineStarted) return;
+    CheckSeatBelt(value != 0);
     auto& hub = GamePlayManager::gameManager;
-    if (!hub) return;
-    const int m = hub->maxDamage;
-    const int h = std::clamp(hub->currentDamage, 0, std::max(m, 0));
-    if (healthCountText) healthCountText->SetText(std::to_string(h) + "/" + std::to_string(m));
-    if (DamageFill) DamageFill->SetFillAmount(m > 0 ? static_cast<float>(h) / static_cast<float>(m) : 0.f);
+    if (!hub || !hub->myCar) return;
+    float amount = 0;
+    if (value <= -0.01f) {
+        const int number = SelectedLevelNumber();
+        amount = !FreeDrive() && number >= 1 && number <= 3 ? -0.5f : -1.f;
+    }
+    CarLink::BrakeOrReverse(*hub->myCar, amount);
 }
 
-void UIManager::ShowDamageNotification(const std::string&) {}
-void UIManager::ShowBlueprintNotification(const std::string&) {}
-void UIManager::ShowBlinkersNotification() {}
-void UIManager::HideBlinkersNotification() {}
-void UIManager::UpdateHeadlightButton(int) {}
-void UIManager::BlinkHeadlightsButton() {}
-void UIManager::StopHeadlightBlink() {}
-
-void UIManager::ShowRevivePanel(bool) { NoThanksOnRevive(); }
-void UIManager::WatchAd() {}
-
-void UIManager::NoThanksOnRevive() {
-    VeskGameConstants::Level_win_lose = false;
-    if (GamePlayManager::gameManager) GamePlayManager::gameManager->currentGameState = AllGameStates::GAMELOSE;
+void UIManager::StartEngine() {
+    startEngineByAccBrake = true;
+    if (const Ref<Toggle> toggle = engineButton(); toggle && !toggle->IsOn())
+        toggle->SetIsOn(true);
+    else if (!engineStarted)
+        StartEngine(true);
 }
 
-void UIManager::ReviveVehicle() {
-    VeskGameConstants::isWatchReviveVideo = false;
+void UIManager::StartEngine(bool isON) {
+    engineStarted = isON;
+    const Ref<Toggle> toggle = engineButton();
+    if (startEngineByAccBrake) {
+        if (toggle) toggle->SetInteractable(false);
+        return;
+    }
+    if (!isON) {
+        Accelerator(0);
+        Brake(0);
+        return;
+    }
+    if (toggle) toggle->SetInteractable(false);
+    const int reward = VeskGameConstants::EngineStartReward();
+    ScoreManager::UpdateCoinBalance(reward);
+    ShowRewardPenaltyNotification(reward, "Engine Started!");
+    VeskGameConstants::RoadsignsCoinsEarned += reward;
+    VeskGameConstants::CoinsEarned.Set(VeskGameConstants::CoinsEarned() + reward);
+}
+
+void UIManager::SeatBelt() {
+    seatBeltOn = !seatBeltOn;
+    if (seatBeltOn)
+        if (const Ref<Object> belt = seatBeltButton())
+            if (const Ref<Button> button = belt->Get<Button>()) button->SetInteractable(false);
+    if (seatBeltRewarded) return;
+    const int reward = VeskGameConstants::PutSeatBeltCoinsReward();
+    ScoreManager::UpdateCoinBalance(reward);
+    ScoreManager::UpdatePlayerPointsBalance(VeskGameConstants::SeatBeltPoints());
+    ShowRewardPenaltyNotification(reward, GlobalText("SeatBelt.IsOn", "Seat belt fastened!"));
+    VeskGameConstants::RoadsignsCoinsEarned += reward;
+    VeskGameConstants::CoinsEarned.Set(VeskGameConstants::CoinsEarned() + reward);
+    seatBeltRewarded = true;
+}
+
+void UIManager::SwitchGear() {
+    currentGear = currentGear == 0 ? 1 : 0;
     auto& hub = GamePlayManager::gameManager;
-    if (hub) hub->currentDamage = hub->maxDamage;
-    UpdateDamage();
+    if (hub && hub->myCar) CarLink::SetReverseGear(*hub->myCar, currentGear == 1);
+    for (const Ref<Object>& on : {LHgearOn, RHgearOn}) SetActive(on, currentGear == 0);
+    for (const Ref<Object>& reverse : {LHgearReverse, RHgearReverse}) SetActive(reverse, currentGear == 1);
 }
 
-void UIManager::CloseAd(const std::string&) { NoThanksOnRevive(); }
-void UIManager::ShowFeedbackPanel() {}
-void UIManager::BuyInvincibility() {}
-void UIManager::HideFeedbackPanel() {}
-void UIManager::HideFeedbackPanelLater() {}
-
-void UIManager::WinLevel() {
-    if (GamePlayManager::gameManager) GamePlayManager::gameManager->WinTheGame();
+void UIManager::ToggleHeadlights() {
+    headlightsOn = !headlightsOn;
+    auto& hub = GamePlayManager::gameManager;
+    if (hub && hub->myCar) CarLink::Headlights(*hub->myCar, headlightsOn);
 }
 
-void UIManager::LoseLevel() {
-    if (GamePlayManager::gameManager) GamePlayManager::gameManager->LoseTheGame();
+void UIManager::ToggleUpperDipper() {
+    auto& hub = GamePlayManager::gameManager;
+    if (hub && hub->myCar) CarLink::CycleLights(*hub->myCar);
+    if (NightTutorial::instance) NightTutorial::instance->UpdateText();
 }
 
-void UIManager::UpdateStars() {}
-void UIManager::UpdateSpeed(float) {}
-void UIManager::_Pause() {}
-void UIManager::DismissTutorial() {}
-void UIManager::CheckSeatBelt(bool) {}
-void UIManager::Recentre() {}
-void UIManager::ReadKeys() {}
-Task UIManager::RecentreLater() { co_return; }
+void UIManager::Honk() {
+    auto& hub = GamePlayManager::gameManager;
+    if (hub && hub->curCar) CarLink::Honk(*hub->curCar);
+}
+
+void UIManager::LeftIndicator() { Indicator(true); }
+void UIManager::RightIndicator() { Indicator(false); }
+
+void UIManager::Indicator(bool left) {
+    auto& hub = GamePlayManager::gameManager;
+    if (!hub || !hub->myCar) return;
+    const bool on = !CarLink::BlinkerOn(*hub->myCar, left);
+    CarLink::Blinker(*hub->myCar, left, on);
+}
+
+void UIManager::TurnLeftButton(float value) {
+    if (GamePlayManager::gameManager) GamePlayManager::gameManager->buttonSensitivity = value;
+}
+
+void UIManager::TurnRightButton(float value) { TurnLeftButton(value); }
+
+void UIManager::Turn(float amount) {
+    auto& hub = GamePlayManager::gameManager;
+    if (hub && hub->myCar) CarLink::SetSteerDirect(*hub->myCar, amount);
+}
+
+void UIManager::ActivateControl() {
+    auto& hub = GamePlayManager::gameManager;
+    if (hub && hub->myCar) CarLink::SetAccPressed(*hub->myCar, true);
+}
+
+void UIManager::DeactivateControl() {
+    auto& hub = GamePlayManager::gameManager;
+    if (hub && hub->myCar) CarLink::SetAccPressed(*hub->myCar, false);
+}
+
+void UIManager::tiltSensitivitySet() {
+    if (!testSlider) return;
+    VeskGameConstants::tiltSensitivityMultiplierTEMP = testSlider->Value();
+    if (displaySensitivity) displaySensitivity->SetText(fmt::format("{}", testSlider->Value()));
+}
+
+void UIManager::BackCam() { CarLink::NextCameraView(); }
+
+void UIManager::NormalCam() {
+    VeskFirebaseHelper::LogFireBaseEvent("tap_screen_button", "button_name", "camera_third_person_view", true);
+    CarLink::NormalCameraView();
+}
+
+void UIManager::FreeLookButton() { freelook = false; }
+
+void UIManager::OnFrame() {
+    ReadKeys();
+    if (Input::PointerCount() >= 2) {
+        systemBool = false;
+        freelook = false;
+    }
+}
+
+float UIManager::KeySteer() const { return keySteer; }
 
 }  // namespace kerbside

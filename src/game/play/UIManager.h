@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 
 namespace kerbside {
@@ -11,6 +12,7 @@ class Button;
 class CarCameras;
 class Image;
 class Slider;
+class Sprite;
 class Steering;
 class Text;
 class Toggle;
@@ -37,6 +39,8 @@ public:
     void ToggleHeadlights();
     void ToggleUpperDipper();
     void Honk();
+    void LeftIndicator();
+    void RightIndicator();
     void TurnLeftButton(float value);
     void TurnRightButton(float value);
     void Turn(float amount);
@@ -86,6 +90,11 @@ public:
     // Pause and leaving the level.
     void _Pause();
 
+    // First-time help.
+    void ShowInGameTutorial();
+    void InGameTutorialPanel();
+    void ShowFirstTimeTutorial();
+
     // Current-hand controls.
     Ref<Button> brakeButton() const;
     Ref<Button> accButton() const;
@@ -99,9 +108,18 @@ public:
     Ref<Image> headlightButtonImage() const;
     Ref<Object> tutorialPanel() const;
     Ref<Object> blinkersNotificationPanel() const;
+    /// The current hand's on-screen wheel object, and the HUD's own wheel on it.
+    Ref<Object> wheelObject() const;
+    /// Shows the car's speed and gear on the HUD's gauge, through the car's own read-out.
+    void ShowGaugeOf(Object& car);
 
     /// True once the first-time tutorial has been passed.
     static bool TutorialDone();
+    static void SetTutorialDone(bool done);
+    /// The text of a localisation key in the current language; `fallback`, or else the key, where there is none.
+    static std::string GlobalText(std::string_view key, std::string_view fallback = {});
+    /// Steering from the arrow keys, -1..1, added to the wheel's.
+    float KeySteer() const;
 
     bool engineStarted = false;
     bool seatBeltOn = false;
@@ -127,6 +145,7 @@ public:
     Ref<Image> LeftHeadlightButton, RightHeadlightButton;
     Ref<Object> LeftTutorialPanel, RightTutorialPanel;
     Ref<Object> leftBlinkersNotification, rightBlinkersNotification;
+    Ref<Object> LeftWheelObject, RightWheelObject;
     Ref<Object> LHgearOn, RHgearOn, LHgearReverse, RHgearReverse;
     Ref<UiRect> freeLookTouch;
     Ref<CarCameras> cameras;
@@ -135,6 +154,8 @@ public:
     Ref<Slider> testSlider;
     Ref<Text> displaySensitivity;
     Ref<Text> carTypetext;
+    Ref<Text> speedText;  // the gauge's speed, written by the car's read-out
+    Ref<Text> gearText;
 
     std::string CoinsAddedText = "Coins Added";
     std::string CoinsLostText = "Coins Lost";
@@ -152,6 +173,10 @@ public:
     Ref<Object> notificationPanel;
     Ref<Text> notificationTextCenter;
     Color headlightOffColor{0.6f, 0.6f, 0.6f, 1};
+    Asset<Sprite> headlightUpper;
+    Asset<Sprite> headlightDipper;
+    bool headlightBlinking = false;
+    bool showHeadlightButton = true;
     Ref<Object> revivePanel;
     Ref<Object> pauseButton;
 
@@ -160,15 +185,16 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool focused) override;
 
+    void Indicator(bool left);
     void DismissTutorial();
     void CheckSeatBelt(bool pressed);
-    void Recentre();
     void ReadKeys();
-    Task RecentreLater();
 
     std::string _coinsAddedMessage;
     std::string _coinsLostMessage;
+    float keySteer = 0;
 };
 
 }  // namespace kerbside

@@ -4,6 +4,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/services/FirebaseHelper.h"
 #include "game/services/GooglePlus.h"
+#include "game/services/VeskAdHelper.h"
 #include "game/services/VeskFirebaseRemoteConfig.h"
 #include "game/services/VeskPNSAndroid.h"
 
@@ -11,7 +12,7 @@ namespace kerbside {
 
 void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<FirebaseHelper, VeskCrashLogging, VeskAppsFlyer, GooglePlus, VeskFirebaseRemoteConfig, VeskPNSAndroid,
-              VeskPNSIOS, PNSManager>();
+              VeskPNSIOS, PNSManager, VeskAdHelper>();
 }
 
 }  // namespace kerbside
