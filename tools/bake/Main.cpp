@@ -2,9 +2,11 @@
 
 #include "bake/Art.h"
 #include "bake/Bakery.h"
+#include "bake/CarCatalogue.h"
 #include "bake/LocaleTables.h"
 #include "bake/Sounds.h"
 #include "bake/UiAssets.h"
+#include "bake/cars/Cars.h"
 
 using namespace kerbside;
 
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
         PlanSounds(bakery);
         PlanUiAssets(bakery);
         PlanArt(bakery);
+        PlanCarCatalogue(bakery);
+        PlanCars(bakery);
 
         const size_t toolVersion = std::hash<std::string>()(bakery.ReadBytes("/proc/self/exe"));
         const std::vector<std::string> errors = bakery.Run(std::to_string(toolVersion));
