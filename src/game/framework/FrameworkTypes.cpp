@@ -7,9 +7,12 @@
 #include "game/framework/debugging/MyDebug.h"
 #include "game/framework/dialogs/DialogComponents.h"
 #include "game/framework/dialogs/DialogManager.h"
+#include "game/framework/dialogs/GameOver.h"
 #include "game/framework/dialogs/PauseWindow.h"
 #include "game/framework/dialogs/Settings.h"
 #include "game/framework/display/DisplayEffects.h"
+#include "game/framework/dormant/DormantServices.h"
+#include "game/framework/dormant/NetworkPlay.h"
 #include "game/framework/freeprize/FreePrizeManager.h"
 #include "game/framework/input/InputComponents.h"
 #include "game/framework/legacy/GameConstants.h"
@@ -29,6 +32,8 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<DialogInstance>();
     types.Add<DialogManager>();
     types.Add<PauseWindow>();
+    types.Add<GameOver>();
+    types.Add<OnButtonClickPauseLevel>();
     types.Add<Settings>();
     types.Add<ShowDialogOnce>();
     types.Add<OnButtonClickShowSettings>();
@@ -76,6 +81,21 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<StartStopBackgroundMusic>();
     types.Add<LogToDisk>();
     types.Add<LogToScreen>();
+    types.Add<AdvertisingManager>();
+    types.Add<ShowHideAdvert>();
+    types.Add<ShowAdvert>();
+    types.Add<OnButtonClickWatchAdvertForCoins>();
+    types.Add<EnableIfSocialSdkPresent>();
+    types.Add<EnableIfSocialPermissionsGranted>();
+    types.Add<EnableIfSocialUserDataLoaded>();
+    types.Add<OnButtonClickSocialAppRequest>();
+    types.Add<OnButtonClickSocialShareLink>();
+    types.Add<NetworkPlayManager>();
+    types.Add<NetworkManagerCallbacks>();
+    types.Add<SetupLocalNetworking>();
+    types.Add<NetworkGameSetupInterfaceManager>();
+    types.Add<NetworkGameSetupJoinButton>();
+    types.Add<PlayerNetworkPlayManager>();
     types.Add<LocaliseText>();
     types.Add<LocaliseImage>();
     types.Add<OnButtonClickSetLanguage>();
