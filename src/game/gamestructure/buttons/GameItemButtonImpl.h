@@ -35,14 +35,15 @@ void GameItemButton<T>::Describe(Type<GameItemButton>& type) {
 
 template <class T>
 GameItemButton<T>::GameItemButton() {
-    const std::string base = ItemKind<T>::LocalisationBase;
-    ConfirmTitleText = UnlockTitleText = NotEnoughCoinsTitleText =
-        LocalisableText::CreateLocalised(base + ".Unlock.Title");
-    ConfirmText1 = LocalisableText::CreateLocalised(base + ".Unlock.Confirm.Text1");
+    const auto key = [](const char* suffix) {
+        return LocalisableText::CreateLocalised(fmt::format("{}{}", ItemKind<T>::LocalisationBase, suffix));
+    };
+    ConfirmTitleText = UnlockTitleText = NotEnoughCoinsTitleText = key(".Unlock.Title");
+    ConfirmText1 = key(".Unlock.Confirm.Text1");
     ConfirmText2 = NotEnoughCoinsText2 = LocalisableText::CreateNonLocalised("");
-    UnlockText1 = LocalisableText::CreateLocalised(base + ".Unlock.New.Text1");
-    UnlockText2 = LocalisableText::CreateLocalised(base + ".Unlock.New.Text2");
-    NotEnoughCoinsText1 = LocalisableText::CreateLocalised(base + ".Unlock.NotEnoughCoins");
+    UnlockText1 = key(".Unlock.New.Text1");
+    UnlockText2 = key(".Unlock.New.Text2");
+    NotEnoughCoinsText1 = key(".Unlock.NotEnoughCoins");
 }
 
 template <class T>

@@ -24,8 +24,9 @@ struct ItemDialogRequest {
     DialogButtons buttons = DialogButtons::Ok;
 };
 
-/// Where the buttons' dialogs are shown: the dialog manager installs itself here. Without one a dialog cannot open;
-/// the request is logged and its callback never runs, so nothing is charged or unlocked.
+/// Where the buttons' dialogs are shown: through `Show` when something installs itself there, else through the
+/// scene's dialog manager. Without either a dialog cannot open; the request is logged and its callback never runs,
+/// so nothing is charged or unlocked.
 struct ItemDialogs {
     using Done = std::function<void(DialogResult)>;
     static inline std::function<void(const ItemDialogRequest&, Done)> Show;

@@ -45,7 +45,7 @@ protected:
 private:
     bool MeansContextItem() const { return UnlockMode >= UnlockModeType::Selected; }
     Player* CurrentPlayer() const { return GameManager::IsActive() ? GameManager::Instance->GetPlayer() : nullptr; }
-    std::string FailedKey() const { return std::string(ItemKind<T>::LocalisationBase) + ".FailedUnlockAttempts"; }
+    std::string FailedKey() const { return fmt::format("{}.FailedUnlockAttempts", ItemKind<T>::LocalisationBase); }
     bool IsInteractable();
     void ShowResult();
     void Show(const LocalisableText& title, const LocalisableText& text1, const LocalisableText& text2,

@@ -34,8 +34,9 @@ void UnlockGameItemButton<T>::Describe(Type<UnlockGameItemButton>& type) {
 
 template <class T>
 UnlockGameItemButton<T>::UnlockGameItemButton() {
-    const std::string base = ItemKind<T>::LocalisationBase;
-    const auto key = [&](const char* suffix) { return LocalisableText::CreateLocalised(base + suffix); };
+    const auto key = [](const char* suffix) {
+        return LocalisableText::CreateLocalised(fmt::format("{}{}", ItemKind<T>::LocalisationBase, suffix));
+    };
     CanNotUnlockTitleText = ConfirmTitleText = UnlockTitleText = key(".Unlock.Title");
     CanNotUnlockText1 = key(".Unlock.NotEnoughCoins");
     CanNotUnlockText2 = AlreadyUnlockedText2 = key(".Unlock.Existing.Text2");
@@ -157,7 +158,7 @@ void UnlockGameItemButton<T>::ProcessUnlock() {
             item->UpdatePlayerPrefs();
         }
         AnalyticsProvider::Current().LogEvent(
-            std::string(ItemKind<T>::LocalisationBase) + ".Unlock",
+            fmt::format("{}.Unlock", ItemKind<T>::LocalisationBase),
             {{"number", int64_t{item->Number}}, {"timesplayed", int64_t{GameManager::Instance->TimesGamePlayed}}});
     }
     player->RemoveCoins(item->ValueToUnlock);
