@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"

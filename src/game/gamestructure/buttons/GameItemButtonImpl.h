@@ -202,8 +202,12 @@ void GameItemButton<T>::Unlock() {
     item->IsUnlocked = item->IsUnlockedAnimationShown = true;
     item->UpdatePlayerPrefs();
     PreferencesFactory::Save();
-    // No animation controller plays an "Unlock" trigger on these buttons yet, so the button redraws at once.
-    SetupDisplay();
+    // An animated button ends in its unlocked look by itself; any other redraws at once.
+    if (Ref<Animator> animator = this->Owner().template Get<Animator>()) {
+        animator->SetTrigger("Unlock");
+    } else {
+        SetupDisplay();
+    }
 }
 
 template <class T>
