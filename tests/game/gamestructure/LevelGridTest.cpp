@@ -41,6 +41,28 @@ std::string MenuScene() {
                        points, references);
 }
 
+/// The two worlds as cards, and the player's coins.
+constexpr std::string_view WorldScene = R"(
+- name: Game
+  GameManager: {WorldSetupMode: FromResources, NumberOfAutoCreatedWorlds: 2, LevelSetupMode: FromResources,
+                WorldLevelNumbers: [{Min: 1, Max: 150}, {Min: 151, Max: 151}]}
+- name: Canvas
+  Canvas: {referenceResolution: [1280, 720]}
+  children:
+    - {name: Backdrop, UiRect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}, Image: {color: "#F2F4F7"}}
+    - name: Points
+      UiRect: {}
+      children:
+        - {name: Academy, UiRect: {anchoredPosition: [-180, 0]}}
+        - {name: FreeDrive, UiRect: {anchoredPosition: [180, 0]}}
+    - name: Worlds
+      UiRect: {}
+      CreateWorldButtons: {Prefab: "res:ui/gameitems/WorldButton", ClickUnlockedSceneToLoad: "",
+                           positionPoints: [../Points/Academy, ../Points/FreeDrive]}
+    - {name: Wallet, from: ui/gameitems/CoinCounter, UiRect: {anchorMin: [1, 1], anchorMax: [1, 1],
+                                                            anchoredPosition: [-130, -50]}}
+)";
+
 class LevelGridTest : public PointingTest {
 protected:
     void Open() {
@@ -140,26 +162,7 @@ TEST_F(LevelGridTest, TheGridShowsLocksAndStars) {
 }
 
 TEST_F(LevelGridTest, TheWorldChooserShowsFreeDriveLockedWithItsPriceAndTheCoins) {
-    Build(R"(
-- name: Game
-  GameManager: {WorldSetupMode: FromResources, NumberOfAutoCreatedWorlds: 2, LevelSetupMode: FromResources,
-                WorldLevelNumbers: [{Min: 1, Max: 150}, {Min: 151, Max: 151}]}
-- name: Canvas
-  Canvas: {referenceResolution: [1280, 720]}
-  children:
-    - {name: Backdrop, UiRect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}, Image: {color: "#F2F4F7"}}
-    - name: Points
-      UiRect: {}
-      children:
-        - {name: Academy, UiRect: {anchoredPosition: [-180, 0]}}
-        - {name: FreeDrive, UiRect: {anchoredPosition: [180, 0]}}
-    - name: Worlds
-      UiRect: {}
-      CreateWorldButtons: {Prefab: "res:ui/gameitems/WorldButton", ClickUnlockedSceneToLoad: "",
-                           positionPoints: [../Points/Academy, ../Points/FreeDrive]}
-    - {name: Wallet, from: ui/gameitems/CoinCounter, UiRect: {anchorMin: [1, 1], anchorMax: [1, 1],
-                                                            anchoredPosition: [-130, -50]}}
-)");
+    Build(WorldScene);
     Game().GetPlayer()->SetCoins(1500);
     Step(2);
     Object& freeDrive = Named("Canvas/Worlds").Child(1);
@@ -169,6 +172,24 @@ TEST_F(LevelGridTest, TheWorldChooserShowsFreeDriveLockedWithItsPriceAndTheCoins
     const Picture picture = Draw(1280, 720);
     std::ofstream(testing::TempDir() + "world_chooser.png", std::ios::binary) << picture.EncodePng();
     EXPECT_LT(At(picture, CentreOfTile(2, "Canvas/Worlds") + Vec2(0, 40)).r, 0.3f);  // the locked card is dark
+}
+
+TEST_F(LevelGridTest, ChoosingAnOpenWorldMakesItsLevelsCurrentAndSurvivesARestart) {
+    Build(WorldScene);
+    World& freeDrive = *Game().Worlds().GetItem(2);
+    freeDrive.IsUnlocked = freeDrive.IsUnlockedAnimationShown = true;
+    freeDrive.UpdatePlayerPrefs();
+    Step(2);
+    Tap(CentreOfTile(2, "Canvas/Worlds"));
+    EXPECT_EQ(Game().Worlds().Selected()->Number, 2);
+    EXPECT_EQ(Game().Levels().Selected()->Number, 151);
+    EXPECT_EQ(Prefs::GetInt("P0.SelectedWorld"), 2);
+    EXPECT_EQ(Prefs::GetInt("P0.W2.IsU"), 1);
+
+    Restart();
+    Build(WorldScene);
+    EXPECT_EQ(Game().Worlds().Selected()->Number, 2);
+    EXPECT_EQ(Game().Levels().Items().front()->Number, 151);
 }
 
 }  // namespace

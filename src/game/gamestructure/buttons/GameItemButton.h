@@ -14,6 +14,7 @@
 #include "game/gamestructure/components/GameItemContextBase.h"
 #include "game/gamestructure/components/ItemKinds.h"
 #include "game/gamestructure/messages/GameItemMessages.h"
+#include "game/state/KeyPrefixes.h"
 
 namespace kerbside {
 

@@ -191,7 +191,7 @@ void GameItemButton<T>::ProcessUnlock() {
     CurrentPlayer->RemoveCoins(item->ValueToUnlock);
     CurrentPlayer->UpdatePlayerPrefs();
     // The wallet's own key is the authority over the balance, so the new amount is written there too.
-    PreferencesFactory::SetInt("coinbalance", CurrentPlayer->Coins());
+    PreferencesFactory::SetInt(KeyPrefixes::KEY_COINBALANCE, CurrentPlayer->Coins());
     PreferencesFactory::Save();
 }
 

@@ -164,7 +164,7 @@ void UnlockGameItemButton<T>::ProcessUnlock() {
     player->RemoveCoins(item->ValueToUnlock);
     player->UpdatePlayerPrefs();
     // The wallet's key is the authority over the balance.
-    PreferencesFactory::SetInt("coinbalance", player->Coins());
+    PreferencesFactory::SetInt(KeyPrefixes::KEY_COINBALANCE, player->Coins());
     PreferencesFactory::Save();
 }
 
