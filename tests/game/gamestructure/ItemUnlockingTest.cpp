@@ -63,7 +63,9 @@ TEST_F(ItemUnlockingTest, ACoinUnlockChargesOnceWhenItsDialogClosesAndOnlyIfTheC
 }
 
 TEST_F(ItemUnlockingTest, AnUnlockButtonUnlocksAndStoresItsPickWithNoItemButtonListening) {
-    Open("- {name: Buy, UnlockLevelButton: {UnlockMode: NextLocked, ShowUnlockWindow: false}}\n");
+    Open(
+        "- {name: Buy, UnlockLevelButton: {UnlockMode: NextLocked, ShowUnlockWindow: false, "
+        "CanNotUnlockContentShowsButtons: true}}\n");
     ThePlayer().SetCoins(600);
     The<UnlockLevelButton>("Buy").Unlock();
     EXPECT_TRUE(LevelNumbered(2).IsUnlocked);
@@ -76,6 +78,7 @@ TEST_F(ItemUnlockingTest, AnUnlockButtonUnlocksAndStoresItsPickWithNoItemButtonL
     The<UnlockLevelButton>("Buy").Unlock();  // nothing left: the can-not-unlock dialog
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text1, "Level.Unlock.NotEnoughCoins");
+    EXPECT_EQ(shown[0].buttons, DialogButtons::Custom);  // its content brings its own
 }
 
 TEST_F(ItemUnlockingTest, ARandomPickOfAnOpenItemStillCostsAndCountsAsAFailure) {

@@ -18,18 +18,21 @@ DialogInstance::DialogButtonsType ButtonsOf(DialogButtons buttons) {
 /// Through the scene's dialog manager, when it has one.
 bool OpenWithDialogManager(const ItemDialogRequest& request, ItemDialogs::Done done) {
     if (!DialogManager::Instance) return false;
-    DialogManager::ShowRequest show;
+    DialogInstance& dialog =
+        DialogManager::Instance->Create(nullptr, "", request.contentPrefab, "", 1, request.contentAnimatorController);
+    DialogInstance::ShowArguments show;
     show.title = request.title;
     show.text = request.text1;
     show.text2 = request.text2;
     show.sprite = request.sprite;
+    show.destroyOnClose = true;
     show.dialogButtons = ButtonsOf(request.buttons);
     if (done) {
-        show.doneCallback = [done = std::move(done)](DialogInstance& dialog) {
-            done(static_cast<DialogResult>(dialog.DialogResult));
+        show.doneCallback = [done = std::move(done)](DialogInstance& closed) {
+            done(static_cast<DialogResult>(closed.DialogResult));
         };
     }
-    DialogManager::Instance->Show(std::move(show));
+    dialog.Show(std::move(show));
     return true;
 }
 
