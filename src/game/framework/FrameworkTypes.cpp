@@ -11,6 +11,7 @@
 #include "game/framework/dialogs/PauseWindow.h"
 #include "game/framework/dialogs/Settings.h"
 #include "game/framework/display/DisplayEffects.h"
+#include "game/framework/display/MeshUvs.h"
 #include "game/framework/dormant/DormantServices.h"
 #include "game/framework/dormant/NetworkPlay.h"
 #include "game/framework/freeprize/FreePrizeManager.h"
@@ -24,6 +25,7 @@
 #include "game/framework/ui/ScrollRectEnsureVisible.h"
 #include "game/framework/ui/SyncState.h"
 #include "game/framework/ui/TextSizing.h"
+#include "game/framework/ui/TimeRemaining.h"
 
 namespace kerbside {
 
@@ -61,9 +63,15 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<SceneMode>();
     types.Add<LevelOfDetail>();
     types.Add<AutoDestructWhenParticleSystemFinished>();
+    types.Add<ParticlePlayer>();
+    types.Add<SetCubeUvs>();
+    types.Add<SetQuadUvs>();
     types.Add<AlignScreenBounds>();
     types.Add<CenterInCamera>();
+    types.Add<FixedMovement>();
+    types.Add<FixedRotation>();
     types.Add<LookAtTransform>();
+    types.Add<TimeRemaining>();
     types.Add<MoveWithTransform>();
     types.Add<ObjectDestroyer>();
     types.Add<OnMouseClickOrTapLoadScene>();
@@ -98,6 +106,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<PlayerNetworkPlayManager>();
     types.Add<LocaliseText>();
     types.Add<LocaliseImage>();
+    types.Add<LocaliseSpriteRenderer>();
     types.Add<OnButtonClickSetLanguage>();
     types.Add<EnableIfLanguage>();
     types.Add<EnableIfMultipleLanguages>();
