@@ -5,6 +5,7 @@
 #include "bake/LocaleTables.h"
 #include "bake/Sounds.h"
 #include "bake/UiAssets.h"
+#include "bake/city/City.h"
 
 using namespace kerbside;
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         PlanSounds(bakery);
         PlanUiAssets(bakery);
         PlanArt(bakery);
+        PlanCity(bakery);
 
         const size_t toolVersion = std::hash<std::string>()(bakery.ReadBytes("/proc/self/exe"));
         const std::vector<std::string> errors = bakery.Run(std::to_string(toolVersion));

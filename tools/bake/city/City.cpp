@@ -1,0 +1,129 @@
+#include "bake/city/City.h"
+
+#include <fmt/format.h>
+
+#include "bake/Art.h"
+#include "bake/city/Dressing.h"
+#include "bake/city/Paint.h"
+#include "bake/city/Streets.h"
+#include "engine/core/Json.h"
+
+namespace kerbside {
+namespace {
+
+using namespace city;
+
+const std::vector<std::string> RoadSlots{"Asphalt", "BikeLane"};
+const std::vector<std::string> PavementSlots{"Kerb", "Paving", "Plaza", "Lawn"};
+const std::vector<std::string> BuildingSlots{"Shopfront", "Doorway", "WallsCream", "WallsPeach", "WallsSage",
+                                             "WallsBlue", "WallsGrey", "Trim", "Roof", "FlatRoof"};
+const std::vector<std::string> LandSlots{"Grass", "Field", "FieldGold"};
+
+Node Materials(const std::vector<std::string>& slots) {
+    Node::Map materials;
+    for (const std::string& slot : slots) materials.push_back({slot, "city/materials/" + slot});
+    return materials;
+}
+
+Node Vector(Vec3 v) {
+    const auto round = [](float x) { return std::round(x * 100) / 100; };
+    return Node::List{round(v.x), round(v.y), round(v.z)};
+}
+
+/// One object for each tile of a sink, each drawn in static batches.
+Node Tiles(const std::string& name, const std::string& folder, const Sink& sink, const Node& materials,
+           std::map<std::string, std::string>& files) {
+    Node::List children;
+    for (const auto& [tile, mesh] : sink.Tiles()) {
+        const std::string path = fmt::format("{}/{}_{}", folder, name, tile);
+        files[path + ".glb"] = WriteGlb(mesh);
+        children.push_back(Node::Map{{"name", fmt::format("{} {}", name, tile)},
+                                     {"MeshRenderer", Node::Map{{"mesh", path},
+                                                                {"static", true},
+                                                                {"materials", materials},
+                                                                {"castShadows", name == "Buildings"}}}});
+    }
+    return Node::Map{{"name", name}, {"children", std::move(children)}};
+}
+
+Node Collider(const std::string& name, const std::string& tag, const std::string& path, const BakedMesh& mesh,
+              std::map<std::string, std::string>& files) {
+    files[path + ".glb"] = WriteGlb(mesh);
+    Node object = Node::Map{{"name", name}, {"BakedCollider", Node::Map{{"mesh", path}}}};
+    if (!tag.empty()) object.Set("tag", tag);
+    return object;
+}
+
+Node Props(const std::vector<Placement>& props) {
+    Node::List children;
+    for (const Placement& prop : props) {
+        Node object = Node::Map{{"name", prop.name}, {"from", prop.from}, {"position", Vector(prop.at)},
+                                {"rotation", Node::List{0, std::round(prop.turn), 0}}};
+        if (!prop.with.IsNull()) object.Set("with", prop.with);
+        children.push_back(std::move(object));
+    }
+    return Node::Map{{"name", "Props"}, {"children", std::move(children)}};
+}
+
+}  // namespace
+
+std::map<std::string, std::string> BakeDistrict(const Node& description) {
+    const Network network = ReadNetwork(description);
+    const Layout layout(network);
+    const Graph graph = BuildGraph(layout);
+    const std::string folder = "city/" + network.name;
+
+    Sink streets, buildings, land;
+    for (const char* slot : {"Asphalt", "BikeLane"}) streets.SetRepeat(slot, 7);
+    for (const char* slot : {"Paving", "Plaza"}) streets.SetRepeat(slot, 2);
+    streets.SetRepeat("Lawn", 4);
+    for (const char* slot : {"Grass", "Field", "FieldGold"}) land.SetRepeat(slot, 8);
+    std::vector<Placement> props;
+    LoftStreets(layout, streets);
+    RaiseBlocks(layout, streets, buildings, props);
+    Sink paint;
+    PaintRoads(layout, graph, paint);
+    ShapeLand(layout, land, props);
+    DressStreets(layout, graph, props);
+
+    std::map<std::string, std::string> files;
+    std::vector<std::string> streetSlots = RoadSlots;
+    streetSlots.insert(streetSlots.end(), PavementSlots.begin(), PavementSlots.end());
+    Node::List children{
+        Tiles("Streets", folder, streets, Materials(streetSlots), files),
+        Tiles("Buildings", folder, buildings, Materials(BuildingSlots), files),
+        Tiles("Paint", folder, paint, Materials({"Paint", "PaintYellow"}), files),
+        Tiles("Land", folder, land, Materials(LandSlots), files),
+        Collider("Road surface", "Street", folder + "/RoadCollider", streets.Whole(RoadSlots), files),
+        Collider("Pavements", "Pavement", folder + "/PavementCollider", streets.Whole(PavementSlots), files),
+        Collider("Buildings' walls", "", folder + "/BuildingCollider", buildings.Whole(BuildingSlots), files),
+        Collider("Land", "Terrain", folder + "/LandCollider", land.Whole(LandSlots), files),
+        Props(props),
+    };
+    files[folder + ".json"] = Json::Write(Node::Map{{"children", std::move(children)}});
+    files[folder + "/Lanes.json"] = Json::Write(LanesData(graph));
+    files[folder + "/Footpaths.json"] = Json::Write(FootpathsData(graph));
+    files[folder + "/Routes.json"] = Json::Write(RoutesData(graph));
+    return files;
+}
+
+void PlanCity(Bakery& bakery) {
+    for (const std::string& file : bakery.Claim("city", ".network.yaml")) {
+        bakery.AddJob(file, {file}, [&bakery, file](Output& output) {
+            for (const auto& [name, bytes] : BakeDistrict(bakery.ReadYaml(file))) output.Write(name, bytes);
+        });
+    }
+    for (const std::string& file : bakery.Claim("city", ".svg")) {
+        bakery.AddJob(file, {file}, [&bakery, file](Output& output) {
+            output.Write(WithoutExtension(file) + ".png", RenderSvg(bakery.ReadBytes(file)));
+        });
+    }
+    for (const std::string& file : bakery.Claim("city", ".mesh.yaml")) {
+        const std::string mesh = file.substr(0, file.size() - std::string_view(".mesh.yaml").size());
+        bakery.AddJob(file, {file}, [&bakery, file, mesh](Output& output) {
+            output.Write(mesh + ".glb", MeshFromShapes(bakery.ReadYaml(file)));
+        });
+    }
+}
+
+}  // namespace kerbside

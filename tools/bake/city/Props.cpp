@@ -1,0 +1,92 @@
+#include <fmt/format.h>
+
+#include "bake/city/Dressing.h"
+#include "bake/city/Streets.h"
+
+namespace kerbside::city {
+namespace {
+
+constexpr float TreeSpacing = 22;   // metres between street trees
+constexpr float ClearOfJunction = 9;  // metres from a junction's surface kept free of trees and lamps
+constexpr float SignBack = 0.7f;    // metres from the kerb to a sign's post
+
+float Heading(Vec2 dir) { return std::atan2(dir.x, dir.y) * RadToDeg; }
+
+void TreesAndLamps(const Layout& layout, std::vector<Placement>& props) {
+    int count = 0;
+    for (const Road& road : layout.network.roads) {
+        const RoadLayout& at = layout.roads.at(road.name);
+        const float half = road.Width() / 2;
+        Dice dice(static_cast<uint32_t>(std::hash<std::string>()(road.name)));
+        for (const float side : {-1.f, 1.f}) {
+            const float walk = side > 0 ? road.sidewalkRight : road.sidewalkLeft;
+            if (walk < 2.5f) continue;
+            const float begin = at.begin + ClearOfJunction, end = at.end - ClearOfJunction;
+            const int trees = static_cast<int>((end - begin) / TreeSpacing);
+            for (int i = 0; i <= trees; ++i) {
+                const float s = trees ? glm::mix(begin, end, static_cast<float>(i) / trees) : (begin + end) / 2;
+                const bool lamp = i % 2 == 1;
+                const Vec2 spot = at.At(s, side * (half + (lamp ? 0.45f : 1.1f)));
+                if (lamp) {
+                    // The arm reaches over the road.
+                    props.push_back({fmt::format("Lamp {}", ++count), "city/props/Lamp", Ground(spot, KerbHeight),
+                                     Heading(-at.right * side), Node()});
+                } else {
+                    props.push_back({fmt::format("Tree {}", ++count), "city/props/Tree", Ground(spot, KerbHeight),
+                                     dice.Between(0, 360),
+                                     Node::Map{{"leaves", dice.Next() < 0.6f ? "city/materials/Leaves"
+                                                                            : "city/materials/LeavesDark"}}});
+                }
+            }
+        }
+    }
+}
+
+void Signs(const Layout& layout, const Graph& graph, std::vector<Placement>& props) {
+    for (const JunctionRecord& junction : graph.junctions) {
+        const NodeLayout& node = layout.nodes.at(junction.name);
+        if (node.ends.size() < 3) continue;
+        for (size_t a = 0; a < junction.approaches.size(); ++a) {
+            const Approach& approach = junction.approaches[a];
+            const auto [kerb, middle] = approach.stopLine;
+            const Vec2 out = glm::normalize(kerb - middle);
+            const Vec2 travel(-out.y, out.x);  // the kerb is on the driver's right
+            const Vec2 post = kerb + out * SignBack;
+            const std::string name = fmt::format("{} {}", junction.name, approach.road);
+            if (junction.kind == JunctionKind::Signalled) {
+                props.push_back({"Signal " + name, "city/props/TrafficLight", Ground(post, KerbHeight), Heading(travel),
+                                 Node()});
+            } else if (approach.yields && junction.kind == JunctionKind::Stop) {
+                props.push_back({"Stop " + name, "city/props/StopSign", Ground(post, KerbHeight), Heading(travel), Node()});
+            } else if (approach.yields) {
+                props.push_back({"Give way " + name, "city/props/GiveWaySign", Ground(post, KerbHeight), Heading(travel),
+                                 Node()});
+            }
+        }
+        // Where a one-way street leaves the junction only towards it, drivers at the junction must not turn in.
+        for (const RoadEnd& end : node.ends) {
+            const Road& road = *end.road;
+            const Travel away = end.atFrom ? Travel::Ahead : Travel::Back;
+            const bool leaves = std::ranges::any_of(road.lanes, [&](const LaneSpec& l) { return l.travel == away; });
+            const bool enters = std::ranges::any_of(road.lanes, [&](const LaneSpec& l) { return l.travel != away; });
+            if (leaves == enters) continue;
+            const float offset = end.half + SignBack;
+            // Seen by drivers heading into the road: their right kerb is on the road's `-side`.
+            for (const float hand : {-1.f, 1.f}) {
+                const Vec2 post = node.at + end.out * (end.trim + 1) + end.side * (hand * offset);
+                props.push_back({fmt::format("{} {} {}", leaves ? "One way" : "No entry", road.name, hand > 0 ? "L" : "R"),
+                                 leaves ? "city/props/OneWaySign" : "city/props/NoEntrySign", Ground(post, KerbHeight),
+                                 Heading(end.out), Node()});
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void DressStreets(const Layout& layout, const Graph& graph, std::vector<Placement>& props) {
+    TreesAndLamps(layout, props);
+    Signs(layout, graph, props);
+}
+
+}  // namespace kerbside::city
