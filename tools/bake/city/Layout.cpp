@@ -35,14 +35,17 @@ Corner MakeCorner(Vec2 at, const RoadEnd& a, const RoadEnd& b) {
             corner.kerb.push_back(glm::mix(kerbA(0), kerbB(0), t));
             corner.outer.push_back(glm::mix(kerbA(a.walkSide), kerbB(b.walkOther), t));
         } else {
-            // The outside of a bend: round the node.
-            const float angle = std::atan2(a.side.y, a.side.x) + t * (gap - Pi);
-            const Vec2 dir(std::cos(angle), std::sin(angle));
-            const float radius = glm::mix(a.half, b.half, t);
-            const float walk = glm::mix(a.walkSide, b.walkOther, t);
-            const Vec2 shift = glm::mix(a.out * a.trim, b.out * b.trim, t);
-            corner.kerb.push_back(at + shift + dir * radius);
-            corner.outer.push_back(at + shift + dir * (radius + walk));
+            // The outside of a bend: back along the first road to the node, round it, and out along the next.
+            const auto round = [&](float extraA, float extraB) {
+                if (i == 0) return kerbA(extraA);
+                if (i == CornerSteps) return kerbB(extraB);
+                const float u = static_cast<float>(i - 1) / (CornerSteps - 2);
+                const float angle = std::atan2(a.side.y, a.side.x) + u * (gap - Pi);
+                const float radius = glm::mix(a.half + extraA, b.half + extraB, u);
+                return at + Vec2(std::cos(angle), std::sin(angle)) * radius;
+            };
+            corner.kerb.push_back(round(0, 0));
+            corner.outer.push_back(round(a.walkSide, b.walkOther));
         }
     }
     return corner;
