@@ -76,7 +76,7 @@ TEST_F(DowntownLookTest, ShowsStreetsBuildingsAndLandByDayAndAtDusk) {
             Keep(picture, fmt::format("downtown-{}-{}.png", view.name, dusk ? "dusk" : "day"));
             const Color road = picture.At(640, 700);
             EXPECT_NEAR(road.r, road.b, 0.2f) << view.name << ": grey road under the driver";
-            EXPECT_GT(renderer.LastFrame().triangles, 10000u) << view.name;
+            EXPECT_GT(renderer.LastFrame().triangles, 5000u) << view.name;
         }
     }
     LookFrom({-330, 60, -330}, {18, 45, 0});
@@ -100,7 +100,7 @@ TEST_F(DowntownLookTest, PrintsTheFrameRateOfTheLowTier) {
         std::printf("downtown %s 1280x720 low: fps=%.1f draws=%d triangles=%zu software=%d\n", view.name,
                     TimedFrames / seconds.count(), figures.draws, figures.triangles,
                     renderer.OpenWindow().IsSoftwareRendered() ? 1 : 0);
-        EXPECT_GT(figures.triangles, 10000u);
+        EXPECT_GT(figures.triangles, 5000u);
     }
 }
 

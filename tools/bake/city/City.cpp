@@ -73,7 +73,8 @@ std::map<std::string, std::string> BakeDistrict(const Node& description) {
     const Graph graph = BuildGraph(layout);
     const std::string folder = "city/" + network.name;
 
-    Sink streets, buildings, land;
+    // Tiles are as large as culling allows, since each slot of each tile is a draw of its own.
+    Sink streets(120), buildings(120), land(600), paint(120);
     for (const char* slot : {"Asphalt", "BikeLane"}) streets.SetRepeat(slot, 7);
     for (const char* slot : {"Paving", "Plaza"}) streets.SetRepeat(slot, 2);
     streets.SetRepeat("Lawn", 4);
@@ -81,7 +82,6 @@ std::map<std::string, std::string> BakeDistrict(const Node& description) {
     std::vector<Placement> props;
     LoftStreets(layout, streets);
     RaiseBlocks(layout, streets, buildings, props);
-    Sink paint;
     PaintRoads(layout, graph, paint);
     ShapeLand(layout, land, props);
     DressStreets(layout, graph, props);

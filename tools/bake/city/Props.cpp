@@ -6,7 +6,7 @@
 namespace kerbside::city {
 namespace {
 
-constexpr float TreeSpacing = 22;   // metres between street trees
+constexpr float TreeSpacing = 25;   // metres between street trees
 constexpr float ClearOfJunction = 9;  // metres from a junction's surface kept free of trees and lamps
 constexpr float SignBack = 0.7f;    // metres from the kerb to a sign's post
 

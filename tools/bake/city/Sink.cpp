@@ -5,8 +5,8 @@
 namespace kerbside::city {
 
 BakedMesh& Sink::TileOf(Vec3 centre) {
-    const int x = static_cast<int>(std::floor(centre.x / TileMetres));
-    const int z = static_cast<int>(std::floor(centre.z / TileMetres));
+    const int x = static_cast<int>(std::floor(centre.x / tileMetres));
+    const int z = static_cast<int>(std::floor(centre.z / tileMetres));
     return tiles[fmt::format("{}_{}", x, z)];
 }
 

@@ -10,7 +10,7 @@ namespace kerbside::city {
 /// Flat surfaces take their texture coordinates from the ground they lie on, so textures run on across pieces.
 class Sink {
 public:
-    static constexpr float TileMetres = 80;
+    explicit Sink(float tileMetres = 80) : tileMetres(tileMetres) {}
 
     /// Metres per texture repeat of each slot's ground mapping.
     void SetRepeat(const std::string& slot, float metres) { repeats[slot] = metres; }
@@ -35,6 +35,7 @@ private:
     std::vector<uint32_t>& PartOf(BakedMesh& mesh, const std::string& slot);
     Vec2 Mapped(const std::string& slot, Vec3 point) const;
 
+    float tileMetres;  ///< each tile's side
     std::map<std::string, float> repeats;
     std::map<std::string, BakedMesh> tiles;
 };
