@@ -68,12 +68,14 @@ LaneGraph LaneGraph::Read(const Node& data) {
     for (const Node& entry : data["bays"].Items()) {
         const Node::List& size = entry["size"].Items();
         if (size.size() != 2) throw ContentError("a bay's size is [across, deep]");
-        graph.bays.push_back({entry["id"].AsString(), ReadPoint(entry["at"]), entry["heading"].AsFloat(),
+        graph.bays.push_back({entry["id"].AsString(),
+                              ReadPoint(entry["at"]),
+                              entry["heading"].AsFloat(),
                               {size[0].AsFloat(), size[1].AsFloat()}});
     }
     for (const Node& entry : data["crossings"].Items()) {
-        graph.crossings.push_back({entry["road"].AsString(), ReadPoint(entry["from"]), ReadPoint(entry["to"]),
-                                   entry["depth"].AsFloat(3)});
+        graph.crossings.push_back(
+            {entry["road"].AsString(), ReadPoint(entry["from"]), ReadPoint(entry["to"]), entry["depth"].AsFloat(3)});
     }
     return graph;
 }

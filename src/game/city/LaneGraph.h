@@ -11,16 +11,16 @@ namespace kerbside {
 /// A lane as the baked town describes it: a stretch of road, or a way through a junction from one lane into another.
 struct CityLane {
     std::string id;
-    std::string road;      ///< empty through a junction
-    std::string junction;  ///< empty on a road
-    std::string kind;      ///< "drive", "turn", "hov", "bike" or "parking"
-    float width = 3.5f;    ///< metres
-    float speed = 13.9f;   ///< metres a second
-    Polyline path;         ///< in the direction of travel
-    std::vector<int> next; ///< places in the graph's lanes
-    std::string turn;      ///< through a junction: "left", "straight" or "right"
-    bool yields = false;   ///< through a junction: gives way to its other traffic
-    int approach = -1;     ///< through a junction: which of its approaches it leaves from
+    std::string road;       ///< empty through a junction
+    std::string junction;   ///< empty on a road
+    std::string kind;       ///< "drive", "turn", "hov", "bike" or "parking"
+    float width = 3.5f;     ///< metres
+    float speed = 13.9f;    ///< metres a second
+    Polyline path;          ///< in the direction of travel
+    std::vector<int> next;  ///< places in the graph's lanes
+    std::string turn;       ///< through a junction: "left", "straight" or "right"
+    bool yields = false;    ///< through a junction: gives way to its other traffic
+    int approach = -1;      ///< through a junction: which of its approaches it leaves from
 };
 
 /// Where traffic from one road waits at a junction.

@@ -57,10 +57,8 @@ struct View {
 // Driver's eye views: up the avenue to the signals, along the one-way street, into the car park, over the stop
 // junction, and out over the ring to the fields and hills.
 const View Views[] = {
-    {"avenue", {-60, 1.3f, -4.6f}, {2, 90, 0}},
-    {"oneway", {112.5f, 1.3f, -80}, {2, 0, 0}},
-    {"carpark", {57, 1.6f, -112}, {6, 0, 0}},
-    {"stop", {-108, 1.3f, 70}, {2, 0, 0}},
+    {"avenue", {-60, 1.3f, -4.6f}, {2, 90, 0}}, {"oneway", {112.5f, 1.3f, -80}, {2, 0, 0}},
+    {"carpark", {57, 1.6f, -112}, {6, 0, 0}},   {"stop", {-108, 1.3f, 70}, {2, 0, 0}},
     {"edge", {150, 1.3f, -221.8f}, {1, 90, 0}},
 };
 

@@ -46,14 +46,16 @@ TEST_F(DowntownTest, EveryLaneBayAndFootpathLiesOnItsOwnGround) {
     EXPECT_GT(lanePoints, 2000);
     ASSERT_GT(graph->Bays().size(), 100u);
     for (const ParkingBay& bay : graph->Bays()) EXPECT_EQ(GroundUnder(bay.at), "Street") << bay.id;
-    for (const ZebraCrossing& zebra : graph->Crossings()) EXPECT_EQ(GroundUnder((zebra.from + zebra.to) * 0.5f), "Street");
+    for (const ZebraCrossing& zebra : graph->Crossings())
+        EXPECT_EQ(GroundUnder((zebra.from + zebra.to) * 0.5f), "Street");
 
     const auto walks = FootpathGraph::Load(Footpaths);
     ASSERT_TRUE(walks);
     for (size_t i = 0; i < walks->Points().size(); ++i) {
         for (const FootpathGraph::Link& link : walks->LinksFrom(static_cast<int>(i))) {
             const Vec3 middle = (walks->Points()[i] + walks->Points()[link.to]) * 0.5f;
-            ASSERT_EQ(GroundUnder(middle), link.crossing ? "Street" : "Pavement") << "footpath at " << middle.x << ", " << middle.z;
+            ASSERT_EQ(GroundUnder(middle), link.crossing ? "Street" : "Pavement")
+                << "footpath at " << middle.x << ", " << middle.z;
         }
     }
 }

@@ -12,8 +12,8 @@ constexpr float Setback = 0.3f;  // metres between a building's front and the ba
 struct Style {
     float narrowest, widest;  // metres of frontage
     float shallowest, deepest;
-    int lowest, highest;      // floors above the ground floor
-    bool gable;               // pitched roofs rather than flat ones
+    int lowest, highest;  // floors above the ground floor
+    bool gable;           // pitched roofs rather than flat ones
     std::vector<std::string> ground;
     std::vector<std::string> walls;
     std::string yard;
@@ -21,7 +21,17 @@ struct Style {
 
 const Style& StyleNamed(const std::string& name) {
     static const std::map<std::string, Style, std::less<>> styles{
-        {"shops", {9, 15, 11, 15, 1, 3, false, {"Shopfront", "Shopfront", "Doorway"}, {"Cream", "Peach", "Sage", "Blue"}, "Plaza"}},
+        {"shops",
+         {9,
+          15,
+          11,
+          15,
+          1,
+          3,
+          false,
+          {"Shopfront", "Shopfront", "Doorway"},
+          {"Cream", "Peach", "Sage", "Blue"},
+          "Plaza"}},
         {"offices", {12, 21, 12, 17, 3, 6, false, {"Shopfront", "Doorway"}, {"Grey", "Blue", "Cream"}, "Plaza"}},
         {"homes", {8, 11, 9, 11, 1, 2, true, {"Doorway"}, {"Cream", "Peach", "Sage", "Blue"}, "Lawn"}},
         {"park", {0, 0, 0, 0, 0, 0, false, {}, {}, "Lawn"}},
@@ -112,10 +122,12 @@ void RaiseBlock(const Layout& layout, const Block& block, Sink& ground, Sink& si
             Vec2 centre(0);
             for (const Vec2& p : outline) centre += p / static_cast<float>(outline.size());
             for (int i = 0; i < 14; ++i) {
-                const Vec2 at = glm::mix(centre, outline[dice.Pick(static_cast<int>(outline.size()))], dice.Between(0.2f, 0.8f));
-                props.push_back({fmt::format("{} tree {}", block.name, i), "city/props/Tree",
-                                 Ground(at, KerbHeight), dice.Between(0, 360),
-                                 Node::Map{{"leaves", dice.Next() < 0.5f ? "city/materials/Leaves" : "city/materials/LeavesDark"}}});
+                const Vec2 at =
+                    glm::mix(centre, outline[dice.Pick(static_cast<int>(outline.size()))], dice.Between(0.2f, 0.8f));
+                props.push_back({fmt::format("{} tree {}", block.name, i), "city/props/Tree", Ground(at, KerbHeight),
+                                 dice.Between(0, 360),
+                                 Node::Map{{"leaves", dice.Next() < 0.5f ? "city/materials/Leaves"
+                                                                         : "city/materials/LeavesDark"}}});
             }
         }
         return;

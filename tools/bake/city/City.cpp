@@ -15,8 +15,8 @@ using namespace city;
 
 const std::vector<std::string> RoadSlots{"Asphalt", "BikeLane"};
 const std::vector<std::string> PavementSlots{"Kerb", "Paving", "Plaza", "Lawn"};
-const std::vector<std::string> BuildingSlots{"Shopfront", "Doorway", "WallsCream", "WallsPeach", "WallsSage",
-                                             "WallsBlue", "WallsGrey", "Trim", "Roof", "FlatRoof"};
+const std::vector<std::string> BuildingSlots{"Shopfront", "Doorway",   "WallsCream", "WallsPeach", "WallsSage",
+                                             "WallsBlue", "WallsGrey", "Trim",       "Roof",       "FlatRoof"};
 const std::vector<std::string> LandSlots{"Grass", "Field", "FieldGold"};
 
 Node Materials(const std::vector<std::string>& slots) {
@@ -37,11 +37,11 @@ Node Tiles(const std::string& name, const std::string& folder, const Sink& sink,
     for (const auto& [tile, mesh] : sink.Tiles()) {
         const std::string path = fmt::format("{}/{}_{}", folder, name, tile);
         files[path + ".glb"] = WriteGlb(mesh);
-        children.push_back(Node::Map{{"name", fmt::format("{} {}", name, tile)},
-                                     {"MeshRenderer", Node::Map{{"mesh", path},
-                                                                {"static", true},
-                                                                {"materials", materials},
-                                                                {"castShadows", name == "Buildings"}}}});
+        children.push_back(Node::Map{
+            {"name", fmt::format("{} {}", name, tile)},
+            {"MeshRenderer",
+             Node::Map{
+                 {"mesh", path}, {"static", true}, {"materials", materials}, {"castShadows", name == "Buildings"}}}});
     }
     return Node::Map{{"name", name}, {"children", std::move(children)}};
 }
@@ -57,7 +57,9 @@ Node Collider(const std::string& name, const std::string& tag, const std::string
 Node Props(const std::vector<Placement>& props) {
     Node::List children;
     for (const Placement& prop : props) {
-        Node object = Node::Map{{"name", prop.name}, {"from", prop.from}, {"position", Vector(prop.at)},
+        Node object = Node::Map{{"name", prop.name},
+                                {"from", prop.from},
+                                {"position", Vector(prop.at)},
                                 {"rotation", Node::List{0, std::round(prop.turn), 0}}};
         if (!prop.with.IsNull()) object.Set("with", prop.with);
         children.push_back(std::move(object));

@@ -15,7 +15,8 @@ struct Placement {
 };
 
 /// Buildings along each block's streets, with shop fronts, doors, windows, cornices and roofs, and the ground
-/// between them (into `ground`). Slots: "Shopfront", "Doorway", "Walls" + a colour name, "Trim", "Roof", "FlatRoof", "Plaza", "Lawn".
+/// between them (into `ground`). Slots: "Shopfront", "Doorway", "Walls" + a colour name, "Trim", "Roof", "FlatRoof",
+/// "Plaza", "Lawn".
 void RaiseBlocks(const Layout& layout, Sink& ground, Sink& buildings, std::vector<Placement>& props);
 
 /// Trees, lamps, signs and signals along the streets, placed from the lanes and junctions that traffic reads.

@@ -5,10 +5,10 @@
 namespace kerbside::city {
 namespace {
 
-constexpr float StationMetres = 20;     // spacing of the points along a road's lanes and pavements
-constexpr float CrossingDepth = 3;      // metres of zebra along the road
-constexpr float CrossingGap = 0.5f;     // metres between a junction's surface and its zebra
-constexpr float StopGap = 1;            // metres between a zebra and the stop line behind it
+constexpr float StationMetres = 20;  // spacing of the points along a road's lanes and pavements
+constexpr float CrossingDepth = 3;   // metres of zebra along the road
+constexpr float CrossingGap = 0.5f;  // metres between a junction's surface and its zebra
+constexpr float StopGap = 1;         // metres between a zebra and the stop line behind it
 constexpr float StraightWithin = 30 * DegToRad;
 constexpr int ConnectorSteps = 8;
 
@@ -114,7 +114,11 @@ void AddThrough(Graph& graph, const std::string& junction, const std::string& so
     const Lane* b = graph.Find(targetId);
     const Vec3 aDir = glm::normalize(a->points.back() - a->points[a->points.size() - 2]);
     const Vec3 bDir = glm::normalize(b->points[1] - b->points.front());
-    Lane through{fmt::format("{}:{}>{}", junction, sourceId, targetId), "", junction, a->kind, a->width,
+    Lane through{fmt::format("{}:{}>{}", junction, sourceId, targetId),
+                 "",
+                 junction,
+                 a->kind,
+                 a->width,
                  std::min(a->speed, b->speed)};
     through.points = Curve(a->points.back(), aDir, b->points.front(), bDir);
     through.next = {targetId};
@@ -176,8 +180,9 @@ void Connect(const Layout& layout, const std::string& name, const NodeLayout& no
             const std::vector<size_t>& targets = exit.targets;
             for (size_t k = 0; k < from.size(); ++k) {
                 // Left turns keep to the left of the road they join; the rest keep to its right.
-                const size_t target = exit.way == 0 ? targets[std::min(k, targets.size() - 1)]
-                                                    : targets[targets.size() - 1 - std::min(from.size() - 1 - k, targets.size() - 1)];
+                const size_t target =
+                    exit.way == 0 ? targets[std::min(k, targets.size() - 1)]
+                                  : targets[targets.size() - 1 - std::min(from.size() - 1 - k, targets.size() - 1)];
                 AddThrough(graph, name, LaneId(road, entering[from[k]]), LaneId(*exit.end->road, target),
                            turns[exit.way], approach, index);
             }
@@ -203,7 +208,6 @@ const Lane* Graph::Find(const std::string& id) const {
     return nullptr;
 }
 
-
 void AddLanes(const Layout& layout, Graph& graph) {
     for (const Road& road : layout.network.roads) {
         for (size_t lane = 0; lane < road.lanes.size(); ++lane) graph.lanes.push_back(RoadLane(layout, road, lane));
@@ -227,8 +231,8 @@ void AddCrossings(const Layout& layout, Graph& graph) {
         if (HasZebras(layout, road.to)) stations.push_back(CrossingStation(layout, road, false));
         for (const float s : stations) {
             if (s < at.begin || s > at.end) throw ContentError(road.name + " has a crossing off its stretch");
-            graph.crossings.push_back({road.name, at.At(s, -road.Width() / 2), at.At(s, road.Width() / 2), at.along,
-                                       CrossingDepth});
+            graph.crossings.push_back(
+                {road.name, at.At(s, -road.Width() / 2), at.At(s, road.Width() / 2), at.along, CrossingDepth});
         }
     }
 }

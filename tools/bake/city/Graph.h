@@ -12,13 +12,13 @@ struct Lane {
     std::string road;      ///< empty through a junction
     std::string junction;  ///< empty on a road
     LaneKind kind = LaneKind::Drive;
-    float width = 3.5f;         ///< metres
-    float speed = 13.9f;        ///< metres a second
-    std::vector<Vec3> points;   ///< metres, in the direction of travel
+    float width = 3.5f;        ///< metres
+    float speed = 13.9f;       ///< metres a second
+    std::vector<Vec3> points;  ///< metres, in the direction of travel
     std::vector<std::string> next;
-    std::string turn;  ///< through a junction: "left", "right" or "straight"
-    bool yields = false;       ///< gives way to the junction's other traffic
-    int approach = -1;         ///< through a junction: the approach it comes from
+    std::string turn;     ///< through a junction: "left", "right" or "straight"
+    bool yields = false;  ///< gives way to the junction's other traffic
+    int approach = -1;    ///< through a junction: the approach it comes from
 };
 
 /// The lanes that enter a junction from one road, and the line across them where they wait.

@@ -52,8 +52,11 @@ void ShapeLand(const Layout& layout, Sink& sink, std::vector<Placement>& props) 
         const float x = dice.Between(-Reach * 0.7f, Reach * 0.7f), z = dice.Between(-Reach * 0.7f, Reach * 0.7f);
         const float out = std::max(std::abs(x) - extent.x, std::abs(z) - extent.y);
         if (out < 40) continue;
-        props.push_back({fmt::format("Copse {}", n), "city/props/Tree", {x, Height(extent, x, z) - 0.1f, z},
-                         dice.Between(0, 360), Node::Map{{"leaves", "city/materials/LeavesDark"}}});
+        props.push_back({fmt::format("Copse {}", n),
+                         "city/props/Tree",
+                         {x, Height(extent, x, z) - 0.1f, z},
+                         dice.Between(0, 360),
+                         Node::Map{{"leaves", "city/materials/LeavesDark"}}});
     }
 }
 

@@ -79,7 +79,8 @@ void ReadStreet(const Node& street, const Node& profiles, Network& network) {
             for (const std::string& node : {nodes[i], nodes[i + 1]}) {
                 if (!network.nodes.contains(node)) throw ContentError("no node \"" + node + "\"");
             }
-            if (network.Between(nodes[i], nodes[i + 1])) throw ContentError("two roads join " + nodes[i] + " and " + nodes[i + 1]);
+            if (network.Between(nodes[i], nodes[i + 1]))
+                throw ContentError("two roads join " + nodes[i] + " and " + nodes[i + 1]);
             Road stretch = road;
             stretch.name = name + "/" + std::to_string(i);
             stretch.from = nodes[i], stretch.to = nodes[i + 1];

@@ -8,10 +8,10 @@ namespace {
 
 constexpr float PaintHeight = 0.012f;  // metres above the asphalt, clear of it in the depth buffer
 constexpr float LineWidth = 0.12f, StopWidth = 0.45f, GiveWayWidth = 0.3f;
-constexpr float DashLength = 3, DashGap = 6;       // metres, lane lines
-constexpr float ArrowBack = 7;                      // metres from the stop line to the arrow's tip
-constexpr float StripeWidth = 0.5f;                 // metres, zebra stripes and the gaps between them
-constexpr float HovSpacing = 40;                    // metres between diamonds on an HOV lane
+constexpr float DashLength = 3, DashGap = 6;  // metres, lane lines
+constexpr float ArrowBack = 7;                // metres from the stop line to the arrow's tip
+constexpr float StripeWidth = 0.5f;           // metres, zebra stripes and the gaps between them
+constexpr float HovSpacing = 40;              // metres between diamonds on an HOV lane
 
 void Line(Sink& sink, const std::string& slot, Vec2 a, Vec2 b, float width) {
     const Vec2 along = b - a;
@@ -24,7 +24,8 @@ void Line(Sink& sink, const std::string& slot, Vec2 a, Vec2 b, float width) {
 void Dashed(Sink& sink, const std::string& slot, Vec2 a, Vec2 b, float width, float dash, float gap) {
     const float length = glm::length(b - a);
     const Vec2 dir = (b - a) / length;
-    for (float s = gap / 2; s < length; s += dash + gap) Line(sink, slot, a + dir * s, a + dir * std::min(s + dash, length), width);
+    for (float s = gap / 2; s < length; s += dash + gap)
+        Line(sink, slot, a + dir * s, a + dir * std::min(s + dash, length), width);
 }
 
 void LaneLines(const Layout& layout, const Road& road, Sink& sink) {
@@ -127,7 +128,8 @@ void BayLines(const Graph& graph, Sink& sink) {
         const Vec2 side(bay.facing.y, -bay.facing.x);
         const Vec2 front = bay.at - bay.facing * (bay.size.y / 2), back = bay.at + bay.facing * (bay.size.y / 2);
         for (const float hand : {-1.f, 1.f})
-            Line(sink, "Paint", front + side * (hand * bay.size.x / 2), back + side * (hand * bay.size.x / 2), LineWidth);
+            Line(sink, "Paint", front + side * (hand * bay.size.x / 2), back + side * (hand * bay.size.x / 2),
+                 LineWidth);
         Line(sink, "Paint", back - side * (bay.size.x / 2), back + side * (bay.size.x / 2), LineWidth);
     }
 }

@@ -107,10 +107,12 @@ void AddFootpaths(const Layout& layout, Graph& graph) {
         std::ranges::sort(stations);
         const float half = road.Width() / 2;
         const auto walk = [&](float s, float side) {
-            return Ground(at.At(s, side * (half + (side > 0 ? road.sidewalkRight : road.sidewalkLeft) / 2)), KerbHeight);
+            return Ground(at.At(s, side * (half + (side > 0 ? road.sidewalkRight : road.sidewalkLeft) / 2)),
+                          KerbHeight);
         };
         for (const float side : {-1.f, 1.f}) {
-            for (size_t i = 0; i + 1 < stations.size(); ++i) index.Link(walk(stations[i], side), walk(stations[i + 1], side), false);
+            for (size_t i = 0; i + 1 < stations.size(); ++i)
+                index.Link(walk(stations[i], side), walk(stations[i + 1], side), false);
         }
         for (const float s : crossings) index.Link(walk(s, -1), walk(s, 1), true);
     }
@@ -173,8 +175,8 @@ void AddRoutes(const Layout& layout, Graph& graph) {
                                    : nullptr;
             const Lane* lane = PickLane(graph, road, road.from == route.nodes[i], next);
             if (!lane)
-                throw ContentError(fmt::format("route {} cannot drive from {} to {} and on", route.name,
-                                               route.nodes[i], route.nodes[i + 1]));
+                throw ContentError(fmt::format("route {} cannot drive from {} to {} and on", route.name, route.nodes[i],
+                                               route.nodes[i + 1]));
             if (previous) {
                 const Lane* through = nullptr;
                 for (const std::string& id : previous->next) {
@@ -182,15 +184,22 @@ void AddRoutes(const Layout& layout, Graph& graph) {
                     if (candidate->next.front() == lane->id) through = candidate;
                     if (!through && candidate->next.front().starts_with(road.name + "/")) through = candidate;
                 }
-                if (!through)
-                    throw ContentError(fmt::format("route {} cannot turn at {}", route.name, route.nodes[i]));
+                if (!through) throw ContentError(fmt::format("route {} cannot turn at {}", route.name, route.nodes[i]));
+                // Stay in the lane the turn leads into when it too goes on where the route goes.
+                const Lane* joined = graph.Find(through->next.front());
+                const bool joinedTurns = !next || std::ranges::any_of(joined->next, [&](const std::string& id) {
+                    return graph.Find(id)->next.front().starts_with(next->name + "/");
+                });
+                if (joinedTurns) lane = joined;
                 record.lanes.push_back(through->id);
                 record.points.insert(record.points.end(), through->points.begin() + 1, through->points.end());
             }
             record.lanes.push_back(lane->id);
             // Changing lanes after a junction: the first point of the stretch is left out, so the change is gradual.
-            const bool changes = previous && graph.Find(record.lanes[record.lanes.size() - 2])->next.front() != lane->id;
-            record.points.insert(record.points.end(), lane->points.begin() + (previous ? 1 + changes : 0), lane->points.end());
+            const bool changes =
+                previous && graph.Find(record.lanes[record.lanes.size() - 2])->next.front() != lane->id;
+            record.points.insert(record.points.end(), lane->points.begin() + (previous ? 1 + changes : 0),
+                                 lane->points.end());
             previous = lane;
         }
         graph.routes.push_back(std::move(record));
@@ -210,7 +219,7 @@ Graph BuildGraph(const Layout& layout) {
 Node LanesData(const Graph& graph) {
     Node::List lanes, junctions, crossings, bays;
     for (const Lane& lane : graph.lanes) {
-        Node entry = Node::Map{{"id", lane.id}, {"kind", KindName(lane.kind)}, {"width", lane.width},
+        Node entry = Node::Map{{"id", lane.id},       {"kind", KindName(lane.kind)},   {"width", lane.width},
                                {"speed", lane.speed}, {"points", Points(lane.points)}, {"next", Names(lane.next)}};
         if (!lane.road.empty()) entry.Set("road", lane.road);
         if (!lane.junction.empty()) {
@@ -224,17 +233,22 @@ Node LanesData(const Graph& graph) {
     for (const JunctionRecord& junction : graph.junctions) {
         Node::List approaches;
         for (const Approach& approach : junction.approaches) {
-            approaches.push_back(Node::Map{{"road", approach.road},
-                                           {"lanes", Names(approach.lanes)},
-                                           {"yields", approach.yields},
-                                           {"stopLine", Points({Ground(approach.stopLine[0]), Ground(approach.stopLine[1])})}});
+            approaches.push_back(
+                Node::Map{{"road", approach.road},
+                          {"lanes", Names(approach.lanes)},
+                          {"yields", approach.yields},
+                          {"stopLine", Points({Ground(approach.stopLine[0]), Ground(approach.stopLine[1])})}});
         }
-        junctions.push_back(Node::Map{{"name", junction.name}, {"kind", JunctionName(junction.kind)},
-                                      {"at", Point(Ground(junction.at))}, {"approaches", std::move(approaches)}});
+        junctions.push_back(Node::Map{{"name", junction.name},
+                                      {"kind", JunctionName(junction.kind)},
+                                      {"at", Point(Ground(junction.at))},
+                                      {"approaches", std::move(approaches)}});
     }
     for (const Crossing& crossing : graph.crossings) {
-        crossings.push_back(Node::Map{{"road", crossing.road}, {"from", Point(Ground(crossing.from))},
-                                      {"to", Point(Ground(crossing.to))}, {"depth", crossing.depth}});
+        crossings.push_back(Node::Map{{"road", crossing.road},
+                                      {"from", Point(Ground(crossing.from))},
+                                      {"to", Point(Ground(crossing.to))},
+                                      {"depth", crossing.depth}});
     }
     for (const Bay& bay : graph.bays) {
         bays.push_back(Node::Map{{"id", bay.id},
@@ -242,8 +256,10 @@ Node LanesData(const Graph& graph) {
                                  {"heading", std::round(std::atan2(bay.facing.x, bay.facing.y) * RadToDeg)},
                                  {"size", Node::List{bay.size.x, bay.size.y}}});
     }
-    return Node::Map{{"lanes", std::move(lanes)}, {"junctions", std::move(junctions)},
-                     {"crossings", std::move(crossings)}, {"bays", std::move(bays)}};
+    return Node::Map{{"lanes", std::move(lanes)},
+                     {"junctions", std::move(junctions)},
+                     {"crossings", std::move(crossings)},
+                     {"bays", std::move(bays)}};
 }
 
 Node FootpathsData(const Graph& graph) {
@@ -258,7 +274,8 @@ Node FootpathsData(const Graph& graph) {
 Node RoutesData(const Graph& graph) {
     Node::List routes;
     for (const RouteRecord& route : graph.routes)
-        routes.push_back(Node::Map{{"name", route.name}, {"lanes", Names(route.lanes)}, {"points", Points(route.points)}});
+        routes.push_back(
+            Node::Map{{"name", route.name}, {"lanes", Names(route.lanes)}, {"points", Points(route.points)}});
     return Node::Map{{"routes", std::move(routes)}};
 }
 

@@ -6,9 +6,9 @@
 namespace kerbside::city {
 namespace {
 
-constexpr float TreeSpacing = 25;   // metres between street trees
+constexpr float TreeSpacing = 25;     // metres between street trees
 constexpr float ClearOfJunction = 9;  // metres from a junction's surface kept free of trees and lamps
-constexpr float SignBack = 0.7f;    // metres from the kerb to a sign's post
+constexpr float SignBack = 0.7f;      // metres from the kerb to a sign's post
 
 float Heading(Vec2 dir) { return std::atan2(dir.x, dir.y) * RadToDeg; }
 
@@ -35,7 +35,7 @@ void TreesAndLamps(const Layout& layout, std::vector<Placement>& props) {
                     props.push_back({fmt::format("Tree {}", ++count), "city/props/Tree", Ground(spot, KerbHeight),
                                      dice.Between(0, 360),
                                      Node::Map{{"leaves", dice.Next() < 0.6f ? "city/materials/Leaves"
-                                                                            : "city/materials/LeavesDark"}}});
+                                                                             : "city/materials/LeavesDark"}}});
                 }
             }
         }
@@ -54,13 +54,14 @@ void Signs(const Layout& layout, const Graph& graph, std::vector<Placement>& pro
             const Vec2 post = kerb + out * SignBack;
             const std::string name = fmt::format("{} {}", junction.name, approach.road);
             if (junction.kind == JunctionKind::Signalled) {
-                props.push_back({"Signal " + name, "city/props/TrafficLight", Ground(post, KerbHeight), Heading(travel),
-                                 Node()});
+                props.push_back(
+                    {"Signal " + name, "city/props/TrafficLight", Ground(post, KerbHeight), Heading(travel), Node()});
             } else if (approach.yields && junction.kind == JunctionKind::Stop) {
-                props.push_back({"Stop " + name, "city/props/StopSign", Ground(post, KerbHeight), Heading(travel), Node()});
+                props.push_back(
+                    {"Stop " + name, "city/props/StopSign", Ground(post, KerbHeight), Heading(travel), Node()});
             } else if (approach.yields) {
-                props.push_back({"Give way " + name, "city/props/GiveWaySign", Ground(post, KerbHeight), Heading(travel),
-                                 Node()});
+                props.push_back(
+                    {"Give way " + name, "city/props/GiveWaySign", Ground(post, KerbHeight), Heading(travel), Node()});
             }
         }
         // Where a one-way street leaves the junction only towards it, drivers at the junction must not turn in.
@@ -74,9 +75,10 @@ void Signs(const Layout& layout, const Graph& graph, std::vector<Placement>& pro
             // Seen by drivers heading into the road: their right kerb is on the road's `-side`.
             for (const float hand : {-1.f, 1.f}) {
                 const Vec2 post = node.at + end.out * (end.trim + 1) + end.side * (hand * offset);
-                props.push_back({fmt::format("{} {} {}", leaves ? "One way" : "No entry", road.name, hand > 0 ? "L" : "R"),
-                                 leaves ? "city/props/OneWaySign" : "city/props/NoEntrySign", Ground(post, KerbHeight),
-                                 Heading(end.out), Node()});
+                props.push_back(
+                    {fmt::format("{} {} {}", leaves ? "One way" : "No entry", road.name, hand > 0 ? "L" : "R"),
+                     leaves ? "city/props/OneWaySign" : "city/props/NoEntrySign", Ground(post, KerbHeight),
+                     Heading(end.out), Node()});
             }
         }
     }

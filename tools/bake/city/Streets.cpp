@@ -3,8 +3,8 @@
 namespace kerbside::city {
 namespace {
 
-constexpr float StepMetres = 20;    // longest piece of a straight surface, so that tiles and lighting stay fine
-constexpr float BackDrop = 0.2f;    // metres that the back of a pavement reaches down, past the land below it
+constexpr float StepMetres = 20;  // longest piece of a straight surface, so that tiles and lighting stay fine
+constexpr float BackDrop = 0.2f;  // metres that the back of a pavement reaches down, past the land below it
 
 /// A pavement beside a kerb line; `outer` runs along its back, point for point.
 void Pavement(Sink& sink, const std::vector<Vec2>& kerb, const std::vector<Vec2>& outer) {
@@ -15,9 +15,9 @@ void Pavement(Sink& sink, const std::vector<Vec2>& kerb, const std::vector<Vec2>
         const Vec2 e1 = glm::mix(k1, o1, std::min(KerbWidth / w1, 1.f));
         Wall(sink, "Kerb", k0, k1, 0, KerbHeight, (k0 + k1 - o0 - o1) * 0.5f);
         Flat(sink, "Kerb", Ground(k0, KerbHeight), Ground(k1, KerbHeight), Ground(e1, KerbHeight),
-               Ground(e0, KerbHeight));
+             Ground(e0, KerbHeight));
         Flat(sink, "Paving", Ground(e0, KerbHeight), Ground(e1, KerbHeight), Ground(o1, KerbHeight),
-               Ground(o0, KerbHeight));
+             Ground(o0, KerbHeight));
         Wall(sink, "Paving", o0, o1, -BackDrop, KerbHeight, (o0 + o1 - k0 - k1) * 0.5f);
     }
 }
@@ -31,7 +31,7 @@ void LoftRoad(const Road& road, const RoadLayout& at, bool openStart, bool openE
         const std::string slot = road.lanes[lane].kind == LaneKind::Bike ? "BikeLane" : "Asphalt";
         for (size_t i = 0; i + 1 < stations.size(); ++i) {
             Flat(sink, slot, Ground(at.At(stations[i], middle - half)), Ground(at.At(stations[i + 1], middle - half)),
-                   Ground(at.At(stations[i + 1], middle + half)), Ground(at.At(stations[i], middle + half)));
+                 Ground(at.At(stations[i + 1], middle + half)), Ground(at.At(stations[i], middle + half)));
         }
     }
     const float half = road.Width() / 2;
