@@ -8,8 +8,8 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Ui.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/controls/Controls.h"
 
 namespace kerbside {
