@@ -5,6 +5,7 @@
 #include "bake/LocaleTables.h"
 #include "bake/Sounds.h"
 #include "bake/UiAssets.h"
+#include "bake/cars/Cars.h"
 #include "bake/city/City.h"
 
 using namespace kerbside;
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         PlanSounds(bakery);
         PlanUiAssets(bakery);
         PlanArt(bakery);
+        PlanCars(bakery);
         PlanCity(bakery);
 
         const size_t toolVersion = std::hash<std::string>()(bakery.ReadBytes("/proc/self/exe"));
