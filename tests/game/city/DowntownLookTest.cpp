@@ -54,12 +54,12 @@ struct View {
     Vec3 at, euler;
 };
 
-// Driver's eye views: up the avenue to the signals, along the one-way street, into the car park, over the stop
-// junction, and out over the ring to the fields and hills.
+// Driver's eye views: up the avenue, up to the signals and zebras where it crosses the central street, along the
+// one-way street, into the car park, over the stop junction, and out over the ring to the fields and hills.
 const View Views[] = {
-    {"avenue", {-60, 1.3f, -4.6f}, {2, 90, 0}}, {"oneway", {112.5f, 1.3f, -80}, {2, 0, 0}},
-    {"carpark", {57, 1.6f, -112}, {6, 0, 0}},   {"stop", {-108, 1.3f, 70}, {2, 0, 0}},
-    {"edge", {150, 1.3f, -221.8f}, {1, 90, 0}},
+    {"avenue", {-60, 1.3f, -4.6f}, {2, 90, 0}}, {"signals", {1.7f, 1.3f, -38}, {3, 0, 0}},
+    {"oneway", {112.5f, 1.3f, -80}, {2, 0, 0}}, {"carpark", {57, 1.6f, -112}, {6, 0, 0}},
+    {"stop", {-108, 1.3f, 70}, {2, 0, 0}},      {"edge", {150, 1.3f, -221.8f}, {1, 90, 0}},
 };
 
 TEST_F(DowntownLookTest, ShowsStreetsBuildingsAndLandByDayAndAtDusk) {

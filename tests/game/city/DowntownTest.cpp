@@ -21,11 +21,12 @@ protected:
         engine->GetStage().RunLoads();
     }
 
-    /// The tag of the ground under a point, or "" over nothing: the nearest static solid, so not the car itself.
+    /// The tag of the ground under a point, or "" over nothing: the nearest static solid that is not a car.
     static std::string GroundUnder(Vec3 point) {
         for (const RaycastHit& hit :
              Physics::RaycastAll({point + Vec3(0, 5, 0), -Axis::Up}, 20, LayerMask::All(), QueryTriggers::Ignore)) {
-            if (!hit.rigidbody) return hit.collider->Owner().Tag();
+            if (!hit.rigidbody && !hit.collider->Owner().Name().starts_with("Parked car"))
+                return hit.collider->Owner().Tag();
         }
         return "";
     }

@@ -48,7 +48,7 @@ void ShapeLand(const Layout& layout, Sink& sink, std::vector<Placement>& props) 
         }
     }
     // Copses on the hills, clear of the fields' middles.
-    for (int n = 0; n < 110; ++n) {
+    for (int n = 0; n < 50; ++n) {
         const float x = dice.Between(-Reach * 0.7f, Reach * 0.7f), z = dice.Between(-Reach * 0.7f, Reach * 0.7f);
         const float out = std::max(std::abs(x) - extent.x, std::abs(z) - extent.y);
         if (out < 40) continue;

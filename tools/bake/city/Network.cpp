@@ -151,6 +151,10 @@ Network ReadNetwork(const Node& description) {
     Network network;
     network.name = description["name"].AsString();
     network.cornerRadius = description["cornerRadius"].AsFloat(network.cornerRadius);
+    const Node& parking = description["parking"];
+    network.parking = {ReadNames(parking["cars"]), ReadNames(parking["paints"]), parking["bays"].AsFloat(0),
+                       parking["kerbs"].AsFloat(0)};
+    if (!network.parking.cars.empty() && network.parking.paints.empty()) throw ContentError("parked cars need paints");
     for (const auto& [name, point] : description["nodes"].Members())
         network.nodes[name] = Within(name, [&] { return ReadPoint(point); });
     for (const Node& street : description["streets"].Items()) ReadStreet(street, description["profiles"], network);

@@ -65,8 +65,17 @@ struct Route {
     std::vector<std::string> nodes;  ///< visited in order; a loop repeats its first node at the end
 };
 
+/// Which cars stand parked about the district, and how many.
+struct Parking {
+    std::vector<std::string> cars;    ///< baked cars: "hm_sed_005" is "cars/hm_sed_005"
+    std::vector<std::string> paints;  ///< materials for their bodies
+    float bays = 0;                   ///< share of car-park bays taken
+    float kerbs = 0;                  ///< share of kerbside spaces taken
+};
+
 struct Network {
     std::string name;
+    Parking parking;
     float cornerRadius = 5;  ///< metres of kerb curve at each junction corner
     std::map<std::string, Vec2> nodes;
     std::vector<Road> roads;

@@ -6,7 +6,7 @@
 namespace kerbside::city {
 namespace {
 
-constexpr float TreeSpacing = 25;     // metres between street trees
+constexpr float TreeSpacing = 30;     // metres between street trees
 constexpr float ClearOfJunction = 9;  // metres from a junction's surface kept free of trees and lamps
 constexpr float SignBack = 0.7f;      // metres from the kerb to a sign's post
 
@@ -84,11 +84,41 @@ void Signs(const Layout& layout, const Graph& graph, std::vector<Placement>& pro
     }
 }
 
+Placement ParkedCar(const Parking& parking, Dice& dice, int number, Vec2 at, Vec2 facing) {
+    const std::string car = "cars/" + parking.cars[dice.Pick(static_cast<int>(parking.cars.size()))] + "_far";
+    const std::string paint = parking.paints[dice.Pick(static_cast<int>(parking.paints.size()))];
+    return {fmt::format("Parked car {}", number), "city/props/ParkedCar", Ground(at), Heading(facing),
+            Node::Map{{"car", car}, {"paint", paint}}};
+}
+
+void ParkedCars(const Layout& layout, const Graph& graph, std::vector<Placement>& props) {
+    const Parking& parking = layout.network.parking;
+    if (parking.cars.empty()) return;
+    Dice dice(31);
+    int count = 0;
+    for (const Bay& bay : graph.bays) {
+        if (dice.Next() < parking.bays) props.push_back(ParkedCar(parking, dice, ++count, bay.at, bay.facing));
+    }
+    // Kerbside spaces lie between the marks that the paint draws every 6 m along a parking lane.
+    for (const Road& road : layout.network.roads) {
+        const RoadLayout& at = layout.roads.at(road.name);
+        for (size_t i = 0; i < road.lanes.size(); ++i) {
+            if (road.lanes[i].kind != LaneKind::Parking) continue;
+            const Vec2 facing = road.lanes[i].travel == Travel::Ahead ? at.along : -at.along;
+            for (float s = at.begin + 9; s + 3 < at.end - 3; s += 6) {
+                if (dice.Next() < parking.kerbs)
+                    props.push_back(ParkedCar(parking, dice, ++count, at.At(s, road.LaneOffset(i)), facing));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void DressStreets(const Layout& layout, const Graph& graph, std::vector<Placement>& props) {
     TreesAndLamps(layout, props);
     Signs(layout, graph, props);
+    ParkedCars(layout, graph, props);
 }
 
 }  // namespace kerbside::city
