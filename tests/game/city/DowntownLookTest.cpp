@@ -55,11 +55,16 @@ struct View {
 };
 
 // Driver's eye views: up the avenue, up to the signals and zebras where it crosses the central street, along the
-// one-way street, into the car park, over the stop junction, and out over the ring to the fields and hills.
+// one-way street, into the car park, over the stop junction, out over the ring to the fields and hills, and at a
+// speed sign 30 m ahead.
 const View Views[] = {
-    {"avenue", {-60, 1.3f, -4.6f}, {2, 90, 0}}, {"signals", {1.7f, 1.3f, -38}, {3, 0, 0}},
-    {"oneway", {112.5f, 1.3f, -80}, {2, 0, 0}}, {"carpark", {57, 1.6f, -112}, {6, 0, 0}},
-    {"stop", {-108, 1.3f, 70}, {2, 0, 0}},      {"edge", {150, 1.3f, -221.8f}, {1, 90, 0}},
+    {"avenue", {-60, 1.3f, -4.6f}, {2, 90, 0}},
+    {"signals", {1.7f, 1.3f, -38}, {3, 0, 0}},
+    {"oneway", {112.5f, 1.3f, -80}, {2, 0, 0}},
+    {"carpark", {57, 1.6f, -112}, {6, 0, 0}},
+    {"stop", {-108, 1.3f, 70}, {2, 0, 0}},
+    {"edge", {150, 1.3f, -221.8f}, {1, 90, 0}},
+    {"speedsign", {-226, 1.3f, -111.8f}, {2, 93, 0}},
 };
 
 TEST_F(DowntownLookTest, ShowsStreetsBuildingsAndLandByDayAndAtDusk) {
@@ -88,6 +93,8 @@ TEST_F(DowntownLookTest, PrintsTheFrameRateOfTheLowTier) {
     Renderer& renderer = engine->Get<Renderer>();
     renderer.OpenWindow();
     renderer.SetTier(QualityTier::Low);
+    const char* hide = std::getenv("HIDE");
+    if (hide) Named(hide).SetActive(false);
     for (const View& view : Views) {
         LookFrom(view.at, view.euler);
         Step(WarmUpFrames, Drawing::Draw);

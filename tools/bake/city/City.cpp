@@ -5,6 +5,7 @@
 #include "bake/Art.h"
 #include "bake/city/Dressing.h"
 #include "bake/city/Paint.h"
+#include "bake/city/Solids.h"
 #include "bake/city/Streets.h"
 #include "engine/core/Json.h"
 
@@ -18,6 +19,8 @@ const std::vector<std::string> PavementSlots{"Kerb", "Paving", "Plaza", "Lawn"};
 const std::vector<std::string> BuildingSlots{"Shopfront", "Doorway",   "WallsCream", "WallsPeach", "WallsSage",
                                              "WallsBlue", "WallsGrey", "Trim",       "Roof",       "FlatRoof"};
 const std::vector<std::string> LandSlots{"Grass", "Field", "FieldGold"};
+const std::vector<std::string> FurnitureSlots{"Bark",     "Leaves",   "LeavesDark", "Metal",
+                                              "LampGlow", "SignBack", "SignFaces"};
 
 Node Materials(const std::vector<std::string>& slots) {
     Node::Map materials;
@@ -54,6 +57,33 @@ Node Collider(const std::string& name, const std::string& tag, const std::string
     return object;
 }
 
+/// Builds trees, lamps and signs into the tiles (those beyond the district into the land's larger ones), and gives
+/// back the props that stay objects of their own: signals, whose lamps change, and parked cars.
+std::vector<Placement> BuildFurniture(const std::vector<Placement>& props, Sink& near, Sink& far, float reach) {
+    static const std::map<std::string, std::string, std::less<>> signs{{"city/props/StopSign", "Stop"},
+                                                                       {"city/props/GiveWaySign", "GiveWay"},
+                                                                       {"city/props/NoEntrySign", "NoEntry"},
+                                                                       {"city/props/OneWaySign", "OneWay"}};
+    std::vector<Placement> left;
+    for (const Placement& prop : props) {
+        Solids solids{std::max(std::abs(prop.at.x), std::abs(prop.at.z)) > reach ? far : near};
+        if (prop.from == "city/props/Tree") {
+            const bool dark = prop.with["leaves"].AsString("").ends_with("Dark");
+            StreetTree(solids, prop.at, prop.turn, dark ? "LeavesDark" : "Leaves");
+        } else if (prop.from == "city/props/Lamp") {
+            StreetLamp(solids, prop.at, prop.turn);
+        } else if (const auto sign = signs.find(prop.from); sign != signs.end()) {
+            StreetSign(solids, prop.at, prop.turn, sign->second);
+        } else if (prop.from == "city/props/SpeedSign") {
+            StreetSign(solids, prop.at, prop.turn,
+                       prop.with["face"].AsString().substr(std::string_view("city/art/Sign").size()));
+        } else {
+            left.push_back(prop);
+        }
+    }
+    return left;
+}
+
 Node Props(const std::vector<Placement>& props) {
     Node::List children;
     for (const Placement& prop : props) {
@@ -88,6 +118,9 @@ std::map<std::string, std::string> BakeDistrict(const Node& description) {
     ShapeLand(layout, land, props);
     DressStreets(layout, graph, props);
 
+    Sink furniture(120), woods(600);
+    const std::vector<Placement> objects = BuildFurniture(props, furniture, woods, 260);
+
     std::map<std::string, std::string> files;
     std::vector<std::string> streetSlots = RoadSlots;
     streetSlots.insert(streetSlots.end(), PavementSlots.begin(), PavementSlots.end());
@@ -100,7 +133,9 @@ std::map<std::string, std::string> BakeDistrict(const Node& description) {
         Collider("Pavements", "Pavement", folder + "/PavementCollider", streets.Whole(PavementSlots), files),
         Collider("Buildings' walls", "", folder + "/BuildingCollider", buildings.Whole(BuildingSlots), files),
         Collider("Land", "Terrain", folder + "/LandCollider", land.Whole(LandSlots), files),
-        Props(props),
+        Tiles("Furniture", folder, furniture, Materials(FurnitureSlots), files),
+        Tiles("Woods", folder, woods, Materials(FurnitureSlots), files),
+        Props(objects),
     };
     files[folder + ".json"] = Json::Write(Node::Map{{"children", std::move(children)}});
     files[folder + "/Lanes.json"] = Json::Write(LanesData(graph));

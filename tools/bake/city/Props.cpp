@@ -84,6 +84,35 @@ void Signs(const Layout& layout, const Graph& graph, std::vector<Placement>& pro
     }
 }
 
+/// Where traffic turns into a street from either of its ends, a sign gives its speed limit in km/h.
+void SpeedSigns(const Layout& layout, std::vector<Placement>& props) {
+    std::map<std::string, std::pair<const Road*, const Road*>> streets;  // first and last stretch
+    for (const Road& road : layout.network.roads) {
+        auto& [first, last] = streets[road.street];
+        if (!first) first = &road;
+        last = &road;
+    }
+    for (const auto& [street, stretches] : streets) {
+        for (const bool atStart : {true, false}) {
+            const Road& road = atStart ? *stretches.first : *stretches.second;
+            const Travel inward = atStart ? Travel::Ahead : Travel::Back;
+            const int limit = static_cast<int>(std::lround(road.speed * 3.6f / 10)) * 10;
+            const bool driven = std::ranges::any_of(road.lanes, [&](const LaneSpec& l) { return l.travel == inward; });
+            if (!driven || (limit != 30 && limit != 50 && limit != 60)) continue;
+            const RoadLayout& at = layout.roads.at(road.name);
+            const Vec2 travel = atStart ? at.along : -at.along;
+            const float s = atStart ? at.begin + 14 : at.end - 14;
+            // On the drivers' right: the road's right going ahead, its left coming back.
+            const float side = atStart ? 1.f : -1.f;
+            const float walk = atStart ? road.sidewalkRight : road.sidewalkLeft;
+            const Vec2 post = at.At(s, side * (road.Width() / 2 + std::min(SignBack, walk / 2)));
+            props.push_back({fmt::format("Speed {} {}", road.name, atStart ? "in" : "back"), "city/props/SpeedSign",
+                             Ground(post, KerbHeight), Heading(travel),
+                             Node::Map{{"face", fmt::format("city/art/SignSpeed{}", limit)}}});
+        }
+    }
+}
+
 Placement ParkedCar(const Parking& parking, Dice& dice, int number, Vec2 at, Vec2 facing) {
     const std::string car = "cars/" + parking.cars[dice.Pick(static_cast<int>(parking.cars.size()))] + "_far";
     const std::string paint = parking.paints[dice.Pick(static_cast<int>(parking.paints.size()))];
@@ -118,6 +147,7 @@ void ParkedCars(const Layout& layout, const Graph& graph, std::vector<Placement>
 void DressStreets(const Layout& layout, const Graph& graph, std::vector<Placement>& props) {
     TreesAndLamps(layout, props);
     Signs(layout, graph, props);
+    SpeedSigns(layout, props);
     ParkedCars(layout, graph, props);
 }
 

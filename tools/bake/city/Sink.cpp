@@ -41,6 +41,7 @@ void Sink::Quad(const std::string& slot, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 uv
     if (glm::length(normal) < 1e-9f) return;
     normal = glm::normalize(normal);
     const auto first = static_cast<uint32_t>(mesh.corners.size());
+    last = &mesh, lastFirst = first;
     mesh.corners.push_back({a, normal, uvA});
     mesh.corners.push_back({b, normal, {uvA.x, uvC.y}});
     mesh.corners.push_back({c, normal, uvC});
@@ -55,22 +56,31 @@ void Sink::Triangle(const std::string& slot, Vec3 a, Vec3 b, Vec3 c) {
     if (glm::length(cross) < 1e-9f) return;
     const Vec3 normal = glm::normalize(cross);
     const auto first = static_cast<uint32_t>(mesh.corners.size());
+    last = &mesh, lastFirst = first;
     for (const Vec3& p : {a, b, c}) mesh.corners.push_back({p, normal, Mapped(slot, p)});
     std::vector<uint32_t>& indices = PartOf(mesh, slot);
     for (const uint32_t corner : {0u, 1u, 2u}) indices.push_back(first + corner);
 }
 
-void Sink::Triangle(const std::string& slot, Vec3 a, Vec3 b, Vec3 c, Vec2 uv) {
+void Sink::Triangle(const std::string& slot, Vec3 a, Vec3 b, Vec3 c, Vec2 uv) { Triangle(slot, a, b, c, uv, uv, uv); }
+
+void Sink::Triangle(const std::string& slot, Vec3 a, Vec3 b, Vec3 c, Vec2 uvA, Vec2 uvB, Vec2 uvC) {
     BakedMesh& mesh = TileOf((a + b + c) / 3.f);
     const size_t before = mesh.corners.size();
     Triangle(slot, a, b, c);
     if (mesh.corners.size() == before) return;
-    for (size_t i = mesh.corners.size() - 3; i < mesh.corners.size(); ++i) mesh.corners[i].uv = uv;
+    mesh.corners[before].uv = uvA, mesh.corners[before + 1].uv = uvB, mesh.corners[before + 2].uv = uvC;
 }
 
 void Sink::Strip(const std::string& slot, Vec2 leftA, Vec2 rightA, Vec2 leftB, Vec2 rightB, float height) {
     Quad(slot, {leftA.x, height, leftA.y}, {leftB.x, height, leftB.y}, {rightB.x, height, rightB.y},
          {rightA.x, height, rightA.y});
+}
+
+void Sink::SmoothLast(const std::function<Vec3(Vec3)>& normalAt) {
+    if (!last) return;
+    for (size_t i = lastFirst; i < last->corners.size(); ++i)
+        last->corners[i].normal = glm::normalize(normalAt(last->corners[i].position));
 }
 
 BakedMesh Sink::Whole(const std::vector<std::string>& slots) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "bake/GlbFile.h"
@@ -21,8 +22,13 @@ public:
     void Quad(const std::string& slot, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 uvA, Vec2 uvC);
     void Triangle(const std::string& slot, Vec3 a, Vec3 b, Vec3 c);
     void Triangle(const std::string& slot, Vec3 a, Vec3 b, Vec3 c, Vec2 uv);  ///< one texture point for all three
+    void Triangle(const std::string& slot, Vec3 a, Vec3 b, Vec3 c, Vec2 uvA, Vec2 uvB, Vec2 uvC);
     /// A flat quad as a strip piece between two ground points on each side.
     void Strip(const std::string& slot, Vec2 leftA, Vec2 rightA, Vec2 leftB, Vec2 rightB, float height);
+
+    /// Gives the corners of the last quad or triangle the normals that `normalAt` finds for their places, so that a
+    /// faceted solid shades smoothly.
+    void SmoothLast(const std::function<Vec3(Vec3)>& normalAt);
 
     /// Tiles keyed "x_z" by their index.
     const std::map<std::string, BakedMesh>& Tiles() const { return tiles; }
@@ -36,6 +42,8 @@ private:
     Vec2 Mapped(const std::string& slot, Vec3 point) const;
 
     float tileMetres;  ///< each tile's side
+    BakedMesh* last = nullptr;
+    size_t lastFirst = 0;  ///< the last piece's first corner in `last`
     std::map<std::string, float> repeats;
     std::map<std::string, BakedMesh> tiles;
 };
