@@ -19,6 +19,8 @@ const std::vector<std::string> PavementSlots{"Kerb", "Paving", "Plaza", "Lawn"};
 const std::vector<std::string> BuildingSlots{"Shopfront", "Doorway",   "WallsCream", "WallsPeach", "WallsSage",
                                              "WallsBlue", "WallsGrey", "Trim",       "Roof",       "FlatRoof"};
 const std::vector<std::string> LandSlots{"Grass", "Field", "FieldGold"};
+constexpr float FurnitureTile = 60;  // metres; small, since a tile of trees turns simple all at once
+constexpr float FurnitureFar = 75;   // metres from a tile's middle to where its simpler trees and lamps take over
 const std::vector<std::string> FurnitureSlots{"Bark",     "Leaves",   "LeavesDark", "Metal",
                                               "LampGlow", "SignBack", "SignFaces"};
 
@@ -33,18 +35,41 @@ Node Vector(Vec3 v) {
     return Node::List{round(v.x), round(v.y), round(v.z)};
 }
 
-/// One object for each tile of a sink, each drawn in static batches.
+/// The mesh moved so that its middle lies at its object's place, as distances for far models are measured from there.
+BakedMesh AboutMiddle(BakedMesh mesh, Vec3& middle) {
+    Vec3 low(1e30f), high(-1e30f);
+    for (const BakedMesh::Corner& corner : mesh.corners)
+        low = glm::min(low, corner.position), high = glm::max(high, corner.position);
+    middle = glm::round((low + high) * 0.5f);
+    middle.y = 0;
+    for (BakedMesh::Corner& corner : mesh.corners) corner.position -= middle;
+    return mesh;
+}
+
+/// One object for each tile of a sink. Tiles with a simpler twin in `far` draw it beyond `farMetres`; the rest are
+/// drawn in static batches.
 Node Tiles(const std::string& name, const std::string& folder, const Sink& sink, const Node& materials,
-           std::map<std::string, std::string>& files) {
+           std::map<std::string, std::string>& files, const Sink* far = nullptr, float farMetres = 0) {
     Node::List children;
     for (const auto& [tile, mesh] : sink.Tiles()) {
         const std::string path = fmt::format("{}/{}_{}", folder, name, tile);
-        files[path + ".glb"] = WriteGlb(mesh);
-        children.push_back(Node::Map{
-            {"name", fmt::format("{} {}", name, tile)},
-            {"MeshRenderer",
-             Node::Map{
-                 {"mesh", path}, {"static", true}, {"materials", materials}, {"castShadows", name == "Buildings"}}}});
+        Vec3 middle(0);
+        files[path + ".glb"] = WriteGlb(AboutMiddle(mesh, middle));
+        Node renderer = Node::Map{{"mesh", path}, {"materials", materials}, {"castShadows", name == "Buildings"}};
+        const auto twin = far ? far->Tiles().find(tile) : sink.Tiles().end();
+        if (far && twin != far->Tiles().end()) {
+            // Placed like its near tile, so both share one middle.
+            BakedMesh moved = twin->second;
+            for (BakedMesh::Corner& corner : moved.corners) corner.position -= middle;
+            files[path + "_far.glb"] = WriteGlb(moved);
+            renderer.Set("farMesh", path + "_far");
+            renderer.Set("farDistance", farMetres);
+        } else {
+            renderer.Set("static", true);
+        }
+        children.push_back(Node::Map{{"name", fmt::format("{} {}", name, tile)},
+                                     {"position", Vector(middle)},
+                                     {"MeshRenderer", std::move(renderer)}});
     }
     return Node::Map{{"name", name}, {"children", std::move(children)}};
 }
@@ -59,24 +84,31 @@ Node Collider(const std::string& name, const std::string& tag, const std::string
 
 /// Builds trees, lamps and signs into the tiles (those beyond the district into the land's larger ones), and gives
 /// back the props that stay objects of their own: signals, whose lamps change, and parked cars.
-std::vector<Placement> BuildFurniture(const std::vector<Placement>& props, Sink& near, Sink& far, float reach) {
+std::vector<Placement> BuildFurniture(const std::vector<Placement>& props, Sink& near, Sink& simple, Sink& far,
+                                      float reach) {
     static const std::map<std::string, std::string, std::less<>> signs{{"city/props/StopSign", "Stop"},
                                                                        {"city/props/GiveWaySign", "GiveWay"},
                                                                        {"city/props/NoEntrySign", "NoEntry"},
                                                                        {"city/props/OneWaySign", "OneWay"}};
     std::vector<Placement> left;
     for (const Placement& prop : props) {
-        Solids solids{std::max(std::abs(prop.at.x), std::abs(prop.at.z)) > reach ? far : near};
+        const bool beyond = std::max(std::abs(prop.at.x), std::abs(prop.at.z)) > reach;
+        // Each in full, and in a simpler form for the distance; beyond the district, only the simpler one.
+        Solids full{beyond ? far : near}, plain{beyond ? far : simple};
         if (prop.from == "city/props/Tree") {
             const bool dark = prop.with["leaves"].AsString("").ends_with("Dark");
-            StreetTree(solids, prop.at, prop.turn, dark ? "LeavesDark" : "Leaves");
+            if (!beyond) StreetTree(full, prop.at, prop.turn, dark ? "LeavesDark" : "Leaves");
+            FarTree(plain, prop.at, dark ? "LeavesDark" : "Leaves");
         } else if (prop.from == "city/props/Lamp") {
-            StreetLamp(solids, prop.at, prop.turn);
+            StreetLamp(full, prop.at, prop.turn);
+            if (!beyond) FarLamp(plain, prop.at);
         } else if (const auto sign = signs.find(prop.from); sign != signs.end()) {
-            StreetSign(solids, prop.at, prop.turn, sign->second);
+            StreetSign(full, prop.at, prop.turn, sign->second);
+            if (!beyond) FarSign(plain, prop.at, prop.turn, sign->second);
         } else if (prop.from == "city/props/SpeedSign") {
-            StreetSign(solids, prop.at, prop.turn,
-                       prop.with["face"].AsString().substr(std::string_view("city/art/Sign").size()));
+            const std::string face = prop.with["face"].AsString().substr(std::string_view("city/art/Sign").size());
+            StreetSign(full, prop.at, prop.turn, face);
+            if (!beyond) FarSign(plain, prop.at, prop.turn, face);
         } else {
             left.push_back(prop);
         }
@@ -118,8 +150,8 @@ std::map<std::string, std::string> BakeDistrict(const Node& description) {
     ShapeLand(layout, land, props);
     DressStreets(layout, graph, props);
 
-    Sink furniture(120), woods(600);
-    const std::vector<Placement> objects = BuildFurniture(props, furniture, woods, 260);
+    Sink furniture(FurnitureTile), furnitureFar(FurnitureTile), woods(600);
+    const std::vector<Placement> objects = BuildFurniture(props, furniture, furnitureFar, woods, 260);
 
     std::map<std::string, std::string> files;
     std::vector<std::string> streetSlots = RoadSlots;
@@ -133,7 +165,8 @@ std::map<std::string, std::string> BakeDistrict(const Node& description) {
         Collider("Pavements", "Pavement", folder + "/PavementCollider", streets.Whole(PavementSlots), files),
         Collider("Buildings' walls", "", folder + "/BuildingCollider", buildings.Whole(BuildingSlots), files),
         Collider("Land", "Terrain", folder + "/LandCollider", land.Whole(LandSlots), files),
-        Tiles("Furniture", folder, furniture, Materials(FurnitureSlots), files),
+        Collider("Posts and trunks", "", folder + "/FurnitureCollider", furniture.Whole({"Bark", "Metal"}), files),
+        Tiles("Furniture", folder, furniture, Materials(FurnitureSlots), files, &furnitureFar, FurnitureFar),
         Tiles("Woods", folder, woods, Materials(FurnitureSlots), files),
         Props(objects),
     };

@@ -142,4 +142,17 @@ void StreetSign(Solids& solids, Vec3 at, float turn, const std::string& face) {
     solids.Face("SignFaces", middle + Turned({0, 0, -0.06f}, turn), turn, outline, cell, SignHalf);
 }
 
+void FarTree(Solids& solids, Vec3 at, const std::string& leaves) {
+    solids.Cylinder("Bark", at, 0.18f, 3.2f, 3);
+    solids.Ball(leaves, at + Vec3(0, 4.4f, 0), 2.1f, 3.6f, 6);
+}
+
+void FarLamp(Solids& solids, Vec3 at) { solids.Cylinder("Metal", at, 0.07f, 5.6f, 3); }
+
+void FarSign(Solids& solids, Vec3 at, float turn, const std::string& face) {
+    const auto [outline, cell] = FaceOf(face);
+    solids.Cylinder("Metal", at, 0.05f, 2.7f, 3);
+    solids.Face("SignFaces", at + Vec3(0, SignHeight, 0) + Turned({0, 0, -0.06f}, turn), turn, outline, cell, SignHalf);
+}
+
 }  // namespace kerbside::city

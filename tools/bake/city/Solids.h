@@ -26,4 +26,9 @@ void StreetLamp(Solids& solids, Vec3 at, float turn);
 /// A sign whose face is one of "Stop", "GiveWay", "NoEntry", "OneWay", "Speed30", "Speed50" or "Speed60".
 void StreetSign(Solids& solids, Vec3 at, float turn, const std::string& face);
 
+/// The same, as few triangles as still read from afar.
+void FarTree(Solids& solids, Vec3 at, const std::string& leaves);
+void FarLamp(Solids& solids, Vec3 at);
+void FarSign(Solids& solids, Vec3 at, float turn, const std::string& face);
+
 }  // namespace kerbside::city
