@@ -26,7 +26,7 @@ class FootpathGraph {
 public:
     struct Link {
         int to = 0;
-        bool crossing = false;  ///< over a road, on a zebra
+        bool crossing = false;  ///< over a road, on a zebra or at a junction's mouth
     };
 
     static std::shared_ptr<const FootpathGraph> Load(const std::string& path);

@@ -76,6 +76,29 @@ TEST_F(DowntownTest, EveryLaneThatCarsDriveLeadsOn) {
     EXPECT_THAT(deadEnds, testing::ElementsAre("CarParkLane/0/1"));
 }
 
+// People can walk from any pavement to any other, round corners and over zebras.
+TEST_F(DowntownTest, FootpathsJoinIntoOneNetwork) {
+    const auto walks = FootpathGraph::Load(Footpaths);
+    ASSERT_TRUE(walks);
+    std::vector<bool> reached(walks->Points().size(), false);
+    std::vector<int> next{walks->Nearest({0, 0, 0})};
+    reached[next[0]] = true;
+    size_t count = 1, crossings = 0;
+    while (!next.empty()) {
+        const int point = next.back();
+        next.pop_back();
+        for (const FootpathGraph::Link& link : walks->LinksFrom(point)) {
+            crossings += link.crossing;
+            if (reached[link.to]) continue;
+            reached[link.to] = true;
+            ++count;
+            next.push_back(link.to);
+        }
+    }
+    EXPECT_EQ(count, walks->Points().size());
+    EXPECT_GT(crossings, 0u);
+}
+
 // A plain body steered along each route stays on the road all the way round.
 TEST_F(DowntownTest, APlainBodyDrivesEachRouteWithoutLeavingTheRoad) {
     const std::vector<CityRoute> routes = CityRoute::Load(Routes);

@@ -60,7 +60,7 @@ struct RouteRecord {
 struct Footpaths {
     std::vector<Vec3> points;
     std::vector<std::array<int, 2>> links;
-    std::vector<bool> crossing;  ///< per link: it crosses a road
+    std::vector<bool> crossing;  ///< per link: it crosses a road, on a zebra or at a junction's mouth
 };
 
 struct Graph {

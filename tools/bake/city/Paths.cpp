@@ -6,9 +6,10 @@
 namespace kerbside::city {
 namespace {
 
-constexpr float WalkStation = 20;  // metres between footpath points along a pavement
-constexpr float Aisle = 6.5f;      // metres of driving room between rows of bays
-constexpr float GateAisle = 4;     // metres each side of a car park's entrance kept clear of bays
+constexpr float WalkStation = 20;      // metres between footpath points along a pavement
+constexpr float Aisle = 6.5f;          // metres of driving room between rows of bays
+constexpr float GateAisle = 4;         // metres each side of a car park's entrance kept clear of bays
+constexpr float MouthCrossing = 1.5f;  // metres into a road from a junction where people cross it without a zebra
 
 class PointIndex {
 public:
@@ -102,6 +103,12 @@ void AddFootpaths(const Layout& layout, Graph& graph) {
         std::vector<float> crossings;
         for (const Crossing& crossing : graph.crossings) {
             if (crossing.road == road.name) crossings.push_back(glm::dot(crossing.from - at.start, at.along));
+        }
+        // Without a zebra, people still cross at a junction, just clear of its corners.
+        for (const bool atFrom : {true, false}) {
+            const std::string& node = atFrom ? road.from : road.to;
+            if (layout.nodes.at(node).ends.size() < 3 || HasZebras(layout, node)) continue;
+            crossings.push_back(atFrom ? at.begin + MouthCrossing : at.end - MouthCrossing);
         }
         stations.insert(stations.end(), crossings.begin(), crossings.end());
         std::ranges::sort(stations);
