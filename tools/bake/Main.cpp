@@ -2,6 +2,7 @@
 
 #include "bake/Art.h"
 #include "bake/Bakery.h"
+#include "bake/CarCatalogue.h"
 #include "bake/LocaleTables.h"
 #include "bake/Sounds.h"
 #include "bake/UiAssets.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         PlanSounds(bakery);
         PlanUiAssets(bakery);
         PlanArt(bakery);
+        PlanCarCatalogue(bakery);
         PlanCars(bakery);
         PlanCity(bakery);
 

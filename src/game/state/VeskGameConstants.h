@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/state/CarUnlocks.h"
 #include "game/state/CurrentChoices.h"
 #include "game/state/KeyPrefixes.h"
 #include "game/state/PlayerSettings.h"
@@ -34,7 +35,8 @@ class VeskGameConstants : public Component,
                           public ContentState,
                           public RaceState,
                           public KeyPrefixes,
-                          public SpendLedgers {
+                          public SpendLedgers,
+                          public CarUnlocks {
 public:
     /// "career" for the academy, "freedrive" for free drive: the mode last played, for analytics.
     static std::string ChapterPlayed();
@@ -51,9 +53,11 @@ public:
     /// "Chapter <world>:<level>"
     static std::string GetCurrentChapterFormattedString();
 
-    /// Marks the car owned, saves, and unlocks its colours too when the remote switch says so.
-    static void UnlockCar(const std::string& name);
-    static void UnlockCarColors(const std::string& carName);
+    /// The category name of the current car in the catalogue; "SUV" for a car it lacks.
+    static std::string GetCarCategoryForGarage();
+    /// The scenes of the selected level: its map parts (or "Roadsign_City_Common") with its own scene second.
+    static std::vector<std::string> CityPartsToLoad();
+    static std::string CommonCitySceneToLoad() { return CityPartsToLoad().front(); }
     /// Today's local date in a short, readable form.
     static std::string GetCurrentDate();
 
@@ -69,6 +73,9 @@ public:
     static bool DailyRewardAvailable();
     static std::string GetDailyReward(int) { return {}; }
     static std::string GetDailyRewardAlternate(int) { return {}; }
+
+    /// Tells the player that what they tried needs the internet. Needs the scene's DialogManager.
+    static void ShowNoInternetPopup();
 
     bool limitTracking = false;
 };

@@ -4,14 +4,14 @@ namespace kerbside {
 
 /// A lip round each wheel arch, or a mudguard over the wheel.
 void AddArches(const CarFrame& frame, CarModel& model) {
-    const CarSpec& spec = frame.spec;
-    const std::string& kind = spec.trim.arches;
+    const CarDescription& described = frame.described;
+    const std::string& kind = described.trim.arches;
     const int steps = frame.detail.small ? 10 : 4;
     for (const bool front : {true, false}) {
         if (kind == "rearfenders" && front) {
             // Bare front wheels hang on a beam across the car.
             const Vec3 hub = frame.Hub(true, true);
-            model.body.Box("Chrome", {0, hub.y, hub.z}, {hub.x * 2 - spec.size.wheelWidth, 0.05f, 0.06f});
+            model.body.Box("Chrome", {0, hub.y, hub.z}, {hub.x * 2 - described.size.wheelWidth, 0.05f, 0.06f});
             continue;
         }
         const bool fender = kind == "fenders" || kind == "rearfenders";
@@ -32,7 +32,7 @@ void AddArches(const CarFrame& frame, CarModel& model) {
             std::vector<Vec2> section;
             std::string slot = "Paint";
             if (fender) {
-                section = RoundedRectangle({0.02f, spec.size.wheelWidth / 2 + 0.05f}, 0.018f, 2);
+                section = RoundedRectangle({0.02f, described.size.wheelWidth / 2 + 0.05f}, 0.018f, 2);
             } else if (kind == "flares") {
                 section = RoundedRectangle({0.05f, 0.045f}, 0.03f, 2);
                 for (Vec2& p : section) p += Vec2(0.02f, 0.02f);
@@ -47,8 +47,8 @@ void AddArches(const CarFrame& frame, CarModel& model) {
                 // A running board joins the front mudguard to the rear one.
                 const float rear = frame.Hub(false, true).z + frame.WheelRadius(false) + 0.04f;
                 const float start = hub.z - frame.WheelRadius(true) - 0.04f;
-                model.body.Box("Trim", {hub.x * 0.97f, spec.size.rideHeight + 0.04f, (start + rear) / 2},
-                               {spec.size.wheelWidth + 0.06f, 0.03f, start - rear});
+                model.body.Box("Trim", {hub.x * 0.97f, described.size.rideHeight + 0.04f, (start + rear) / 2},
+                               {described.size.wheelWidth + 0.06f, 0.03f, start - rear});
             }
         }
     }

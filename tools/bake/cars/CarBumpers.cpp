@@ -13,10 +13,10 @@ std::string SlotFor(const std::string& finish) {
 
 /// A bar that wraps round the nose or tail at `y`, from the arches across the end.
 void Bumper(const CarFrame& frame, CarModel& model, bool front) {
-    const CarSpec& spec = frame.spec;
+    const CarDescription& described = frame.described;
     const float sign = front ? 1.f : -1.f, end = front ? frame.noseZ : frame.tailZ;
-    const bool chrome = spec.trim.bumpers == "chrome";
-    const float height = std::clamp(spec.size.height * (chrome ? 0.06f : 0.1f), 0.07f, 0.24f);
+    const bool chrome = described.trim.bumpers == "chrome";
+    const float height = std::clamp(described.size.height * (chrome ? 0.06f : 0.1f), 0.07f, 0.24f);
     const Section endSection = frame.At(end - sign * 0.05f);
     const float y = endSection.bottom + height / 2 + (chrome ? 0.05f : 0.02f);
     const float arch = frame.Hub(front, true).z + sign * frame.ArchRadius(front);
@@ -48,15 +48,15 @@ void Bumper(const CarFrame& frame, CarModel& model, bool front) {
     }
     const float depth = chrome ? 0.03f : 0.04f;
     model.body.Sweep(
-        SlotFor(spec.trim.bumpers), path, sides, ups,
+        SlotFor(described.trim.bumpers), path, sides, ups,
         RoundedRectangle({depth, height / 2}, std::min(depth, height / 2) * 0.8f, frame.detail.small ? 2 : 1));
 }
 
 /// A bull bar, a spare wheel on the tail and the exhaust pipes.
 void FrontAndBack(const CarFrame& frame, CarModel& model) {
-    const CarSpec& spec = frame.spec;
+    const CarDescription& described = frame.described;
     const Section nose = frame.At(frame.noseZ - 0.05f);
-    if (spec.trim.bullBar) {
+    if (described.trim.bullBar) {
         const float z = frame.noseZ + 0.1f, low = nose.bottom + 0.05f,
                     high = nose.bottom + (nose.top - nose.bottom) * 0.7f;
         for (const float sign : {-1.f, 1.f})
@@ -66,19 +66,19 @@ void FrontAndBack(const CarFrame& frame, CarModel& model) {
         model.body.Box("Trim", {0, low + 0.1f, z}, {nose.halfWidth * 1.3f, 0.08f, 0.08f});
     }
     const Section tail = frame.At(frame.tailZ + 0.05f);
-    if (spec.trim.spareWheel && frame.detail.small) {
+    if (described.trim.spareWheel && frame.detail.small) {
         const MeshBuilder spare =
-            MakeWheel(spec.size.wheelRadius, spec.size.wheelWidth, spec.trim.spokes, true, frame.detail);
-        const Mat4 place =
-            glm::translate(Mat4(1), {0, (tail.bottom + tail.top) / 2, frame.tailZ - spec.size.wheelWidth / 2 - 0.02f}) *
-            glm::rotate(Mat4(1), Pi / 2, Vec3(0, 1, 0));
+            MakeWheel(described.size.wheelRadius, described.size.wheelWidth, described.trim.spokes, true, frame.detail);
+        const Mat4 place = glm::translate(Mat4(1), {0, (tail.bottom + tail.top) / 2,
+                                                    frame.tailZ - described.size.wheelWidth / 2 - 0.02f}) *
+                           glm::rotate(Mat4(1), Pi / 2, Vec3(0, 1, 0));
         model.body.Append(spare, place);
     }
-    for (int k = 0; k < spec.trim.exhausts && frame.detail.small; ++k) {
-        const float x = spec.trim.exhausts == 1
+    for (int k = 0; k < described.trim.exhausts && frame.detail.small; ++k) {
+        const float x = described.trim.exhausts == 1
                             ? tail.halfWidth * 0.55f
-                            : (float(k) / float(spec.trim.exhausts - 1) * 2 - 1) * tail.halfWidth * 0.6f;
-        const float y = spec.size.rideHeight + 0.06f;
+                            : (float(k) / float(described.trim.exhausts - 1) * 2 - 1) * tail.halfWidth * 0.6f;
+        const float y = described.size.rideHeight + 0.06f;
         const std::vector<Vec3> path = {{x, y, frame.tailZ + 0.3f}, {x, y, frame.tailZ + 0.03f}};
         model.body.Sweep("Chrome", path, {{1, 0, 0}, {1, 0, 0}}, {{0, 1, 0}, {0, 1, 0}}, Ellipse(Vec2(0.035f), 8));
     }

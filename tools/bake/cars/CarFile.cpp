@@ -25,9 +25,9 @@ struct Finish {
     float roughness = 0.6f, metallic = 0;
 };
 
-Finish FinishOf(const CarSpec& spec, const std::string& slot) {
-    if (slot == "Paint") return {spec.paint, Colors::Black, 0.12f, 0.2f};
-    if (slot == "Decal") return {spec.trim.stripeColor, Colors::Black, 0.15f, 0.1f};
+Finish FinishOf(const CarDescription& described, const std::string& slot) {
+    if (slot == "Paint") return {described.paint, Colors::Black, 0.12f, 0.2f};
+    if (slot == "Decal") return {described.trim.stripeColor, Colors::Black, 0.15f, 0.1f};
     if (slot == "Glass") return {Color{0.07f, 0.09f, 0.12f, 0.8f}, Colors::Black, 0.0f};
     if (slot == "Trim") return {Color{0.07f, 0.07f, 0.08f}, Colors::Black, 0.6f};
     if (slot == "Chrome") return {Color{0.82f, 0.83f, 0.85f}, Colors::Black, 0.05f, 1};
@@ -35,13 +35,13 @@ Finish FinishOf(const CarSpec& spec, const std::string& slot) {
     if (slot == "Interior") return {Color{0.16f, 0.15f, 0.14f}, Colors::Black, 0.9f};
     if (slot == "LampFront") return {Color{0.78f, 0.8f, 0.82f}, Color{1, 0.97f, 0.9f}, 0.05f};
     if (slot == "LampRear") return {Color{0.6f, 0.05f, 0.05f}, Color{1, 0.08f, 0.05f}, 0.05f};
-    if (slot == "Beacon") return {spec.trim.beaconColor, spec.trim.beaconColor, 0.05f};
+    if (slot == "Beacon") return {described.trim.beaconColor, described.trim.beaconColor, 0.05f};
     return {Color{0.95f, 0.55f, 0.08f}, Color{1, 0.55f, 0.05f}, 0.05f};  // the blinkers
 }
 
 class GltfWriter {
 public:
-    explicit GltfWriter(const CarSpec& spec) : spec(spec) {
+    explicit GltfWriter(const CarDescription& described) : described(described) {
         model.asset.version = "2.0";
         model.asset.generator = "Kerbside bake";
         model.buffers.emplace_back();
@@ -64,7 +64,7 @@ public:
                 normals.insert(normals.end(), {-corner.normal.x, corner.normal.y, corner.normal.z});
                 // Seen from the side, the car spans the texture once, so a livery can be painted on.
                 const Vec3 inCar = corner.position + placed;
-                uvs.insert(uvs.end(), {0.5f + inCar.z / spec.size.length, 1 - inCar.y / spec.size.height});
+                uvs.insert(uvs.end(), {0.5f + inCar.z / described.size.length, 1 - inCar.y / described.size.height});
             }
             tinygltf::Primitive primitive;
             primitive.mode = TINYGLTF_MODE_TRIANGLES;
@@ -136,7 +136,7 @@ private:
         for (size_t k = 0; k < model.materials.size(); ++k) {
             if (model.materials[k].name == slot) return int(k);
         }
-        const kerbside::Finish finish = FinishOf(spec, slot);
+        const kerbside::Finish finish = FinishOf(described, slot);
         tinygltf::Material material;
         material.name = slot;
         material.pbrMetallicRoughness.baseColorFactor = {finish.color.r, finish.color.g, finish.color.b,
@@ -149,15 +149,15 @@ private:
         return int(model.materials.size()) - 1;
     }
 
-    const CarSpec& spec;
+    const CarDescription& described;
     tinygltf::Model model;
 };
 
 constexpr const char* WheelNames[2][2] = {{"WheelFL", "WheelFR"}, {"WheelRL", "WheelRR"}};
 
-std::string WriteNear(const CarSpec& spec, const CarFrame& frame, const CarModel& car) {
-    GltfWriter writer(spec);
-    const int root = writer.AddNode(spec.name, Vec3(0));
+std::string WriteNear(const CarDescription& described, const CarFrame& frame, const CarModel& car) {
+    GltfWriter writer(described);
+    const int root = writer.AddNode(described.name, Vec3(0));
     writer.AddChild(root, writer.AddNode("Body", Vec3(0), writer.AddMesh("Body", car.body)));
     writer.AddChild(root,
                     writer.AddNode("DoorLeft", car.hinges[0], writer.AddMesh("DoorLeft", car.doors[0], car.hinges[0])));
@@ -183,8 +183,8 @@ std::string Hex(Color c) {
     return fmt::format("#{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b));
 }
 
-Node DataOf(const CarSpec& spec, const CarFrame& frame, size_t nearTriangles, size_t farTriangles) {
-    const CarSize& s = spec.size;
+Node DataOf(const CarDescription& described, const CarFrame& frame, size_t nearTriangles, size_t farTriangles) {
+    const CarSize& s = described.size;
     Node::Map wheels;
     for (const int axle : {0, 1}) {
         for (const int side : {0, 1})
@@ -192,11 +192,11 @@ Node DataOf(const CarSpec& spec, const CarFrame& frame, size_t nearTriangles, si
     }
     const float colliderBottom = s.rideHeight + 0.05f;
     return Node::Map{
-        {"name", spec.name},
-        {"displayName", spec.displayName},
-        {"category", spec.category},
-        {"body", spec.bodyName},
-        {"paint", Hex(spec.paint)},
+        {"name", described.name},
+        {"displayName", described.displayName},
+        {"category", described.category},
+        {"body", described.bodyName},
+        {"paint", Hex(described.paint)},
         {"size", Node::Map{{"length", s.length},
                            {"width", s.width},
                            {"height", s.height},
@@ -212,12 +212,13 @@ Node DataOf(const CarSpec& spec, const CarFrame& frame, size_t nearTriangles, si
         {"collider", Node::Map{{"centre", List3({0, (colliderBottom + s.height) / 2, (frame.noseZ + frame.tailZ) / 2})},
                                {"size", List3({s.width, s.height - colliderBottom, s.length})}}},
         {"triangles", Node::Map{{"near", nearTriangles}, {"far", farTriangles}}},
-        {"files", Node::Map{{"near", "cars/" + spec.name + ".glb"}, {"far", "cars/" + spec.name + "_far.glb"}}}};
+        {"files",
+         Node::Map{{"near", "cars/" + described.name + ".glb"}, {"far", "cars/" + described.name + "_far.glb"}}}};
 }
 
 }  // namespace
 
-BakedCar BakeCar(const CarSpec& spec) {
+BakedCar BakeCar(const CarDescription& described) {
     const Detail near;
     const Detail far{.sideRows = 1,
                      .shoulderPoints = 1,
@@ -227,17 +228,17 @@ BakedCar BakeCar(const CarSpec& spec) {
                      .glassSections = 8,
                      .wheelSides = 10,
                      .small = false};
-    const CarFrame nearFrame(spec, near), farFrame(spec, far);
+    const CarFrame nearFrame(described, near), farFrame(described, far);
     const CarModel nearCar = MakeCarModel(nearFrame), farCar = MakeCarModel(farFrame);
     const MeshBuilder farMesh = farCar.Merged(farFrame);
 
     BakedCar baked;
-    baked.near = WriteNear(spec, nearFrame, nearCar);
-    GltfWriter farWriter(spec);
-    const int root = farWriter.AddNode(spec.name, Vec3(0));
+    baked.near = WriteNear(described, nearFrame, nearCar);
+    GltfWriter farWriter(described);
+    const int root = farWriter.AddNode(described.name, Vec3(0));
     farWriter.AddChild(root, farWriter.AddNode("Far", Vec3(0), farWriter.AddMesh("Far", farMesh)));
     baked.far = farWriter.Finish(root);
-    baked.data = DataOf(spec, nearFrame, nearCar.TriangleCount(), farMesh.TriangleCount());
+    baked.data = DataOf(described, nearFrame, nearCar.TriangleCount(), farMesh.TriangleCount());
     return baked;
 }
 

@@ -25,13 +25,13 @@ struct Windows {
     std::vector<float> pillars;
     float halfPillar = 0;
 
-    explicit Windows(const CarSpec& spec) {
-        const BodyProfile::Cabin& cabin = spec.body.cabin;
+    explicit Windows(const CarDescription& described) {
+        const BodyProfile::Cabin& cabin = described.body.cabin;
         from = cabin.glassFrom >= 0 ? cabin.glassFrom : cabin.screen + 0.5f * (cabin.roof - cabin.screen);
         to = cabin.glassTo >= 0 ? cabin.glassTo : cabin.roofEnd + 0.2f * (cabin.tail - cabin.roofEnd);
         for (int k = 1; k <= cabin.pillars; ++k)
             pillars.push_back(from + (to - from) * float(k) / float(cabin.pillars + 1));
-        halfPillar = PillarWidth / 2 / spec.size.length;
+        halfPillar = PillarWidth / 2 / described.size.length;
     }
     bool OnPillar(float station) const {
         return std::ranges::any_of(pillars, [&](float pillar) { return std::abs(station - pillar) < halfPillar; });
@@ -68,7 +68,7 @@ std::vector<float> GlassStations(const BodyProfile::Cabin& cabin, const Windows&
 
 /// The ring of the glasshouse at a station, from the belt on the right over the roof to the belt on the left.
 std::vector<Vec3> GlassRing(const CarFrame& frame, float station) {
-    const BodyProfile::Cabin& cabin = frame.spec.body.cabin;
+    const BodyProfile::Cabin& cabin = frame.described.body.cabin;
     const float z = frame.ZAt(station);
     const Section below = frame.At(z);
     const float belt = below.top;
@@ -97,11 +97,13 @@ std::vector<Vec3> GlassRing(const CarFrame& frame, float station) {
 }
 
 /// The slot of the glasshouse's segment `k` (counted up from the belt) at a station.
-std::string GlassSlot(const CarSpec& spec, const Windows& windows, float station, size_t k) {
-    const BodyProfile::Cabin& cabin = spec.body.cabin;
+std::string GlassSlot(const CarDescription& described, const Windows& windows, float station, size_t k) {
+    const BodyProfile::Cabin& cabin = described.body.cabin;
     // Cars with chrome bumpers, or with no grille to carry it, wear a bright line under the glass.
     if (k == 0)
-        return cabin.open ? "Paint" : spec.trim.bumpers == "chrome" || spec.trim.grille == "none" ? "Chrome" : "Trim";
+        return cabin.open                                                              ? "Paint"
+               : described.trim.bumpers == "chrome" || described.trim.grille == "none" ? "Chrome"
+                                                                                       : "Trim";
     if (k <= 2 && cabin.open) return "";
     if (k == 1) {
         if (station < windows.from || station > windows.to) return "Paint";
@@ -109,19 +111,19 @@ std::string GlassSlot(const CarSpec& spec, const Windows& windows, float station
     }
     if (k <= 4) return "Paint";
     const bool roof = station > cabin.roof && station < cabin.roofEnd;
-    if (roof) return spec.trim.stripes == "centre" ? "Decal" : "Paint";
+    if (roof) return described.trim.stripes == "centre" ? "Decal" : "Paint";
     // Over a flat-fronted windscreen, a dark band: a bus's destination display, a lorry's sun visor.
     const float ramp = cabin.roof - cabin.screen;
-    if (ramp * spec.size.length < FlatFront && station < cabin.roof && station > cabin.roof - ramp * 0.25f)
+    if (ramp * described.size.length < FlatFront && station < cabin.roof && station > cabin.roof - ramp * 0.25f)
         return "Trim";
     return "Glass";
 }
 
 /// Seats and a dashboard to see through the glass, and the markers where the driver and passenger sit.
 void AddCabin(const CarFrame& frame, CarModel& model) {
-    const BodyProfile::Cabin& cabin = frame.spec.body.cabin;
+    const BodyProfile::Cabin& cabin = frame.described.body.cabin;
     const float seatStation =
-        std::min(cabin.screen + (cabin.roof - cabin.screen) * 1.1f + 0.25f / frame.spec.size.length, cabin.tail);
+        std::min(cabin.screen + (cabin.roof - cabin.screen) * 1.1f + 0.25f / frame.described.size.length, cabin.tail);
     const float seatZ = frame.ZAt(seatStation);
     const Section atSeat = frame.At(seatZ);
     const float seatX = (atSeat.halfWidth - atSeat.shoulder) * 0.5f;
@@ -143,16 +145,16 @@ void AddCabin(const CarFrame& frame, CarModel& model) {
 }  // namespace
 
 void AddGlasshouse(const CarFrame& frame, CarModel& model) {
-    const CarSpec& spec = frame.spec;
-    const Windows windows(spec);
-    const std::vector<float> stations = GlassStations(spec.body.cabin, windows, frame.detail);
+    const CarDescription& described = frame.described;
+    const Windows windows(described);
+    const std::vector<float> stations = GlassStations(described.body.cabin, windows, frame.detail);
     MeshBuilder::Grid grid;
     for (const float station : stations) grid.push_back(GlassRing(frame, station));
     const auto slotOf = [&](size_t i, size_t j) {
         const size_t k = std::min(j, 2 * RingSegments - 1 - j);  // the same segment on either side
-        return GlassSlot(spec, windows, (stations[i] + stations[i + 1]) / 2, k);
+        return GlassSlot(described, windows, (stations[i] + stations[i + 1]) / 2, k);
     };
-    model.body.Surface(grid, slotOf, [&](Vec3 p) { return Vec3(p.x, p.y - spec.size.height * 0.5f, 0); });
+    model.body.Surface(grid, slotOf, [&](Vec3 p) { return Vec3(p.x, p.y - described.size.height * 0.5f, 0); });
     if (frame.detail.small) AddCabin(frame, model);
 }
 

@@ -1,4 +1,4 @@
-#include "bake/cars/CarSpec.h"
+#include "bake/cars/CarDescription.h"
 
 #include <fmt/format.h>
 
@@ -181,9 +181,9 @@ BodyProfile ReadBodyProfile(const Node& profile) {
     return p;
 }
 
-CarSpec ReadCarSpec(const std::string& name, const Node& description, const Node& body) {
+CarDescription ReadCarDescription(const std::string& name, const Node& description, const Node& body) {
     OnlyKeys(description, {"name", "category", "body", "size", "paint", "trim"});
-    CarSpec car;
+    CarDescription car;
     car.name = name;
     car.displayName = Within("name", [&] { return description["name"].AsString(); });
     car.category = Within("category", [&] {

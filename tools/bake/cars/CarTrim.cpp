@@ -4,10 +4,10 @@ namespace kerbside {
 namespace {
 
 void Mirrors(const CarFrame& frame, CarModel& model) {
-    const BodyProfile::Cabin& cabin = frame.spec.body.cabin;
+    const BodyProfile::Cabin& cabin = frame.described.body.cabin;
     const float z = frame.ZAt(cabin.screen) - 0.14f;
     const Section s = frame.At(z);
-    const float scale = std::clamp(frame.spec.size.height / 1.45f, 0.9f, 1.6f);
+    const float scale = std::clamp(frame.described.size.height / 1.45f, 0.9f, 1.6f);
     for (const float sign : {-1.f, 1.f}) {
         const float belt = s.halfWidth - s.tumble - s.shoulder * 0.5f;
         const Vec3 at(sign * (belt + 0.09f * scale), s.top + 0.06f * scale, z);
@@ -22,18 +22,18 @@ void Mirrors(const CarFrame& frame, CarModel& model) {
 
 /// Where a spoiler would sit: the roof's trailing edge over a steep tailgate, or else the end of the boot deck.
 bool OnRoof(const CarFrame& frame) {
-    const BodyProfile::Cabin& cabin = frame.spec.body.cabin;
-    return cabin.tail > 0.9f && !cabin.open && (cabin.tail - cabin.roofEnd) * frame.spec.size.length < 1;
+    const BodyProfile::Cabin& cabin = frame.described.body.cabin;
+    return cabin.tail > 0.9f && !cabin.open && (cabin.tail - cabin.roofEnd) * frame.described.size.length < 1;
 }
 
 Vec3 SpoilerAnchor(const CarFrame& frame) {
-    if (OnRoof(frame)) return {0, frame.RoofY(), frame.ZAt(frame.spec.body.cabin.roofEnd)};
+    if (OnRoof(frame)) return {0, frame.RoofY(), frame.ZAt(frame.described.body.cabin.roofEnd)};
     const float z = frame.tailZ + 0.08f;
     return {0, frame.At(z).top, z};
 }
 
 void Spoiler(const CarFrame& frame, CarModel& model, Vec3 anchor) {
-    const std::string& kind = frame.spec.trim.spoiler;
+    const std::string& kind = frame.described.trim.spoiler;
     const float width = frame.At(anchor.z).halfWidth * 2;
     if (kind == "lip") {
         model.body.Box("Paint", anchor + Vec3(0, 0.0f, -0.03f), {width * 0.72f, 0.03f, 0.12f}, {0, 0.25f, 1});
@@ -51,13 +51,13 @@ void Spoiler(const CarFrame& frame, CarModel& model, Vec3 anchor) {
 }
 
 void RoofDetails(const CarFrame& frame, CarModel& model) {
-    const CarSpec& spec = frame.spec;
-    const BodyProfile::Cabin& cabin = spec.body.cabin;
+    const CarDescription& described = frame.described;
+    const BodyProfile::Cabin& cabin = described.body.cabin;
     const float roofY = frame.RoofY();
     const float front = frame.ZAt(cabin.roof), back = frame.ZAt(cabin.roofEnd);
     const Section s = frame.At((front + back) / 2);
     const float roofHalf = (s.halfWidth - s.tumble - s.shoulder) * cabin.width;
-    if (spec.trim.roofRack) {
+    if (described.trim.roofRack) {
         for (const float sign : {-1.f, 1.f})
             model.body.Box("Trim", {sign * roofHalf * 0.8f, roofY + 0.05f, (front + back) / 2},
                            {0.04f, 0.05f, front - back});
@@ -65,20 +65,20 @@ void RoofDetails(const CarFrame& frame, CarModel& model) {
             model.body.Box("Trim", {0, roofY + 0.08f, front + (back - front) * t}, {roofHalf * 1.7f, 0.03f, 0.05f});
     }
     const float barZ = front + (back - front) * 0.2f - 0.1f;
-    if (spec.trim.lightBar) {
+    if (described.trim.lightBar) {
         model.body.Box("Trim", {0, roofY + 0.04f, barZ}, {roofHalf * 1.3f, 0.06f, 0.22f});
         for (const float sign : {-1.f, 1.f})
             model.body.Box("Beacon", {sign * roofHalf * 0.34f, roofY + 0.1f, barZ}, {roofHalf * 0.6f, 0.08f, 0.2f});
     }
-    if (spec.trim.sign) {
+    if (described.trim.sign) {
         model.body.Box("Trim", {0, roofY + 0.02f, barZ}, {0.5f, 0.03f, 0.16f});
         model.body.Box("Beacon", {0, roofY + 0.1f, barZ}, {0.46f, 0.14f, 0.12f});
     }
-    if (spec.trim.ladder) {
+    if (described.trim.ladder) {
         // Over the cab and along the whole body behind it.
         float top = roofY, to = back;
-        for (const ShapeBlock& block : spec.body.blocks) {
-            top = std::max(top, block.top * spec.size.height);
+        for (const ShapeBlock& block : described.body.blocks) {
+            top = std::max(top, block.top * described.size.height);
             to = std::min(to, frame.ZAt(block.to) + 0.2f);
         }
         const float from = front - 0.1f, y = top + 0.14f, half = 0.28f;
@@ -94,9 +94,9 @@ void RoofDetails(const CarFrame& frame, CarModel& model) {
 
 /// A boom rising from a post behind the cab to beyond the tail, a hook hanging from it, and a wheel lift below.
 void Boom(const CarFrame& frame, CarModel& model) {
-    const CarSpec& spec = frame.spec;
-    const float cabBack = frame.ZAt(spec.body.cabin.tail) - 0.35f;
-    const float deck = frame.At(cabBack).top, height = spec.size.height;
+    const CarDescription& described = frame.described;
+    const float cabBack = frame.ZAt(described.body.cabin.tail) - 0.35f;
+    const float deck = frame.At(cabBack).top, height = described.size.height;
     model.body.Box("Paint", {0, (deck + height * 0.9f) / 2, cabBack}, {0.3f, height * 0.9f - deck, 0.3f});
     const Vec3 foot(0, height * 0.86f, cabBack), tip(0, height * 1.02f, frame.tailZ - 0.35f);
     const int steps = frame.detail.small ? 4 : 1;
@@ -107,24 +107,24 @@ void Boom(const CarFrame& frame, CarModel& model) {
         ups.push_back(Normalized(Cross(tip - foot, Vec3(1, 0, 0))));
     }
     model.body.Sweep("Trim", path, sides, ups, RoundedRectangle({0.08f, 0.09f}, 0.03f, frame.detail.small ? 2 : 1));
-    const float hook = spec.size.rideHeight + 0.45f;
+    const float hook = described.size.rideHeight + 0.45f;
     model.body.Box("Chrome", {0, (tip.y + hook) / 2, tip.z}, {0.02f, tip.y - hook, 0.02f});
     model.body.Box("Chrome", {0, hook - 0.04f, tip.z}, {0.05f, 0.1f, 0.08f});
-    model.body.Box("Trim", {0, spec.size.rideHeight + 0.1f, frame.tailZ - 0.25f},
-                   {spec.size.width * 0.7f, 0.08f, 0.5f});
+    model.body.Box("Trim", {0, described.size.rideHeight + 0.1f, frame.tailZ - 0.25f},
+                   {described.size.width * 0.7f, 0.08f, 0.5f});
 }
 
 }  // namespace
 
 void AddTrim(const CarFrame& frame, CarModel& model) {
     AddBumpers(frame, model);
-    if (frame.detail.small || frame.spec.trim.arches == "fenders" || frame.spec.trim.arches == "rearfenders")
+    if (frame.detail.small || frame.described.trim.arches == "fenders" || frame.described.trim.arches == "rearfenders")
         AddArches(frame, model);
-    if (frame.spec.trim.mirrors && frame.detail.small) Mirrors(frame, model);
+    if (frame.described.trim.mirrors && frame.detail.small) Mirrors(frame, model);
     const Vec3 anchor = SpoilerAnchor(frame);
     Spoiler(frame, model, anchor);
     RoofDetails(frame, model);
-    if (frame.spec.trim.boom) Boom(frame, model);
+    if (frame.described.trim.boom) Boom(frame, model);
     model.markers.push_back({"SpoilerAnchor", anchor});
 }
 

@@ -187,7 +187,7 @@ TEST(CarsTest, WheelsAndSizesFollowTheDescription) {
         Bakery reader(folder.Path(), folder.Path() / "out");
         car.Set("size", reader.ReadYaml("car.yaml")["size"]);
         ASSERT_TRUE(WriteFile(folder.Path() / "body.yaml", Profile));
-        const BakedCar baked = BakeCar(ReadCarSpec("test_car", car, reader.ReadYaml("body.yaml")));
+        const BakedCar baked = BakeCar(ReadCarDescription("test_car", car, reader.ReadYaml("body.yaml")));
         ExpectWhole("test_car", ReadGlb(baked.near), baked.data);
         const Node& size = baked.data["size"];
         const Node& collider = baked.data["collider"];

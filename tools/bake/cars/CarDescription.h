@@ -82,7 +82,7 @@ struct CarTrim {
 };
 
 /// One car's description, from content/cars/<name>.yaml.
-struct CarSpec {
+struct CarDescription {
     std::string name;
     std::string displayName;
     std::string category;
@@ -98,6 +98,6 @@ extern const std::vector<std::string> CarCategories;
 /// Throws ContentError naming the field at fault.
 BodyProfile ReadBodyProfile(const Node& profile);
 /// `body` is the profile the description names. Throws ContentError naming the field at fault.
-CarSpec ReadCarSpec(const std::string& name, const Node& description, const Node& body);
+CarDescription ReadCarDescription(const std::string& name, const Node& description, const Node& body);
 
 }  // namespace kerbside
