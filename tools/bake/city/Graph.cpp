@@ -131,6 +131,86 @@ void AddThrough(Graph& graph, const std::string& junction, const std::string& so
     }
 }
 
+/// The lanes round a roundabout: pieces of one ring lane anticlockwise between the places where roads join and leave
+/// it, and the ways on from each road (giving way) and off into each.
+void ConnectRing(const std::string& name, const NodeLayout& node, JunctionRecord& record,
+                 Graph& graph) {
+    constexpr float Merge = 0.3f;  // radians round the ring between a lane's end and where it joins or leaves
+    const float radius = node.ring - RingLane / 2;
+    const auto angleOf = [&](Vec3 p) { return std::atan2(p.z - node.at.y, p.x - node.at.x); };
+    struct Station {
+        float angle;
+        const RoadEnd* exit;  // null where a road joins
+    };
+    std::vector<Station> stations;
+    for (const RoadEnd& end : node.ends) {
+        const std::vector<size_t> entering = LanesAt(end, true), leaving = LanesAt(end, false);
+        if (!entering.empty()) stations.push_back({angleOf(graph.Find(LaneId(*end.road, entering.back()))->points.back()) + Merge, nullptr});
+        if (!leaving.empty()) stations.push_back({angleOf(graph.Find(LaneId(*end.road, leaving.back()))->points.front()) - Merge, &end});
+    }
+    for (Station& station : stations) station.angle = std::remainder(station.angle, 2 * Pi);
+    std::ranges::sort(stations, {}, &Station::angle);
+    const auto ringPoint = [&](float angle) {
+        return Vec3(node.at.x + std::cos(angle) * radius, 0, node.at.y + std::sin(angle) * radius);
+    };
+    const size_t first = graph.lanes.size();
+    for (size_t i = 0; i < stations.size(); ++i) {
+        const float from = stations[i].angle;
+        float to = stations[(i + 1) % stations.size()].angle;
+        while (to <= from) to += 2 * Pi;
+        Lane piece{fmt::format("{}:ring/{}", name, i), "", name, LaneKind::Drive, RingLane, 8.3f};
+        const int steps = std::max(2, static_cast<int>((to - from) / (10 * DegToRad)));
+        for (int k = 0; k <= steps; ++k) piece.points.push_back(ringPoint(glm::mix(from, to, static_cast<float>(k) / steps)));
+        piece.next = {fmt::format("{}:ring/{}", name, (i + 1) % stations.size())};
+        piece.turn = "straight";
+        graph.lanes.push_back(std::move(piece));
+    }
+    const auto link = [&](const std::string& sourceId, const std::string& targetId, bool yields, int approach) {
+        const Lane* a = graph.Find(sourceId);
+        const Lane* b = graph.Find(targetId);
+        Lane through{fmt::format("{}:{}>{}", name, sourceId, targetId), "", name, a->kind, a->width,
+                     std::min(a->speed, b->speed)};
+        const Vec3 aDir = glm::normalize(a->points.back() - a->points[a->points.size() - 2]);
+        const Vec3 bDir = glm::normalize(b->points[1] - b->points.front());
+        through.points = Curve(a->points.back(), aDir, b->points.front(), bDir);
+        through.next = {targetId};
+        through.turn = "right";
+        through.yields = yields;
+        through.approach = approach;
+        graph.lanes.push_back(through);
+        for (Lane& lane : graph.lanes) {
+            if (lane.id == sourceId) lane.next.push_back(through.id);
+        }
+    };
+    for (size_t i = 0; i < stations.size(); ++i) {
+        if (!stations[i].exit) continue;
+        const std::string before = graph.lanes[first + (i + stations.size() - 1) % stations.size()].id;
+        // Off the ring from the piece that ends here, into the kerbside lane of the road.
+        const std::vector<size_t> leaving = LanesAt(*stations[i].exit, false);
+        std::vector<size_t> targets;
+        for (const size_t lane : leaving) {
+            if (Drivable(stations[i].exit->road->lanes[lane].kind)) targets.push_back(lane);
+        }
+        if (!targets.empty()) link(before, LaneId(*stations[i].exit->road, targets.back()), false, -1);
+    }
+    // Onto the ring: every lane in joins the piece that starts where it does.
+    int approach = 0;
+    for (const Approach& entry : record.approaches) {
+        for (const std::string& id : entry.lanes) {
+            if (!Drivable(graph.Find(id)->kind)) continue;
+            const float joins = std::remainder(angleOf(graph.Find(id)->points.back()) + Merge, 2 * Pi);
+            size_t best = 0;
+            for (size_t i = 0; i < stations.size(); ++i) {
+                if (std::abs(std::remainder(stations[i].angle - joins, 2 * Pi)) <
+                    std::abs(std::remainder(stations[best].angle - joins, 2 * Pi)))
+                    best = i;
+            }
+            link(id, graph.lanes[first + best].id, entry.yields, approach);
+        }
+        ++approach;
+    }
+}
+
 void Connect(const Layout& layout, const std::string& name, const NodeLayout& node, Graph& graph) {
     const Junction& rules = layout.network.JunctionAt(name);
     JunctionRecord record{name, rules.kind, node.at};
@@ -150,6 +230,10 @@ void Connect(const Layout& layout, const std::string& name, const NodeLayout& no
             right = std::max(right, road.LaneOffset(lane) + road.lanes[lane].width / 2);
         }
         approach.stopLine = {at.At(stop, in.atFrom ? left : right), at.At(stop, in.atFrom ? right : left)};
+        if (node.ring > 0) {
+            record.approaches.push_back(approach);
+            continue;
+        }
         const Vec2 heading = -in.out;
         struct Exit {
             const RoadEnd* end;
@@ -196,6 +280,7 @@ void Connect(const Layout& layout, const std::string& name, const NodeLayout& no
         }
         record.approaches.push_back(approach);
     }
+    if (node.ring > 0) ConnectRing(name, node, record, graph);
     graph.junctions.push_back(std::move(record));
 }
 

@@ -51,6 +51,22 @@ Corner MakeCorner(Vec2 at, const RoadEnd& a, const RoadEnd& b) {
     return corner;
 }
 
+/// The ring's kerb between two roads, anticlockwise round the roundabout.
+Corner RingCorner(const NodeLayout& node, const RoadEnd& a, const RoadEnd& b) {
+    const Vec2 p = node.at + a.out * a.trim + a.side * a.half, q = node.at + b.out * b.trim - b.side * b.half;
+    const float from = std::atan2(p.y - node.at.y, p.x - node.at.x);
+    float to = std::atan2(q.y - node.at.y, q.x - node.at.x);
+    while (to <= from) to += 2 * Pi;
+    Corner corner;
+    for (int i = 0; i <= CornerSteps; ++i) {
+        const float t = static_cast<float>(i) / CornerSteps, angle = glm::mix(from, to, t);
+        const Vec2 dir(std::cos(angle), std::sin(angle));
+        corner.kerb.push_back(node.at + dir * node.ring);
+        corner.outer.push_back(node.at + dir * (node.ring + glm::mix(a.walkSide, b.walkOther, t)));
+    }
+    return corner;
+}
+
 }  // namespace
 
 std::vector<Vec2> Layout::Outline(const Block& block) const {
@@ -104,7 +120,17 @@ Layout::Layout(const Network& network) : network(network) {
         if (node.ends.size() < 2) continue;
         float widest = 0;
         for (const RoadEnd& end : node.ends) widest = std::max(widest, end.half);
-        const float radius = network.JunctionAt(name).cornerRadius;
+        const Junction& junction = network.JunctionAt(name);
+        if (junction.kind == JunctionKind::Roundabout) {
+            node.ring = junction.ringRadius > 0 ? junction.ringRadius : std::max(12.f, widest + 8);
+            if (node.ring < widest + RingLane) throw ContentError(name + "'s ring is too small for its roads");
+            // Each road's kerbs run on to meet the ring's.
+            for (RoadEnd& end : node.ends) end.trim = std::sqrt(node.ring * node.ring - end.half * end.half);
+            for (size_t i = 0; i < node.ends.size(); ++i)
+                node.corners.push_back(RingCorner(node, node.ends[i], node.ends[(i + 1) % node.ends.size()]));
+            continue;
+        }
+        const float radius = junction.cornerRadius;
         for (RoadEnd& end : node.ends) end.trim = widest + (radius >= 0 ? radius : network.cornerRadius);
         for (size_t i = 0; i < node.ends.size(); ++i)
             node.corners.push_back(MakeCorner(node.at, node.ends[i], node.ends[(i + 1) % node.ends.size()]));

@@ -21,8 +21,11 @@ struct Corner {
     std::vector<Vec2> kerb, outer;
 };
 
+inline constexpr float RingLane = 5;  // metres across the one lane round a roundabout
+
 struct NodeLayout {
     Vec2 at{0};
+    float ring = 0;  ///< a roundabout's outer kerb, metres from its middle; 0 elsewhere
     std::vector<RoadEnd> ends;    ///< anticlockwise round the node
     std::vector<Corner> corners;  ///< corners[i] lies between ends[i] and the next
 };

@@ -162,7 +162,7 @@ Network ReadNetwork(const Node& description) {
         Within(node, [&] {
             network.At(node);
             network.junctions[node] = {ReadJunctionKind(junction["kind"].AsString()), ReadNames(junction["priority"]),
-                                       junction["cornerRadius"].AsFloat(-1)};
+                                       junction["cornerRadius"].AsFloat(-1), junction["radius"].AsFloat(0)};
         });
     }
     for (const Node& block : description["blocks"].Items()) {

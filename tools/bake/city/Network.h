@@ -41,6 +41,7 @@ struct Junction {
     JunctionKind kind = JunctionKind::Plain;
     std::vector<std::string> priority;  ///< streets whose traffic goes first at a stop or give-way junction
     float cornerRadius = -1;            ///< metres; below 0, the network's
+    float ringRadius = 0;               ///< a roundabout's outer kerb, metres from its middle; 0 picks one
     bool Yields(const std::string& street) const;
 };
 

@@ -93,7 +93,7 @@ void JunctionPaint(const Layout& layout, const Graph& graph, Sink& sink) {
             } else if (approach.yields && busy) {
                 Dashed(sink, "Paint", left, centre, GiveWayWidth, 0.6f, 0.6f);
             }
-            if (!busy) continue;
+            if (!busy || junction.kind == JunctionKind::Roundabout) continue;
             for (const std::string& id : approach.lanes) {
                 const Lane& lane = *graph.Find(id);
                 bool straight = false, leftTurn = false, rightTurn = false;

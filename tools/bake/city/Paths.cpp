@@ -68,6 +68,30 @@ const char* JunctionName(JunctionKind kind) {
     return "plain";
 }
 
+/// The junction lanes from the end of one road lane to a lane of `road`, fewest first and ending in `wanted` if any
+/// way does; empty when there is no way.
+std::vector<const Lane*> WayThrough(const Graph& graph, const Lane& from, const std::string& road,
+                                    const std::string& wanted) {
+    std::vector<std::vector<const Lane*>> ways;
+    for (const std::string& id : from.next) ways.push_back({graph.Find(id)});
+    std::vector<const Lane*> found;
+    for (size_t i = 0; i < ways.size() && ways.size() < 4096; ++i) {
+        const Lane* last = ways[i].back();
+        for (const std::string& id : last->next) {
+            const Lane* next = graph.Find(id);
+            if (next->road == road) {
+                if (next->id == wanted) return ways[i];
+                if (found.empty()) found = ways[i];
+            } else if (!next->junction.empty() && ways[i].size() < 16) {
+                std::vector<const Lane*> longer = ways[i];
+                longer.push_back(next);
+                ways.push_back(std::move(longer));
+            }
+        }
+    }
+    return found;
+}
+
 /// The road lane going the route's way between two nodes that can turn into the next road: the rightmost plain
 /// driving lane that can, or else the rightmost that can.
 const Lane* PickLane(const Graph& graph, const Road& road, bool ahead, const Road* next) {
@@ -82,10 +106,7 @@ const Lane* PickLane(const Graph& graph, const Road& road, bool ahead, const Roa
         if ((spec.travel == Travel::Ahead) != ahead || spec.kind == LaneKind::Bike || spec.kind == LaneKind::Parking)
             continue;
         const Lane* lane = graph.Find(fmt::format("{}/{}", road.name, i));
-        const bool turns = !next || std::ranges::any_of(lane->next, [&](const std::string& id) {
-            return graph.Find(id)->next.front().starts_with(next->name + "/");
-        });
-        if (!turns) continue;
+        if (next && WayThrough(graph, *lane, next->name, "").empty()) continue;
         any = lane;
         if (spec.kind == LaneKind::Drive) plain = lane;
     }
@@ -185,21 +206,17 @@ void AddRoutes(const Layout& layout, Graph& graph) {
                 throw ContentError(fmt::format("route {} cannot drive from {} to {} and on", route.name, route.nodes[i],
                                                route.nodes[i + 1]));
             if (previous) {
-                const Lane* through = nullptr;
-                for (const std::string& id : previous->next) {
-                    const Lane* candidate = graph.Find(id);
-                    if (candidate->next.front() == lane->id) through = candidate;
-                    if (!through && candidate->next.front().starts_with(road.name + "/")) through = candidate;
-                }
-                if (!through) throw ContentError(fmt::format("route {} cannot turn at {}", route.name, route.nodes[i]));
+                const std::vector<const Lane*> through = WayThrough(graph, *previous, road.name, lane->id);
+                if (through.empty())
+                    throw ContentError(fmt::format("route {} cannot turn at {}", route.name, route.nodes[i]));
                 // Stay in the lane the turn leads into when it too goes on where the route goes.
-                const Lane* joined = graph.Find(through->next.front());
-                const bool joinedTurns = !next || std::ranges::any_of(joined->next, [&](const std::string& id) {
-                    return graph.Find(id)->next.front().starts_with(next->name + "/");
-                });
+                const Lane* joined = graph.Find(through.back()->next.front());
+                const bool joinedTurns = !next || !WayThrough(graph, *joined, next->name, "").empty();
                 if (joinedTurns) lane = joined;
-                record.lanes.push_back(through->id);
-                record.points.insert(record.points.end(), through->points.begin() + 1, through->points.end());
+                for (const Lane* step : through) {
+                    record.lanes.push_back(step->id);
+                    record.points.insert(record.points.end(), step->points.begin() + 1, step->points.end());
+                }
             }
             record.lanes.push_back(lane->id);
             // Changing lanes after a junction: the first point of the stretch is left out, so the change is gradual.

@@ -49,7 +49,24 @@ void LoftRoad(const Road& road, const RoadLayout& at, bool openStart, bool openE
     }
 }
 
+/// A roundabout's island: grass behind a kerb, inside its lane.
+void LoftIsland(const NodeLayout& node, Sink& sink) {
+    constexpr int Sides = 24;
+    const float radius = node.ring - RingLane;
+    std::vector<Vec2> rim;
+    for (int i = 0; i < Sides; ++i) {
+        const float angle = 2 * Pi * i / Sides;
+        rim.push_back(node.at + Vec2(std::cos(angle), std::sin(angle)) * radius);
+    }
+    Floor(sink, "Lawn", rim, KerbHeight);
+    for (int i = 0; i < Sides; ++i) {
+        const Vec2 a = rim[i], b = rim[(i + 1) % Sides];
+        Wall(sink, "Kerb", a, b, 0, KerbHeight, (a + b) * 0.5f - node.at);
+    }
+}
+
 void LoftJunction(const NodeLayout& node, Sink& sink) {
+    if (node.ring > 0) LoftIsland(node, sink);
     std::vector<Vec2> edge;
     for (const Corner& corner : node.corners) {
         edge.insert(edge.end(), corner.kerb.begin(), corner.kerb.end());

@@ -119,6 +119,35 @@ TEST(NetworkTest, RoutesFollowLanesThatConnectOrSayWhyNot) {
     EXPECT_THROW(BuildGraph(Layout(wrongWay)), ContentError);
 }
 
+TEST(NetworkTest, TrafficCirclesARoundaboutAnticlockwiseAndGivesWayOnTheWayIn) {
+    Node description = WithChange("junctions", "{X: {kind: roundabout, radius: 16}}");
+    description.Set("routes", Parse("{Round: [S, X, W], Up: [W, X, N]}"));
+    const Network network = ReadNetwork(description);
+    const Layout layout(network);
+    const Graph graph = BuildGraph(layout);
+    size_t ring = 0;
+    for (const Lane& lane : graph.lanes) {
+        // Every lane that reaches the roundabout goes on from it.
+        if (glm::length(lane.points.back()) < 30) {
+            EXPECT_FALSE(lane.next.empty()) << lane.id << " leads nowhere";
+        }
+        for (const std::string& next : lane.next)
+            EXPECT_LT(glm::length(graph.Find(next)->points.front() - lane.points.back()), 0.01f) << lane.id;
+        if (lane.id.starts_with("X:ring/")) {
+            ++ring;
+            const Vec3 a = lane.points.front(), b = lane.points.back();
+            EXPECT_GT(a.x * b.z - a.z * b.x, 0) << lane.id << " runs anticlockwise";
+        }
+    }
+    EXPECT_GE(ring, 4u);
+    const JunctionRecord& circle = *std::ranges::find(graph.junctions, std::string("X"), &JunctionRecord::name);
+    for (const Approach& approach : circle.approaches) EXPECT_TRUE(approach.yields) << approach.road;
+    // A left turn is most of the way round.
+    const RouteRecord& round = graph.routes[0];
+    EXPECT_GE(std::ranges::count_if(round.lanes, [](const std::string& id) { return id.starts_with("X:ring/"); }), 3);
+    EXPECT_EQ(round.lanes.back(), "Avenue/0/0");
+}
+
 TEST(NetworkTest, StreetSurfacesFaceUpWithGroundMappedTexturesAndPaintFollowsTheLanes) {
     const Network network = ReadNetwork(Parse(Crossroads));
     const Layout layout(network);
