@@ -55,8 +55,8 @@ struct View {
 };
 
 // Driver's eye views: up the avenue, up to the signals and zebras where it crosses the central street, along the
-// one-way street, into the car park, over the stop junction, out over the ring to the fields and hills, and at a
-// speed sign 30 m ahead.
+// one-way street, into the car park, over the stop junction, out over the ring to the fields and hills, at a speed
+// sign 30 m ahead, and into the roundabout where the avenue meets the ring.
 const View Views[] = {
     {"avenue", {-60, 1.3f, -4.6f}, {2, 90, 0}},
     {"signals", {1.7f, 1.3f, -38}, {3, 0, 0}},
@@ -65,6 +65,7 @@ const View Views[] = {
     {"stop", {-108, 1.3f, 70}, {2, 0, 0}},
     {"edge", {150, 1.3f, -221.8f}, {1, 90, 0}},
     {"speedsign", {-226, 1.3f, -111.8f}, {2, 93, 0}},
+    {"roundabout", {221.8f, 1.3f, -45}, {4, 0, 0}},
 };
 
 TEST_F(DowntownLookTest, ShowsStreetsBuildingsAndLandByDayAndAtDusk) {

@@ -115,7 +115,7 @@ TEST_F(DowntownTest, APlainBodyDrivesEachRouteWithoutLeavingTheRoad) {
         float along = 0, worst = 0;
         int frames = 0;
         while (along < route.path.Length() - 3 && frames < 6000) {
-            const Vec3 target = route.path.PointAt(along + 4);
+            const Vec3 target = route.path.PointAt(along + 3);
             Vec3 heading = target - car.Position();
             heading.y = 0;
             const Vec3 velocity = glm::normalize(heading) * Speed;
@@ -127,7 +127,8 @@ TEST_F(DowntownTest, APlainBodyDrivesEachRouteWithoutLeavingTheRoad) {
             worst = std::max(worst, closest.distance);
             ASSERT_EQ(GroundUnder(car.Position()), "Street") << "left the road " << along << " m along";
         }
-        EXPECT_GE(along, route.path.Length() - 3) << "got round in " << frames << " frames";
+        EXPECT_GE(along, route.path.Length() - 3)
+            << "got round in " << frames << " frames, stopped at " << car.Position().x << ", " << car.Position().z;
         EXPECT_LT(worst, 1.75f) << "metres off the lane's middle at worst: half a lane";
         car.Destroy();
         Step();

@@ -112,6 +112,18 @@ void Building(Sink& sink, const Style& style, Dice& dice, Vec2 frontLeft, Vec2 a
     }
 }
 
+/// Whether a footprint keeps off the pavements round every roundabout.
+bool ClearOfRings(const Layout& layout, const std::array<Vec2, 4>& foot) {
+    constexpr float Clearance = 5;  // metres beyond a ring's kerb: its pavement and a margin
+    for (const auto& [name, node] : layout.nodes) {
+        if (node.ring <= 0) continue;
+        for (const Vec2& corner : foot) {
+            if (glm::length(corner - node.at) < node.ring + Clearance) return false;
+        }
+    }
+    return true;
+}
+
 void RaiseBlock(const Layout& layout, const Block& block, Sink& ground, Sink& sink, std::vector<Placement>& props) {
     const Style& style = StyleNamed(block.style);
     const std::vector<Vec2> outline = layout.Outline(block);
@@ -155,7 +167,10 @@ void RaiseBlock(const Layout& layout, const Block& block, Sink& ground, Sink& si
             float width = dice.Between(style.narrowest, style.widest);
             if (length - Setback - (s + width) < style.narrowest) width = length - Setback - s;
             const float depth = std::min(deepest, dice.Between(style.shallowest, style.deepest));
-            Building(sink, style, dice, a + along * s + inward * Setback, along, inward, width, depth);
+            const Vec2 front = a + along * s + inward * Setback;
+            if (ClearOfRings(layout, {front, front + along * width, front + inward * depth,
+                                      front + along * width + inward * depth}))
+                Building(sink, style, dice, front, along, inward, width, depth);
             s += width;
         }
     }

@@ -133,8 +133,7 @@ void AddThrough(Graph& graph, const std::string& junction, const std::string& so
 
 /// The lanes round a roundabout: pieces of one ring lane anticlockwise between the places where roads join and leave
 /// it, and the ways on from each road (giving way) and off into each.
-void ConnectRing(const std::string& name, const NodeLayout& node, JunctionRecord& record,
-                 Graph& graph) {
+void ConnectRing(const std::string& name, const NodeLayout& node, JunctionRecord& record, Graph& graph) {
     constexpr float Merge = 0.3f;  // radians round the ring between a lane's end and where it joins or leaves
     const float radius = node.ring - RingLane / 2;
     const auto angleOf = [&](Vec3 p) { return std::atan2(p.z - node.at.y, p.x - node.at.x); };
@@ -145,8 +144,11 @@ void ConnectRing(const std::string& name, const NodeLayout& node, JunctionRecord
     std::vector<Station> stations;
     for (const RoadEnd& end : node.ends) {
         const std::vector<size_t> entering = LanesAt(end, true), leaving = LanesAt(end, false);
-        if (!entering.empty()) stations.push_back({angleOf(graph.Find(LaneId(*end.road, entering.back()))->points.back()) + Merge, nullptr});
-        if (!leaving.empty()) stations.push_back({angleOf(graph.Find(LaneId(*end.road, leaving.back()))->points.front()) - Merge, &end});
+        if (!entering.empty())
+            stations.push_back(
+                {angleOf(graph.Find(LaneId(*end.road, entering.back()))->points.back()) + Merge, nullptr});
+        if (!leaving.empty())
+            stations.push_back({angleOf(graph.Find(LaneId(*end.road, leaving.back()))->points.front()) - Merge, &end});
     }
     for (Station& station : stations) station.angle = std::remainder(station.angle, 2 * Pi);
     std::ranges::sort(stations, {}, &Station::angle);
@@ -160,7 +162,8 @@ void ConnectRing(const std::string& name, const NodeLayout& node, JunctionRecord
         while (to <= from) to += 2 * Pi;
         Lane piece{fmt::format("{}:ring/{}", name, i), "", name, LaneKind::Drive, RingLane, 8.3f};
         const int steps = std::max(2, static_cast<int>((to - from) / (10 * DegToRad)));
-        for (int k = 0; k <= steps; ++k) piece.points.push_back(ringPoint(glm::mix(from, to, static_cast<float>(k) / steps)));
+        for (int k = 0; k <= steps; ++k)
+            piece.points.push_back(ringPoint(glm::mix(from, to, static_cast<float>(k) / steps)));
         piece.next = {fmt::format("{}:ring/{}", name, (i + 1) % stations.size())};
         piece.turn = "straight";
         graph.lanes.push_back(std::move(piece));
@@ -168,8 +171,10 @@ void ConnectRing(const std::string& name, const NodeLayout& node, JunctionRecord
     const auto link = [&](const std::string& sourceId, const std::string& targetId, bool yields, int approach) {
         const Lane* a = graph.Find(sourceId);
         const Lane* b = graph.Find(targetId);
-        Lane through{fmt::format("{}:{}>{}", name, sourceId, targetId), "", name, a->kind, a->width,
-                     std::min(a->speed, b->speed)};
+        // Ring pieces already carry the junction's name.
+        const std::string id = sourceId.starts_with(name + ":") ? fmt::format("{}>{}", sourceId, targetId)
+                                                                : fmt::format("{}:{}>{}", name, sourceId, targetId);
+        Lane through{id, "", name, a->kind, a->width, std::min(a->speed, b->speed)};
         const Vec3 aDir = glm::normalize(a->points.back() - a->points[a->points.size() - 2]);
         const Vec3 bDir = glm::normalize(b->points[1] - b->points.front());
         through.points = Curve(a->points.back(), aDir, b->points.front(), bDir);

@@ -62,7 +62,10 @@ Corner RingCorner(const NodeLayout& node, const RoadEnd& a, const RoadEnd& b) {
         const float t = static_cast<float>(i) / CornerSteps, angle = glm::mix(from, to, t);
         const Vec2 dir(std::cos(angle), std::sin(angle));
         corner.kerb.push_back(node.at + dir * node.ring);
-        corner.outer.push_back(node.at + dir * (node.ring + glm::mix(a.walkSide, b.walkOther, t)));
+        // The ends meet the pavements of the roads exactly; between them the back of the pavement rounds the ring.
+        corner.outer.push_back(i == 0             ? p + a.side * a.walkSide
+                               : i == CornerSteps ? q - b.side * b.walkOther
+                                                  : node.at + dir * (node.ring + glm::mix(a.walkSide, b.walkOther, t)));
     }
     return corner;
 }

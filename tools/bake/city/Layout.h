@@ -25,7 +25,7 @@ inline constexpr float RingLane = 5;  // metres across the one lane round a roun
 
 struct NodeLayout {
     Vec2 at{0};
-    float ring = 0;  ///< a roundabout's outer kerb, metres from its middle; 0 elsewhere
+    float ring = 0;               ///< a roundabout's outer kerb, metres from its middle; 0 elsewhere
     std::vector<RoadEnd> ends;    ///< anticlockwise round the node
     std::vector<Corner> corners;  ///< corners[i] lies between ends[i] and the next
 };
