@@ -94,8 +94,6 @@ TEST_F(DowntownLookTest, PrintsTheFrameRateOfTheLowTier) {
     Renderer& renderer = engine->Get<Renderer>();
     renderer.OpenWindow();
     renderer.SetTier(QualityTier::Low);
-    const char* hide = std::getenv("HIDE");
-    if (hide) Named(hide).SetActive(false);
     for (const View& view : Views) {
         LookFrom(view.at, view.euler);
         Step(WarmUpFrames, Drawing::Draw);

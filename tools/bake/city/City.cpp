@@ -19,10 +19,9 @@ const std::vector<std::string> PavementSlots{"Kerb", "Paving", "Plaza", "Lawn"};
 const std::vector<std::string> BuildingSlots{"Shopfront", "Doorway",   "WallsCream", "WallsPeach", "WallsSage",
                                              "WallsBlue", "WallsGrey", "Trim",       "Roof",       "FlatRoof"};
 const std::vector<std::string> LandSlots{"Grass", "Field", "FieldGold"};
-constexpr float FurnitureTile = 60;  // metres; small, since a tile of trees turns simple all at once
-constexpr float FurnitureFar = 75;   // metres from a tile's middle to where its simpler trees and lamps take over
-const std::vector<std::string> FurnitureSlots{"Bark",     "Leaves",   "LeavesDark", "Metal",
-                                              "LampGlow", "SignBack", "SignFaces"};
+constexpr float FurnitureTile = 80;  // metres; small, since a tile of trees turns simple all at once
+constexpr float FurnitureFar = 90;   // metres from a tile's middle to where its simpler trees and lamps take over
+const std::vector<std::string> FurnitureSlots{"Bark", "Leaves", "Metal", "LampGlow", "SignFaces"};
 
 Node Materials(const std::vector<std::string>& slots) {
     Node::Map materials;

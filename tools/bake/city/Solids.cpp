@@ -13,11 +13,14 @@ Vec3 Turned(Vec3 v, float turn) {
     return {v.x * std::cos(a) + v.z * std::sin(a), v.y, -v.x * std::sin(a) + v.z * std::cos(a)};
 }
 
-/// A quad, turned to face away from `inside`.
-void Outward(Sink& sink, const std::string& slot, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 inside) {
+/// A quad, turned to face away from `inside`, all of it at one point of its texture.
+void Outward(Sink& sink, const std::string& slot, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 inside, Vec2 uv = {0.5f, 0.5f}) {
     if (glm::dot(glm::cross(b - a, c - a), (a + c) * 0.5f - inside) < 0) std::swap(b, d);
-    sink.Quad(slot, a, b, c, d, {0, 0}, {1, 1});
+    sink.Quad(slot, a, b, c, d, uv, uv);
 }
+
+/// Where in the leaves' picture each shade lies.
+Vec2 Shade(const std::string& leaves) { return leaves == "LeavesDark" ? Vec2(0.75f, 0.5f) : Vec2(0.25f, 0.5f); }
 
 std::vector<Vec2> Ring(int sides, float radius, float start) {
     std::vector<Vec2> points;
@@ -56,7 +59,7 @@ void Solids::Cylinder(const std::string& slot, Vec3 base, float radius, float he
     }
 }
 
-void Solids::Ball(const std::string& slot, Vec3 centre, float across, float tall, int sides) {
+void Solids::Ball(const std::string& slot, Vec3 centre, float across, float tall, int sides, Vec2 uv) {
     const int bands = std::max(4, sides / 2);
     // The normal of an ellipsoid at a point of it.
     const auto round = [&](Vec3 p) {
@@ -75,9 +78,9 @@ void Solids::Ball(const std::string& slot, Vec3 centre, float across, float tall
                 // The poles are points: a triangle, not a quad.
                 Vec3 p = band == 0 ? a : b, q = band == 0 ? b : c, r = band == 0 ? c : d;
                 if (glm::dot(glm::cross(q - p, r - p), (p + q + r) / 3.f - centre) < 0) std::swap(q, r);
-                sink.Triangle(slot, p, q, r, {0.5f, 0.5f});
+                sink.Triangle(slot, p, q, r, uv);
             } else {
-                Outward(sink, slot, a, b, c, d, centre);
+                Outward(sink, slot, a, b, c, d, centre, uv);
             }
             sink.SmoothLast(round);
         }
@@ -117,9 +120,9 @@ void Solids::Face(const std::string& slot, Vec3 centre, float turn, const std::v
 void StreetTree(Solids& solids, Vec3 at, float turn, const std::string& leaves) {
     solids.Cylinder("Bark", at, 0.16f, 3.2f, 5);
     const auto lean = [&](Vec3 offset) { return at + Turned(offset, turn); };
-    solids.Ball(leaves, lean({0, 4.4f, 0}), 1.9f, 3.0f, 8);
-    solids.Ball(leaves, lean({0.7f, 3.6f, 0.5f}), 1.3f, 2.0f, 6);
-    solids.Ball(leaves, lean({-0.6f, 5.1f, -0.3f}), 1.2f, 1.9f, 6);
+    solids.Ball("Leaves", lean({0, 4.4f, 0}), 1.9f, 3.0f, 8, Shade(leaves));
+    solids.Ball("Leaves", lean({0.7f, 3.6f, 0.5f}), 1.3f, 2.0f, 6, Shade(leaves));
+    solids.Ball("Leaves", lean({-0.6f, 5.1f, -0.3f}), 1.2f, 1.9f, 6, Shade(leaves));
 }
 
 void StreetLamp(Solids& solids, Vec3 at, float turn) {
@@ -134,17 +137,17 @@ void StreetSign(Solids& solids, Vec3 at, float turn, const std::string& face) {
     const auto [outline, cell] = FaceOf(face);
     solids.Cylinder("Metal", at, 0.04f, 2.7f, 6);
     const Vec3 middle = at + Vec3(0, SignHeight, 0);
-    solids.Box("SignBack", middle + Turned({0, 0, -0.04f}, turn), {0.2f, 0.2f, 0.03f}, turn);
-    // The back of the face is the plate, in grey; the face stands just in front of it.
+    solids.Box("Metal", middle + Turned({0, 0, -0.04f}, turn), {0.2f, 0.2f, 0.03f}, turn);
+    // The back of the face is a plate, in the post's colour; the face stands just in front of it.
     std::vector<Vec2> back(outline.rbegin(), outline.rend());
-    solids.Face("SignBack", middle + Turned({0, 0, -0.055f}, turn), turn + 180, back, Vec4(0.5f, 0.5f, 0.5f, 0.5f),
+    solids.Face("Metal", middle + Turned({0, 0, -0.055f}, turn), turn + 180, back, Vec4(0.5f, 0.5f, 0.5f, 0.5f),
                 SignHalf);
     solids.Face("SignFaces", middle + Turned({0, 0, -0.06f}, turn), turn, outline, cell, SignHalf);
 }
 
 void FarTree(Solids& solids, Vec3 at, const std::string& leaves) {
     solids.Cylinder("Bark", at, 0.18f, 3.2f, 3);
-    solids.Ball(leaves, at + Vec3(0, 4.4f, 0), 2.1f, 3.6f, 6);
+    solids.Ball("Leaves", at + Vec3(0, 4.4f, 0), 2.1f, 3.6f, 6, Shade(leaves));
 }
 
 void FarLamp(Solids& solids, Vec3 at) { solids.Cylinder("Metal", at, 0.07f, 5.6f, 3); }
