@@ -8,9 +8,11 @@
 #include "game/framework/loop/CoreUpdateManager.h"
 #include "game/gamestructure/GameStructureTypes.h"
 #include "game/levels/LevelTypes.h"
+#include "game/play/PlayTypes.h"
 #include "game/services/ServiceTypes.h"
 #include "game/shell/ShellTypes.h"
 #include "game/state/StateTypes.h"
+#include "game/vehicle/VehicleTypes.h"
 #include "kits/Kits.h"
 #include "providers/Answers.h"
 
@@ -25,6 +27,8 @@ void InstallGame(Engine& engine) {
     RegisterGameStructureTypes(engine.Types());
     RegisterServiceTypes(engine.Types());
     RegisterLevelTypes(engine.Types());
+    RegisterVehicleTypes(engine.Types());
+    RegisterPlayTypes(engine.Types());
     RegisterCatalogueTypes(engine.Types());
     RegisterShellTypes(engine.Types());
     RegisterCityTypes(engine.Types());

@@ -7,6 +7,7 @@
 #include "bake/Sounds.h"
 #include "bake/UiAssets.h"
 #include "bake/cars/Cars.h"
+#include "bake/cartemplates/CarTemplates.h"
 #include "bake/city/City.h"
 
 using namespace kerbside;
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         PlanSounds(bakery);
         PlanUiAssets(bakery);
         PlanArt(bakery);
+        PlanCarTemplates(bakery, argv[1]);
         PlanCarCatalogue(bakery);
         PlanCars(bakery);
         PlanCity(bakery);
