@@ -1,6 +1,6 @@
 // Draws every baked car from its front and rear three-quarters into one picture, to judge the fleet at a glance:
 //
-//     fleetsheet ASSETS-FOLDER SHEET.png [--far] [--large] [--only NAME...]
+//     fleetsheet ASSETS-FOLDER SHEET.png [--far] [--large] [--across CARS] [--only NAME...]
 //
 // Cars come in name order, two cells each, left to right; the names are printed in the same order.
 #include <filesystem>
@@ -21,7 +21,6 @@ namespace {
 
 glm::ivec2 Cell{360, 220};      ///< pixels; --large doubles it
 constexpr int Supersample = 2;  ///< drawn this much larger, then averaged, for smooth edges
-constexpr int CarsAcross = 4;
 constexpr float FieldOfView = 28 * DegToRad;
 
 Picture Shrunk(const Picture& big, int factor) {
@@ -85,10 +84,12 @@ private:
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        fmt::print(stderr, "usage: fleetsheet ASSETS-FOLDER SHEET.png [--far] [--large] [--only NAME...]\n");
+        fmt::print(stderr,
+                   "usage: fleetsheet ASSETS-FOLDER SHEET.png [--far] [--large] [--across CARS] [--only NAME...]\n");
         return 2;
     }
     bool far = false;
+    int carsAcross = 4;
     std::vector<std::string> only;
     for (int k = 3; k < argc; ++k) {
         const std::string_view option = argv[k];
@@ -96,6 +97,9 @@ int main(int argc, char** argv) {
             far = true;
         } else if (option == "--large") {
             Cell *= 2;
+            carsAcross = 1;
+        } else if (option == "--across" && k + 1 < argc) {
+            carsAcross = std::max(1, std::atoi(argv[++k]));
         } else if (option != "--only") {
             only.push_back(argv[k]);
         }
@@ -114,7 +118,7 @@ int main(int argc, char** argv) {
 
         const Window window({.headless = true});
         Studio studio;
-        const int across = std::min<int>(Cell.x > 400 ? 1 : CarsAcross, int(files.size()));
+        const int across = std::min<int>(carsAcross, int(files.size()));
         const int rows = (int(files.size()) + across - 1) / across;
         Picture sheet = Picture::Filled(across * 2 * Cell.x, rows * Cell.y, Colors::White);
         for (size_t k = 0; k < files.size(); ++k) {

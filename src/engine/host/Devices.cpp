@@ -20,13 +20,15 @@ void InstallDevices(Engine& engine) {
     engine.Add<Installation>(options);
     engine.Add<PrefStore>(options.data);
     engine.Add<Screen>();
+    if (options.windowWidth > 0) Screen::Resize(options.windowWidth, options.windowHeight);
+    InstallRendering(engine);
+    // A real run opens its window before any other device, so that a missing display is the one message it gives.
+    if (!options.headless) engine.Get<Renderer>().OpenWindow();
     InstallAnimation(engine);
     InstallAudio(engine);
     InstallPlatformServices(engine);
     InstallPhysics(engine);
-    if (options.windowWidth > 0) Screen::Resize(options.windowWidth, options.windowHeight);
     InstallUi(engine);
-    InstallRendering(engine);
     InstallControls(engine);
 }
 

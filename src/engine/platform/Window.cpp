@@ -25,6 +25,11 @@ bool FellBackToNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+/// Without a display named in the environment, asking SDL would only add the libraries' own complaints.
+bool NamesNoDisplay() {
+    return !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
 void AskForOpenGlEs3() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -48,6 +53,7 @@ void Window::Open(const WindowSettings& settings) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, settings.headless ? "offscreen" : nullptr,
                             settings.headless ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     if (settings.headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (!settings.headless && NamesNoDisplay()) throw StartupError("There is no display to open a window on");
     videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!videoStarted) FailToStart("There is no display to open a window on");
     if (!settings.headless && FellBackToNoDisplay()) throw StartupError("There is no display to open a window on");

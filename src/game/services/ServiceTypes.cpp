@@ -4,12 +4,15 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/services/FirebaseHelper.h"
 #include "game/services/GooglePlus.h"
+#include "game/services/VeskFirebaseRemoteConfig.h"
+#include "game/services/VeskPNSAndroid.h"
 #include "game/services/VeskAdHelper.h"
 
 namespace kerbside {
 
 void RegisterServiceTypes(TypeRegistry& types) {
-    types.Add<FirebaseHelper, VeskCrashLogging, VeskAppsFlyer, GooglePlus, VeskAdHelper>();
+    types.Add<FirebaseHelper, VeskCrashLogging, VeskAppsFlyer, GooglePlus, VeskFirebaseRemoteConfig, VeskPNSAndroid,
+              VeskPNSIOS, PNSManager, VeskAdHelper>();
 }
 
 }  // namespace kerbside

@@ -7,9 +7,12 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Installation.h"
 #include "engine/platform/Prefs.h"
+#include "game/catalogue/CarDynamicData.h"
+#include "game/framework/dialogs/DialogManager.h"
 #include "game/framework/localisation/GlobalLocalisation.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
+#include "game/levels/AcademyLevel.h"
 #include "game/services/GooglePlus.h"
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/state/EnumHelper.h"
@@ -25,7 +28,7 @@ constexpr int LastGameplayBucket = 60;
 constexpr int LastDailyRewardDay = 29;
 constexpr std::string_view ApplicationVersionText = "1.2";
 constexpr int FirstLevelsWithTheirOwnTimer = 3;
-constexpr std::string_view OwnedItAchievementKey = "ACH_Owned_it";
+constexpr std::string_view CommonCityScene = "Roadsign_City_Common";
 constexpr std::string_view ContentFolder = "/dynamic_values/tazu/android/1_4/";
 
 std::string InstallationText(std::string_view name) {
@@ -152,24 +155,20 @@ std::string VeskGameConstants::GetCurrentChapterFormattedString() {
     return Format("Chapter {0}:{1}", GetCurrentChapterName(), CurrentLevelNumber());
 }
 
-void VeskGameConstants::UnlockCar(const std::string& name) {
-    Log::Info("Unlocking Car {}", name);
-    PrefArrayCodec::SetBool(std::string(KEY_ISCARUNLOCKED) + name, true);
-    if (name != DefaultCar && !Prefs::Has(OwnedItAchievementKey)) {
-        GooglePlus::Achievement(ACH_Owned_it);
-        Prefs::SetInt(OwnedItAchievementKey, 0);
-    }
-    Prefs::Save();
-    if (isUnlockingCarUnlockColors() == 1) UnlockCarColors(name);
+std::string VeskGameConstants::GetCarCategoryForGarage() {
+    const Ref<CarDynamicData> catalogue = CarDynamicData::carDynamicData;
+    return EnumName(catalogue ? catalogue->GetCurrentCarCategory(CurrentCar()) : VehicleCategory::SUV);
 }
 
-void VeskGameConstants::UnlockCarColors(const std::string& carName) {
-    if (carName == DefaultCar && isUnlockingCarUnlockColors() == 0) return;
-    Log::Info("Unlocking Car Colors {}", carName);
-    for (const char* number : {"1", "2", "3"}) {
-        PrefArrayCodec::SetBool(carName + std::string(KEY_ISCOLORUNLOCKED) + number, true);
+std::vector<std::string> VeskGameConstants::CityPartsToLoad() {
+    std::vector<std::string> parts{std::string(CommonCityScene)};
+    const Level* selected = GameManager::IsActive() ? GameManager::Instance->Levels().Selected() : nullptr;
+    // A lesson with no parts of its own would leave nowhere to put its scene, so it gets the common one.
+    if (const auto* lesson = dynamic_cast<const AcademyLevel*>(selected); lesson && !lesson->MapParts().empty()) {
+        parts = lesson->MapParts();
     }
-    Prefs::Save();
+    parts.insert(parts.begin() + 1, LevelSceneToLoad);
+    return parts;
 }
 
 std::string VeskGameConstants::GetCurrentDate() { return Time::LocalDate().ToString("yyyy-MM-dd"); }
@@ -203,6 +202,17 @@ bool VeskGameConstants::DailyRewardAvailable() {
     const int day = Prefs::GetInt("currentDay", 0);
     Log::Info("Current day {}", day);
     return day <= LastDailyRewardDay && day >= 0 && static_cast<size_t>(day) < collected.size() && !collected[day];
+}
+
+void VeskGameConstants::ShowNoInternetPopup() {
+    if (!DialogManager::Instance) {
+        Log::Warning("No dialog manager in this scene to say that the internet is needed");
+        return;
+    }
+    DialogManager::Instance->Show({.templateName = "NoInternetPopup",
+                                   .titleKey = "NoInternetPopup.Title",
+                                   .textKey = "NoInternetPopup.Message",
+                                   .dialogButtons = DialogInstance::DialogButtonsType::Ok});
 }
 
 }  // namespace kerbside

@@ -53,9 +53,11 @@ public:
     /// "Chapter <world>:<level>"
     static std::string GetCurrentChapterFormattedString();
 
-    /// Marks the car owned, saves, and unlocks its colours too when the remote switch says so.
-    static void UnlockCar(const std::string& name);
-    static void UnlockCarColors(const std::string& carName);
+    /// The category name of the current car in the catalogue; "SUV" for a car it lacks.
+    static std::string GetCarCategoryForGarage();
+    /// The scenes of the selected level: its map parts (or "Roadsign_City_Common") with its own scene second.
+    static std::vector<std::string> CityPartsToLoad();
+    static std::string CommonCitySceneToLoad() { return CityPartsToLoad().front(); }
     /// Today's local date in a short, readable form.
     static std::string GetCurrentDate();
 
@@ -71,6 +73,9 @@ public:
     static bool DailyRewardAvailable();
     static std::string GetDailyReward(int) { return {}; }
     static std::string GetDailyRewardAlternate(int) { return {}; }
+
+    /// Tells the player that what they tried needs the internet. Needs the scene's DialogManager.
+    static void ShowNoInternetPopup();
 
     bool limitTracking = false;
 };

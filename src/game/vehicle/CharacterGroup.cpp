@@ -20,6 +20,7 @@ namespace {
 constexpr float GroundRise = 5;    ///< metres above a point that its ground ray starts
 constexpr float GroundReach = 10;  ///< metres of the ground ray
 constexpr float GroundLift = 0.1f;
+constexpr float EntryTimeout = 12;  ///< seconds from "Enter" after which everyone counts as in
 
 bool Bus() { return VeskGameConstants::CurrentCarCategory() == "BUS"; }
 
@@ -156,6 +157,12 @@ Task InGameCharacterSettings::VehicleEnter(float delay) {
     for (const Ref<Animator>& character : Characters)
         if (character->Owner().IsActive()) character->SetBool("Enter", true);
     isWaitingAtPark = false;
+    // A walk that never reaches the door must not leave the driver without controls.
+    Delay("EntryTimeout", EntryTimeout, [this] {
+        ToggleMesh(false);
+        CharacterGettingIn::count = 0;
+        GettingIn();
+    });
 }
 
 Task InGameCharacterSettings::VehicleExit() {
@@ -165,6 +172,7 @@ Task InGameCharacterSettings::VehicleExit() {
 }
 
 void InGameCharacterSettings::GettingIn() {
+    CancelDelayed("EntryTimeout");
     isWaitingAtPark = false;
     Root().SetLocalRotation(Quat(1, 0, 0, 0));
     StartCarCamera(0.5f);
@@ -292,6 +300,66 @@ void RandomStateSpeed::OnStateEnter(Animator& animator) {
 
 void PlayAnim::Describe(Type<PlayAnim>& type) {
     type.Field("isCheckpoint", &PlayAnim::isCheckpoint).Field("isParkticket", &PlayAnim::isParkticket);
+}
+
+}  // namespace kerbside
+
+namespace kerbside {
+
+void IK::Describe(Type<IK>& type) {
+    type.Field("ikActive", &IK::ikActive)
+        .Field("bodyObj", &IK::bodyObj)
+        .Field("leftFootObj", &IK::leftFootObj)
+        .Field("rightFootObj", &IK::rightFootObj)
+        .Field("leftHandObj", &IK::leftHandObj)
+        .Field("rightHandObj", &IK::rightHandObj)
+        .Field("lookAtObj", &IK::lookAtObj)
+        .Field("lookAtWeight", &IK::lookAtWeight);
+}
+
+void IK::OnStart() { avatar = Get<Animator>(); }
+
+void IK::OnAnimatorIk(int) {
+    if (!avatar) return;
+    IkTargets& ik = avatar->Ik();
+    struct Limb {
+        IkGoal goal;
+        Ref<Object>& object;
+        float position, rotation;
+    };
+    const Limb limbs[] = {{IkGoal::LeftFoot, leftFootObj, leftFootWeightPosition, leftFootWeightRotation},
+                          {IkGoal::RightFoot, rightFootObj, rightFootWeightPosition, rightFootWeightRotation},
+                          {IkGoal::LeftHand, leftHandObj, leftHandWeightPosition, leftHandWeightRotation},
+                          {IkGoal::RightHand, rightHandObj, rightHandWeightPosition, rightHandWeightRotation}};
+    if (ikActive) {
+        ik.lookAt = {lookAtObj ? lookAtObj->Position() : ik.lookAt.position, lookAtWeight, 0.3f, 0.6f, 1, 0.5f};
+        if (bodyObj) {
+            ik.bodyPosition = bodyObj->Position();
+            ik.bodyRotation = bodyObj->Rotation();
+        }
+        for (const Limb& limb : limbs) {
+            IkTargets::Goal& goal = ik[limb.goal];
+            goal.positionWeight = limb.position;
+            goal.rotationWeight = limb.rotation;
+            if (!limb.object) continue;
+            goal.position = limb.object->Position();
+            goal.rotation = limb.object->Rotation();
+        }
+        return;
+    }
+    ik.lookAt.weight = 0;
+    for (const Limb& limb : limbs) {
+        IkTargets::Goal& goal = ik[limb.goal];
+        goal.positionWeight = goal.rotationWeight = 0;
+        if (!limb.object) continue;
+        limb.object->SetPosition(goal.position);
+        limb.object->SetRotation(goal.rotation);
+    }
+    if (bodyObj) {
+        bodyObj->SetPosition(ik.bodyPosition);
+        bodyObj->SetRotation(ik.bodyRotation);
+    }
+    if (lookAtObj) lookAtObj->SetPosition(ik.bodyPosition + ik.bodyRotation * Vec3(0, 0.5f, 1));
 }
 
 }  // namespace kerbside

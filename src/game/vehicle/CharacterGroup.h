@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorIk.h"
 #include "engine/scene/Component.h"
 #include "game/vehicle/Characters.h"
 
@@ -100,6 +101,31 @@ public:
 
     bool isCheckpoint = false;
     bool isParkticket = false;
+};
+
+}  // namespace kerbside
+
+namespace kerbside {
+
+/// Guides a character's feet, hands, body and gaze to objects, or, switched off, puts the objects where the animation
+/// has them.
+class IK : public Component, public AnimatorIkHandler {
+public:
+    static void Describe(Type<IK>& type);
+
+    void OnAnimatorIk(int layer) override;
+
+    Ref<Animator> avatar;
+    bool ikActive = false;
+    Ref<Object> bodyObj, leftFootObj, rightFootObj, leftHandObj, rightHandObj, lookAtObj;
+    float leftFootWeightPosition = 1, leftFootWeightRotation = 1;
+    float rightFootWeightPosition = 1, rightFootWeightRotation = 1;
+    float leftHandWeightPosition = 1, leftHandWeightRotation = 1;
+    float rightHandWeightPosition = 1, rightHandWeightRotation = 1;
+    float lookAtWeight = 1;
+
+private:
+    void OnStart() override;
 };
 
 }  // namespace kerbside

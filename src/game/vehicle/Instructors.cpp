@@ -66,6 +66,8 @@ void InstantiateIntroCharacter::OnStart() {
     if (name == "FTeacher1Intro") IntroCharacter->SetLocalEuler({0, -10, 0});
     if (name == "FTeacher2Intro") IntroCharacter->SetLocalEuler({-10, 0, 0});
     if (name == "MVip1Intro") IntroCharacter->SetLocalPosition({0, -0.05f, 0});
+    if (CharacterCamera)
+        if (Ref<IK> ik = IntroCharacter->Get<IK>()) ik->lookAtObj = CharacterCamera;
 }
 
 Task InstantiateIntroCharacter::IntroAnimTest() {

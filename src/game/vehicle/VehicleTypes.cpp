@@ -6,6 +6,7 @@
 #include "game/vehicle/CameraHelpers.h"
 #include "game/vehicle/CarCameras.h"
 #include "game/vehicle/CarSoundSettings.h"
+#include "game/vehicle/CarSwap.h"
 #include "game/vehicle/Cars.h"
 #include "game/vehicle/CharacterGroup.h"
 #include "game/vehicle/Characters.h"
@@ -26,12 +27,13 @@ void RegisterVehicleTypes(TypeRegistry& types) {
     types.Add<Steering, Blinkers, DrivingButtons, BrakeButtonStatus, VehicleGUI, ControlEngineVolume, PlayerMove>();
     types.Add<CustomPlayerController, PlayerCarSpeedLimiter, AutoParking>();
     types.Add<CharacterManager, VehicleCharacterSettings, CharacterToggleMesh, InGameCharacterSettings,
-              PSCharacterAnimationSettings, PlayAnim>();
+              PSCharacterAnimationSettings, PlayAnim, IK>();
     types.Add<CharacterEntryTrigger, CharacterGettingIn, CharacterGettingOut, CharacterInGameSmb, RandomStateSpeed>();
     types.Add<AutoTransparent, ClearSight, ClearSightCars, GhostEffect, OcclusionGhosting, RearViewMirror, Map, Compass,
               DisplayPointer, TowardsCam, minimap>();
     types.Add<InstantiateIntroCharacter, CharacterIntroSmb, Instructor, InstructorGroup, InstructorData,
               InstructorScreen, LoadInstructorImage>();
+    types.Add<PlayerCarIntegration, SwitchCar, tempCar, AutoConnectJoint>();
     types.Add<CameraDuck, Chaser, CamFollw, CullingOffTrigger, ManualFreeLook, StopFreeLook, CamAutoStop, CamEffect>();
 }
 

@@ -158,12 +158,13 @@ protected:
         return files;
     }
 
-    LoopbackServer server;
     std::map<std::string, std::string> hosted;
     std::atomic<Serving> serving = Serving::Whole;
     std::mutex counting;
     std::map<std::string, int> requests;
     int manifestRequests = 0;
+    // Last, so that it stops before what its handlers use goes.
+    LoopbackServer server;
 };
 
 TEST_F(LevelPackManagerTest, FetchesACarWithItsDependencyAndLoadsItAgainAfterARestart) {

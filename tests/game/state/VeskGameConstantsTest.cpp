@@ -180,3 +180,23 @@ TEST_F(VeskGameConstantsWithGameTest, UnlockingCarsAndTheirColours) {
 
 }  // namespace
 }  // namespace kerbside
+
+namespace kerbside {
+namespace {
+
+TEST_F(VeskGameConstantsWithGameTest, PutsTheLessonsSceneSecondAmongItsCityParts) {
+    Vesk::LevelSceneToLoad = "Level_7";
+    EXPECT_EQ(Vesk::CityPartsToLoad(), (std::vector<std::string>{"Roadsign_City_Common", "Level_7"}));
+
+    Provide("Level/Level_2", "{type: AcademyLevel, MapParts: [A, B]}");
+    Provide("Level/Level_3", "{type: AcademyLevel, MapParts: []}");
+    Restart();
+    Build(R"(- {name: Game, GameManager: {LevelSetupMode: FromResources, NumberOfAutoCreatedLevels: 3}})");
+    GameManager::Instance->Levels().SetSelected(2);
+    EXPECT_EQ(Vesk::CityPartsToLoad(), (std::vector<std::string>{"A", "Level_7", "B"}));
+    GameManager::Instance->Levels().SetSelected(3);
+    EXPECT_EQ(Vesk::CityPartsToLoad(), (std::vector<std::string>{"Roadsign_City_Common", "Level_7"}));
+}
+
+}  // namespace
+}  // namespace kerbside

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/FileIo.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -8,6 +9,8 @@
 #include "game/catalogue/CarTypeData.h"
 #include "game/vehicle/CarCameras.h"
 #include "game/vehicle/Cars.h"
+#include "game/vehicle/CharacterGroup.h"
+#include "game/vehicle/Characters.h"
 #include "game/vehicle/VehicleControl.h"
 #include "support/SceneTest.h"
 
@@ -80,6 +83,30 @@ TEST_F(CarCamerasTest, FramesALongVehicleFromFurtherBackAndHigher) {
     const Vec3 behind = Car().Position() - Camera().Position();
     EXPECT_GT(Length(Flat(behind)), 11) << "the whole bus is in view";
     EXPECT_GT(Camera().Position().y - Car().Position().y, 4);
+}
+
+TEST_F(CarCamerasTest, TheRidersWalkToTheDoorAndGetInWhileTheCameraWatchesFromTheSide) {
+    BuildStreet("ts_sed_007");
+    Build("- {name: Characters, CharacterManager: {InGameCharacter: \"res:people/InGameCharacters\"}}",
+          LoadMode::Additive);
+    VehicleCharacterSettings& seats = The<VehicleCharacterSettings>("Car");
+    seats.InstantiateCharacterInGame();
+    ASSERT_TRUE(seats._characterManager);
+    StepSeconds(0.6f);  // the group wakes its animators
+    The<CharacterManager>("Characters").CheckForCharacterAnimation();
+    StepSeconds(2.8f);
+    Keep("riders-walking.png");
+    InGameCharacterSettings& group = *seats._characterManager;
+    const Vec3 door = seats.DoorWorldPos();
+    for (const Ref<Animator>& rider : group.Characters)
+        EXPECT_LT(Distance(Flat(rider->Owner().Position()), Flat(door)), 1.5f)
+            << rider->Owner().Name() << " nears the door";
+    StepSeconds(6);
+    for (const Ref<Animator>& rider : group.Characters) {
+        const Ref<CharacterToggleMesh> meshes = rider->Owner().Get<CharacterToggleMesh>();
+        EXPECT_FALSE(meshes->meshes.front()->IsActiveSelf()) << rider->Owner().Name() << " is in the car";
+    }
+    EXPECT_EQ(CarCameras::instance->yawAngle, 0) << "the camera has swung behind the car";
 }
 
 TEST_F(CarCamerasTest, CycleButtonStepsTheStoredViewAndTellsTheCar) {

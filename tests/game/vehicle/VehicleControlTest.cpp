@@ -13,12 +13,14 @@ public:
     static void Describe(Type<StepRecorder>&) {}
     std::vector<float> throttle;
     std::vector<std::pair<float, float>> frontTorques;  ///< motor, brake
+    std::vector<float> frontGrip;                       ///< forward stiffness
 
 private:
     void OnPhysicsStep() override {
         const VehicleControl& car = *Get<VehicleControl>();
         throttle.push_back(car.accel);
         frontTorques.emplace_back(car.Wheels()[0].collider->motorTorque, car.Wheels()[0].collider->brakeTorque);
+        frontGrip.push_back(car.Wheels()[0].collider->forwardFriction.stiffness);
     }
 };
 
@@ -106,10 +108,11 @@ TEST_F(VehicleControlTest, AHandBrakeFromTheFirstStepKeepsTheGripFinite) {
 - {{name: Street, tag: Street, MeshCollider: {{vertices: [[-50, 0, -50], [-50, 0, 50], [50, 0, 50], [50, 0, -50]], indices: [0, 1, 2, 0, 2, 3]}}}}
 - {{name: Car, from: CarsPrefab/ts_sed_007}}
 )"));
+    StepRecorder& recorder = Recorder();
     Car().CarHandBrake(true);
     StepSeconds(2);
-    for (const WheelComponent& wheel : Car().Wheels())
-        EXPECT_TRUE(std::isfinite(wheel.collider->forwardFriction.stiffness)) << wheel.wheel->Name();
+    ASSERT_FALSE(recorder.frontGrip.empty());
+    for (const float grip : recorder.frontGrip) EXPECT_TRUE(std::isfinite(grip));
     EXPECT_TRUE(std::isfinite(Named("Car").Position().y));
     EXPECT_LT(Distance(Named("Car").Position(), Vec3(0)), 0.3f);
 }

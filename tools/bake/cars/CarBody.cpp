@@ -17,9 +17,12 @@ std::vector<Vec3> FullRing(const HalfRing& half, float z) {
 /// The index in the half ring of a full ring's column.
 size_t HalfIndex(size_t column, size_t halfCount) { return column < halfCount ? column : 2 * halfCount - 2 - column; }
 
-/// Whether paint at this place takes the car's decal instead: stripes, a side band or a checked band.
-bool IsDecal(const CarTrim& trim, const HalfRing& half, size_t k, Vec3 centre, size_t row, float width) {
-    const bool onSide = k >= half.sideFrom && k < half.sideTo;
+/// Whether paint at this place takes the car's decal instead: stripes, a side band or a checked band. Bands stop at
+/// the wheel arches, where the side is cut short and a band would step.
+bool IsDecal(const CarFrame& frame, const HalfRing& half, size_t k, Vec3 centre, size_t row) {
+    const CarTrim& trim = frame.described.trim;
+    const float width = frame.described.size.width;
+    const bool onSide = k >= half.sideFrom && k < half.sideTo && frame.ArchTop(centre.z) == 0;
     const bool onTop = k > half.sideTo;
     const float sideLow = half.points[half.sideFrom].y, sideHigh = half.points[half.sideTo].y;
     const float up = (centre.y - sideLow) / std::max(sideHigh - sideLow, 0.01f);
@@ -66,25 +69,24 @@ size_t SegmentOf(size_t j, size_t halfCount) { return std::min(HalfIndex(j, half
 
 /// Which paint a quad of the lower body takes.
 std::string BodySlot(const CarFrame& frame, const Loft& loft, size_t i, size_t j) {
-    const CarSpec& spec = frame.spec;
+    const CarDescription& described = frame.described;
     const HalfRing& half = loft.halves[i];
     const size_t k = SegmentOf(j, half.points.size());
     const Vec3 centre = (loft.grid[i][j] + loft.grid[i + 1][j + 1]) * 0.5f;
     const float station = frame.StationAt(centre.z);
-    const BodyProfile::Cabin& cabin = spec.body.cabin;
+    const BodyProfile::Cabin& cabin = described.body.cabin;
     // The deck inside the glasshouse is the cabin floor seen through the windows.
     const bool inCabin = station > cabin.screen && station < cabin.tail;
     if (inCabin && k + 3 >= half.points.size()) return "Interior";
     if (k < half.sideFrom) return "Trim";
-    const bool clad = spec.trim.arches == "trim" || spec.trim.arches == "flares";
+    const bool clad = described.trim.arches == "trim" || described.trim.arches == "flares";
     if (clad && k == half.sideFrom) return "Trim";
-    if (IsDecal(spec.trim, half, k, centre, i, spec.size.width)) return "Decal";
+    if (IsDecal(frame, half, k, centre, i)) return "Decal";
     return "Paint";
 }
 
 void AddDoors(const CarFrame& frame, CarModel& model, const Loft& loft, const std::vector<float>& zs, float frontZ,
               float backZ) {
-    const CarSpec& spec = frame.spec;
     for (const int side : {0, 1}) {
         const float sign = side == 1 ? 1.f : -1.f;
         MeshBuilder::Grid grid;
@@ -113,7 +115,7 @@ void AddDoors(const CarFrame& frame, CarModel& model, const Loft& loft, const st
             [&](size_t i, size_t j) {
                 const Vec3 centre = (grid[i][j] + grid[i + 1][j + 1]) * 0.5f + hinge;
                 const HalfRing& at = loft.halves[rows[i]];
-                return IsDecal(spec.trim, at, at.sideFrom + j, centre, rows[i], spec.size.width) ? "Decal" : "Paint";
+                return IsDecal(frame, at, at.sideFrom + j, centre, rows[i]) ? "Decal" : "Paint";
             },
             [sign](Vec3) { return Vec3(sign, 0, 0); });
         if (frame.detail.small) {
@@ -127,7 +129,7 @@ void AddDoors(const CarFrame& frame, CarModel& model, const Loft& loft, const st
 constexpr float WallThickness = 0.05f;  ///< m
 
 void AddHollow(const CarFrame& frame, CarModel& model, const ShapeBlock& block, float front, float back) {
-    const CarSize& size = frame.spec.size;
+    const CarSize& size = frame.described.size;
     const float half = size.width / 2 * (1 - block.inset), low = block.bottom * size.height,
                 high = block.top * size.height;
     const float middle = (front + back) / 2, length = front - back, t = WallThickness;
@@ -141,12 +143,12 @@ void AddHollow(const CarFrame& frame, CarModel& model, const ShapeBlock& block, 
 }  // namespace
 
 void AddBody(const CarFrame& frame, CarModel& model) {
-    const CarSpec& spec = frame.spec;
+    const CarDescription& described = frame.described;
     const float frontArchBack = frame.Hub(true, true).z - frame.ArchRadius(true);
-    const float doorFront = spec.body.doorFrom >= 0 ? frame.ZAt(spec.body.doorFrom) : frontArchBack - DoorGap;
+    const float doorFront = described.body.doorFrom >= 0 ? frame.ZAt(described.body.doorFrom) : frontArchBack - DoorGap;
     const float rearArchFront = frame.Hub(false, true).z + frame.ArchRadius(false);
     const float doorBack =
-        std::max(doorFront - spec.body.doorLength, spec.body.doorFrom >= 0 ? -1e9f : rearArchFront + 0.03f);
+        std::max(doorFront - described.body.doorLength, described.body.doorFrom >= 0 ? -1e9f : rearArchFront + 0.03f);
 
     const std::vector<float> zs = frame.Stations({doorFront, doorBack});
     std::vector<Section> sections;
@@ -154,14 +156,14 @@ void AddBody(const CarFrame& frame, CarModel& model) {
     const Loft loft = LoftOf(frame, sections);
     model.body.Surface(
         loft.grid, [&](size_t i, size_t j) { return BodySlot(frame, loft, i, j); },
-        AwayFromAxis(spec.size.height * 0.4f), true);
+        AwayFromAxis(described.size.height * 0.4f), true);
     AddCaps(model.body, loft, "Paint");
     AddDoors(frame, model, loft, zs, doorFront, doorBack);
 }
 
 void AddBlocks(const CarFrame& frame, CarModel& model) {
-    const CarSpec& spec = frame.spec;
-    for (const ShapeBlock& block : spec.body.blocks) {
+    const CarDescription& described = frame.described;
+    for (const ShapeBlock& block : described.body.blocks) {
         const float front = frame.ZAt(block.from), back = frame.ZAt(block.to);
         if (block.hollow) {
             AddHollow(frame, model, block, front, back);
@@ -181,7 +183,7 @@ void AddBlocks(const CarFrame& frame, CarModel& model) {
         // Stations over the arches, so that a block clears the wheels as the body does.
         for (const bool frontAxle : {true, false}) {
             const float hub = frame.Hub(frontAxle, true).z, reach = frame.ArchRadius(frontAxle);
-            if (block.bottom * spec.size.height > frame.WheelRadius(frontAxle) + reach) continue;
+            if (block.bottom * described.size.height > frame.WheelRadius(frontAxle) + reach) continue;
             const int count = std::max(frame.detail.archSections / 2, 2);
             for (int k = 0; k <= count; ++k) {
                 const float z = hub - reach * std::cos(Pi * float(k) / float(count));
@@ -195,26 +197,26 @@ void AddBlocks(const CarFrame& frame, CarModel& model) {
             const float inset = radius - std::sqrt(std::max(radius * radius - d * d, 0.f));
             Section s;
             s.z = z;
-            s.halfWidth = spec.size.width / 2 * (1 - block.inset) - inset;
-            s.bottom = std::max(block.bottom * spec.size.height, frame.ArchTop(z)) + inset;
-            s.top = block.top * spec.size.height - inset;
+            s.halfWidth = described.size.width / 2 * (1 - block.inset) - inset;
+            s.bottom = std::max(block.bottom * described.size.height, frame.ArchTop(z)) + inset;
+            s.top = block.top * described.size.height - inset;
             s.bottom = std::min(s.bottom, s.top - 0.04f);
             s.tumble = 0.01f * s.halfWidth;
             s.shoulder = std::min(block.round, (s.top - s.bottom) * 0.3f);
+            s.middle = s.top;
             sections.push_back(s);
         }
-        const Loft loft = LoftOf(frame, sections, block.slot != "Paint" || spec.trim.stripes == "none");
+        const Loft loft = LoftOf(frame, sections, block.slot != "Paint" || described.trim.stripes == "none");
         model.body.Surface(
             loft.grid,
             [&](size_t i, size_t j) {
                 const HalfRing& half = loft.halves[i];
                 const size_t k = SegmentOf(j, half.points.size());
                 const Vec3 centre = (loft.grid[i][j] + loft.grid[i + 1][j + 1]) * 0.5f;
-                if (block.slot == "Paint" && IsDecal(spec.trim, half, k, centre, i, spec.size.width))
-                    return std::string("Decal");
+                if (block.slot == "Paint" && IsDecal(frame, half, k, centre, i)) return std::string("Decal");
                 return block.slot;
             },
-            AwayFromAxis((block.bottom + block.top) * 0.5f * spec.size.height), true);
+            AwayFromAxis((block.bottom + block.top) * 0.5f * described.size.height), true);
         AddCaps(model.body, loft, block.slot);
     }
 }

@@ -3,9 +3,13 @@
 //     <name>              the root, on the ground midway between the axles, facing +Z
 //       Body              the shell, in slots Paint, Decal, Glass, Trim, Chrome, Interior, LampFront, LampRear,
 //                         BlinkerLeft, BlinkerRight and, where fitted, Beacon
-//       DoorLeft, DoorRight         door panels, each node at its hinge
+//       DoorLeft, DoorRight         door panels in Paint (and Decal), each node at its hinge; a door opens about Y
 //       WheelFL, WheelFR, WheelRL, WheelRR   at the hubs; the first child, RimMount, holds the rim and tyre
+//                         (Chrome, Trim, Tyre) and turns about X
 //       SpoilerAnchor, LampFrontLeft, LampFrontRight, LampRearLeft, LampRearRight, SeatDriver, SeatPassenger
+//                         empties; the driver sits on the left
+//
+// Lamps and blinkers carry their lit colour as emission, for the game to switch. The far model is one node, Far.
 #include "bake/cars/CarFile.h"
 
 #include <sstream>
@@ -21,9 +25,9 @@ struct Finish {
     float roughness = 0.6f, metallic = 0;
 };
 
-Finish FinishOf(const CarSpec& spec, const std::string& slot) {
-    if (slot == "Paint") return {spec.paint, Colors::Black, 0.12f, 0.2f};
-    if (slot == "Decal") return {spec.trim.stripeColor, Colors::Black, 0.15f, 0.1f};
+Finish FinishOf(const CarDescription& described, const std::string& slot) {
+    if (slot == "Paint") return {described.paint, Colors::Black, 0.12f, 0.2f};
+    if (slot == "Decal") return {described.trim.stripeColor, Colors::Black, 0.15f, 0.1f};
     if (slot == "Glass") return {Color{0.07f, 0.09f, 0.12f, 0.8f}, Colors::Black, 0.0f};
     if (slot == "Trim") return {Color{0.07f, 0.07f, 0.08f}, Colors::Black, 0.6f};
     if (slot == "Chrome") return {Color{0.82f, 0.83f, 0.85f}, Colors::Black, 0.05f, 1};
@@ -31,24 +35,25 @@ Finish FinishOf(const CarSpec& spec, const std::string& slot) {
     if (slot == "Interior") return {Color{0.16f, 0.15f, 0.14f}, Colors::Black, 0.9f};
     if (slot == "LampFront") return {Color{0.78f, 0.8f, 0.82f}, Color{1, 0.97f, 0.9f}, 0.05f};
     if (slot == "LampRear") return {Color{0.6f, 0.05f, 0.05f}, Color{1, 0.08f, 0.05f}, 0.05f};
-    if (slot == "Beacon") return {spec.trim.beaconColor, spec.trim.beaconColor, 0.05f};
+    if (slot == "Beacon") return {described.trim.beaconColor, described.trim.beaconColor, 0.05f};
     return {Color{0.95f, 0.55f, 0.08f}, Color{1, 0.55f, 0.05f}, 0.05f};  // the blinkers
 }
 
 class GltfWriter {
 public:
-    explicit GltfWriter(const CarSpec& spec) : spec(spec) {
+    explicit GltfWriter(const CarDescription& described) : described(described) {
         model.asset.version = "2.0";
         model.asset.generator = "Kerbside bake";
         model.buffers.emplace_back();
     }
 
-    int AddMesh(const std::string& name, const MeshBuilder& mesh) {
+    /// `placed` is where the mesh's node sits in the car, so that its texture coordinates line up with the body's.
+    int AddMesh(const std::string& name, const MeshBuilder& mesh, Vec3 placed = Vec3(0)) {
         tinygltf::Mesh gltfMesh;
         gltfMesh.name = name;
         for (const MeshBuilder::Part& part : mesh.Parts()) {
             if (part.indices.empty()) continue;
-            std::vector<float> positions, normals;
+            std::vector<float> positions, normals, uvs;
             Vec3 low(1e9f), high(-1e9f);
             for (const MeshCorner& corner : part.corners) {
                 // glTF is right-handed: mirroring X also turns our clockwise fronts anticlockwise.
@@ -57,6 +62,9 @@ public:
                 high = glm::max(high, p);
                 positions.insert(positions.end(), {p.x, p.y, p.z});
                 normals.insert(normals.end(), {-corner.normal.x, corner.normal.y, corner.normal.z});
+                // Seen from the side, the car spans the texture once, so a livery can be painted on.
+                const Vec3 inCar = corner.position + placed;
+                uvs.insert(uvs.end(), {0.5f + inCar.z / described.size.length, 1 - inCar.y / described.size.height});
             }
             tinygltf::Primitive primitive;
             primitive.mode = TINYGLTF_MODE_TRIANGLES;
@@ -67,6 +75,9 @@ public:
             model.accessors[primitive.attributes["POSITION"]].maxValues = {high.x, high.y, high.z};
             primitive.attributes["NORMAL"] =
                 AddAccessor(normals.data(), normals.size() * 4, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3,
+                            part.corners.size(), TINYGLTF_TARGET_ARRAY_BUFFER);
+            primitive.attributes["TEXCOORD_0"] =
+                AddAccessor(uvs.data(), uvs.size() * 4, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC2,
                             part.corners.size(), TINYGLTF_TARGET_ARRAY_BUFFER);
             primitive.indices =
                 AddAccessor(part.indices.data(), part.indices.size() * 4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
@@ -125,7 +136,7 @@ private:
         for (size_t k = 0; k < model.materials.size(); ++k) {
             if (model.materials[k].name == slot) return int(k);
         }
-        const kerbside::Finish finish = FinishOf(spec, slot);
+        const kerbside::Finish finish = FinishOf(described, slot);
         tinygltf::Material material;
         material.name = slot;
         material.pbrMetallicRoughness.baseColorFactor = {finish.color.r, finish.color.g, finish.color.b,
@@ -138,18 +149,20 @@ private:
         return int(model.materials.size()) - 1;
     }
 
-    const CarSpec& spec;
+    const CarDescription& described;
     tinygltf::Model model;
 };
 
 constexpr const char* WheelNames[2][2] = {{"WheelFL", "WheelFR"}, {"WheelRL", "WheelRR"}};
 
-std::string WriteNear(const CarSpec& spec, const CarFrame& frame, const CarModel& car) {
-    GltfWriter writer(spec);
-    const int root = writer.AddNode(spec.name, Vec3(0));
+std::string WriteNear(const CarDescription& described, const CarFrame& frame, const CarModel& car) {
+    GltfWriter writer(described);
+    const int root = writer.AddNode(described.name, Vec3(0));
     writer.AddChild(root, writer.AddNode("Body", Vec3(0), writer.AddMesh("Body", car.body)));
-    writer.AddChild(root, writer.AddNode("DoorLeft", car.hinges[0], writer.AddMesh("DoorLeft", car.doors[0])));
-    writer.AddChild(root, writer.AddNode("DoorRight", car.hinges[1], writer.AddMesh("DoorRight", car.doors[1])));
+    writer.AddChild(root,
+                    writer.AddNode("DoorLeft", car.hinges[0], writer.AddMesh("DoorLeft", car.doors[0], car.hinges[0])));
+    writer.AddChild(
+        root, writer.AddNode("DoorRight", car.hinges[1], writer.AddMesh("DoorRight", car.doors[1], car.hinges[1])));
     for (const int axle : {0, 1}) {
         for (const int side : {0, 1}) {
             const int wheel = writer.AddNode(WheelNames[axle][side], frame.Hub(axle == 0, side == 1));
@@ -170,8 +183,8 @@ std::string Hex(Color c) {
     return fmt::format("#{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b));
 }
 
-Node DataOf(const CarSpec& spec, const CarFrame& frame, size_t nearTriangles, size_t farTriangles) {
-    const CarSize& s = spec.size;
+Node DataOf(const CarDescription& described, const CarFrame& frame, size_t nearTriangles, size_t farTriangles) {
+    const CarSize& s = described.size;
     Node::Map wheels;
     for (const int axle : {0, 1}) {
         for (const int side : {0, 1})
@@ -179,11 +192,11 @@ Node DataOf(const CarSpec& spec, const CarFrame& frame, size_t nearTriangles, si
     }
     const float colliderBottom = s.rideHeight + 0.05f;
     return Node::Map{
-        {"name", spec.name},
-        {"displayName", spec.displayName},
-        {"category", spec.category},
-        {"body", spec.bodyName},
-        {"paint", Hex(spec.paint)},
+        {"name", described.name},
+        {"displayName", described.displayName},
+        {"category", described.category},
+        {"body", described.bodyName},
+        {"paint", Hex(described.paint)},
         {"size", Node::Map{{"length", s.length},
                            {"width", s.width},
                            {"height", s.height},
@@ -199,12 +212,13 @@ Node DataOf(const CarSpec& spec, const CarFrame& frame, size_t nearTriangles, si
         {"collider", Node::Map{{"centre", List3({0, (colliderBottom + s.height) / 2, (frame.noseZ + frame.tailZ) / 2})},
                                {"size", List3({s.width, s.height - colliderBottom, s.length})}}},
         {"triangles", Node::Map{{"near", nearTriangles}, {"far", farTriangles}}},
-        {"files", Node::Map{{"near", "cars/" + spec.name + ".glb"}, {"far", "cars/" + spec.name + "_far.glb"}}}};
+        {"files",
+         Node::Map{{"near", "cars/" + described.name + ".glb"}, {"far", "cars/" + described.name + "_far.glb"}}}};
 }
 
 }  // namespace
 
-BakedCar BakeCar(const CarSpec& spec) {
+BakedCar BakeCar(const CarDescription& described) {
     const Detail near;
     const Detail far{.sideRows = 1,
                      .shoulderPoints = 1,
@@ -214,17 +228,17 @@ BakedCar BakeCar(const CarSpec& spec) {
                      .glassSections = 8,
                      .wheelSides = 10,
                      .small = false};
-    const CarFrame nearFrame(spec, near), farFrame(spec, far);
+    const CarFrame nearFrame(described, near), farFrame(described, far);
     const CarModel nearCar = MakeCarModel(nearFrame), farCar = MakeCarModel(farFrame);
     const MeshBuilder farMesh = farCar.Merged(farFrame);
 
     BakedCar baked;
-    baked.near = WriteNear(spec, nearFrame, nearCar);
-    GltfWriter farWriter(spec);
-    const int root = farWriter.AddNode(spec.name, Vec3(0));
+    baked.near = WriteNear(described, nearFrame, nearCar);
+    GltfWriter farWriter(described);
+    const int root = farWriter.AddNode(described.name, Vec3(0));
     farWriter.AddChild(root, farWriter.AddNode("Far", Vec3(0), farWriter.AddMesh("Far", farMesh)));
     baked.far = farWriter.Finish(root);
-    baked.data = DataOf(spec, nearFrame, nearCar.TriangleCount(), farMesh.TriangleCount());
+    baked.data = DataOf(described, nearFrame, nearCar.TriangleCount(), farMesh.TriangleCount());
     return baked;
 }
 

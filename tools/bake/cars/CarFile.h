@@ -12,6 +12,6 @@ struct BakedCar {
 };
 
 /// Lofts a car and writes it out. Throws ContentError for a description that cannot be built.
-BakedCar BakeCar(const CarSpec& spec);
+BakedCar BakeCar(const CarDescription& described);
 
 }  // namespace kerbside

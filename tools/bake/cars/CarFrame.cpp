@@ -5,23 +5,26 @@
 namespace kerbside {
 namespace {
 
-constexpr float TuckUnder = 0.04f;   ///< the sill sits in from the widest point, fraction of the half-width
-constexpr float SideBulge = 0.025f;  ///< the side swells out by this fraction of the half-width
-constexpr float BottomEdge = 0.05f;  ///< m, radius of the sill's edge
+constexpr float TuckUnder = 0.04f;      ///< the sill sits in from the widest point, fraction of the half-width
+constexpr float SideBulge = 0.025f;     ///< the side swells out by this fraction of the half-width
+constexpr float BottomEdge = 0.05f;     ///< m, radius of the sill's edge
+constexpr float DeepestValley = 0.1f;   ///< m, how far a bonnet may sit below the wings either side of it
+constexpr float WingThickness = 0.06f;  ///< m, of the body over the top of a wheel arch
 
 }  // namespace
 
-CarFrame::CarFrame(const CarSpec& carSpec, const Detail& cut) : spec(carSpec), detail(cut) {
-    noseZ = spec.size.wheelbase / 2 + spec.body.axle * spec.size.length;
-    tailZ = noseZ - spec.size.length;
+CarFrame::CarFrame(const CarDescription& carSpec, const Detail& cut) : described(carSpec), detail(cut) {
+    noseZ = described.size.wheelbase / 2 + described.body.axle * described.size.length;
+    tailZ = noseZ - described.size.length;
 }
 
 Vec3 CarFrame::Hub(bool front, bool right) const {
-    return {(right ? 0.5f : -0.5f) * spec.size.track, WheelRadius(front), (front ? 0.5f : -0.5f) * spec.size.wheelbase};
+    return {(right ? 0.5f : -0.5f) * described.size.track, WheelRadius(front),
+            (front ? 0.5f : -0.5f) * described.size.wheelbase};
 }
 
 float CarFrame::EndInset(float z) const {
-    const float radius = spec.body.round;
+    const float radius = described.body.round;
     const float fromEnd = std::min(noseZ - z, z - tailZ);
     if (radius <= 0 || fromEnd >= radius) return 0;
     const float d = radius - std::max(fromEnd, 0.f);
@@ -39,22 +42,27 @@ float CarFrame::ArchTop(float z) const {
 }
 
 Section CarFrame::At(float z) const {
-    const CarSize& size = spec.size;
+    const CarSize& size = described.size;
     const float station = std::clamp(StationAt(z), 0.f, 1.f);
     Section s;
     s.z = z;
-    s.halfWidth = spec.body.plan.At(station) * size.width / 2;
-    s.top = spec.body.top.At(station) * size.height;
-    s.bottom = size.rideHeight + spec.body.bottom.At(station) * size.height;
-    s.bottom = std::max(s.bottom, ArchTop(z));
+    s.halfWidth = described.body.plan.At(station) * size.width / 2;
+    s.top = described.body.top.At(station) * size.height;
+    s.bottom = size.rideHeight + described.body.bottom.At(station) * size.height;
+    // The wings swell over the wheels wherever the bonnet or deck would come too close to them.
+    // The bonnet between them may stay a little lower.
+    const float arch = ArchTop(z), bonnet = s.top;
+    s.bottom = std::max(s.bottom, arch);
+    if (arch > 0) s.top = std::max(s.top, arch + WingThickness);
     const float inset = EndInset(z);
     s.halfWidth -= inset;
     s.top -= inset * 0.5f;
     s.bottom += inset * 0.5f;
     s.top = std::max(s.top, s.bottom + 0.04f);
+    s.middle = std::clamp(bonnet - inset * 0.5f, std::max(s.top - DeepestValley, s.bottom + 0.04f), s.top);
     const float height = s.top - s.bottom;
-    s.tumble = spec.body.tumble * s.halfWidth;
-    s.shoulder = std::min(spec.body.shoulder * height, (s.halfWidth - s.tumble) * 0.8f);
+    s.tumble = described.body.tumble * s.halfWidth;
+    s.shoulder = std::min(described.body.shoulder * height, (s.halfWidth - s.tumble) * 0.8f);
     return s;
 }
 
@@ -85,8 +93,8 @@ HalfRing CarFrame::Ring(const Section& s, bool plain) const {
     }
     const float crown = 0.015f * s.halfWidth;
     p.push_back({topSide - s.shoulder, s.top});
-    p.push_back({(topSide - s.shoulder) * 0.5f, s.top + crown * 0.75f});
-    p.push_back({0, s.top + crown});
+    p.push_back({(topSide - s.shoulder) * 0.5f, (s.top + s.middle) * 0.5f + crown * 0.75f});
+    p.push_back({0, s.middle + crown});
     return ring;
 }
 
@@ -105,7 +113,7 @@ float CarFrame::HalfWidthAt(const Section& section, float y) const {
 
 float CarFrame::EndSurface(bool front, float x, float y) const {
     const float step = 0.005f, end = front ? noseZ : tailZ, inward = front ? -1.f : 1.f;
-    for (float d = 0; d < spec.size.length / 2; d += step) {
+    for (float d = 0; d < described.size.length / 2; d += step) {
         const float z = end + inward * d;
         if (HalfWidthAt(At(z), y) >= std::abs(x)) return z;
     }
@@ -121,7 +129,7 @@ Vec3 CarFrame::EndNormal(bool front, float x, float y) const {
 
 std::vector<float> CarFrame::Stations(const std::vector<float>& extra) const {
     std::set<float> zs;
-    const float length = spec.size.length;
+    const float length = described.size.length;
     for (int k = 0; k <= detail.baseSections; ++k) zs.insert(tailZ + length * float(k) / float(detail.baseSections));
     for (const bool front : {true, false}) {
         const float hub = Hub(front, true).z, reach = ArchRadius(front);
@@ -130,7 +138,7 @@ std::vector<float> CarFrame::Stations(const std::vector<float>& extra) const {
             zs.insert(hub - reach * std::cos(angle));
         }
     }
-    const float radius = spec.body.round;
+    const float radius = described.body.round;
     for (int k = 1; k < detail.endSections; ++k) {
         const float d = radius * (1 - std::cos(Pi / 2 * float(k) / float(detail.endSections)));
         zs.insert(noseZ - d);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/cars/CarSpec.h"
+#include "bake/cars/CarDescription.h"
 
 namespace kerbside {
 
@@ -21,6 +21,7 @@ struct Section {
     float z = 0;
     float halfWidth = 0;  ///< at the widest, just below the shoulder
     float bottom = 0, top = 0;
+    float middle = 0;    ///< the top at the middle, which between raised wings lies lower than at the edges
     float tumble = 0;    ///< how far the top edge leans in
     float shoulder = 0;  ///< radius
 };
@@ -34,17 +35,17 @@ struct HalfRing {
 /// The car's body in metres: the origin on the ground midway between the axles, +Z forward, +X right.
 class CarFrame {
 public:
-    CarFrame(const CarSpec& spec, const Detail& detail);
+    CarFrame(const CarDescription& described, const Detail& detail);
 
-    const CarSpec& spec;
+    const CarDescription& described;
     const Detail& detail;
     float noseZ = 0, tailZ = 0;
 
-    float ZAt(float station) const { return noseZ - station * spec.size.length; }
-    float StationAt(float z) const { return (noseZ - z) / spec.size.length; }
+    float ZAt(float station) const { return noseZ - station * described.size.length; }
+    float StationAt(float z) const { return (noseZ - z) / described.size.length; }
     Vec3 Hub(bool front, bool right) const;
-    float WheelRadius(bool front) const { return front ? spec.size.wheelRadius : spec.size.rearWheelRadius; }
-    float ArchRadius(bool front) const { return WheelRadius(front) * spec.body.arch; }
+    float WheelRadius(bool front) const { return front ? described.size.wheelRadius : described.size.rearWheelRadius; }
+    float ArchRadius(bool front) const { return WheelRadius(front) * described.body.arch; }
 
     Section At(float z) const;
     /// The lowest a body may come at z without covering a wheel: the top of its arch, or 0 away from the wheels.
@@ -61,7 +62,7 @@ public:
     std::vector<float> Stations(const std::vector<float>& extra) const;
     /// The height of the belt, where the glass begins, at z.
     float Belt(float z) const { return At(z).top; }
-    float RoofY() const { return spec.body.cabin.height * spec.size.height; }
+    float RoofY() const { return described.body.cabin.height * described.size.height; }
     float EndInset(float z) const;
 };
 

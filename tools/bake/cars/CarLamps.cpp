@@ -42,7 +42,7 @@ void LampPods(const CarFrame& frame, CarModel& model, float scale, int corners) 
     const float z = std::min(hub.z + frame.WheelRadius(true) * 0.5f, frame.noseZ - 0.05f);
     const Section s = frame.At(z);
     const float radius = 0.09f * scale, y = s.top - 0.02f;
-    const float x = std::max(s.halfWidth + radius * 0.6f, hub.x - frame.spec.size.wheelWidth);
+    const float x = std::max(s.halfWidth + radius * 0.6f, hub.x - frame.described.size.wheelWidth);
     for (const float sign : {-1.f, 1.f}) {
         const Vec3 lens(sign * x, y, z + 0.02f);
         const std::vector<Vec3> path{lens - Vec3(0, 0, 0.16f), lens};
@@ -62,7 +62,7 @@ void LampPods(const CarFrame& frame, CarModel& model, float scale, int corners) 
 }
 
 void FrontLamps(const CarFrame& frame, CarModel& model, float scale, int corners) {
-    const CarTrim& trim = frame.spec.trim;
+    const CarTrim& trim = frame.described.trim;
     if (trim.frontLamps == "pods") return LampPods(frame, model, scale, corners);
     const Face face = FaceOf(frame, true);
     const float height = face.top - face.bottom;
@@ -70,6 +70,14 @@ void FrontLamps(const CarFrame& frame, CarModel& model, float scale, int corners
     const float x = face.halfWidth * (trim.frontLamps == "slim" ? 0.66f : 0.7f);
     for (const float sign : {-1.f, 1.f}) {
         const Vec2 at(sign * x, y);
+        // A dark housing round the lens gives the lamp an edge against the paint.
+        if (frame.detail.small) {
+            std::vector<Vec2> housing = trim.frontLamps == "twin"
+                                            ? RoundedRectangle(Vec2(0.17f, 0.085f) * scale, 0.06f * scale, corners)
+                                            : LampOutline(trim.frontLamps, scale, corners);
+            for (Vec2& p : housing) p *= 1.18f;
+            Inlay(frame, model.body, "Trim", true, at, housing, LensProud * 0.6f);
+        }
         if (trim.frontLamps == "twin") {
             Inlay(frame, model.body, "LampFront", true, at + Vec2(sign * 0.08f * scale, 0),
                   LampOutline("twin", scale, corners));
@@ -87,7 +95,7 @@ void FrontLamps(const CarFrame& frame, CarModel& model, float scale, int corners
 }
 
 void RearLamps(const CarFrame& frame, CarModel& model, float scale, int corners) {
-    const CarTrim& trim = frame.spec.trim;
+    const CarTrim& trim = frame.described.trim;
     const Face face = FaceOf(frame, false);
     const float height = face.top - face.bottom;
     const bool tall = trim.rearLamps == "tall";
@@ -115,7 +123,7 @@ void RearLamps(const CarFrame& frame, CarModel& model, float scale, int corners)
 }
 
 void Grille(const CarFrame& frame, CarModel& model, float scale, int corners) {
-    const CarTrim& trim = frame.spec.trim;
+    const CarTrim& trim = frame.described.trim;
     const Face face = FaceOf(frame, true);
     const float height = face.top - face.bottom, width = face.halfWidth;
     const auto bars = [&](Vec2 at, Vec2 half, int count, bool upright) {
@@ -155,7 +163,7 @@ void Grille(const CarFrame& frame, CarModel& model, float scale, int corners) {
 }  // namespace
 
 void AddLamps(const CarFrame& frame, CarModel& model) {
-    const float scale = std::clamp(frame.spec.size.width / 1.8f, 0.8f, 1.4f);
+    const float scale = std::clamp(frame.described.size.width / 1.8f, 0.8f, 1.4f);
     const int corners = frame.detail.small ? 3 : 1;
     FrontLamps(frame, model, scale, corners);
     RearLamps(frame, model, scale, corners);

@@ -22,7 +22,10 @@ size_t CarModel::TriangleCount() const {
 MeshBuilder CarModel::Merged(const CarFrame& frame) const {
     MeshBuilder all;
     all.Append(body);
-    for (const int side : {0, 1}) all.Append(doors[side], hinges[side]);
+    // Shut doors lie over the body's own sides, so from afar they add nothing.
+    if (frame.detail.small) {
+        for (const int side : {0, 1}) all.Append(doors[side], hinges[side]);
+    }
     for (const bool front : {true, false}) {
         for (const bool right : {false, true})
             all.Append(wheels[front ? 0 : 1][right ? 1 : 0], frame.Hub(front, right));

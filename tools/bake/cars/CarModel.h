@@ -33,6 +33,8 @@ void AddGlasshouse(const CarFrame& frame, CarModel& model);
 void AddBlocks(const CarFrame& frame, CarModel& model);
 void AddLamps(const CarFrame& frame, CarModel& model);
 void AddTrim(const CarFrame& frame, CarModel& model);
+void AddBumpers(const CarFrame& frame, CarModel& model);
+void AddArches(const CarFrame& frame, CarModel& model);
 void AddWheels(const CarFrame& frame, CarModel& model);
 /// A tyre on a spoked rim about the origin, its outer face towards +X when `facingRight`.
 MeshBuilder MakeWheel(float radius, float width, int spokes, bool facingRight, const Detail& detail);

@@ -1,4 +1,4 @@
-#include "bake/cars/CarSpec.h"
+#include "bake/cars/CarDescription.h"
 
 #include <fmt/format.h>
 
@@ -112,7 +112,7 @@ CarSize SizeOf(const Node& size) {
 CarTrim TrimOf(const Node& trim) {
     OnlyKeys(trim,
              {"frontLamps", "rearLamps", "grille", "bumpers", "arches", "spoiler", "stripes", "stripeColor", "roofRack",
-              "ladder", "bullBar", "spareWheel", "sign", "mirrors", "lightBar", "spokes", "exhausts"});
+              "ladder", "bullBar", "spareWheel", "sign", "mirrors", "boom", "lightBar", "spokes", "exhausts"});
     CarTrim t;
     t.frontLamps = Word(trim, "frontLamps", t.frontLamps, {"wide", "round", "slim", "twin", "tall", "pods"});
     t.rearLamps = Word(trim, "rearLamps", t.rearLamps, {"wide", "round", "strip", "tall"});
@@ -127,7 +127,8 @@ CarTrim TrimOf(const Node& trim) {
                              {"bullBar", &t.bullBar},
                              {"spareWheel", &t.spareWheel},
                              {"sign", &t.sign},
-                             {"mirrors", &t.mirrors}}) {
+                             {"mirrors", &t.mirrors},
+                             {"boom", &t.boom}}) {
         *flag = Within(key, [&] { return trim[key].AsBool(*flag); });
     }
     t.lightBar = trim.Has("lightBar");
@@ -180,9 +181,9 @@ BodyProfile ReadBodyProfile(const Node& profile) {
     return p;
 }
 
-CarSpec ReadCarSpec(const std::string& name, const Node& description, const Node& body) {
+CarDescription ReadCarDescription(const std::string& name, const Node& description, const Node& body) {
     OnlyKeys(description, {"name", "category", "body", "size", "paint", "trim"});
-    CarSpec car;
+    CarDescription car;
     car.name = name;
     car.displayName = Within("name", [&] { return description["name"].AsString(); });
     car.category = Within("category", [&] {
@@ -194,6 +195,10 @@ CarSpec ReadCarSpec(const std::string& name, const Node& description, const Node
     car.bodyName = Within("body", [&] { return description["body"].AsString(); });
     car.body = Within(car.bodyName, [&] { return ReadBodyProfile(body); });
     car.size = Within("size", [&] { return SizeOf(description["size"]); });
+    const float rearAxle = car.body.axle * car.size.length + car.size.wheelbase;
+    if (rearAxle + car.size.rearWheelRadius > car.size.length)
+        throw ContentError(fmt::format("size: a wheelbase of {} m puts the rear wheels behind the tail of this {}",
+                                       car.size.wheelbase, car.bodyName));
     car.paint = ColorOf(description, "paint", Colors::White);
     car.trim =
         Within("trim", [&] { return TrimOf(description["trim"].IsNull() ? Node(Node::Map{}) : description["trim"]); });

@@ -70,13 +70,13 @@ MeshBuilder MakeWheel(float radius, float width, int spokes, bool facingRight, c
 }
 
 void AddWheels(const CarFrame& frame, CarModel& model) {
-    const CarSpec& spec = frame.spec;
+    const CarDescription& described = frame.described;
     for (const bool front : {true, false}) {
         for (const bool right : {false, true}) {
-            model.wheels[front ? 0 : 1][right ? 1 : 0] =
-                MakeWheel(frame.WheelRadius(front),
-                          spec.size.wheelWidth * (front ? 1 : spec.size.rearWheelRadius / spec.size.wheelRadius),
-                          spec.trim.spokes, right, frame.detail);
+            model.wheels[front ? 0 : 1][right ? 1 : 0] = MakeWheel(
+                frame.WheelRadius(front),
+                described.size.wheelWidth * (front ? 1 : described.size.rearWheelRadius / described.size.wheelRadius),
+                described.trim.spokes, right, frame.detail);
         }
     }
 }

@@ -38,7 +38,7 @@ void PlanCars(Bakery& bakery) {
         bakery.AddJob(file, {file, body}, [&bakery, file, body, name](Output& output) {
             const Node description = bakery.ReadYaml(file);
             const Node profile = bakery.ReadYaml(body);
-            const BakedCar baked = BakeCar(ReadCarSpec(name, description, profile));
+            const BakedCar baked = BakeCar(ReadCarDescription(name, description, profile));
             output.Write(std::string(Folder) + name + ".glb", baked.near);
             output.Write(std::string(Folder) + name + "_far.glb", baked.far);
             output.WriteData(std::string(Folder) + name, baked.data);

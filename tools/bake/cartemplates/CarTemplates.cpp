@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "bake/Art.h"
 #include "bake/GlbFile.h"
 #include "bake/Yaml.h"
 #include "bake/cars/CarFile.h"
@@ -131,7 +132,7 @@ std::string EngineSound() {
            source("Crash", "Crash", false, 1);
 }
 
-std::string TemplateYaml(const CarSpec& spec, const Node& data, const CarParts& parts, const Tune& tune) {
+std::string TemplateYaml(const CarDescription& spec, const Node& data, const CarParts& parts, const Tune& tune) {
     const std::string& name = spec.name;
     const std::string materials = MaterialsOf(name, parts);
     const Node& collider = data["collider"];
@@ -237,7 +238,22 @@ std::string GlowDisc() {
 
 }  // namespace
 
+void PlanPeople(Bakery& bakery) {
+    for (const std::string& file : bakery.Claim("people", ".mesh.yaml")) {
+        const std::string mesh = file.substr(0, file.size() - std::string_view(".mesh.yaml").size());
+        bakery.AddJob(file, {file}, [&bakery, file, mesh](Output& output) {
+            output.Write(mesh + ".glb", MeshFromShapes(bakery.ReadYaml(file)));
+        });
+    }
+    for (const std::string& file : bakery.Claim("people", ".svg")) {
+        bakery.AddJob(file, {file}, [&bakery, file](Output& output) {
+            output.Write(WithoutExtension(file) + ".png", RenderSvg(bakery.ReadBytes(file)));
+        });
+    }
+}
+
 void PlanCarTemplates(Bakery& bakery, const std::filesystem::path& content) {
+    PlanPeople(bakery);
     bakery.AddJob("CarsPrefab/parts/Glow", {},
                   [](Output& output) { output.Write("CarsPrefab/parts/Glow.glb", GlowDisc()); });
     std::vector<std::filesystem::path> descriptions;
@@ -250,22 +266,22 @@ void PlanCarTemplates(Bakery& bakery, const std::filesystem::path& content) {
         const Node description = bakery.ReadYaml(file);
         if (!description["body"].IsString()) continue;  // the fleet's own job reports it
         const std::string body = "cars/bodies/" + description["body"].AsString() + ".yaml";
-        bakery.AddJob(std::string(Prefabs) + name, {file, body, std::string(Tuning)},
-                      [&bakery, file, body, name](Output& output) {
-                          const CarSpec spec = ReadCarSpec(name, bakery.ReadYaml(file), bakery.ReadYaml(body));
-                          const BakedCar baked = BakeCar(spec);
-                          const CarParts parts = SplitCar(baked.near);
-                          for (const auto& [node, bytes] : parts.files)
-                              output.Write(fmt::format("CarsPrefab/parts/{}/{}.glb", name, node), bytes);
-                          for (const auto& [slot, finish] : parts.finishes)
-                              output.WriteData(fmt::format("CarsPrefab/materials/{}/{}", name, slot),
-                                               MaterialData(slot, finish));
-                          const Tune tune = TuneFor(bakery.ReadYaml(std::string(Tuning)), spec.bodyName);
-                          const std::string yaml = TemplateYaml(spec, baked.data, parts, tune);
-                          Result<Node> parsed = ParseYaml(yaml);
-                          if (!parsed) throw ContentError("the template does not read back: " + parsed.Error());
-                          output.WriteData(std::string(Prefabs) + name, *parsed);
-                      });
+        bakery.AddJob(
+            std::string(Prefabs) + name, {file, body, std::string(Tuning)},
+            [&bakery, file, body, name](Output& output) {
+                const CarDescription spec = ReadCarDescription(name, bakery.ReadYaml(file), bakery.ReadYaml(body));
+                const BakedCar baked = BakeCar(spec);
+                const CarParts parts = SplitCar(baked.near);
+                for (const auto& [node, bytes] : parts.files)
+                    output.Write(fmt::format("CarsPrefab/parts/{}/{}.glb", name, node), bytes);
+                for (const auto& [slot, finish] : parts.finishes)
+                    output.WriteData(fmt::format("CarsPrefab/materials/{}/{}", name, slot), MaterialData(slot, finish));
+                const Tune tune = TuneFor(bakery.ReadYaml(std::string(Tuning)), spec.bodyName);
+                const std::string yaml = TemplateYaml(spec, baked.data, parts, tune);
+                Result<Node> parsed = ParseYaml(yaml);
+                if (!parsed) throw ContentError("the template does not read back: " + parsed.Error());
+                output.WriteData(std::string(Prefabs) + name, *parsed);
+            });
     }
 }
 

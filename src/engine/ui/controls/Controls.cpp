@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/controls/AlertView.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
@@ -17,6 +18,7 @@ namespace kerbside {
 void InstallControls(Engine& engine) {
     InstallInput(engine);
     engine.Add<PointerRouter>();
+    engine.Add<AlertView>();
     engine.Types()
         .Add<Selectable, Button, Toggle, ToggleGroup, Slider, ScrollRect, Dropdown, InputField, PointerTrigger>();
 }

@@ -101,6 +101,8 @@ void ExpectWhole(const std::string& name, const tinygltf::Model& model, const No
     const tinygltf::Node* body = tree.Child(root, "Body");
     ASSERT_NE(body, nullptr);
     for (const std::string& slot : BodySlots) EXPECT_TRUE(tree.Slots(*body).contains(slot)) << slot;
+    for (const tinygltf::Primitive& primitive : model.meshes.at(body->mesh).primitives)
+        EXPECT_TRUE(primitive.attributes.contains("TEXCOORD_0")) << "a livery needs texture coordinates";
     for (const std::string door : {"DoorLeft", "DoorRight"}) {
         const tinygltf::Node* node = tree.Child(root, door);
         ASSERT_NE(node, nullptr) << door;
@@ -185,7 +187,7 @@ TEST(CarsTest, WheelsAndSizesFollowTheDescription) {
         Bakery reader(folder.Path(), folder.Path() / "out");
         car.Set("size", reader.ReadYaml("car.yaml")["size"]);
         ASSERT_TRUE(WriteFile(folder.Path() / "body.yaml", Profile));
-        const BakedCar baked = BakeCar(ReadCarSpec("test_car", car, reader.ReadYaml("body.yaml")));
+        const BakedCar baked = BakeCar(ReadCarDescription("test_car", car, reader.ReadYaml("body.yaml")));
         ExpectWhole("test_car", ReadGlb(baked.near), baked.data);
         const Node& size = baked.data["size"];
         const Node& collider = baked.data["collider"];
@@ -208,6 +210,7 @@ TEST(CarsTest, AMalformedDescriptionGivesOneErrorNamingTheFileAndTheFault) {
         {"name: Fine\ncategory: SEDAN\nbody: test\nsize: {length: 4, wheelbase: 9}\n",
          "size: wheelbase: 9 lies outside"},
         {good + "trim: {grille: huge}\n", "trim: grille: huge is none of"},
+        {"name: Fine\ncategory: SEDAN\nbody: test\nsize: {length: 3, wheelbase: 2.5}\n", "behind the tail"},
         {good + "paint: [1, 2\n", "line"},
         {"name: Fine\ncategory: SEDAN\n", "body"},
     };

@@ -74,6 +74,7 @@ struct CarTrim {
     std::string stripes = "none";     ///< none, centre, side, band, check
     Color stripeColor = Colors::White;
     bool roofRack = false, ladder = false, bullBar = false, spareWheel = false, sign = false, mirrors = true;
+    bool boom = false;  ///< a recovery boom over the tail, with its hook and wheel lift
     bool lightBar = false;
     Color beaconColor = Colors::Blue;
     int spokes = 5;
@@ -81,7 +82,7 @@ struct CarTrim {
 };
 
 /// One car's description, from content/cars/<name>.yaml.
-struct CarSpec {
+struct CarDescription {
     std::string name;
     std::string displayName;
     std::string category;
@@ -97,6 +98,6 @@ extern const std::vector<std::string> CarCategories;
 /// Throws ContentError naming the field at fault.
 BodyProfile ReadBodyProfile(const Node& profile);
 /// `body` is the profile the description names. Throws ContentError naming the field at fault.
-CarSpec ReadCarSpec(const std::string& name, const Node& description, const Node& body);
+CarDescription ReadCarDescription(const std::string& name, const Node& description, const Node& body);
 
 }  // namespace kerbside
