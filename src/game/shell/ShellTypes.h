@@ -4,7 +4,7 @@ namespace kerbside {
 
 class TypeRegistry;
 
-/// The loading screen and the audio manager, for scene files.
+/// The start-up, menu and loading screens' components, for scene files.
 void RegisterShellTypes(TypeRegistry& types);
 
 }  // namespace kerbside

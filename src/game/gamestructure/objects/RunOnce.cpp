@@ -6,6 +6,14 @@
 
 namespace kerbside {
 
+void RunOnce::Describe(Type<RunOnce>& type) {
+    type.Extends<RunOnState>().Field("Key", &RunOnce::Key).Field("EnableAfterKey", &RunOnce::EnableAfterKey);
+}
+
+void RunOnce::RunMethod() {
+    if (PreferencesFactory::CheckAndSetFlag(Key, EnableAfterKey)) RunOnceMethod();
+}
+
 void EnableBasedUponFlag::Describe(Type<EnableBasedUponFlag>& type) {
     type.Extends<EnableDisableGameObject>()
         .Field("Key", &EnableBasedUponFlag::Key)

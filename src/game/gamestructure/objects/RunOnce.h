@@ -4,6 +4,19 @@
 
 namespace kerbside {
 
+/// Runs its operation once per installation: the first run sets the preference flag `Key` and saves. With
+/// `EnableAfterKey` it waits until that other flag is set, which orders a chain of once-only steps.
+class RunOnce : public RunOnState {
+public:
+    static void Describe(Type<RunOnce>& type);
+
+    std::string Key;
+    std::string EnableAfterKey;
+
+    void RunMethod() override;
+    virtual void RunOnceMethod() = 0;
+};
+
 /// Shows its object while the preference flag `Key` is set, and the other one while it is not.
 class EnableBasedUponFlag : public EnableDisableGameObject {
 public:
