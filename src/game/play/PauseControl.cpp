@@ -1,21 +1,26 @@
 #include "game/play/PauseControl.h"
 
 #include "engine/core/Time.h"
+#include "game/gamestructure/levels/LevelManager.h"
 #include "game/play/TazuPauseWindow.h"
 #include "game/shell/LoadingVisualiser.h"
 
 namespace kerbside::PauseControl {
 
 namespace {
+// A level scene without the level manager pauses by itself, the same way.
 bool paused = false;
 float scaleBefore = 1;
 }  // namespace
 
-bool IsLevelPaused() { return paused; }
+bool IsLevelPaused() { return LevelManager::Instance ? LevelManager::Instance->IsLevelPaused() : paused; }
 
 void PauseLevel(bool showPauseDialog, float timeScale) {
-    if (LoadingVisualiser::instance) return;
-    if (paused) return;
+    if (LevelManager::Instance) {
+        LevelManager::Instance->PauseLevel(showPauseDialog, timeScale);
+        return;
+    }
+    if (LoadingVisualiser::instance || paused) return;
     paused = true;
     scaleBefore = Time::Scale();
     Time::SetScale(timeScale);
@@ -31,6 +36,10 @@ void Resume() {
 }
 
 void ResumeLevel() {
+    if (LevelManager::Instance) {
+        LevelManager::Instance->ResumeLevel();
+        return;
+    }
     if (!paused) return;
     paused = false;
     Time::SetScale(scaleBefore);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "engine/ui/Canvas.h"
+#include "game/gamestructure/levels/LevelManager.h"
 #include "game/play/PauseControl.h"
 #include "game/play/UIManager.h"
 #include "game/services/VeskAdHelper.h"
@@ -36,10 +37,16 @@ void TazuPauseWindow::Describe(Type<TazuPauseWindow>& type) {
 void TazuPauseWindow::OnCreate() {
     instance = this;
     if (DialogInstance) DialogInstance->SetActive(false);
+    // The level manager opens this dialog when it pauses the level.
+    LevelDialogs::ShowPauseWindow = [] {
+        if (instance) instance->Show();
+    };
 }
 
 void TazuPauseWindow::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    LevelDialogs::ShowPauseWindow = nullptr;
 }
 
 bool TazuPauseWindow::IsShown() const { return DialogInstance && DialogInstance->IsActive(); }
