@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Installation.h"
 #include "engine/platform/Prefs.h"
+#include "game/framework/dialogs/DialogManager.h"
 #include "game/framework/localisation/GlobalLocalisation.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
@@ -195,6 +196,17 @@ bool VeskGameConstants::DailyRewardAvailable() {
     const int day = Prefs::GetInt("currentDay", 0);
     Log::Info("Current day {}", day);
     return day <= LastDailyRewardDay && day >= 0 && static_cast<size_t>(day) < collected.size() && !collected[day];
+}
+
+void VeskGameConstants::ShowNoInternetPopup() {
+    if (!DialogManager::Instance) {
+        Log::Warning("No dialog manager in this scene to say that the internet is needed");
+        return;
+    }
+    DialogManager::Instance->Show({.templateName = "NoInternetPopup",
+                                   .titleKey = "NoInternetPopup.Title",
+                                   .textKey = "NoInternetPopup.Message",
+                                   .dialogButtons = DialogInstance::DialogButtonsType::Ok});
 }
 
 }  // namespace kerbside
