@@ -3,6 +3,8 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/gamestructure/GameManager.h"
+#include "game/gamestructure/buttons/CreateGameItemButtons.h"
+#include "game/gamestructure/components/ItemKinds.h"
 #include "game/gamestructure/items/Level.h"
 #include "game/gamestructure/items/Player.h"
 #include "game/gamestructure/items/World.h"
@@ -11,6 +13,10 @@ namespace kerbside {
 
 void RegisterGameStructureTypes(TypeRegistry& types) {
     types.Add<GameManager>().Add<GameItem, Level, World, Player, Character, GenericGameItem>();
+    types.Add<LevelGameItemContext, WorldGameItemContext, PlayerGameItemContext, CharacterGameItemContext,
+              GenericGameItemManager>();
+    types.Add<LevelButton, WorldButton, PlayerButton, CharacterButton, GenericGameItemButton>();
+    types.Add<CreateLevelButtons, CreateWorldButtons, CreateCharacterButtons, CreateGenericGameItemButtons>();
 }
 
 }  // namespace kerbside
