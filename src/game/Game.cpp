@@ -8,6 +8,7 @@
 #include "game/gamestructure/GameStructureTypes.h"
 #include "game/levels/LevelTypes.h"
 #include "game/services/ServiceTypes.h"
+#include "game/shell/ShellTypes.h"
 #include "game/state/StateTypes.h"
 #include "kits/Kits.h"
 #include "providers/Answers.h"
@@ -23,6 +24,7 @@ void InstallGame(Engine& engine) {
     RegisterGameStructureTypes(engine.Types());
     RegisterServiceTypes(engine.Types());
     RegisterLevelTypes(engine.Types());
+    RegisterShellTypes(engine.Types());
     RegisterCatalogueTypes(engine.Types());
 }
 
