@@ -95,6 +95,7 @@ void LoadingCircle::OnStart() {
 
 void LoadingCircle::PickLanguage() {
     VeskGameConstants::systemLanguage = LanguageForLocale(GetLocaleCode(), SystemLanguageName());
+    GlobalLocalisation::Load();
     // The player's own choice, when the tables can still use it, stands over the device's language.
     if (GlobalLocalisation::CanUseLanguage(Prefs::GetString(StoredLanguageKey, ""))) {
         GlobalLocalisation::SetLanguageToDefault(false);
