@@ -6,6 +6,7 @@
 #include "bake/LocaleTables.h"
 #include "bake/Sounds.h"
 #include "bake/UiAssets.h"
+#include "bake/cars/Cars.h"
 
 using namespace kerbside;
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         PlanUiAssets(bakery);
         PlanArt(bakery);
         PlanCarCatalogue(bakery);
+        PlanCars(bakery);
 
         const size_t toolVersion = std::hash<std::string>()(bakery.ReadBytes("/proc/self/exe"));
         const std::vector<std::string> errors = bakery.Run(std::to_string(toolVersion));

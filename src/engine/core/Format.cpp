@@ -36,17 +36,28 @@ NumberStyle ParseStyle(std::string_view style) {
             static_cast<int>(decimals.size()), Contains(whole, ",")};
 }
 
+/// "1234567" gives "1,234,567".
+std::string Grouped(std::string_view digits) {
+    std::string grouped;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
 /// Shown numbers round halves away from zero, as a reader expects.
 std::string Styled(long double number, const NumberStyle& style) {
     if (!std::isfinite(number)) return fmt::format("{}", number);
     const long double scaled = std::round(std::abs(number) * std::pow(10.L, style.mostDecimals));
     const std::string digits = fmt::format("{:0{}.0f}", scaled, std::max(1, style.wholeDigits) + style.mostDecimals);
-    std::string whole = digits.substr(0, digits.size() - style.mostDecimals);
-    std::string decimals = digits.substr(whole.size());
+    const std::string_view whole = std::string_view(digits).substr(0, digits.size() - style.mostDecimals);
+    std::string_view decimals = std::string_view(digits).substr(whole.size());
 
-    while (std::ssize(decimals) > style.fewestDecimals && decimals.back() == '0') decimals.pop_back();
-    for (auto at = std::ssize(whole) - 3; style.grouped && at > 0; at -= 3) whole.insert(at, ",");
-    return fmt::format("{}{}{}{}", number < 0 && scaled > 0 ? "-" : "", whole, decimals.empty() ? "" : ".", decimals);
+    while (std::ssize(decimals) > style.fewestDecimals && decimals.back() == '0') decimals.remove_suffix(1);
+    const std::string shownWhole = style.grouped ? Grouped(whole) : std::string(whole);
+    return fmt::format("{}{}{}{}", number < 0 && scaled > 0 ? "-" : "", shownWhole, decimals.empty() ? "" : ".",
+                       decimals);
 }
 
 std::optional<std::string> FillHole(std::string_view hole, std::span<const FormatArg> values) {

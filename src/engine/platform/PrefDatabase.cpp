@@ -5,6 +5,14 @@
 namespace kerbside {
 namespace {
 
+/// The log's length, in pages, at which it is copied into the file.
+constexpr int CheckpointPages = 500;
+
+int OnCommit(void* checkpointer, sqlite3*, const char*, int pages) {
+    if (pages >= CheckpointPages) static_cast<PrefCheckpointer*>(checkpointer)->Request();
+    return SQLITE_OK;
+}
+
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
@@ -38,6 +46,9 @@ PrefDatabase::Statement PrefDatabase::Prepare(const char* sql) {
 
 Status PrefDatabase::Open(const std::filesystem::path& file, Access access, PrefValues& values) {
     const bool writing = access == Access::ReadWrite;
+    checkpointer.reset();
+    replace.reset();
+    erase.reset();
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(
         (writing ? file.string() : ImmutableUri(file)).c_str(), &opened,
@@ -48,8 +59,7 @@ Status PrefDatabase::Open(const std::filesystem::path& file, Access access, Pref
     if (result == SQLITE_OK) {
         // Until the file is known to be sound, not even closing may write to it.
         sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        if (Execute("PRAGMA locking_mode = EXCLUSIVE") && IsSound() && ReadAll(values) &&
-            (!writing || PrepareForWriting())) {
+        if (IsSound() && ReadAll(values) && (!writing || PrepareForWriting(file))) {
             sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
             return Success{};
         }
@@ -85,13 +95,18 @@ bool PrefDatabase::ReadAll(PrefValues& values) {
     return step == SQLITE_DONE;
 }
 
-bool PrefDatabase::PrepareForWriting() {
-    // A write-ahead log keeps every commit whole without waiting for the disk each time.
-    return Execute(
-               "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-               "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID") &&
-           (replace = Prepare("REPLACE INTO prefs VALUES (?, ?)")) &&
-           (erase = Prepare("DELETE FROM prefs WHERE key = ?"));
+bool PrefDatabase::PrepareForWriting(const std::filesystem::path& file) {
+    // A write-ahead log keeps every commit whole without waiting for the disk; the copy into the file, which does
+    // wait, happens on another thread.
+    if (!Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
+                 "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID") ||
+        !(replace = Prepare("REPLACE INTO prefs VALUES (?, ?)")) ||
+        !(erase = Prepare("DELETE FROM prefs WHERE key = ?"))) {
+        return false;
+    }
+    checkpointer = std::make_unique<PrefCheckpointer>(file);
+    sqlite3_wal_hook(database.get(), OnCommit, checkpointer.get());
+    return true;
 }
 
 bool PrefDatabase::WriteKey(const std::string& key, const PrefValues& values) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/PrefCheckpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -41,12 +42,13 @@ private:
     Statement Prepare(const char* sql);
     bool IsSound();
     bool ReadAll(PrefValues& values);
-    bool PrepareForWriting();
+    bool PrepareForWriting(const std::filesystem::path& file);
     bool WriteKey(const std::string& key, const PrefValues& values);
 
     std::unique_ptr<sqlite3, Closer> database;
     Statement replace;
     Statement erase;
+    std::unique_ptr<PrefCheckpointer> checkpointer;  ///< goes before the connection, whose closing copies the rest
     bool damaged = false;
 };
 

@@ -30,7 +30,7 @@ bool PrefStore::SetAsideDamagedFile(const std::string& reason) {
     }
     fs::rename(file, aside, error);
     if (error) return false;
-    fs::rename(file.string() + "-wal", aside + "-wal", error);
+    for (const char* side : {"-wal", "-shm"}) fs::rename(file.string() + side, aside + side, error);
     Log::Write(Severity::Alert, fmt::format("The saved progress is damaged ({}). It is kept as {}.", reason, aside));
     return true;
 }

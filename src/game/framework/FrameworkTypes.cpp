@@ -2,12 +2,21 @@
 
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/framework/animation/AnimationComponents.h"
+#include "game/framework/audio/AudioComponents.h"
+#include "game/framework/debugging/MyDebug.h"
 #include "game/framework/dialogs/DialogComponents.h"
 #include "game/framework/dialogs/DialogManager.h"
 #include "game/framework/dialogs/PauseWindow.h"
 #include "game/framework/dialogs/Settings.h"
+#include "game/framework/display/DisplayEffects.h"
+#include "game/framework/freeprize/FreePrizeManager.h"
+#include "game/framework/input/InputComponents.h"
+#include "game/framework/legacy/GameConstants.h"
 #include "game/framework/localisation/LocalisationComponents.h"
 #include "game/framework/loop/CoreUpdateManager.h"
+#include "game/framework/placement/Placement.h"
+#include "game/framework/social/GameFeedback.h"
 #include "game/framework/ui/ButtonComponents.h"
 #include "game/framework/ui/ScrollRectEnsureVisible.h"
 #include "game/framework/ui/SyncState.h"
@@ -34,6 +43,39 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<MatchTextSizes>();
     types.Add<ScaleTextBasedOnScreenSize>();
     types.Add<ScrollRectEnsureVisible>();
+    types.Add<FreePrizeManager>();
+    types.Add<EnableIfPrizeAvailable>();
+    types.Add<TimeToFreePrizeDisplay>();
+    types.Add<OnButtonClickShowFreePrizeDialog>();
+    types.Add<ShowGameFeedback>();
+    types.Add<EnableBasedUponModulusOfGamesPlayed>();
+    types.Add<EnableBasedUponModulusOfLevelsPlayed>();
+    types.Add<EnableBasedUponNumberOfGamesPlayed>();
+    types.Add<EnableBasedUponNumberOfLevelsPlayed>();
+    types.Add<GameConstants>();
+    types.Add<SceneMode>();
+    types.Add<LevelOfDetail>();
+    types.Add<AutoDestructWhenParticleSystemFinished>();
+    types.Add<AlignScreenBounds>();
+    types.Add<CenterInCamera>();
+    types.Add<LookAtTransform>();
+    types.Add<MoveWithTransform>();
+    types.Add<ObjectDestroyer>();
+    types.Add<OnMouseClickOrTapLoadScene>();
+    types.Add<OnMouseClickOrTapLoadLevel>();
+    types.Add<OnMouseClickOrTapSwapDialogInstance>();
+    types.Add<OnButtonLoadScene>();
+    types.Add<OnEscapeLoadScene>();
+    types.Add<OnEscapeLoadLevel>();
+    types.Add<OnEscapeQuit>();
+    types.Add<SetAnimatorStartValues>();
+    types.Add<SetBoolOnce>();
+    types.Add<SetTriggerOnce>();
+    types.Add<CopyBackgroundVolume>();
+    types.Add<CopyGlobalEffectVolume>();
+    types.Add<StartStopBackgroundMusic>();
+    types.Add<LogToDisk>();
+    types.Add<LogToScreen>();
     types.Add<LocaliseText>();
     types.Add<LocaliseImage>();
     types.Add<OnButtonClickSetLanguage>();

@@ -5,9 +5,10 @@
 #include "game/state/DateMaster.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
+#include "game/state/WorldClockDateMaster.h"
 
 namespace kerbside {
 
-void RegisterStateTypes(TypeRegistry& types) { types.Add<DateMaster, ScoreManager, VeskGameConstants>(); }
+void RegisterStateTypes(TypeRegistry& types) { types.Add<DateMaster, DateMaster_, ScoreManager, VeskGameConstants>(); }
 
 }  // namespace kerbside

@@ -8,6 +8,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Installation.h"
 #include "engine/platform/Prefs.h"
+#include "game/catalogue/CarDynamicData.h"
 #include "game/framework/dialogs/DialogManager.h"
 #include "game/framework/localisation/GlobalLocalisation.h"
 #include "game/gamestructure/GameManager.h"
@@ -156,6 +157,11 @@ std::string VeskGameConstants::GetCurrentChapterName() {
 
 std::string VeskGameConstants::GetCurrentChapterFormattedString() {
     return Format("Chapter {0}:{1}", GetCurrentChapterName(), CurrentLevelNumber());
+}
+
+std::string VeskGameConstants::GetCarCategoryForGarage() {
+    const Ref<CarDynamicData> catalogue = CarDynamicData::carDynamicData;
+    return EnumName(catalogue ? catalogue->GetCurrentCarCategory(CurrentCar()) : VehicleCategory::SUV);
 }
 
 std::vector<std::string> VeskGameConstants::CityPartsToLoad() {

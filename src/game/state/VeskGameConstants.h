@@ -53,6 +53,8 @@ public:
     /// "Chapter <world>:<level>"
     static std::string GetCurrentChapterFormattedString();
 
+    /// The category name of the current car in the catalogue; "SUV" for a car it lacks.
+    static std::string GetCarCategoryForGarage();
     /// The scenes of the selected level: its map parts (or "Roadsign_City_Common") with its own scene second.
     static std::vector<std::string> CityPartsToLoad();
     static std::string CommonCitySceneToLoad() { return CityPartsToLoad().front(); }

@@ -166,5 +166,75 @@ TEST_F(LifecycleTest, CopiesAreCreatedAtOnceAndStartBeforeTheirFirstFrame) {
     EXPECT_THAT(journal, ElementsAre("Taxi(Clone).Start", "Light.Start", "Taxi(Clone).Frame", "Taxi(Clone).LateFrame"));
 }
 
+/// Makes a new object in its first frame, and destroys its object and its parent in its second.
+class Spawner : public Component {
+private:
+    void OnFrame() override {
+        if (++frames == 1) Object::Create("Spawned", Owner()).Add<Recorder>().frames = true;
+        if (frames == 2) {
+            Owner().Destroy();
+            Owner().Parent()->Destroy();
+            Owner().Destroy();
+        }
+    }
+    int frames = 0;
+};
+
+TEST_F(LifecycleTest, ObjectsMadeOrDestroyedDuringAFrameKeepTheRules) {
+    Types().Add<Spawner>();
+    Build("- {name: Parent, Recorder: {}, children: [{name: Maker, Spawner: {}}]}");
+    journal.clear();
+    Step();
+    EXPECT_THAT(journal, ElementsAre("Spawned.Create", "Spawned.Enable", "Spawned.Start", "Spawned.LateFrame"));
+    journal.clear();
+    Step();
+    EXPECT_THAT(journal, ElementsAre("Spawned.Frame", "Spawned.LateFrame", "Spawned.Disable", "Parent.Disable",
+                                     "Spawned.Destroy", "Parent.Destroy"))
+        << "in the order asked, and once each";
+    EXPECT_FALSE(Object::Find("Parent"));
+}
+
+TEST_F(LifecycleTest, AnAdditiveSceneUnloadsAlone) {
+    Build("- {name: Town, Recorder: {}}");
+    Offer("Hud", "- {name: Hud, Recorder: {}}");
+    Scenes::Unloaded().AddListener(nullptr, [](const std::string& name) { Note("Unloaded." + name); });
+    Scenes::Load("Hud", LoadMode::Additive);
+    Step();
+    journal.clear();
+
+    Scenes::Unload("Hud");
+    Scenes::Unload("Town");  // the only scene left stays
+    Step();
+    EXPECT_THAT(journal, ElementsAre("Hud.Disable", "Hud.Destroy", "Unloaded.Hud"));
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("Test1"));
+}
+
+TEST_F(LifecycleTest, ALoadHeldBackHoldsTheLoadsBehindIt) {
+    Build("- {name: Town, Recorder: {}}");
+    Offer("Next", "- {name: Next, Recorder: {}}");
+    Offer("Hud", "- {name: Hud, Recorder: {}}");
+    const std::shared_ptr<SceneLoad> held = Scenes::Load("Next");
+    held->allowActivation = false;
+    Scenes::Load("Hud", LoadMode::Additive);
+    Step(3);
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("Test1"));
+    EXPECT_FLOAT_EQ(held->Progress(), 0.9f);
+
+    held->allowActivation = true;
+    Step();
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("Next", "Hud"));
+    EXPECT_TRUE(held->done);
+}
+
+TEST_F(LifecycleTest, AMissingSceneIsAnErrorThatLeavesTheRunningOne) {
+    Build("- {name: Town, Recorder: {}}");
+    Scenes::Load("Nowhere");
+    Step();
+    const std::vector<std::string> faults = TakeFaults();
+    ASSERT_THAT(faults, testing::SizeIs(1));
+    EXPECT_THAT(faults[0], testing::HasSubstr("there is no file scenes/Nowhere"));
+    EXPECT_TRUE(Object::Find("Town"));
+}
+
 }  // namespace
 }  // namespace kerbside

@@ -188,5 +188,30 @@ TEST_F(TaskTest, AnInactiveObjectCannotStartATask) {
     EXPECT_THAT(journal, IsEmpty());
 }
 
+Task ThrowAfterAWait() {
+    co_await NextFrame();
+    throw std::runtime_error("the inner task failed");
+}
+
+Task AwaitAFailingTask() {
+    co_await ThrowAfterAWait();
+    Note("not reached");
+}
+
+TEST_F(TaskTest, AFailureInAnAwaitedTaskEndsTheOuterOneAndIsLoggedOnce) {
+    Owner().Start(AwaitAFailingTask());
+    Step(3);
+    EXPECT_THAT(journal, IsEmpty());
+    const std::vector<std::string> faults = TakeFaults();
+    ASSERT_THAT(faults, testing::SizeIs(1));
+    EXPECT_THAT(faults[0], testing::HasSubstr("Recorder on Owner, in a task: the inner task failed"));
+}
+
+TEST_F(TaskTest, ARepeatRunsOnceAFrameAtMostAndIsNeverLeftOwing) {
+    Owner().Repeat("Often", 0, 0.001f, [] { Note("call"); });
+    Step(3);
+    EXPECT_THAT(journal, testing::SizeIs(3));
+}
+
 }  // namespace
 }  // namespace kerbside

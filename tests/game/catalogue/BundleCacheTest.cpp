@@ -58,7 +58,10 @@ TEST_F(BundleCacheTest, AfterAnUpdateDeletesTheDownloadedCarsOnce) {
     ASSERT_TRUE(DataFiles::Write("ts_sed_007", "a built-in car's name"));
 
     StepSeconds(2.1f);
-    EXPECT_TRUE(DataFiles::List().size() <= 3u) << "only the preferences and the bundle list stay";
+    std::vector<std::string> left = DataFiles::List();
+    std::erase_if(left,
+                  [](const std::string& file) { return file.starts_with("prefs.db") || file.ends_with(".lock"); });
+    EXPECT_LE(left.size(), 1u) << "only the saves and the bundle list stay";
     for (const char* name : {"car_common", "ts_bus_002", "hm_hrd_002", "ts_sed_007"}) {
         EXPECT_FALSE(DataFiles::Exists(name)) << name;
     }

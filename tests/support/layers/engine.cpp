@@ -1,4 +1,5 @@
 #include "engine/host/Devices.h"
+#include "support/Drivers.h"
 
 namespace kerbside {
 

@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include "support/Drivers.h"
 
 namespace kerbside {
 

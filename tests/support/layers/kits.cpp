@@ -1,5 +1,6 @@
 #include "kits/Kits.h"
 #include "engine/host/Devices.h"
+#include "support/Drivers.h"
 
 namespace kerbside {
 

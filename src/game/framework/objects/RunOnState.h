@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/EnumNames.h"
 #include "engine/scene/Component.h"
 
@@ -43,6 +45,19 @@ public:
 
     void RunMethod() override;
     virtual bool IsConditionMet() = 0;
+};
+
+/// Runs its operation once per installation, marked by the preference flag `Key`, and only after the flag
+/// `EnableAfterKey` (when set) exists.
+class RunOnce : public RunOnState {
+public:
+    static void Describe(Type<RunOnce>& type);
+
+    std::string Key;
+    std::string EnableAfterKey;
+
+    void RunMethod() override;
+    virtual void RunOnceMethod() = 0;
 };
 
 }  // namespace kerbside
