@@ -10,6 +10,8 @@
 #include "game/framework/dialogs/PauseWindow.h"
 #include "game/framework/dialogs/Settings.h"
 #include "game/framework/display/DisplayEffects.h"
+#include "game/framework/dormant/DormantServices.h"
+#include "game/framework/dormant/NetworkPlay.h"
 #include "game/framework/freeprize/FreePrizeManager.h"
 #include "game/framework/input/InputComponents.h"
 #include "game/framework/legacy/GameConstants.h"
@@ -76,6 +78,21 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<StartStopBackgroundMusic>();
     types.Add<LogToDisk>();
     types.Add<LogToScreen>();
+    types.Add<AdvertisingManager>();
+    types.Add<ShowHideAdvert>();
+    types.Add<ShowAdvert>();
+    types.Add<OnButtonClickWatchAdvertForCoins>();
+    types.Add<EnableIfSocialSdkPresent>();
+    types.Add<EnableIfSocialPermissionsGranted>();
+    types.Add<EnableIfSocialUserDataLoaded>();
+    types.Add<OnButtonClickSocialAppRequest>();
+    types.Add<OnButtonClickSocialShareLink>();
+    types.Add<NetworkPlayManager>();
+    types.Add<NetworkManagerCallbacks>();
+    types.Add<SetupLocalNetworking>();
+    types.Add<NetworkGameSetupInterfaceManager>();
+    types.Add<NetworkGameSetupJoinButton>();
+    types.Add<PlayerNetworkPlayManager>();
     types.Add<LocaliseText>();
     types.Add<LocaliseImage>();
     types.Add<OnButtonClickSetLanguage>();

@@ -25,7 +25,8 @@ constexpr std::string_view IdleCheck = "UserIsIdle";
 }  // namespace
 
 void AudioManager::Describe(Type<AudioManager>& type) {
-    type.Field("audioMaster", &AudioManager::audioMaster)
+    type.Field("audioMaster", &AudioManager::Mixer)
+        .Field("Mixer", &AudioManager::Mixer)
         .Field("CarEngineMixer", &AudioManager::CarEngineMixer)
         .Field("MenuMusicMixer", &AudioManager::MenuMusicMixer)
         .Field("InGameMusicMixer", &AudioManager::InGameMusicMixer)
@@ -54,18 +55,18 @@ void AudioManager::OnCreate() {
 }
 
 void AudioManager::OnStart() {
-    if (audioMaster) audioMaster->SetFloat(MasterVolume, ToDecibels(VeskGameConstants::MasterVolume()));
+    if (Mixer) Mixer->SetFloat(MasterVolume, ToDecibels(VeskGameConstants::MasterVolume()));
 }
 
 void AudioManager::OnApplicationPause(bool paused) {
-    if (!audioMaster) return;
-    audioMaster->SetFloat(MasterVolume, paused ? SilentDecibels : ToDecibels(VeskGameConstants::MasterVolume()));
+    if (!Mixer) return;
+    Mixer->SetFloat(MasterVolume, paused ? SilentDecibels : ToDecibels(VeskGameConstants::MasterVolume()));
 }
 
 void AudioManager::MuteSfx(bool isOn) {
-    if (!audioMaster) return;
+    if (!Mixer) return;
     const float effects = GameManager::IsActive() ? GameManager::Instance->EffectAudioVolume() : 1;
-    audioMaster->SetFloat(SFXVolume, isOn ? MutedEffectsDecibels : effects * EffectsRangeDecibels + MutedEffectsDecibels);
+    Mixer->SetFloat(SFXVolume, isOn ? MutedEffectsDecibels : effects * EffectsRangeDecibels + MutedEffectsDecibels);
 }
 
 void AudioManager::MuteMusic(bool isOn) {
@@ -79,9 +80,9 @@ void AudioManager::AudioStartLevelValuesSetForFadeInSFX() { SetLevelValues(FullD
 
 void AudioManager::SetLevelValues(float engineDecibels) {
     isFadeInSFX = false;
-    if (!audioMaster || !ShellSeams::IsInLevel()) return;
-    audioMaster->SetFloat(GameMusicVolume, FullDecibels);
-    audioMaster->SetFloat(EngineVolume, engineDecibels);
+    if (!Mixer || !ShellSeams::IsInLevel()) return;
+    Mixer->SetFloat(GameMusicVolume, FullDecibels);
+    Mixer->SetFloat(EngineVolume, engineDecibels);
 }
 
 void AudioManager::UserActionHappened() {
@@ -104,11 +105,11 @@ void AudioManager::FadeInOutCarSoundSFX(bool fadeIn) {
 }
 
 float AudioManager::Read(std::string_view parameter, float fallback) const {
-    return audioMaster ? audioMaster->GetFloat(parameter).value_or(fallback) : fallback;
+    return Mixer ? Mixer->GetFloat(parameter).value_or(fallback) : fallback;
 }
 
 Task AudioManager::FadeCarSound(bool fadeIn) {
-    while (!audioMaster) co_await NextFrame();
+    while (!Mixer) co_await NextFrame();
     const float musicFrom = Read(GameMusicVolume, ToDecibels(maxBGVolume));
     const float engineFrom = Read(EngineVolume, ToDecibels(maxSFXVolume));
     const float musicTo = fadeIn ? ToDecibels(minBGVolume) : ToDecibels(maxBGVolume);
@@ -116,8 +117,8 @@ Task AudioManager::FadeCarSound(bool fadeIn) {
     const float started = Time::RealNow();
     for (;;) {
         const float t = timeToFadeInOut > 0 ? Clamp01((Time::RealNow() - started) / timeToFadeInOut) : 1;
-        audioMaster->SetFloat(GameMusicVolume, Lerp(musicFrom, musicTo, t));
-        audioMaster->SetFloat(EngineVolume, Lerp(engineFrom, engineTo, t));
+        Mixer->SetFloat(GameMusicVolume, Lerp(musicFrom, musicTo, t));
+        Mixer->SetFloat(EngineVolume, Lerp(engineFrom, engineTo, t));
         if (t >= 1) co_return;
         co_await NextFrame();
     }

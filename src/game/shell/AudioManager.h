@@ -36,7 +36,8 @@ public:
 
     bool IsFadeInSFX() const { return isFadeInSFX; }
 
-    Asset<AudioMixer> audioMaster;
+    /// The game's mixer; scene files may call it "audioMaster" or "Mixer".
+    Asset<AudioMixer> Mixer;
     MixerGroup CarEngineMixer, MenuMusicMixer, InGameMusicMixer, SFXMixer;
     std::vector<Asset<AudioClip>> BGAudio;
     Asset<AudioClip> honkAudio, blipAudio;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/framework/objects/RunOnState.h"
+#include "game/gamestructure/objects/RunOnce.h"
 
 namespace kerbside {
 

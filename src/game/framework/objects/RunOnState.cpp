@@ -2,7 +2,6 @@
 
 #include "engine/scene/References.h"
 #include "engine/scene/Type.h"
-#include "game/framework/preferences/PreferencesFactory.h"
 
 namespace kerbside {
 
@@ -44,14 +43,6 @@ void EnableDisableGameObject::RunMethod() {
     const bool met = IsConditionMet();
     if (ConditionMetGameObject) ConditionMetGameObject->SetActive(met);
     if (ConditionNotMetGameObject) ConditionNotMetGameObject->SetActive(!met);
-}
-
-void RunOnce::Describe(Type<RunOnce>& type) {
-    type.Extends<RunOnState>().Field("Key", &RunOnce::Key).Field("EnableAfterKey", &RunOnce::EnableAfterKey);
-}
-
-void RunOnce::RunMethod() {
-    if (PreferencesFactory::CheckAndSetFlag(Key, EnableAfterKey)) RunOnceMethod();
 }
 
 }  // namespace kerbside

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/EnumNames.h"
 #include "engine/scene/Component.h"
 
@@ -45,19 +43,6 @@ public:
 
     void RunMethod() override;
     virtual bool IsConditionMet() = 0;
-};
-
-/// Runs its operation once per installation, marked by the preference flag `Key`, and only after the flag
-/// `EnableAfterKey` (when set) exists.
-class RunOnce : public RunOnState {
-public:
-    static void Describe(Type<RunOnce>& type);
-
-    std::string Key;
-    std::string EnableAfterKey;
-
-    void RunMethod() override;
-    virtual void RunOnceMethod() = 0;
 };
 
 }  // namespace kerbside

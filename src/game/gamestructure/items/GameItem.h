@@ -13,7 +13,14 @@
 namespace kerbside {
 
 class Messenger;
+class Node;
 class Player;
+
+/// The base of per-item extension assets, which carry whatever extra data an item kind needs.
+class GameItemExtension : public Referable {
+public:
+    static void Describe(Type<GameItemExtension>&) {}
+};
 class BaseMessage;
 
 /// What the game-item model numbers and persists: levels, worlds, players, characters, generic items. An item has an
@@ -101,6 +108,24 @@ public:
     Ref<Object> InstantiatePrefab(LocalisablePrefabType type, std::string_view customName = {},
                                   Ref<Object> parent = nullptr, bool worldPositionStays = true) const;
 
+    // Optional data of the item among the resources: "Level/Level_12" (a data file), "Level/Level_GameData_12" and the
+    // extension asset "Level/Level_12_Extension". No item kind of this game reads them.
+    std::shared_ptr<const Node> JsonData, JsonGameData;
+    Asset<GameItemExtension> GameItemExtensionData;
+    /// Loads whichever of the data and the extension is not held yet; warns when neither exists.
+    void LoadData();
+    void LoadJsonData();
+    std::shared_ptr<const Node> LoadJsonGameData();
+    static std::shared_ptr<const Node> LoadJsonDataFile(const std::string& path);
+    void LoadGameItemExtension();
+    template <class T>
+    T* GetExtension() const {
+        return dynamic_cast<T*>(GameItemExtensionData.Get());
+    }
+    void ClearJsonData() { JsonData.reset(); }
+    void ClearJsonGameData() { JsonGameData.reset(); }
+    void ClearGameItemExtension() { GameItemExtensionData = nullptr; }
+
     bool IsInitialised() const { return initialised; }
     Player* GetPlayer() const { return player; }
     Messenger* GetMessenger() const { return messenger; }
@@ -162,6 +187,8 @@ public:
 
 protected:
     virtual void CustomInitialisation() {}
+    virtual void ParseJsonData(const Node& /*json*/) {}
+    virtual void ParseJsonGameData(const Node& /*json*/) {}
     virtual const GameConfiguration::List* GetCounterConfiguration() const;
     virtual CounterOwnerKind OwnerKind() const { return CounterOwnerKind::Other; }
     virtual void SendScoreChangedMessage(int newScore, int oldScore);
