@@ -6,6 +6,7 @@
 #include "game/gamestructure/actions/ActionComponents.h"
 #include "game/gamestructure/actions/GameActions.h"
 #include "game/gamestructure/buttons/CreateGameItemButtons.h"
+#include "game/gamestructure/buttons/UnlockGameItemButton.h"
 #include "game/gamestructure/colliders/CollisionHandler.h"
 #include "game/gamestructure/colliders/GenericCollider.h"
 #include "game/gamestructure/components/EnableBasedUponGameUnlocked.h"
@@ -44,6 +45,7 @@ void RegisterGameStructureTypes(TypeRegistry& types) {
     types.Add<CollisionHandler, GenericCollider, CoinCollider, PointsCollider, HealthCollider, StarCollider,
               WinLevelCollider, LoseLevelCollider>();
     types.Add<LevelButton, WorldButton, PlayerButton, CharacterButton, GenericGameItemButton>();
+    types.Add<UnlockLevelButton, UnlockWorldButton, UnlockCharacterButton, UnlockGenericGameItemButton>();
     types.Add<CreateLevelButtons, CreateWorldButtons, CreateCharacterButtons, CreateGenericGameItemButtons>();
 }
 
