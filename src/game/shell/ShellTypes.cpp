@@ -8,6 +8,7 @@
 #include "game/shell/Intro.h"
 #include "game/shell/ListScrollers.h"
 #include "game/shell/LoadingCircle.h"
+#include "game/shell/LoadingVisualiser.h"
 #include "game/shell/MainController.h"
 #include "game/shell/MenuStates.h"
 #include "game/shell/ShellWidgets.h"
@@ -22,7 +23,7 @@ void RegisterShellTypes(TypeRegistry& types) {
               SettingsBackButtonFunction, AlsoPlayBackButtonFunction, AudioManager, DeviceSize, ScreenResManager,
               QualityModder, QualitySettingCustomiser, ScrollRectSnapElement, NumberLerp, ImageFillAnimate, Snap,
               MoveWIthThisPanel, SetButtonSizeOnSelect, SetTextColor, TitleBar, DisableObject, DisableOnTOuch,
-              Dummy>();
+              Dummy, LoadingVisualiser>();
 }
 
 }  // namespace kerbside
