@@ -1,8 +1,11 @@
 #include "game/shell/ShellSeams.h"
 
 #include "engine/platform/Permissions.h"
-#include "engine/scene/Scenes.h"
+#include "game/play/GamePlayManager.h"
+#include "game/services/VeskAdHelper.h"
+#include "game/shell/LoadingMultipleScenes.h"
 #include "game/state/VeskGameConstants.h"
+#include "game/vehicle/VehicleControl.h"
 
 namespace kerbside {
 namespace {
@@ -13,13 +16,10 @@ bool locationAsked = false;
 }  // namespace
 
 void ShellSeams::LoadLevelScenes(const std::vector<std::string>& sceneNames) {
-    // Without the loading screen the scenes load straight away, in the same order and modes as it would load them.
-    for (size_t i = 0; i < sceneNames.size(); ++i) {
-        Scenes::Load(sceneNames[i], i == 0 ? LoadMode::Single : LoadMode::Additive);
-    }
+    LoadingMultipleScenes::LoadScenes(sceneNames);
 }
 
-void ShellSeams::HideBanner() {}
+void ShellSeams::HideBanner() { VeskAdHelper::ToggleBanner(false); }
 
 void ShellSeams::AskLocationPermissionOnce() {
     if (std::exchange(locationAsked, true)) return;
@@ -28,9 +28,12 @@ void ShellSeams::AskLocationPermissionOnce() {
 
 std::string ShellSeams::AdvertisingId() { return VeskGameConstants::advertisingID; }
 
-// No level hub is part of this build yet, so no level is ever running.
-bool ShellSeams::IsInLevel() { return false; }
+bool ShellSeams::IsInLevel() { return static_cast<bool>(GamePlayManager::gameManager); }
 
-std::optional<float> ShellSeams::PlayerCarSpeed() { return std::nullopt; }
+std::optional<float> ShellSeams::PlayerCarSpeed() {
+    const Ref<GamePlayManager> hub = GamePlayManager::gameManager;
+    if (!hub || !hub->myCar) return std::nullopt;
+    return hub->myCar->speed;
+}
 
 }  // namespace kerbside

@@ -6,8 +6,8 @@
 
 namespace kerbside {
 
-/// What the start-up and the menus ask of the level loader, the level hub and the ad manager. Each call is the one place that names them, so the
-/// start-up does not change when they do.
+/// What the start-up and the menus ask of the level loader, the level hub and the ad manager, in one place, so that the
+/// screens do not change when those do.
 namespace ShellSeams {
 
 /// Starts a level from its scenes: the first alone, the level's own scene second.

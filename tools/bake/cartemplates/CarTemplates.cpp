@@ -131,7 +131,7 @@ std::string EngineSound() {
            source("Crash", "Crash", false, 1);
 }
 
-std::string TemplateYaml(const CarSpec& spec, const Node& data, const CarParts& parts, const Tune& tune) {
+std::string TemplateYaml(const CarDescription& spec, const Node& data, const CarParts& parts, const Tune& tune) {
     const std::string& name = spec.name;
     const std::string materials = MaterialsOf(name, parts);
     const Node& collider = data["collider"];
@@ -250,7 +250,7 @@ void PlanCarTemplates(Bakery& bakery, const std::filesystem::path& content) {
         const std::string body = "cars/bodies/" + description["body"].AsString() + ".yaml";
         bakery.AddJob(std::string(Prefabs) + name, {file, body, std::string(Tuning)},
                       [&bakery, file, body, name](Output& output) {
-                          const CarSpec spec = ReadCarSpec(name, bakery.ReadYaml(file), bakery.ReadYaml(body));
+                          const CarDescription spec = ReadCarDescription(name, bakery.ReadYaml(file), bakery.ReadYaml(body));
                           const BakedCar baked = BakeCar(spec);
                           const CarParts parts = SplitCar(baked.near);
                           for (const auto& [node, bytes] : parts.files)
