@@ -64,7 +64,8 @@ void BackButton::Describe(Type<BackButton>& type) { type.Field("button", &BackBu
 void BackButton::OnCreate() {
     instance = this;
     if (!button) button = Get<Button>();
-    if (button) button->OnClick().AddListener(this, std::function<void()>([] { VeskBackButtonHelper::BackButtonPressed(); }));
+    if (button)
+        button->OnClick().AddListener(this, std::function<void()>([] { VeskBackButtonHelper::BackButtonPressed(); }));
 }
 
 void BackButtonFunction::Describe(Type<BackButtonFunction>& type) {

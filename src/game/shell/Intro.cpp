@@ -75,7 +75,8 @@ void Intro::OnStart() {
     RestoreWallet();
     SignInOnce();
     ReportVisit();
-    if (isDelay && Vesk::VeskGDPRPopupShown()) Delay(std::string(ContinueCall), DelayDuration, [this] { JustContinue(); });
+    if (isDelay && Vesk::VeskGDPRPopupShown())
+        Delay(std::string(ContinueCall), DelayDuration, [this] { JustContinue(); });
 }
 
 void Intro::StartMusic() {

@@ -12,7 +12,7 @@
 namespace kerbside {
 namespace {
 
-constexpr float EaseRate = 5.5f;       // of the remaining distance, per second
+constexpr float EaseRate = 5.5f;          // of the remaining distance, per second
 constexpr float ArrivedDistance = 0.05f;  // canvas units from the target at which the easing stops
 
 }  // namespace

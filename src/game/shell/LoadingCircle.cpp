@@ -7,12 +7,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Prefs.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/localisation/GlobalLocalisation.h"
-#include "engine/platform/Prefs.h"
 #include "game/shell/ShellSeams.h"
 #include "game/state/VeskGameConstants.h"
 
@@ -27,11 +27,11 @@ constexpr std::string_view StoredLanguageKey = "Language";
 
 // The English names of the languages that a device can report; the game speaks some of them.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 24> LanguageNames{{
-    {"ar", "Arabic"},     {"de", "German"},   {"en", "English"},   {"es", "Spanish"},  {"fr", "French"},
-    {"it", "Italian"},    {"ja", "Japanese"}, {"ko", "Korean"},    {"nl", "Dutch"},    {"pl", "Polish"},
-    {"pt", "Portuguese"}, {"ru", "Russian"},  {"tr", "Turkish"},   {"uk", "Ukrainian"}, {"zh", "Chinese"},
+    {"ar", "Arabic"},     {"de", "German"},     {"en", "English"}, {"es", "Spanish"},    {"fr", "French"},
+    {"it", "Italian"},    {"ja", "Japanese"},   {"ko", "Korean"},  {"nl", "Dutch"},      {"pl", "Polish"},
+    {"pt", "Portuguese"}, {"ru", "Russian"},    {"tr", "Turkish"}, {"uk", "Ukrainian"},  {"zh", "Chinese"},
     {"hi", "Hindi"},      {"id", "Indonesian"}, {"th", "Thai"},    {"vi", "Vietnamese"}, {"sv", "Swedish"},
-    {"cs", "Czech"},      {"el", "Greek"},    {"he", "Hebrew"},    {"hu", "Hungarian"},
+    {"cs", "Czech"},      {"el", "Greek"},      {"he", "Hebrew"},  {"hu", "Hungarian"},
 }};
 
 std::string SystemLanguageName() {

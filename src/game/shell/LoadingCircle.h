@@ -34,7 +34,7 @@ public:
 
     Ref<Image> LoadingBarFill;
     Ref<Text> loadingPercentage;
-    float t = 0;                      ///< eased progress, 0..1
+    float t = 0;                       ///< eased progress, 0..1
     float loadIncrementValue = 0.35f;  ///< added to the target per report
     bool startLoadingAnim = false;
     std::string SceneToLoad = "Intro";

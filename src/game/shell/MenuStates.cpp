@@ -68,7 +68,8 @@ void MenuBottomToggle::LoadMenu(int menu) {
     const MENUSTATE wanted = menu == -1 ? stored : StateOf(menu);
     const std::string wantedScene = EnumName(wanted);
     if (isSceneLoaded(currentLoadedMenuScene) && currentLoadedMenuScene == wantedScene) return;
-    if (!currentLoadedMenuScene.empty() && isSceneLoaded(currentLoadedMenuScene)) Scenes::Unload(currentLoadedMenuScene);
+    if (!currentLoadedMenuScene.empty() && isSceneLoaded(currentLoadedMenuScene))
+        Scenes::Unload(currentLoadedMenuScene);
     prevMenuState = static_cast<int>(stored);
     Vesk::MainMenuState.Set(wanted);
     Scenes::Load(wantedScene, LoadMode::Additive);

@@ -19,11 +19,10 @@ namespace kerbside {
 void RegisterShellTypes(TypeRegistry& types) {
     types.Add<LoadingCircle, MainController, HandleUpdateScenario, Intro, ShowVeskGDPRPopup, MenuBottomToggle,
               OpenMenuState, OnButtonClickMoreGames, OnButtonClickLoadSceneAdditive, OnButtonClickPrivacyPolicy,
-              VeskBackButtonHelper, BackButton, BackButtonFunction, MenuBackButtonFunction,
-              SettingsBackButtonFunction, AlsoPlayBackButtonFunction, AudioManager, DeviceSize, ScreenResManager,
-              QualityModder, QualitySettingCustomiser, ScrollRectSnapElement, NumberLerp, ImageFillAnimate, Snap,
-              MoveWIthThisPanel, SetButtonSizeOnSelect, SetTextColor, TitleBar, DisableObject, DisableOnTOuch,
-              Dummy, LoadingVisualiser>();
+              VeskBackButtonHelper, BackButton, BackButtonFunction, MenuBackButtonFunction, SettingsBackButtonFunction,
+              AlsoPlayBackButtonFunction, AudioManager, DeviceSize, ScreenResManager, QualityModder,
+              QualitySettingCustomiser, ScrollRectSnapElement, NumberLerp, ImageFillAnimate, Snap, MoveWIthThisPanel,
+              SetButtonSizeOnSelect, SetTextColor, TitleBar, DisableObject, DisableOnTOuch, Dummy, LoadingVisualiser>();
 }
 
 }  // namespace kerbside

@@ -1,9 +1,9 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
 #include "game/shell/BackKey.h"
 #include "game/state/VeskGameConstants.h"
-#include "engine/ui/controls/Button.h"
 #include "kits/ui/SegmentedControl.h"
 #include "support/SceneTest.h"
 

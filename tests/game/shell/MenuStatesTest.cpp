@@ -17,8 +17,8 @@ class MenuStatesTest : public SceneTest {
 protected:
     void OpenMenu(std::string_view from) {
         Vesk::SetPreviousScene(std::string(from));
-        for (std::string_view state : {"Academy_Menu", "FreeDrive_Menu", "Rewards", "Shop_Menu", "MoreGames_Menu",
-                                       "Setings"}) {
+        for (std::string_view state :
+             {"Academy_Menu", "FreeDrive_Menu", "Rewards", "Shop_Menu", "MoreGames_Menu", "Setings"}) {
             Provide("scenes/" + std::string(state), fmt::format("- {{name: {}}}", state));
         }
         Build(R"(
