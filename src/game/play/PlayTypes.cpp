@@ -20,7 +20,8 @@ namespace kerbside {
 void RegisterPlayTypes(TypeRegistry& types) {
     types.Add<GamePlayManager, UIManager, AllCarsContainer, MainParker, ParkCheck, Checkpointer, CheckpointCollision>();
     types.Add<CustomPlayerController, InGameHUD, CountDownTimer, RevivePopUp, TazuPauseWindow, TimeTrail, Tag>();
-    types.Add<LessonOpener, HudWheel, HudGauge, LowerNotificationSystem, LowerNotification, HideNotification, RewardToast>();
+    types.Add<LessonOpener, HudWheel, HudGauge, LowerNotificationSystem, LowerNotification, HideNotification,
+              RewardToast>();
 }
 
 }  // namespace kerbside

@@ -54,10 +54,8 @@ std::string ClearFirstRequest() {
 
 const std::vector<std::string>& Tips() {
     static const std::vector<std::string> tips{
-        "Fasten your seat belt before you move off.",
-        "Signal before you turn, so others know where you are going.",
-        "Slow down near crossings: people may step out.",
-        "Stop fully at a stop sign, then look both ways.",
+        "Fasten your seat belt before you move off.",     "Signal before you turn, so others know where you are going.",
+        "Slow down near crossings: people may step out.", "Stop fully at a stop sign, then look both ways.",
         "Keep two seconds behind the car in front.",
     };
     return tips;
@@ -148,7 +146,8 @@ Task VeskAdHelper::PlayTip() {
         const int number = Prefs::GetInt("rewardedTipIndex");
         Prefs::SetInt("rewardedTipIndex", (number + 1) % static_cast<int>(Tips().size()));
         if (const Ref<Object> close = tip->FindDescendant("Close"))
-            if (const Ref<Button> button = close->Get<Button>()) button->OnClick().AddListener(this, [this] { CloseVideo(); });
+            if (const Ref<Button> button = close->Get<Button>())
+                button->OnClick().AddListener(this, [this] { CloseVideo(); });
         if (const Ref<Object> text = tip->FindDescendant("Tip"))
             if (const Ref<Text> label = text->Get<Text>()) label->SetText(Tips()[number % Tips().size()]);
     }

@@ -248,22 +248,22 @@ void PlanCarTemplates(Bakery& bakery, const std::filesystem::path& content) {
         const Node description = bakery.ReadYaml(file);
         if (!description["body"].IsString()) continue;  // the fleet's own job reports it
         const std::string body = "cars/bodies/" + description["body"].AsString() + ".yaml";
-        bakery.AddJob(std::string(Prefabs) + name, {file, body, std::string(Tuning)},
-                      [&bakery, file, body, name](Output& output) {
-                          const CarDescription spec = ReadCarDescription(name, bakery.ReadYaml(file), bakery.ReadYaml(body));
-                          const BakedCar baked = BakeCar(spec);
-                          const CarParts parts = SplitCar(baked.near);
-                          for (const auto& [node, bytes] : parts.files)
-                              output.Write(fmt::format("CarsPrefab/parts/{}/{}.glb", name, node), bytes);
-                          for (const auto& [slot, finish] : parts.finishes)
-                              output.WriteData(fmt::format("CarsPrefab/materials/{}/{}", name, slot),
-                                               MaterialData(slot, finish));
-                          const Tune tune = TuneFor(bakery.ReadYaml(std::string(Tuning)), spec.bodyName);
-                          const std::string yaml = TemplateYaml(spec, baked.data, parts, tune);
-                          Result<Node> parsed = ParseYaml(yaml);
-                          if (!parsed) throw ContentError("the template does not read back: " + parsed.Error());
-                          output.WriteData(std::string(Prefabs) + name, *parsed);
-                      });
+        bakery.AddJob(
+            std::string(Prefabs) + name, {file, body, std::string(Tuning)},
+            [&bakery, file, body, name](Output& output) {
+                const CarDescription spec = ReadCarDescription(name, bakery.ReadYaml(file), bakery.ReadYaml(body));
+                const BakedCar baked = BakeCar(spec);
+                const CarParts parts = SplitCar(baked.near);
+                for (const auto& [node, bytes] : parts.files)
+                    output.Write(fmt::format("CarsPrefab/parts/{}/{}.glb", name, node), bytes);
+                for (const auto& [slot, finish] : parts.finishes)
+                    output.WriteData(fmt::format("CarsPrefab/materials/{}/{}", name, slot), MaterialData(slot, finish));
+                const Tune tune = TuneFor(bakery.ReadYaml(std::string(Tuning)), spec.bodyName);
+                const std::string yaml = TemplateYaml(spec, baked.data, parts, tune);
+                Result<Node> parsed = ParseYaml(yaml);
+                if (!parsed) throw ContentError("the template does not read back: " + parsed.Error());
+                output.WriteData(std::string(Prefabs) + name, *parsed);
+            });
     }
 }
 
