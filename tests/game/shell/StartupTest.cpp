@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
@@ -113,6 +114,21 @@ TEST_F(StartupTest, TheFirstPlayGoesFromConsentIntoTheFirstLesson) {
     EXPECT_TRUE(Prefs::Has("FTUE_Level1"));
     EXPECT_EQ(Vesk::MainMenuState(), MENUSTATE::Academy_Menu);
     EXPECT_EQ(Prefs::GetInt("academy_played"), 1);
+}
+
+TEST_F(StartupTest, StayingFromTheExitPanelBeforeConsentAsksForItRatherThanStartingALesson) {
+    Launch();
+    ASSERT_TRUE(RunUntil("Intro"));
+    Intro& title = *Named("Title").Get<Intro>();
+    title.isDelay = true;
+    Input::Inject(KeyEvent{Key::Escape, true});
+    Step(2);
+    ASSERT_TRUE(Named("ExitGame/Panel").IsActiveSelf());
+    title.ExitGameNo();
+    StepSeconds(3.5f);
+    EXPECT_TRUE(ShowVeskGDPRPopup::instance->IsShown());
+    EXPECT_FALSE(Scenes::IsLoaded("LoadingParts"));
+    EXPECT_FALSE(Prefs::Has("FTUE_Level1"));
 }
 
 TEST_F(StartupTest, TheLanguageFollowsTheLocaleUnlessThePlayerChoseOne) {
