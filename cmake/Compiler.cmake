@@ -19,15 +19,12 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED _GLIBCXX_ASSER
 # std::string, where a temporary string or an aggregate of strings is joined, copied or moved. Only these are spared
 # the two checks; add a file here only for that false alarm.
 set(KERBSIDE_STRING_FALSE_ALARMS src/engine/platform/BundleManifest.cpp src/game/catalogue/CarDynamicData.cpp
-    src/game/play/TazuPauseWindow.cpp src/game/shell/Intro.cpp
-    tests/game/gamestructure/CollectibleCollidersTest.cpp tests/game/gamestructure/ItemUnlockingTest.cpp
-    tools/bake/CarCatalogue.cpp
-    tests/engine/physics/ContactsTest.cpp)
+    tools/bake/CarCatalogue.cpp)
 
 # Runs once every folder is known, since a source's options belong to the folder whose target builds it.
 function(kerbside_spare_false_alarms)
     list(TRANSFORM KERBSIDE_STRING_FALSE_ALARMS PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
-    set_source_files_properties(${sources} DIRECTORY ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tools
+    set_source_files_properties(${sources} DIRECTORY ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tools
         PROPERTIES COMPILE_OPTIONS "-Wno-array-bounds;-Wno-stringop-overflow")
 endfunction()
 cmake_language(DEFER CALL kerbside_spare_false_alarms)

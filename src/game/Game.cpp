@@ -26,10 +26,10 @@ void InstallGame(Engine& engine) {
     RegisterGameStructureTypes(engine.Types());
     RegisterServiceTypes(engine.Types());
     RegisterLevelTypes(engine.Types());
-    RegisterPlayTypes(engine.Types());
-    RegisterShellTypes(engine.Types());
-    RegisterCatalogueTypes(engine.Types());
     RegisterVehicleTypes(engine.Types());
+    RegisterPlayTypes(engine.Types());
+    RegisterCatalogueTypes(engine.Types());
+    RegisterShellTypes(engine.Types());
 }
 
 void StartGame() {

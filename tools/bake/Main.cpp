@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
         PlanSounds(bakery);
         PlanUiAssets(bakery);
         PlanArt(bakery);
-        PlanCarCatalogue(bakery);
         PlanCarTemplates(bakery, argv[1]);
+        PlanCarCatalogue(bakery);
         PlanCars(bakery);
 
         const size_t toolVersion = std::hash<std::string>()(bakery.ReadBytes("/proc/self/exe"));

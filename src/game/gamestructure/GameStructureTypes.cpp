@@ -9,8 +9,11 @@
 #include "game/gamestructure/buttons/UnlockGameItemButton.h"
 #include "game/gamestructure/colliders/CollisionHandler.h"
 #include "game/gamestructure/colliders/GenericCollider.h"
+#include "game/gamestructure/components/CounterComponents.h"
 #include "game/gamestructure/components/EnableBasedUponGameUnlocked.h"
+#include "game/gamestructure/components/ItemDisplays.h"
 #include "game/gamestructure/components/ItemKinds.h"
+#include "game/gamestructure/components/StatusComponents.h"
 #include "game/gamestructure/conditions/GameConditions.h"
 #include "game/gamestructure/items/Level.h"
 #include "game/gamestructure/items/Player.h"
@@ -44,6 +47,22 @@ void RegisterGameStructureTypes(TypeRegistry& types) {
     types.Add<RunGameActions, ConditionalAction>();
     types.Add<CollisionHandler, GenericCollider, CoinCollider, PointsCollider, HealthCollider, StarCollider,
               WinLevelCollider, LoseLevelCollider>();
+    types.Add<ShowLevelInfo, ShowWorldInfo, ShowPlayerInfo, ShowCharacterInfo, ShowGenericGameItemInfo>();
+    types.Add<ShowLevelPrefab, ShowWorldPrefab, ShowPlayerPrefab, ShowCharacterPrefab>();
+    types.Add<InstantiateLevelPrefab, InstantiateWorldPrefab, InstantiatePlayerPrefab, InstantiateCharacterPrefab>();
+    types.Add<SetImageToLevelSprite, SetImageToLevelSpriteX, SetImageToWorldSprite, SetImageToPlayerSprite,
+              SetImageToCharacterSprite, SetSpriteRendererToLevelSprite, SetSpriteRendererToWorldSprite,
+              SetSpriteRendererToPlayerSprite, SetSpriteRendererToCharacterSprite>();
+    types.Add<SetPositionFromLevelVariable, SetPositionFromWorldVariable, SetPositionFromPlayerVariable,
+              SetPositionFromCharacterVariable, SetRotationFromLevelVariable, SetRotationFromWorldVariable,
+              SetRotationFromPlayerVariable, SetRotationFromCharacterVariable, SetScaleFromLevelVariable,
+              SetScaleFromWorldVariable, SetScaleFromPlayerVariable, SetScaleFromCharacterVariable>();
+    types.Add<ShowCounter, ShowLevelCounter, ShowWorldCounter, ShowPlayerCounter, ShowCharacterCounter,
+              SetImageColorFromCounter, SetTextColorFromCounter, SetSpriteRendererColorFromCounter,
+              SetImageFillFromCounter, SetCounter, ChangeCounterOverTime>();
+    types.Add<ShowHealthImage, DecreaseLivesWhenHealthIsZero, OnLifeLostEnableGameobject, EnableBasedUponNumberOfLives,
+              CreateLivesIcons, SetLives, SetHealth, EnableBasedUponNumberOfStarsWon, CreateStarIcons,
+              StarsWonHandlerCoins, StarsWonHandlerScore>();
     types.Add<LevelButton, WorldButton, PlayerButton, CharacterButton, GenericGameItemButton>();
     types.Add<UnlockLevelButton, UnlockWorldButton, UnlockCharacterButton, UnlockGenericGameItemButton>();
     types.Add<CreateLevelButtons, CreateWorldButtons, CreateCharacterButtons, CreateGenericGameItemButtons>();

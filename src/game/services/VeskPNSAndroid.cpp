@@ -37,6 +37,11 @@ void VeskPNSAndroid::onNotificationReceived(const PushMessage& message) {
         if (key == "open_url") url = value;
     }
     if (url.empty() || VeskGameConstants::isPNSURLOpened || !message.openedFromNotification) return;
+    // Only web and store addresses are opened; a refused one leaves the run's one open for a later message.
+    if (!Links::IsOpenable(url)) {
+        Log::Warning("A push message asked to open a refused address");
+        return;
+    }
     VeskGameConstants::isPNSURLOpened = true;
     Links::Open(url);
 }

@@ -150,7 +150,7 @@ void VehicleControl::OnCollisionEnter(const Collision& collision) {
         velocity.y *= 0.5f;
         myRigidbody->SetVelocity(velocity);
     }
-    if (CarLevel* level = CarLevel::Current()) level->ClearIgnoredRule();
+    CarLevel::ClearIgnoredRule();
 }
 
 void VehicleControl::OnCollisionStay(const Collision& collision) {

@@ -28,7 +28,6 @@ void VehicleControl::HeadlightsOn(bool on) {
 }
 
 void VehicleControl::ToggleUpperDipper() {
-    CarLevel* level = CarLevel::Current();
     const auto dipped = [&](bool on) {
         if (dipperLights) dipperLights->SetActive(on);
     };
@@ -38,21 +37,21 @@ void VehicleControl::ToggleUpperDipper() {
             HeadlightsOn(false);
             dipped(true);
             SetTailLights(true);
-            if (level) level->UpdateHeadlightButton(1);
+            CarLevel::UpdateHeadlightButton(1);
             break;
         case 1:
             isUpperHeadlight = 2;
             HeadlightsOn(true);
             SetTailLights(true);
             dipped(false);
-            if (level) level->UpdateHeadlightButton(0);
+            CarLevel::UpdateHeadlightButton(0);
             break;
         case 2:
             isUpperHeadlight = 0;
             HeadlightsOn(false);
             dipped(false);
             SetTailLights(false);
-            if (level) level->UpdateHeadlightButton(2);
+            CarLevel::UpdateHeadlightButton(2);
             break;
         default: break;
     }
@@ -100,9 +99,9 @@ void VehicleControl::UpdateNightBrakeLights() {
 }
 
 void VehicleControl::StepLights() {
-    CarLevel* level = CarLevel::Current();
+    const bool level = CarLevel::Exists();
     if (level) SetTailLights(accelBack != 0);
-    if (level && !level->GameOver()) return;
+    if (level && !CarLevel::GameOver()) return;
     SetTailLights(true);
     const size_t count = rightBlinker.size();
     SetBlinkerObjects(rightBlinker, count, true);

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Type.h"
 #include "game/vehicle/VehicleControl.h"
+#include "kits/sound/EngineSound.h"
 
 namespace kerbside {
 
@@ -53,6 +54,33 @@ void CarSoundSettings::SetupParameters() {
     if (Gears.size() >= 2) setting.gears = Gears;
     myCarControl->initialPitch = initialPitch;
     myCarControl->ShiftTimeValue = ShiftTimeValue;
+}
+
+void Mobile_RPMFromRCK::Describe(Type<Mobile_RPMFromRCK>& type) {
+    type.Field("MaxRPMLimit", &Mobile_RPMFromRCK::MaxRPMLimit)
+        .Field("rpmMultiplyFactor", &Mobile_RPMFromRCK::rpmMultiplyFactor);
+}
+
+void Mobile_RPMFromRCK::OnStart() {
+    car = &Owner().Root();
+    mycar = car->Get<VehicleControl>();
+    synthesiser = Get<EngineSound>();
+    if (!mycar || !synthesiser) return;
+    synthesiser->SetMaxEngineRpm(MaxRPMLimit);
+    synthesiser->SetMaxCarSpeed(mycar->carSetting.LimitForwardSpeed);
+}
+
+void Mobile_RPMFromRCK::OnFrame() {
+    if (!mycar) {
+        if (car) mycar = car->Get<VehicleControl>();
+        return;
+    }
+    if (!synthesiser) return;
+    synthesiser->SetEngineRpm(mycar->motorRPM * rpmMultiplyFactor);
+    synthesiser->SetCarSpeed(mycar->speed);
+    synthesiser->SetShifting(mycar->isShifting);
+    if (synthesiser->UseReverseGear()) synthesiser->SetReversing(mycar->Backward);
+    synthesiser->SetGasPedalPressed(mycar->isGasOn && !mycar->isShifting);
 }
 
 void LampFlasher::Describe(Type<LampFlasher>& type) { type.Field("period", &LampFlasher::period); }

@@ -7,6 +7,7 @@
 namespace kerbside {
 
 class AudioSource;
+class EngineSound;
 class VehicleControl;
 
 /// On a car's engine-sound object: routes the engine, gear and crash sources to the engine's mixer group, and gives
@@ -34,6 +35,22 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+};
+
+/// Feeds the engine-sound synthesiser on its object with the car's engine speed, speed and pedal every frame.
+class Mobile_RPMFromRCK : public Component {
+public:
+    static void Describe(Type<Mobile_RPMFromRCK>& type);
+
+    Ref<VehicleControl> mycar;
+    Ref<EngineSound> synthesiser;
+    float MaxRPMLimit = 7000;
+    float rpmMultiplyFactor = 1;
+    Ref<Object> car;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
 };
 
 /// Makes a lamp flash by itself while its object is active, as an indicator does.

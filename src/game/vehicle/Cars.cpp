@@ -86,7 +86,7 @@ void Cars::OnStart() {
     }
     if (interior) interior->SetActive(false);
     MainCam = Camera::Main();
-    if (CarLevel::Current()) {
+    if (CarLevel::Exists()) {
         const MixerGroup effects = FindMixerGroup("sounds/Mixer", "SFX");
         honk = &Owner().Add<AudioSource>();
         honk->SetOutput(effects);
@@ -128,10 +128,10 @@ void Cars::OnFrame() {
 }
 
 void Cars::UpdateGuages() {
-    CarLevel* level = CarLevel::Current();
-    if (!level || !speedometer || !tacometer || !myCar) return;
+    if (!CarLevel::Exists() || !speedometer || !tacometer || !myCar) return;
     TurnNeedle(*speedometer, Clamp(myCar->speed * NeedleSweep / 80, NeedleSweep, 0));
-    TurnNeedle(*tacometer, level->EngineStarted() ? Clamp(myCar->motorRPM * NeedleSweep / 2000, NeedleSweep, -10) : 0);
+    TurnNeedle(*tacometer,
+               CarLevel::EngineStarted() ? Clamp(myCar->motorRPM * NeedleSweep / 2000, NeedleSweep, -10) : 0);
 }
 
 void Cars::SetBodyMaterials(const std::vector<Asset<Material>>& materials) { Paint(*body, materials); }
@@ -149,8 +149,7 @@ void Cars::ShowInside(bool inside, float nearPlane) {
 }
 
 void Cars::ChangeCamera() {
-    CarLevel* level = CarLevel::Current();
-    if (!level || !myCar || level->PlayerCar() != myCar.Get() || !MainCam) return;
+    if (!myCar || CarLevel::PlayerCar() != myCar.Get() || !MainCam) return;
     MainCam->SetClipPlanes(0.8f, MainCam->Far());
     Object& camera = MainCam->Owner();
     const auto seat = [&](Ref<Object> point, float nearPlane) {

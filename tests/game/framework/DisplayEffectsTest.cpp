@@ -1,8 +1,13 @@
+#include "bake/Art.h"
+#include "bake/Yaml.h"
 #include "engine/core/Log.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/framework/display/CoRoutines.h"
 #include "game/framework/display/ColorHSV.h"
 #include "game/framework/display/DisplayEffects.h"
+#include "game/framework/display/MeshUvs.h"
 #include "support/SceneTest.h"
 
 namespace kerbside {
@@ -98,6 +103,38 @@ TEST_F(DisplayEffectsTest, AFinishedEffectGoesOnlyAfterHalfASecond) {
     EXPECT_TRUE(Object::Find("Puff"));
     StepSeconds(0.2f);
     EXPECT_FALSE(Object::Find("Puff"));
+}
+
+TEST_F(DisplayEffectsTest, APlayedEffectLastsAsLongAsItsParticles) {
+    Provide("effects/Puff", "{name: Puff, ParticleSystem: {lifetime: 0.5}}");
+    Build("- {name: Exhaust, position: [1, 2, 3], ParticlePlayer: {ParticleSystem: res:effects/Puff}}");
+    The<ParticlePlayer>("Exhaust").CreateParticleSystem();
+    Step();
+    ASSERT_TRUE(Object::Find("Puff(Clone)"));
+    EXPECT_EQ(Object::Find("Puff(Clone)")->Position(), Vec3(1, 2, 3));
+    StepSeconds(0.6f);
+    EXPECT_FALSE(Object::Find("Puff(Clone)"));
+}
+
+TEST_F(DisplayEffectsTest, EachFaceOfABoxShowsItsPartOfTheTexture) {
+    ProvideBytes("test/Crate.glb", MeshFromShapes(*ParseYaml("parts: {Wood: [{box: [2, 2, 2]}]}")));
+    Build(R"(
+- name: Crate
+  MeshRenderer: {mesh: test/Crate}
+  SetCubeUvs: {UvsFront: {x: 0, y: 1, width: 0.5, height: 0.5}, UvsTop: {x: 0.5, y: 0.5, width: 0.5, height: 0.5}}
+)");
+    int checked = 0;
+    for (const Vertex& vertex : The<MeshRenderer>("Crate").GetMesh()->Vertices()) {
+        const Vec3 p = vertex.position;
+        if (vertex.normal.z < -0.9f) {  // the front, facing the viewer
+            EXPECT_EQ(vertex.uv, Vec2(p.x > 0 ? 0.5f : 0, p.y > 0 ? 0 : 0.5f)) << p.x << " " << p.y;
+            ++checked;
+        } else if (vertex.normal.y > 0.9f) {
+            EXPECT_EQ(vertex.uv, Vec2(p.x > 0 ? 1 : 0.5f, p.z > 0 ? 0.5f : 1)) << p.x << " " << p.z;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 8);
 }
 
 }  // namespace

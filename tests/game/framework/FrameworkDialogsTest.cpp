@@ -10,6 +10,7 @@
 #include "game/framework/dialogs/PauseWindow.h"
 #include "game/framework/dialogs/Settings.h"
 #include "game/gamestructure/GameManager.h"
+#include "game/gamestructure/levels/LevelManager.h"
 #include "game/state/VeskGameConstants.h"
 
 namespace kerbside {
@@ -87,6 +88,30 @@ TEST_F(FrameworkDialogsTest, ThePauseMenuShowsItsChoicesAndResumesByTap) {
     Step();
     EXPECT_EQ(DialogManager::Instance->Count, 0);
     EXPECT_FALSE(Named("Pause/Dialog").IsActiveSelf());
+}
+
+TEST_F(FrameworkDialogsTest, APauseButtonStopsTheLevelUntilResumeIsTapped) {
+    Build(R"(
+- {name: Game, GameManager: {LevelSetupMode: Automatic}}
+- {name: Dialogs, DialogManager: {}}
+- {name: Level, LevelManager: {AutoStart: true}}
+- {name: Pause, from: ui/dialogs/PauseWindow}
+- name: Hud
+  Canvas: {}
+  children:
+    - {name: PauseButton, UiRect: {anchoredPosition: [560, 300], sizeDelta: [64, 64]}, Image: {}, Button: {},
+       OnButtonClickPauseLevel: {}}
+)");
+    Step();
+    TapNamed("Hud/PauseButton");
+    Step();
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(PauseWindow::Instance->Dialog->IsShown());
+    TapNamed("Pause/Dialog/Content/Resume");
+    Step();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(LevelManager::Instance->IsLevelRunning());
+    EXPECT_FALSE(PauseWindow::Instance->Dialog->IsShown());
 }
 
 TEST_F(FrameworkDialogsTest, ThePauseMenuOpensTheSettings) {

@@ -2,6 +2,8 @@
 
 #include "engine/platform/Prefs.h"
 #include "engine/render/Picture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Pointing.h"
@@ -22,6 +24,7 @@ protected:
         GlobalLocalisation::Clear();
         Provide("Localisation", Table);
         ProvideBytes("ui/Flag.png", Picture::Filled(4, 4, Colors::Red).EncodePng());
+        ProvideBytes("ui/FlagRu.png", Picture::Filled(4, 4, Colors::Blue).EncodePng());
         Prefs::SetString("Language", "English");
         Build(R"(
 - {name: Game, GameManager: {}}
@@ -44,6 +47,12 @@ protected:
       Image: {}
       Button: {}
       OnButtonClickSetLanguage: {Language: Russian}
+    - name: Sign
+      SpriteRenderer: {}
+      LocaliseSpriteRenderer:
+        Sprite:
+          Default: {texture: ui/Flag}
+          LocalisedObjects: [{Language: Russian, Object: {texture: ui/FlagRu}}]
     - {name: Switch, EnableIfLanguage: {Language: Russian, Run: OnUpdate, ConditionMetGameObject: ../Cyrillic}}
     - {name: Cyrillic, active: false}
 )");
@@ -65,6 +74,7 @@ TEST_F(LocalisationComponentsTest, ATapOnALanguageButtonRedrawsEveryText) {
     EXPECT_EQ(Shown("Garage"), "Garage");  // an empty text keeps what is shown
     EXPECT_EQ(Shown("Missing"), "Kept");
     EXPECT_EQ(The<Image>("Canvas/Flag").GetSprite()->pixelsPerUnit, 2);
+    EXPECT_EQ(The<SpriteRenderer>("Canvas/Sign").Picture(), Resources::Load<Texture>("ui/FlagRu"));
     EXPECT_TRUE(Named("Canvas/Cyrillic").IsActiveSelf());
 }
 

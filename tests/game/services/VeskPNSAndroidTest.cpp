@@ -26,6 +26,12 @@ TEST_F(VeskPNSAndroidTest, OpensAnOpenedMessagesAddressOnceARun) {
     EXPECT_TRUE(VeskGameConstants::isPNSURLOpened);
 }
 
+TEST_F(VeskPNSAndroidTest, ARefusedAddressOpensNothingAndLeavesTheOpenForLater) {
+    StartWith({{{"open_url", "file:///etc/passwd"}}});
+    EXPECT_TRUE(Links::Opened().empty());
+    EXPECT_FALSE(VeskGameConstants::isPNSURLOpened);
+}
+
 TEST_F(VeskPNSAndroidTest, IgnoresAMessageWithoutAnAddress) {
     StartWith({{{"campaign", "spring"}}});
     EXPECT_TRUE(Links::Opened().empty());

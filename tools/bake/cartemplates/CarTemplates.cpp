@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "bake/Art.h"
 #include "bake/GlbFile.h"
 #include "bake/Yaml.h"
 #include "bake/cars/CarFile.h"
@@ -103,8 +104,8 @@ std::string Lamps(const CarParts& parts) {
     out += "    - name: DippedBeam\n      active: false\n      children:\n";
     out += "    " + Glow("DippedLeft", frontLeft + ahead, "HeadLamp", 0.2f, true, dipped);
     out += "    " + Glow("DippedRight", frontRight + ahead, "HeadLamp", 0.2f, true, dipped);
-    out += Glow("TailLeft", rearLeft + behind, "TailLamp", 0.24f, false);
-    out += Glow("TailRight", rearRight + behind, "TailLamp", 0.24f, false);
+    out += Glow("TailLeft", rearLeft + behind, "TailLamp", 0.16f, false);
+    out += Glow("TailRight", rearRight + behind, "TailLamp", 0.16f, false);
     out += Glow("ReverseLeft", rearLeft + behind + Vec3(-inward.x, inward.y, 0), "ReverseLamp", 0.12f, false);
     out += Glow("ReverseRight", rearRight + behind + inward, "ReverseLamp", 0.12f, false);
     out += "- name: Blinkers\n  children:\n";
@@ -141,7 +142,8 @@ std::string TemplateYaml(const CarDescription& spec, const Node& data, const Car
     const float length = spec.size.length;
     const Vec3 seat = parts.places.count("SeatDriver") ? parts.places.at("SeatDriver") : Vec3(0.4f, 0.6f, 0);
 
-    std::string out = fmt::format(R"(# Baked from cars/{0}.yaml; edit the description or vehicle/CarTuning.yaml instead.
+    std::string out = fmt::format(
+        R"(# Baked from cars/{0}.yaml; edit the description or vehicle/CarTuning.yaml instead.
 name: {0}
 Rigidbody: {{mass: {1}, angularDrag: 0.05, interpolation: Interpolate}}
 VehicleControl:
@@ -167,6 +169,8 @@ VehicleControl:
   reverseLights: [./Lamps/ReverseLeft, ./Lamps/ReverseRight]
   leftBlinker: [./Blinkers/BlinkerFrontLeft, ./Blinkers/BlinkerRearLeft]
   rightBlinker: [./Blinkers/BlinkerFrontRight, ./Blinkers/BlinkerRearRight]
+CustomPlayerController: {{}}
+VehicleCharacterSettings: {{initialPos: [{20}, 0, 0], distanceToDoor: 0.45}}
 Cars:
   carName: {0}
   body: ./Body
@@ -185,11 +189,10 @@ children:
 - {{name: DoorLeft, position: {16}, MeshRenderer: {17}}}
 - {{name: DoorRight, position: {18}, MeshRenderer: {19}}}
 )",
-                                  name, tune.mass, radius, Travel, tune.springs, tune.dampers, tune.carPower,
-                                  tune.carPower * 1.25f, tune.brakePower, tune.lock, tune.centre, spec.size.wheelWidth,
-                                  tune.heavy, Part(name, "Body", materials), V(shellCentre), V(shellSize),
-                                  V(parts.places.at("DoorLeft")), Part(name, "DoorLeft", materials),
-                                  V(parts.places.at("DoorRight")), Part(name, "DoorRight", materials));
+        name, tune.mass, radius, Travel, tune.springs, tune.dampers, tune.carPower, tune.carPower * 1.25f,
+        tune.brakePower, tune.lock, tune.centre, spec.size.wheelWidth, tune.heavy, Part(name, "Body", materials),
+        V(shellCentre), V(shellSize), V(parts.places.at("DoorLeft")), Part(name, "DoorLeft", materials),
+        V(parts.places.at("DoorRight")), Part(name, "DoorRight", materials), spec.size.width / 2 + 0.6f);
     for (const char* wheel : Wheels) {
         // The wheel collider hangs from here; resting half-way down its travel, the wheel sits on the model's hub.
         const Vec3 hub = parts.places.at(wheel) + Vec3(0, Travel / 2, 0);
@@ -235,7 +238,22 @@ std::string GlowDisc() {
 
 }  // namespace
 
+void PlanPeople(Bakery& bakery) {
+    for (const std::string& file : bakery.Claim("people", ".mesh.yaml")) {
+        const std::string mesh = file.substr(0, file.size() - std::string_view(".mesh.yaml").size());
+        bakery.AddJob(file, {file}, [&bakery, file, mesh](Output& output) {
+            output.Write(mesh + ".glb", MeshFromShapes(bakery.ReadYaml(file)));
+        });
+    }
+    for (const std::string& file : bakery.Claim("people", ".svg")) {
+        bakery.AddJob(file, {file}, [&bakery, file](Output& output) {
+            output.Write(WithoutExtension(file) + ".png", RenderSvg(bakery.ReadBytes(file)));
+        });
+    }
+}
+
 void PlanCarTemplates(Bakery& bakery, const std::filesystem::path& content) {
+    PlanPeople(bakery);
     bakery.AddJob("CarsPrefab/parts/Glow", {},
                   [](Output& output) { output.Write("CarsPrefab/parts/Glow.glb", GlowDisc()); });
     std::vector<std::filesystem::path> descriptions;

@@ -4,6 +4,7 @@
 #include "engine/scene/Type.h"
 #include "game/framework/dialogs/DialogManager.h"
 #include "game/framework/dialogs/Settings.h"
+#include "game/gamestructure/levels/LevelManager.h"
 
 namespace kerbside {
 
@@ -24,6 +25,14 @@ void ShowDialogOnce::OnStart() {
                                                   .text2Key = Text2Key,
                                                   .sprite = Sprite,
                                                   .dialogButtons = DialogInstance::DialogButtonsType::Ok});
+}
+
+void OnButtonClickPauseLevel::Describe(Type<OnButtonClickPauseLevel>& type) {
+    type.Extends<OnButtonClick>().Field("TimeScale", &OnButtonClickPauseLevel::TimeScale);
+}
+
+void OnButtonClickPauseLevel::OnClick() {
+    if (LevelManager::Instance) LevelManager::Instance->PauseLevel(true, TimeScale);
 }
 
 void OnButtonClickShowSettings::OnClick() {

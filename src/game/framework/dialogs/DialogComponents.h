@@ -23,6 +23,14 @@ private:
     void OnStart() override;
 };
 
+/// A button that pauses the level, shows the pause menu and sets the time scale.
+class OnButtonClickPauseLevel : public OnButtonClick {
+public:
+    static void Describe(Type<OnButtonClickPauseLevel>& type);
+    float TimeScale = 0;
+    void OnClick() override;
+};
+
 /// A button that opens the settings dialog.
 class OnButtonClickShowSettings : public OnButtonClick {
 public:

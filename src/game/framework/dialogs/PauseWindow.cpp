@@ -6,7 +6,9 @@
 #include "engine/scene/Type.h"
 #include "game/framework/dialogs/Settings.h"
 #include "game/gamestructure/GameManager.h"
+#include "game/gamestructure/levels/LevelManager.h"
 #include "game/services/VeskFirebaseHelper.h"
+#include "game/shell/AudioManager.h"
 #include "game/state/VeskGameConstants.h"
 
 namespace kerbside {
@@ -40,7 +42,14 @@ void PauseWindow::Describe(Type<PauseWindow>& type) {
         .Method("Quit", &PauseWindow::Quit);
 }
 
-void PauseWindow::GameSetup() { Dialog = Get<DialogInstance>(); }
+void PauseWindow::GameSetup() {
+    Dialog = Get<DialogInstance>();
+    LevelDialogs::ShowPauseWindow = [] {
+        if (Instance) Instance->Show();
+    };
+}
+
+void PauseWindow::GameDestroy() { LevelDialogs::ShowPauseWindow = nullptr; }
 
 void PauseWindow::Show() {
     const std::pair<const char*, bool> choices[] = {
@@ -53,6 +62,9 @@ void PauseWindow::Show() {
 
 void PauseWindow::Resume() {
     LogPauseTap("resume");
+    if (LevelManager::Instance) LevelManager::Instance->ResumeLevel();
+    // The pause muted the effects; resuming without this would leave the level silent.
+    if (AudioManager::instance) AudioManager::instance->MuteSfx(false);
     Dialog->Done();
 }
 

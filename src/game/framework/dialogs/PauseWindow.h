@@ -25,6 +25,7 @@ public:
 
 protected:
     void GameSetup() override;
+    void GameDestroy() override;
 
 private:
     bool alwaysResetTimeScale = true;

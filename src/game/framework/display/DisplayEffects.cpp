@@ -3,6 +3,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/References.h"
 #include "engine/scene/Type.h"
+#include "engine/scene/TypeInfo.h"
 
 namespace kerbside {
 namespace {
@@ -71,6 +72,19 @@ Task AutoDestructWhenParticleSystemFinished::WaitForTheEnd() {
         }
         co_return;
     }
+}
+
+void ParticlePlayer::Describe(Type<ParticlePlayer>& type) {
+    type.Field("ParticleSystem", &ParticlePlayer::ParticleSystem)
+        .Method("CreateParticleSystem", &ParticlePlayer::CreateParticleSystem);
+}
+
+void ParticlePlayer::CreateParticleSystem() {
+    if (!ParticleSystem) return;
+    Object& copy = ParticleSystem->Instantiate(Owner().Position(), Quat());
+    const Ref<kerbside::ParticleSystem> system = ParticleSystem->Get<kerbside::ParticleSystem>();
+    const FieldInfo* lifetime = system ? system->Info().FindField("lifetime") : nullptr;
+    copy.Destroy(lifetime ? lifetime->Write(system.Get()).AsFloat() : 0);
 }
 
 }  // namespace kerbside

@@ -45,4 +45,12 @@ private:
     Task WaitForTheEnd();
 };
 
+/// Plays a copy of a particle effect where its object stands, and removes the copy once its particles have lived.
+class ParticlePlayer : public Component {
+public:
+    static void Describe(Type<ParticlePlayer>& type);
+    Ref<Object> ParticleSystem;  ///< a template
+    void CreateParticleSystem();
+};
+
 }  // namespace kerbside

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Strings.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/References.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
@@ -114,6 +115,27 @@ bool LocaliseImage::RunMethod(LocalisationChangedMessage&) {
 
 void LocaliseImage::Localise() {
     if (imageComponent) imageComponent->SetSprite(Sprite.GetSprite(true));
+}
+
+void LocaliseSpriteRenderer::Describe(Type<LocaliseSpriteRenderer>& type) {
+    type.Extends<RunOnMessage<LocalisationChangedMessage>>().Field("Sprite", &LocaliseSpriteRenderer::Sprite);
+}
+
+void LocaliseSpriteRenderer::OnCreate() {
+    spriteRendererComponent = Get<SpriteRenderer>();
+    RunOnMessage::OnCreate();
+    Localise();
+}
+
+bool LocaliseSpriteRenderer::RunMethod(LocalisationChangedMessage&) {
+    Localise();
+    return true;
+}
+
+void LocaliseSpriteRenderer::Localise() {
+    if (!spriteRendererComponent) return;
+    const Asset<kerbside::Sprite> sprite = Sprite.GetSprite(true);
+    spriteRendererComponent->SetPicture(sprite ? sprite->texture : nullptr);
 }
 
 void OnButtonClickSetLanguage::Describe(Type<OnButtonClickSetLanguage>& type) {

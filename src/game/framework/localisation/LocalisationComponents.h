@@ -13,6 +13,7 @@ namespace kerbside {
 
 class Text;
 class Image;
+class SpriteRenderer;
 
 /// Shows the text of `Key` in the current language on the text of its object, and again whenever the language
 /// changes. A key without text leaves the scene's text in place; with no key set, the scene's text is the key.
@@ -56,6 +57,21 @@ protected:
 private:
     void Localise();
     Ref<Image> imageComponent;
+};
+
+/// Shows the current language's picture on the sprite renderer of its object: a sign's face in the world.
+class LocaliseSpriteRenderer : public RunOnMessage<LocalisationChangedMessage> {
+public:
+    static void Describe(Type<LocaliseSpriteRenderer>& type);
+    LocalisableSprite Sprite;
+
+protected:
+    void OnCreate() override;
+    bool RunMethod(LocalisationChangedMessage&) override;
+
+private:
+    void Localise();
+    Ref<SpriteRenderer> spriteRendererComponent;
 };
 
 /// A button that chooses a language.

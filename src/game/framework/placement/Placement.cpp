@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/References.h"
 #include "engine/scene/Type.h"
+#include "game/gamestructure/levels/LevelManager.h"
 
 namespace kerbside {
 
@@ -36,6 +37,37 @@ void CenterInCamera::OnFrame() {
     if (!camera) return;
     const Vec3 eye = camera->Owner().Position();
     Owner().SetPosition({eye.x + Offset.x, eye.y + Offset.y, Owner().Position().z + Offset.z});
+}
+
+namespace {
+
+bool MayMove(bool onlyWhenLevelRunning) {
+    return !onlyWhenLevelRunning || (LevelManager::Instance && LevelManager::Instance->IsLevelRunning());
+}
+
+}  // namespace
+
+void FixedMovement::Describe(Type<FixedMovement>& type) {
+    type.Field("Speed", &FixedMovement::Speed).Field("OnlyWhenLevelRunning", &FixedMovement::OnlyWhenLevelRunning);
+}
+
+void FixedMovement::OnFrame() {
+    if (MayMove(OnlyWhenLevelRunning)) Owner().Translate(Speed * kerbside::Time::Delta());
+}
+
+void FixedRotation::Describe(Type<FixedRotation>& type) {
+    type.Field("Space", &FixedRotation::Space)
+        .Field("XAngle", &FixedRotation::XAngle)
+        .Field("YAngle", &FixedRotation::YAngle)
+        .Field("ZAngle", &FixedRotation::ZAngle)
+        .Field("OnlyWhenLevelRunning", &FixedRotation::OnlyWhenLevelRunning);
+}
+
+void FixedRotation::OnFrame() {
+    if (!MayMove(OnlyWhenLevelRunning)) return;
+    const Quat turn = FromEuler(Vec3(XAngle, YAngle, ZAngle) * kerbside::Time::Delta());
+    const Quat now = Owner().Rotation();
+    Owner().SetRotation(Space == SpaceType::Self ? now * turn : turn * now);
 }
 
 void LookAtTransform::Describe(Type<LookAtTransform>& type) {

@@ -32,6 +32,30 @@ private:
     void OnFrame() override;
 };
 
+/// Moves its object steadily along its own axes, by default only while the level runs.
+class FixedMovement : public Component {
+public:
+    static void Describe(Type<FixedMovement>& type);
+    Vec3 Speed{0, 0, 1};  ///< metres a second
+    bool OnlyWhenLevelRunning = true;
+
+private:
+    void OnFrame() override;
+};
+
+/// Turns its object steadily, in the world's axes or its own.
+class FixedRotation : public Component {
+public:
+    enum class SpaceType { World, Self };
+    static void Describe(Type<FixedRotation>& type);
+    SpaceType Space = SpaceType::World;
+    float XAngle = 0, YAngle = 0, ZAngle = 0;  ///< degrees a second
+    bool OnlyWhenLevelRunning = false;
+
+private:
+    void OnFrame() override;
+};
+
 /// Turns its object to face another after each frame.
 class LookAtTransform : public Component {
 public:
