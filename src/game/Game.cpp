@@ -26,9 +26,9 @@ void InstallGame(Engine& engine) {
     RegisterGameStructureTypes(engine.Types());
     RegisterServiceTypes(engine.Types());
     RegisterLevelTypes(engine.Types());
-    RegisterVehicleTypes(engine.Types());
     RegisterPlayTypes(engine.Types());
     RegisterCatalogueTypes(engine.Types());
+    RegisterVehicleTypes(engine.Types());
     RegisterShellTypes(engine.Types());
 }
 

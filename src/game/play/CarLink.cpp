@@ -2,6 +2,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "game/vehicle/Cars.h"
+#include "game/vehicle/Steering.h"
 #include "game/vehicle/VehicleControl.h"
 #include "kits/cameras/VirtualCamera.h"
 
@@ -84,7 +85,18 @@ void NormalCameraView() { ShowView(view == 0 ? 1 : 0); }
 void Honk(Cars& root) { root.Honk(); }
 Ref<Object> SteeringWheelMesh(const Cars& root) { return root.steeringWheel; }
 
-float WheelAngle(const Steering&) { return 0; }
-void ReleaseWheel(Steering&) {}
+float WheelAngle(const Steering& wheel) { return const_cast<Steering&>(wheel).GetAngle(); }
+void ReleaseWheel(Steering& wheel) { wheel.wheelBeingHeld = false; }
+
+void TurnWheelByKeys(Steering& wheel, float direction, float seconds) {
+    if (direction == 0) {
+        wheel.wheelBeingHeld = false;
+        return;
+    }
+    // Held and turned as a finger would; let go, the wheel returns to the middle by itself.
+    wheel.wheelBeingHeld = true;
+    wheel.wheelAngle = std::clamp(wheel.wheelAngle + direction * wheel.wheelReleasedSpeed * 2 * seconds,
+                                  -wheel.maximumSteeringAngle, wheel.maximumSteeringAngle);
+}
 
 }  // namespace kerbside::CarLink

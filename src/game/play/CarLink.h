@@ -54,6 +54,8 @@ Ref<Object> SteeringWheelMesh(const Cars& root);
 /// The on-screen wheel's turn as a fraction of its largest, -1..1.
 float WheelAngle(const Steering& wheel);
 void ReleaseWheel(Steering& wheel);
+/// The arrow keys turn the wheel toward `direction` (-1, 0 or 1) as a finger would.
+void TurnWheelByKeys(Steering& wheel, float direction, float seconds);
 
 }  // namespace CarLink
 }  // namespace kerbside

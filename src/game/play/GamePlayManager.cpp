@@ -10,9 +10,9 @@
 #include "engine/scene/Type.h"
 #include "game/catalogue/CarDynamicData.h"
 #include "game/gamestructure/GameManager.h"
+#include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/levels/AcademyLevel.h"
 #include "game/play/CarLink.h"
-#include "game/play/HudWheel.h"
 #include "game/play/MainParker.h"
 #include "game/play/PauseControl.h"
 #include "game/play/TimeTrail.h"
@@ -59,7 +59,13 @@ void GamePlayManager::Describe(Type<GamePlayManager>& type) {
 
 bool GamePlayManager::isFreeMode() const { return VeskGameConstants::gameMode() == GameMode::Open_World; }
 
-int GamePlayManager::CurrentLevelNumber() const { return VeskGameConstants::CurrentLevelNumber(); }
+int GamePlayManager::CurrentLevelNumber() const {
+    // A level scene opened without the game's model (a test scene) has no level number.
+    if (!GameManager::IsActive() || !GameManager::Instance->Worlds().Selected() ||
+        !GameManager::Instance->Levels().Selected())
+        return 0;
+    return VeskGameConstants::CurrentLevelNumber();
+}
 
 bool GamePlayManager::GetLoadedSceneByName(const std::string& name) const { return Scenes::IsLoaded(name); }
 
@@ -69,7 +75,6 @@ void GamePlayManager::WakeUp() {
     gameManager = this;
     PauseControl::Reset();
     CarBundleReceivers::level = this;
-    CarLevel::Set(this);
     FinishPendingCarRestore();
     if (const auto& catalogue = CarDynamicData::carDynamicData) {
         const auto found = std::ranges::find(catalogue->SortedDynamicCars, VeskGameConstants::CurrentCar(),
@@ -184,8 +189,6 @@ void GamePlayManager::SteerCar() {
                                    VeskGameConstants::tiltSensitivityMultiplierTEMP * factor);
     } else if (UIManager::ui && UIManager::ui->steering()) {
         CarLink::Steer(*myCar, CarLink::WheelAngle(*UIManager::ui->steering()) * factor);
-    } else if (UIManager::ui && UIManager::ui->hudWheel()) {
-        CarLink::Steer(*myCar, UIManager::ui->hudWheel()->GetAngle() * factor);
     }
     if (!curCar) return;
     const Ref<Object> wheel = CarLink::SteeringWheelMesh(*curCar);
@@ -213,12 +216,6 @@ void GamePlayManager::settimer() {
 
 void GamePlayManager::Next() { Scenes::Load("Loading", LoadMode::Additive); }
 
-void GamePlayManager::UpdateHeadlightButton(int state) {
-    if (UIManager::ui) UIManager::ui->UpdateHeadlightButton(state);
-}
-
-bool GamePlayManager::EngineStarted() const { return UIManager::ui && UIManager::ui->engineStarted; }
-
 void GamePlayManager::ReleasePedals() {
     if (!UIManager::ui) return;
     UIManager::ui->Accelerator(0);
@@ -232,7 +229,6 @@ void GamePlayManager::OnDisable() { RestoreLentCar(); }
 
 void GamePlayManager::OnDestroy() {
     if (CarBundleReceivers::level == this) CarBundleReceivers::level = nullptr;
-    CarLevel::Clear(this);
 }
 
 }  // namespace kerbside

@@ -7,7 +7,6 @@
 #include "game/catalogue/CarBundleReceivers.h"
 #include "game/catalogue/CarRecord.h"
 #include "game/play/AllGameStates.h"
-#include "game/vehicle/CarLevel.h"
 
 namespace kerbside {
 
@@ -23,7 +22,7 @@ class VehicleControl;
 /// level's car, spawns the player car at the level's first spawn slot, holds health and the ordered parking spots,
 /// passes steering to the car while in play, and routes a win, a loss, a revive or a race end to the result scenes.
 /// Rule zones, collisions, the HUD and the end screens reach the running level through it.
-class GamePlayManager : public Component, public CarBundleReceiver, public CarLevel {
+class GamePlayManager : public Component, public CarBundleReceiver {
 public:
     static void Describe(Type<GamePlayManager>& type);
 
@@ -62,13 +61,6 @@ public:
     bool GetLoadedSceneByName(const std::string& name) const;
     void settimer();
     void Next();
-
-    // What the player's car asks of the level.
-    bool GameOver() const override { return gameOver; }
-    VehicleControl* PlayerCar() const override { return myCar.Get(); }
-    void ClearIgnoredRule() override { ignoredRule = false; }
-    void UpdateHeadlightButton(int state) override;
-    bool EngineStarted() const override;
 
     /// Takes the player car's controller, root and body from a spawned car object.
     void TakeCar(Object& carObject);
@@ -113,6 +105,8 @@ public:
     Ref<Object> temp;
     Ref<Object> temp_ref_obj;
     int successCount = 0;
+    int starCollectedInFreeDrive = 0;   // stars taken in this free drive
+    int totalFreeDriveCoinsEarned = 0;  // coins they paid
     bool revived = false;
     bool manualSelect = false;
     int carCounter = 0;

@@ -14,9 +14,11 @@
 #include "game/levels/AcademyLevel.h"
 #include "game/play/AllCarsContainer.h"
 #include "game/play/CarLink.h"
-#include "game/play/CustomPlayerController.h"
 #include "game/play/GamePlayManager.h"
+#include "game/play/TimeTrail.h"
+#include "game/play/UIManager.h"
 #include "game/state/VeskGameConstants.h"
+#include "game/vehicle/CollisionDamage.h"
 
 namespace kerbside {
 
@@ -102,6 +104,11 @@ void GamePlayManager::FinishPendingCarRestore() {
 void GamePlayManager::SpawnPlayerCar() {
     if (const Ref<LevelPackManager> packs = LevelPackManager::Instance) packs->Initialize();
     carsContainer = Object::FindOfType<AllCarsContainer>();
+    // A level without a first spawn slot has nowhere to put the car; one that places its own car needs none.
+    if (!carsContainer || carsContainer->allCars.empty() || !carsContainer->allCars[0]) {
+        Log::Info("No spawn slot for the player car");
+        return;
+    }
     VeskGameConstants::VideoLevelwiseLastLevel.Set(std::to_string(CurrentLevelNumber()));
     VeskGameConstants::VideoLevelwiseLastMode.Set(VeskGameConstants::ChapterPlayed());
     if (VeskGameConstants::CurrentCar().empty()) VeskGameConstants::CurrentCar.Set(VeskGameConstants::DefaultCar);
@@ -167,6 +174,7 @@ void GamePlayManager::PlaceCar(const Object& carTemplate, const _DynamicCarPrope
     currentDamage = maxDamage;
     Log::Info("Max damage {}", maxDamage);
     CarLink::AimChaseCamera(spawned);
+    if (UIManager::ui) UIManager::ui->ShowGaugeOf(spawned);
 }
 
 void GamePlayManager::TakeCar(Object& carObject) {
@@ -199,6 +207,12 @@ void GamePlayManager::chagecarfortimetrial(Ref<Object> nextCar) {
     if (nextCar) TakeCar(*nextCar);
 }
 
-void GamePlayManager::SwitchCar(int) {}
+void GamePlayManager::SwitchCar(int num) {
+    if (!tt || num < 0 || num >= static_cast<int>(tt->cars.size()) || !tt->cars[static_cast<size_t>(num)]) return;
+    Object& next = *tt->cars[static_cast<size_t>(num)];
+    next.SetActive(true);
+    next.SetLocalScale(Vec3(1));
+    TakeCar(next);
+}
 
 }  // namespace kerbside

@@ -161,7 +161,7 @@ void GamePlayManager::UnlockFreeDriveByLevel() {
     }
     if (CurrentLevelNumber() < VeskGameConstants::OpenWorldUnlockLevelCount()) return;
     VeskGameConstants::gameMode.Set(GameMode::Open_World);
-    Prefs::SetInt(std::string(VeskGameConstants::KEY_ISCHAPTERUNLOCKED) + "Open_World", 1);
+    Prefs::SetInt(fmt::format("{}Open_World", VeskGameConstants::KEY_ISCHAPTERUNLOCKED), 1);
     Prefs::Save();
     if (!Prefs::Has("FreedriveBYLevel")) {
         const std::string event = "unlock_item";

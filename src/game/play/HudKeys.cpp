@@ -1,7 +1,7 @@
 // The keyboard works the HUD's own controls, so every rule sees the same input as from a finger.
 #include "engine/input/Input.h"
+#include "game/play/CarLink.h"
 #include "game/play/GamePlayManager.h"
-#include "game/play/HudWheel.h"
 #include "game/play/UIManager.h"
 #include "game/state/VeskGameConstants.h"
 
@@ -30,7 +30,8 @@ void UIManager::ReadKeys() {
     keySteer = steer;
     const bool buttons = VeskGameConstants::CurrentControlType() == static_cast<int>(ControlType::TOUCHBUTTONS);
     if (buttons && steerChanged) TurnLeftButton(steer);
-    if (const Ref<HudWheel> wheel = hudWheel(); !buttons && wheel) wheel->TurnBy(steer, Time::RealDelta());
+    if (const Ref<Steering> wheel = steering(); !buttons && wheel && (steer != 0 || steerChanged))
+        CarLink::TurnWheelByKeys(*wheel, steer, Time::RealDelta());
 
     if (Input::KeyDown(Key::B)) {
         const Ref<Object> belt = seatBeltButton();

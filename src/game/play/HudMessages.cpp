@@ -14,7 +14,6 @@
 #include "game/framework/localisation/GlobalLocalisation.h"
 #include "game/play/CarLink.h"
 #include "game/play/GamePlayManager.h"
-#include "game/play/HudWheel.h"
 #include "game/play/LowerNotificationSystem.h"
 #include "game/play/MainParker.h"
 #include "game/play/PauseControl.h"
@@ -216,7 +215,6 @@ void UIManager::ReviveVehicle() {
                                          false);
     VeskFirebaseHelper::LogFireBaseEvent("watch_rewarded_video", "source", "ingame", true);
     if (const Ref<Steering> wheel = steering()) CarLink::ReleaseWheel(*wheel);
-    if (const Ref<HudWheel> wheel = hudWheel()) wheel->wheelBeingHeld = false;
     Delay("ReviveAchievement", 3, [] { GooglePlus::Achievement("revived"); });
 }
 

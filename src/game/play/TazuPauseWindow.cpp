@@ -49,7 +49,7 @@ void TazuPauseWindow::Show() {
     DialogInstance->SetActive(true);
     const bool freeDrive = VeskGameConstants::gameMode() == GameMode::Open_World;
     if (freeDrive && RestartButton &&
-        !PrefArrayCodec::GetBool(std::string(VeskGameConstants::KEY_ISCHAPTERUNLOCKED) + "Open_World"))
+        !PrefArrayCodec::GetBool(fmt::format("{}Open_World", VeskGameConstants::KEY_ISCHAPTERUNLOCKED)))
         RestartButton->SetActive(false);
     if (UIManager::ui) UIManager::ui->HideOnScreenUI();
     if (ControlPanel) ControlPanel->SetActive(true);

@@ -15,11 +15,12 @@
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/play/CarLink.h"
 #include "game/play/GamePlayManager.h"
-#include "game/play/HudWheel.h"
 #include "game/play/PauseControl.h"
+#include "game/play/Tutorials.h"
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
+#include "game/vehicle/DrivingControls.h"
 
 namespace kerbside {
 
@@ -54,9 +55,13 @@ Ref<Object> UIManager::blinkersNotificationPanel() const {
     return RightHand() ? rightBlinkersNotification : leftBlinkersNotification;
 }
 Ref<Object> UIManager::wheelObject() const { return RightHand() ? RightWheelObject : LeftWheelObject; }
-Ref<HudWheel> UIManager::hudWheel() const { return RightHand() ? RightWheel : LeftWheel; }
-
-void UIManager::WheelTouched() { DismissTutorial(); }
+void UIManager::ShowGaugeOf(Object& car) {
+    if (!speedText && !gearText) return;
+    Ref<VehicleGUI> gauge = car.Get<VehicleGUI>();
+    if (!gauge) gauge = &car.Add<VehicleGUI>();
+    gauge->speedText = speedText;
+    gauge->GearText = gearText;
+}
 
 bool UIManager::TutorialDone() { return Prefs::GetInt("TutorialDone") == 1; }
 
@@ -77,6 +82,7 @@ void UIManager::OnStart() {
     SetActive(LeftHeadlightButton ? Ref<Object>(&LeftHeadlightButton->Owner()) : nullptr, showHeadlightButton);
     SetActive(RightHeadlightButton ? Ref<Object>(&RightHeadlightButton->Owner()) : nullptr, showHeadlightButton);
     Prefs::SetInt("First Time", 1);
+    if (auto& hub = GamePlayManager::gameManager; hub && hub->myCar) ShowGaugeOf(CarLink::ObjectOf(*hub->myCar));
     HideOnScreenUI();
     UpdateDamage();
 }
@@ -218,6 +224,7 @@ void UIManager::ToggleHeadlights() {
 void UIManager::ToggleUpperDipper() {
     auto& hub = GamePlayManager::gameManager;
     if (hub && hub->myCar) CarLink::CycleLights(*hub->myCar);
+    if (NightTutorial::instance) NightTutorial::instance->UpdateText();
 }
 
 void UIManager::Honk() {

@@ -10,7 +10,6 @@ namespace kerbside {
 
 class Button;
 class CarCameras;
-class HudWheel;
 class Image;
 class Slider;
 class Sprite;
@@ -111,9 +110,8 @@ public:
     Ref<Object> blinkersNotificationPanel() const;
     /// The current hand's on-screen wheel object, and the HUD's own wheel on it.
     Ref<Object> wheelObject() const;
-    Ref<HudWheel> hudWheel() const;
-    /// The wheel's first touch closes the how-to-play panel, as a pedal's does.
-    void WheelTouched();
+    /// Shows the car's speed and gear on the HUD's gauge, through the car's own read-out.
+    void ShowGaugeOf(Object& car);
 
     /// True once the first-time tutorial has been passed.
     static bool TutorialDone();
@@ -148,7 +146,6 @@ public:
     Ref<Object> LeftTutorialPanel, RightTutorialPanel;
     Ref<Object> leftBlinkersNotification, rightBlinkersNotification;
     Ref<Object> LeftWheelObject, RightWheelObject;
-    Ref<HudWheel> LeftWheel, RightWheel;
     Ref<Object> LHgearOn, RHgearOn, LHgearReverse, RHgearReverse;
     Ref<UiRect> freeLookTouch;
     Ref<CarCameras> cameras;
@@ -157,6 +154,8 @@ public:
     Ref<Slider> testSlider;
     Ref<Text> displaySensitivity;
     Ref<Text> carTypetext;
+    Ref<Text> speedText;  // the gauge's speed, written by the car's read-out
+    Ref<Text> gearText;
 
     std::string CoinsAddedText = "Coins Added";
     std::string CoinsLostText = "Coins Lost";

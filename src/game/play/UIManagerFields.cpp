@@ -5,8 +5,8 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
-#include "game/play/HudWheel.h"
 #include "game/play/UIManager.h"
+#include "game/vehicle/Steering.h"
 
 namespace kerbside {
 
@@ -23,8 +23,10 @@ void UIManager::Describe(Type<UIManager>& type) {
         .Field("touchButtonsLeft", &UIManager::touchButtonsLeft)
         .Field("touchButtonsRight", &UIManager::touchButtonsRight)
         .Field("LeftWheelObject", &UIManager::LeftWheelObject)
-        .Field("LeftWheel", &UIManager::LeftWheel)
-        .Field("RightWheel", &UIManager::RightWheel)
+        .Field("LeftSteering", &UIManager::LeftSteering)
+        .Field("RightSteering", &UIManager::RightSteering)
+        .Field("speedText", &UIManager::speedText)
+        .Field("gearText", &UIManager::gearText)
         .Field("RightWheelObject", &UIManager::RightWheelObject)
         .Field("LeftSeatBeltButton", &UIManager::LeftSeatBeltButton)
         .Field("RightSeatBeltButton", &UIManager::RightSeatBeltButton)

@@ -35,7 +35,8 @@ void LoadingVisualiser::OnCreate() {
     Owner().MakePersistent();
     Time::SetScale(1);
     if (nextPlayButton) nextPlayButton->SetActive(false);
-    if (LevelText && GameManager::IsActive() && GameManager::Instance->Levels().Selected())
+    if (LevelText && GameManager::IsActive() && GameManager::Instance->Worlds().Selected() &&
+        GameManager::Instance->Levels().Selected())
         LevelText->SetText(fmt::format("LEVEL {:02}", VeskGameConstants::CurrentLevelNumber()));
     startLoadingAnim = true;
 }
