@@ -28,10 +28,10 @@ void InstallGame(Engine& engine) {
     RegisterServiceTypes(engine.Types());
     RegisterLevelTypes(engine.Types());
     RegisterPlayTypes(engine.Types());
-    RegisterShellTypes(engine.Types());
     RegisterCatalogueTypes(engine.Types());
     RegisterVehicleTypes(engine.Types());
     RegisterCityTypes(engine.Types());
+    RegisterShellTypes(engine.Types());
 }
 
 void StartGame() {

@@ -72,7 +72,10 @@ std::string RenderSvg(std::string_view svg) {
 
 void PlanArt(Bakery& bakery) {
     PlanGltf(bakery);
-    for (const std::string& file : bakery.Claim("art", ".svg")) {
+    std::vector<std::string> pictures = bakery.Claim("art", ".svg");
+    // The screens of the shell keep their pictures beside their templates.
+    for (std::string& file : bakery.Claim("shell", ".svg")) pictures.push_back(std::move(file));
+    for (const std::string& file : pictures) {
         bakery.AddJob(file, {file}, [&bakery, file](Output& output) {
             output.Write(WithoutExtension(file) + ".png", RenderSvg(bakery.ReadBytes(file)));
         });

@@ -24,9 +24,9 @@ int main(int argc, char** argv) {
         PlanUiAssets(bakery);
         PlanArt(bakery);
         PlanCarTemplates(bakery, argv[1]);
-        PlanCarCatalogue(bakery);
         PlanCars(bakery);
         PlanCity(bakery);
+        PlanCarCatalogue(bakery);
 
         const size_t toolVersion = std::hash<std::string>()(bakery.ReadBytes("/proc/self/exe"));
         const std::vector<std::string> errors = bakery.Run(std::to_string(toolVersion));

@@ -14,6 +14,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/PointerRouter.h"
 #include "engine/ui/controls/Selectable.h"
+#include "game/shell/LoadingCircle.h"
 #include "playtest/Playtest.h"
 
 namespace kerbside {
@@ -188,6 +189,11 @@ void AddLooks(Playtest& playtest) {
     playtest.AddCommand("show TEMPLATE", [&playtest](const Arguments& arguments) {
         const Ref<Object> shown = Resources::LoadTemplate(arguments[0].text);
         if (!shown) throw CommandError("there is no template " + arguments[0].text);
+        // The start-up would carry the game on to its title; a shown template gets the quiet scene under it instead.
+        if (LoadingCircle::instance) {
+            LoadingCircle::instance->Owner().Destroy();
+            playtest.StepUntil("the start-up's scene", [] { return Scenes::IsLoaded("MainScene"); });
+        }
         shown->Instantiate().SetName(shown->Name());
         playtest.Step();
     });

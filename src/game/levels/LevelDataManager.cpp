@@ -1,10 +1,16 @@
 #include "game/levels/LevelDataManager.h"
 
+#include "engine/core/Format.h"
+#include "engine/platform/Network.h"
+#include "engine/platform/Prefs.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
 #include "game/framework/preferences/PreferencesFactory.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/levels/AcademyLevel.h"
+#include "game/services/VeskFirebaseHelper.h"
+#include "game/shell/LoadingMultipleScenes.h"
 #include "game/state/PrefArrayCodec.h"
 #include "game/state/VeskGameConstants.h"
 
@@ -48,6 +54,67 @@ void LevelDataManager::OnCreate() {
     }
     instance = this;
     Owner().MakePersistent();
+}
+
+bool LevelDataManager::PassesGracePlays(int relativeNumber) {
+    if (relativeNumber > VeskGameConstants::Grace_plays() && !Network::IsReachable()) {
+        VeskGameConstants::noInternetPopupShown = true;
+        VeskGameConstants::ShowNoInternetPopup();
+        VeskFirebaseHelper::LogFireBaseEvent("display_graceplay_popup", "popup_shown", "shown", false);
+        return false;
+    }
+    if (VeskGameConstants::noInternetPopupShown && Network::IsReachable()) {
+        VeskFirebaseHelper::LogFireBaseEvent("display_graceplay_popup", "internet", "internet_on", false);
+        VeskGameConstants::noInternetPopupShown = false;
+    }
+    return true;
+}
+
+int LevelDataManager::RelativeNumber(const Level& level) {
+    const size_t world = static_cast<size_t>(VeskGameConstants::gameMode());
+    const std::vector<MinMax>& numbers = Game().WorldLevelNumbers;
+    return world < numbers.size() ? level.Number - numbers[world].Min + 1 : level.Number;
+}
+
+void LevelDataManager::LoadLevel(const Level& level) const {
+    VeskGameConstants::LevelSceneToLoad = fmt::format(fmt::runtime(LevelScene), level.Number);
+    LoadingMultipleScenes::LoadScenes(VeskGameConstants::CityPartsToLoad());
+}
+
+void LevelDataManager::LoadCurrentSelectedLevel() {
+    const Level* selected = GameManager::IsActive() ? Game().Levels().Selected() : nullptr;
+    if (!selected || !PassesGracePlays(RelativeNumber(*selected))) return;
+    LoadLevel(*selected);
+}
+
+void LevelDataManager::RestartLevel() { LoadCurrentSelectedLevel(); }
+
+void LevelDataManager::LoadNextLevel() {
+    if (!GameManager::IsActive()) return;
+    const Level* next = Game().Levels().GetNextItem();
+    if (!next || !PassesGracePlays(RelativeNumber(*next))) return;
+    const int number = next->Number;
+    // The next level is selected before its scenes are listed, so that its own map parts are loaded.
+    Game().Levels().SetSelected(number);
+    LoadLevel(*Game().Levels().Selected());
+}
+
+void LevelDataManager::LoadNextLogicalLevel() {
+    if (!GameManager::IsActive()) return;
+    if (Level* frontier = Game().Levels().GetItem(GetLastUnlockedLevel(VeskGameConstants::gameMode()))) {
+        Game().Levels().SetSelected(frontier->Number);
+        frontier->UpdatePlayerPrefs();
+        Prefs::Save();
+    }
+    if (IsNextLevelUnlocked()) {
+        LoadNextLevel();
+    } else {
+        RestartLevel();
+    }
+}
+
+void LevelDataManager::LoadLevelForLoading(const std::string& levelScene) {
+    Delay("LoadLevelForLoading", 0.1f, [levelScene] { Scenes::Load(levelScene, LoadMode::Additive); });
 }
 
 int LevelDataManager::GetLastUnlockedLevel(GameMode mode) const {

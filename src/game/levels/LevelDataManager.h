@@ -9,6 +9,7 @@
 namespace kerbside {
 
 class AcademyLevel;
+class Level;
 class LevelGameItemManager;
 
 /// Answers progression questions about the academy and free drive: the frontier level of a mode, and the levels,
@@ -33,6 +34,18 @@ public:
     int GetLastLevelNumberForDifficulty(ACADEMYDIFFICULTY difficulty) const;
     int GetLastUnlockedLevelRelativeForDifficulty(ACADEMYDIFFICULTY difficulty) const;
 
+    /// Level starts. Each passes the grace-play gate first: past the free levels of a world the internet is needed.
+    void LoadCurrentSelectedLevel();
+    void RestartLevel();
+    /// Selects the level after the selected one and loads it; callers know that there is one.
+    void LoadNextLevel();
+    /// Selects the mode's frontier level, then loads the one after it when that is open, else the frontier again.
+    void LoadNextLogicalLevel();
+    /// Adds the named scene on top of the loaded ones, a tenth of a second from now.
+    void LoadLevelForLoading(const std::string& levelScene);
+    /// Whether a level of that number within its world may be loaded now; says why not when it may not.
+    static bool PassesGracePlays(int relativeNumber);
+
     /// Moves results along to make room for the inserted lessons, while "InsertLvlsJustOnce" is set.
     void InsertNewLevels();
     /// For development: wins the first levels with three stars and opens the one after.
@@ -49,6 +62,9 @@ public:
 private:
     void OnCreate() override;
     /// The academy's lessons of a grade, in order.
+    /// The number within its world of a level of the current list.
+    static int RelativeNumber(const Level& level);
+    void LoadLevel(const Level& level) const;
     std::vector<AcademyLevel*> LevelsOf(ACADEMYDIFFICULTY difficulty) const;
     void CarryPlayedFrontier(LevelGameItemManager& academy, int window);
 

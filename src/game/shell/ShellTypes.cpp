@@ -3,10 +3,26 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/BackKey.h"
+#include "game/shell/DeviceSetup.h"
+#include "game/shell/Intro.h"
+#include "game/shell/ListScrollers.h"
+#include "game/shell/LoadingCircle.h"
 #include "game/shell/LoadingVisualiser.h"
+#include "game/shell/MainController.h"
+#include "game/shell/MenuStates.h"
+#include "game/shell/ShellWidgets.h"
+#include "game/shell/ShowVeskGDPRPopup.h"
 
 namespace kerbside {
 
-void RegisterShellTypes(TypeRegistry& types) { types.Add<AudioManager, LoadingVisualiser>(); }
+void RegisterShellTypes(TypeRegistry& types) {
+    types.Add<LoadingCircle, MainController, HandleUpdateScenario, Intro, ShowVeskGDPRPopup, MenuBottomToggle,
+              OpenMenuState, OnButtonClickMoreGames, OnButtonClickLoadSceneAdditive, OnButtonClickPrivacyPolicy,
+              VeskBackButtonHelper, BackButton, BackButtonFunction, MenuBackButtonFunction, SettingsBackButtonFunction,
+              AlsoPlayBackButtonFunction, AudioManager, DeviceSize, ScreenResManager, QualityModder,
+              QualitySettingCustomiser, ScrollRectSnapElement, NumberLerp, ImageFillAnimate, Snap, MoveWIthThisPanel,
+              SetButtonSizeOnSelect, SetTextColor, TitleBar, DisableObject, DisableOnTOuch, Dummy, LoadingVisualiser>();
+}
 
 }  // namespace kerbside

@@ -4,7 +4,7 @@ namespace kerbside {
 
 class TypeRegistry;
 
-/// The start-up, menu and loading screens' components, for scene files.
+/// The start-up, level loading, menus, back key, audio, device set-up and small widgets, for scene files.
 void RegisterShellTypes(TypeRegistry& types);
 
 }  // namespace kerbside

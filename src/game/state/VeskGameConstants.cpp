@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Installation.h"
 #include "engine/platform/Prefs.h"
 #include "game/catalogue/CarDynamicData.h"
@@ -29,6 +30,9 @@ constexpr int LastDailyRewardDay = 29;
 constexpr std::string_view ApplicationVersionText = "1.2";
 constexpr int FirstLevelsWithTheirOwnTimer = 3;
 constexpr std::string_view CommonCityScene = "Roadsign_City_Common";
+constexpr int SmallMemoryMegabytes = 1024;
+constexpr int MidMemoryMegabytes = 2048;
+constexpr std::string_view FallbackLocale = "en_US";
 constexpr std::string_view ContentFolder = "/dynamic_values/tazu/android/1_4/";
 
 std::string InstallationText(std::string_view name) {
@@ -213,6 +217,39 @@ void VeskGameConstants::ShowNoInternetPopup() {
                                    .titleKey = "NoInternetPopup.Title",
                                    .textKey = "NoInternetPopup.Message",
                                    .dialogButtons = DialogInstance::DialogButtonsType::Ok});
+}
+
+int VeskGameConstants::QLevel() {
+    const MemoryFigures memory = Device::Memory();
+    if (memory.system <= SmallMemoryMegabytes) return 0;
+    if (memory.system > MidMemoryMegabytes) return 2;
+    return memory.graphics > SmallMemoryMegabytes ? 1 : 0;
+}
+
+bool VeskGameConstants::UseLowRes() {
+    const MemoryFigures memory = Device::Memory();
+    return memory.system < SmallMemoryMegabytes ||
+           (memory.system < MidMemoryMegabytes && memory.graphics <= SmallMemoryMegabytes);
+}
+
+const std::string& VeskGameConstants::CurrentLocale() {
+    if (_currentLocale.empty()) _currentLocale = GetLocaleCode();
+    return _currentLocale;
+}
+
+std::string VeskGameConstants::GetLocaleCode() {
+    const Locale locale = Device::CurrentLocale();
+    if (locale.language.empty()) return std::string(FallbackLocale);
+    // A locale without a country still reads as language and country, as the game's codes always have both.
+    const std::string code = locale.language + "_" + locale.country;
+    Log::Info("Locale: {}", code);
+    return code;
+}
+
+void VeskGameConstants::Ad_ID() {
+    advertisingID = InstallationText("advertisingId");
+    const Node& limit = Installation::Setting("limitAdTracking");
+    limitTracking = limit.IsBool() && limit.AsBool();
 }
 
 }  // namespace kerbside

@@ -77,7 +77,22 @@ public:
     /// Tells the player that what they tried needs the internet. Needs the scene's DialogManager.
     static void ShowNoInternetPopup();
 
+    /// The memory tier that picks the drawing quality: 0 low, 1 mid, 2 high.
+    static int QLevel();
+    /// Small memory: the world is drawn at a lower resolution.
+    static bool UseLowRes();
+    /// The device locale's code, asked once a run: "en_US".
+    static const std::string& CurrentLocale();
+    /// The device locale as language, "_" and country; "en_US" when it cannot be read.
+    static std::string GetLocaleCode();
+    /// Reads the advertising id and its limit-tracking flag, which the settings hold (empty by default).
+    void Ad_ID();
+
     bool limitTracking = false;
+
+private:
+    void OnStart() override { Ad_ID(); }
+    static inline std::string _currentLocale;
 };
 
 }  // namespace kerbside
