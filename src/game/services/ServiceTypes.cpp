@@ -6,12 +6,13 @@
 #include "game/services/GooglePlus.h"
 #include "game/services/VeskFirebaseRemoteConfig.h"
 #include "game/services/VeskPNSAndroid.h"
+#include "game/services/VeskAdHelper.h"
 
 namespace kerbside {
 
 void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<FirebaseHelper, VeskCrashLogging, VeskAppsFlyer, GooglePlus, VeskFirebaseRemoteConfig, VeskPNSAndroid,
-              VeskPNSIOS, PNSManager>();
+              VeskPNSIOS, PNSManager, VeskAdHelper>();
 }
 
 }  // namespace kerbside
