@@ -20,6 +20,7 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED _GLIBCXX_ASSER
 # the two checks; add a file here only for that false alarm.
 set(KERBSIDE_STRING_FALSE_ALARMS src/engine/platform/BundleManifest.cpp src/game/catalogue/CarDynamicData.cpp
     tools/bake/CarCatalogue.cpp
+    src/game/play/TazuPauseWindow.cpp
     tests/engine/physics/ContactsTest.cpp)
 
 # Runs once every folder is known, since a source's options belong to the folder whose target builds it.
