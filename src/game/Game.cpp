@@ -8,6 +8,7 @@
 #include "game/gamestructure/GameStructureTypes.h"
 #include "game/levels/LevelTypes.h"
 #include "game/play/PlayTypes.h"
+#include "game/rules/RuleTypes.h"
 #include "game/services/ServiceTypes.h"
 #include "game/shell/ShellTypes.h"
 #include "game/state/StateTypes.h"
@@ -27,6 +28,7 @@ void InstallGame(Engine& engine) {
     RegisterServiceTypes(engine.Types());
     RegisterLevelTypes(engine.Types());
     RegisterPlayTypes(engine.Types());
+    RegisterRuleTypes(engine.Types());
     RegisterShellTypes(engine.Types());
     RegisterCatalogueTypes(engine.Types());
     RegisterVehicleTypes(engine.Types());
