@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/play/TimeTrail.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Prefs.h"
@@ -12,14 +11,15 @@
 #include "game/catalogue/CarDynamicData.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/levels/AcademyLevel.h"
-#include "game/state/EnumHelper.h"
-#include "game/state/PrefArrayCodec.h"
 #include "game/play/CarLink.h"
 #include "game/play/HudWheel.h"
 #include "game/play/MainParker.h"
 #include "game/play/PauseControl.h"
+#include "game/play/TimeTrail.h"
 #include "game/play/UIManager.h"
 #include "game/services/VeskFirebaseHelper.h"
+#include "game/state/EnumHelper.h"
+#include "game/state/PrefArrayCodec.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
 

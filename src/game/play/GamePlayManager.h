@@ -97,8 +97,8 @@ public:
     Ref<Object> currentParkingspot;
     int currentParkingNumber = 0;
 
-    Ref<Object> ArrowCam;  // template of the guide arrow
-    Ref<Object> arrow;     // marker held 5 m above the spot to drive to
+    Ref<Object> ArrowCam;        // template of the guide arrow
+    Ref<Object> arrow;           // marker held 5 m above the spot to drive to
     Ref<Component> tempCompass;  // the compass arrow, re-aimed by switching it off and on
     bool multiParkingLevel = false;
     bool isRaining = false;

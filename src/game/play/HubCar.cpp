@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/core/Log.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Resources.h"
@@ -56,7 +56,8 @@ void GamePlayManager::LendLevelCar() {
     if (const _DynamicCarProperties* record = FindRecord(LoanedVehicleName); record && record->_IsAssetBundle) {
         const Ref<LevelPackManager> packs = LevelPackManager::Instance;
         const int status = packs ? packs->GetPackStatus(packs->PackIndex(LoanedVehicleName)) : 0;
-        const bool available = status == LevelPackManager::IS_DOWNLOADED || status == LevelPackManager::IS_LOADED_IN_MEMORY;
+        const bool available =
+            status == LevelPackManager::IS_DOWNLOADED || status == LevelPackManager::IS_LOADED_IN_MEMORY;
         const auto& categories = CarDynamicData::carDynamicData->SortedCategoryCars;
         const auto category = static_cast<size_t>(record->_CarCategory);
         if (!available && category < categories.size() && !categories[category]._SortedCarsList.empty())
@@ -116,9 +117,10 @@ void GamePlayManager::SpawnPlayerCar() {
             VeskGameConstants::isCacheingFromGarage = false;
             LevelPackManager::Instance->LoadBundle(record->_CarName, false);
             // A loader that never answers still leaves the lesson a car.
-            if (!myCar) Delay("BundleCarFallback", BundleCarWait, [this] {
-                if (!myCar) SpawnDefaultCar();
-            });
+            if (!myCar)
+                Delay("BundleCarFallback", BundleCarWait, [this] {
+                    if (!myCar) SpawnDefaultCar();
+                });
             return;
         }
     }
@@ -139,7 +141,8 @@ void GamePlayManager::SpawnDefaultCar() {
 }
 
 bool GamePlayManager::SpawnTemplateCar(const _DynamicCarProperties& record) {
-    const Ref<Object> carTemplate = Resources::LoadTemplate(std::string(LevelPackManager::TemplateFolder) + record._CarName);
+    const Ref<Object> carTemplate =
+        Resources::LoadTemplate(std::string(LevelPackManager::TemplateFolder) + record._CarName);
     if (!carTemplate) {
         Log::Info("No car template for {}", record._CarName);
         return false;

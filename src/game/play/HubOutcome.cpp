@@ -8,9 +8,9 @@
 #include "engine/scene/Scenes.h"
 #include "game/gamestructure/GameHelper.h"
 #include "game/gamestructure/GameManager.h"
-#include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/gamestructure/items/Level.h"
 #include "game/gamestructure/items/Player.h"
+#include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/RevivePopUp.h"
 #include "game/play/UIManager.h"
@@ -104,7 +104,8 @@ void GamePlayManager::ProcessWin() {
     const std::string bestKey = "Level_" + std::to_string(CurrentLevelNumber()) + "_stars";
     if (Prefs::GetInt(bestKey) < VeskGameConstants::currentStarCount) {
         Prefs::SetInt(bestKey, VeskGameConstants::currentStarCount);
-        VeskGameConstants::totalStarCount.Set(VeskGameConstants::totalStarCount() + VeskGameConstants::currentStarCount);
+        VeskGameConstants::totalStarCount.Set(VeskGameConstants::totalStarCount() +
+                                              VeskGameConstants::currentStarCount);
     }
     AddWinCoins();
     if (UIManager::ui) {
@@ -126,11 +127,14 @@ void GamePlayManager::AddWinCoins() {
         return n >= 1 && static_cast<size_t>(n) <= values.size() ? values[n - 1] : Value{};
     };
     const std::vector<float> bonus = PrefArrayCodec::GetFloatArray(Mode() + "_level_bonus");
-    const std::vector<int> stars = PrefArrayCodec::GetIntArray(Mode() + (s == 1 ? "_star_1" : s == 2 ? "_star_2" : "_star_3"));
+    const std::vector<int> stars = PrefArrayCodec::GetIntArray(Mode() + (s == 1   ? "_star_1"
+                                                                         : s == 2 ? "_star_2"
+                                                                                  : "_star_3"));
     if (n < 1 || static_cast<size_t>(n) > bonus.size() || static_cast<size_t>(n) > stars.size())
-        Log::Info("Caught an exception when trying to update bonusCoinsEarned OR rewardedCoinsEarned in "
-                  "GameManager.Update --> level {} is past the level data",
-                  n);
+        Log::Info(
+            "Caught an exception when trying to update bonusCoinsEarned OR rewardedCoinsEarned in "
+            "GameManager.Update --> level {} is past the level data",
+            n);
     VeskGameConstants::bonusCoinsEarned = entry(bonus);
     VeskGameConstants::carbonus = car._CarBonus;
     if (Level* level = RunningLevel()) {

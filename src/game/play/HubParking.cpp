@@ -71,7 +71,8 @@ void GamePlayManager::CheckParkingSpotType(int) {
 void GamePlayManager::_displayPointer(Ref<Object> target) {
     Log::Info("it came to display");
     Ref<Object> receiver = tempObject;
-    if (manualSelect && carsContainer && carCounter >= 0 && carCounter < static_cast<int>(carsContainer->allCars.size()))
+    if (manualSelect && carsContainer && carCounter >= 0 &&
+        carCounter < static_cast<int>(carsContainer->allCars.size()))
         receiver = carsContainer->allCars[carCounter];
     if (!receiver) return;
     receiver->SendMessage("EnablePointer", target);

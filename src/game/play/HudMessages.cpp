@@ -43,7 +43,8 @@ void UIManager::ShowRewardPenaltyNotification(int reward, std::string reason) {
         gate && gate->isImportantNotificationShowing) {
         // Only the latest toast waits for the important notification to end.
         gate->OnNotificationShown.RemoveAllListeners();
-        gate->OnNotificationShown.AddListener(this, [this, reward, reason] { ShowRewardPenaltyNotification(reward, reason); });
+        gate->OnNotificationShown.AddListener(
+            this, [this, reward, reason] { ShowRewardPenaltyNotification(reward, reason); });
         return;
     }
     if (reward < 1) {
@@ -205,10 +206,13 @@ void UIManager::ReviveVehicle() {
     VeskGameConstants::gameOverByBrakefailRunway = false;
     VeskGameConstants::gameOverByDamage = false;
     if (VeskGameConstants::IsInGameBannerOn()) VeskAdHelper::ToggleBanner(true);
-    VeskFirebaseHelper::LogFireBaseEvent("display_interim_screen", "content_name", VeskGameConstants::ChapterPlayed(), false);
-    VeskFirebaseHelper::LogFireBaseEvent("watch_rewarded_video", "content_name", VeskGameConstants::ChapterPlayed(), false);
+    VeskFirebaseHelper::LogFireBaseEvent("display_interim_screen", "content_name", VeskGameConstants::ChapterPlayed(),
+                                         false);
+    VeskFirebaseHelper::LogFireBaseEvent("watch_rewarded_video", "content_name", VeskGameConstants::ChapterPlayed(),
+                                         false);
     VeskFirebaseHelper::LogFireBaseEvent("watch_rewarded_video", "type", "revive_video", false);
-    VeskFirebaseHelper::LogFireBaseEvent("watch_rewarded_video", "level", VeskGameConstants::LastPlayedLevelNo(), false);
+    VeskFirebaseHelper::LogFireBaseEvent("watch_rewarded_video", "level", VeskGameConstants::LastPlayedLevelNo(),
+                                         false);
     VeskFirebaseHelper::LogFireBaseEvent("watch_rewarded_video", "source", "ingame", true);
     if (const Ref<Steering> wheel = steering()) CarLink::ReleaseWheel(*wheel);
     if (const Ref<HudWheel> wheel = hudWheel()) wheel->wheelBeingHeld = false;
@@ -237,7 +241,8 @@ void UIManager::NoThanksOnRevive() {
 void UIManager::CloseAd(const std::string&) { NoThanksOnRevive(); }
 
 void UIManager::ShowFeedbackPanel() {
-    if (!Network::IsReachable()) Alerts::Show({"No Internet", "Please switch on your internet and try again.", {"OK"}, nullptr});
+    if (!Network::IsReachable())
+        Alerts::Show({"No Internet", "Please switch on your internet and try again.", {"OK"}, nullptr});
 }
 
 void UIManager::BuyInvincibility() { ShowFeedbackPanel(); }

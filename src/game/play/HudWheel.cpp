@@ -13,7 +13,9 @@
 namespace kerbside {
 
 void HudWheel::Describe(Type<HudWheel>& type) {
-    type.Field("maxAngle", &HudWheel::maxAngle).Field("returnSpeed", &HudWheel::returnSpeed).Field("rim", &HudWheel::rim);
+    type.Field("maxAngle", &HudWheel::maxAngle)
+        .Field("returnSpeed", &HudWheel::returnSpeed)
+        .Field("rim", &HudWheel::rim);
 }
 
 float HudWheel::PointerAngle(Vec2 screen) const {

@@ -17,9 +17,9 @@ public:
     float GetAngle() const { return angle / maxAngle; }
     bool wheelBeingHeld = false;
 
-    float maxAngle = 270;      // degrees of wheel turn at full lock
-    float returnSpeed = 540;   // degrees a second back to straight when released
-    Ref<Object> rim;           // the part that turns
+    float maxAngle = 270;     // degrees of wheel turn at full lock
+    float returnSpeed = 540;  // degrees a second back to straight when released
+    Ref<Object> rim;          // the part that turns
 
     void OnPointerDown(PointerData& pointer) override;
     void OnPointerUp(PointerData& pointer) override;
@@ -34,7 +34,7 @@ private:
     void OnFrame() override;
     float PointerAngle(Vec2 screen) const;
 
-    float angle = 0;      // degrees, right positive
+    float angle = 0;  // degrees, right positive
     float lastPointer = 0;
     bool keysTurning = false;
 };

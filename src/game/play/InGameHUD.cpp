@@ -51,7 +51,8 @@ void InGameHUD::OnStart() {
     }
     if (!Prefs::Has("display_ftue_level_intro")) {
         VeskFirebaseHelper::LogFireBaseEvent("display_ftue_content", "content_name", "career", true);
-        VeskFirebaseHelper::LogFireBaseEvent("display_ftue_level_intro", "content_name", VeskGameConstants::ChapterPlayed(), false);
+        VeskFirebaseHelper::LogFireBaseEvent("display_ftue_level_intro", "content_name",
+                                             VeskGameConstants::ChapterPlayed(), false);
         const int level = GamePlayManager::gameManager ? GamePlayManager::gameManager->CurrentLevelNumber() : 0;
         VeskFirebaseHelper::LogFireBaseEvent("display_ftue_level_intro", "level", level, true);
         VeskFirebaseHelper::LogFireBaseEvent("ftue_start_level_1", "tap", "tap", true);

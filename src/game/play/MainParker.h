@@ -27,8 +27,8 @@ public:
     void fullParked();
 
     int checkpoints = 0;
-    int checks = 0;        // car enters minus exits over the corners; 4 = inside the bay
-    bool noVelo = false;   // the car has been seen stopped while inside the bay
+    int checks = 0;       // car enters minus exits over the corners; 4 = inside the bay
+    bool noVelo = false;  // the car has been seen stopped while inside the bay
     int myParkingNumber = 0;
     std::string NotificationMessage;
     bool CheckDirection = false;

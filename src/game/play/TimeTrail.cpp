@@ -14,8 +14,7 @@ namespace {
 
 void HoldCar(Object& car, bool frozen) {
     if (const Ref<Rigidbody> body = car.GetInChildren<Rigidbody>(Search::IncludeInactive)) body->SetKinematic(frozen);
-    if (const Ref<VehicleControl> controller = CarLink::ControllerOf(car))
-        CarLink::SetEnabled(*controller, !frozen);
+    if (const Ref<VehicleControl> controller = CarLink::ControllerOf(car)) CarLink::SetEnabled(*controller, !frozen);
 }
 
 void FollowWithChaseCamera(Ref<Object> target) {

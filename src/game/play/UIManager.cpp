@@ -27,9 +27,7 @@ namespace {
 
 bool RightHand() { return VeskGameConstants::CurrentDrivingType() == static_cast<int>(DrivingType::RIGHTHAND); }
 bool FreeDrive() { return VeskGameConstants::gameMode() == GameMode::Open_World; }
-bool ButtonSteering() {
-    return VeskGameConstants::CurrentControlType() == static_cast<int>(ControlType::TOUCHBUTTONS);
-}
+bool ButtonSteering() { return VeskGameConstants::CurrentControlType() == static_cast<int>(ControlType::TOUCHBUTTONS); }
 void SetActive(const Ref<Object>& object, bool active) {
     if (object) object->SetActive(active);
 }

@@ -39,8 +39,7 @@ bool TrafficSignalTrigger::isCarEnteringFromRightSide() const {
 void TrafficSignalTrigger::OnTriggerEnter(Collider& other) {
     GamePlayManager* hub = RuleSteps::Hub();
     if (!hub || !hub->myCar) return;
-    if (Time::Now() - TriggerStartTime < ActivateAfterInterval() || !RuleSteps::CarAbove(other) ||
-        !other.HasTag("Car"))
+    if (Time::Now() - TriggerStartTime < ActivateAfterInterval() || !RuleSteps::CarAbove(other) || !other.HasTag("Car"))
         return;
     if (!isCarEnteringFromRightSide()) return;
     TriggerStartTime = Time::Now();
@@ -114,14 +113,16 @@ void ShowPhotoEnforcedPopup::OnStart() {
     if (SpeedCam) SpeedCam->SetActive(false);
 }
 
-void ShowPhotoEnforcedPopup::ScreenshotEffect() { Delay("ShowPopUp", delay, [this] { ShowPopUp(); }); }
+void ShowPhotoEnforcedPopup::ScreenshotEffect() {
+    Delay("ShowPopUp", delay, [this] { ShowPopUp(); });
+}
 
 void ShowPhotoEnforcedPopup::ShowPopUp() {
     if (SpeedCam) SpeedCam->SetActive(true);
     Time::SetScale(0);
     CancelAllDelayed();
-    dialog = RoadDialog::Show("PhotoEnforcedPopup_Signal", "RED SIGNAL BROKEN", [this] { Resume(); },
-                              [this] { Resume(); });
+    dialog = RoadDialog::Show(
+        "PhotoEnforcedPopup_Signal", "RED SIGNAL BROKEN", [this] { Resume(); }, [this] { Resume(); });
 }
 
 void ShowPhotoEnforcedPopup::Resume() {

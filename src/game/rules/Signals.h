@@ -59,9 +59,9 @@ public:
     /// Runs one cycle.
     void StartSignal();
 
-    float RedLightTime = 10;     // s
-    float YellowLightTime = 2;   // s
-    float GreenLightTime = 10;   // s
+    float RedLightTime = 10;    // s
+    float YellowLightTime = 2;  // s
+    float GreenLightTime = 10;  // s
 
 private:
     Task Cycle();

@@ -54,7 +54,8 @@ void PhotoEnforced_Trigger::ScreenshotEffect() {
     GamePlayManager* hub = RuleSteps::Hub();
     const float speed = hub && hub->myCar ? hub->myCar->speed : 0.f;
     const std::string text = fmt::format("CLOCKED IN AT: {} MPH", RoundToInt(speed));
-    dialog = RoadDialog::Show("PhotoEnforcedPopup", text, [this] { Confirmed(); }, [] { Time::SetScale(1); });
+    dialog = RoadDialog::Show(
+        "PhotoEnforcedPopup", text, [this] { Confirmed(); }, [] { Time::SetScale(1); });
 }
 
 void PhotoEnforced_Trigger::Confirmed() {

@@ -4,9 +4,9 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/services/FirebaseHelper.h"
 #include "game/services/GooglePlus.h"
+#include "game/services/VeskAdHelper.h"
 #include "game/services/VeskFirebaseRemoteConfig.h"
 #include "game/services/VeskPNSAndroid.h"
-#include "game/services/VeskAdHelper.h"
 
 namespace kerbside {
 

@@ -53,10 +53,8 @@ std::string ClearFirstRequest() {
 
 const std::vector<std::string>& Tips() {
     static const std::vector<std::string> tips{
-        "Fasten your seat belt before you move off.",
-        "Signal before you turn, so others know where you are going.",
-        "Slow down near crossings: people may step out.",
-        "Stop fully at a stop sign, then look both ways.",
+        "Fasten your seat belt before you move off.",     "Signal before you turn, so others know where you are going.",
+        "Slow down near crossings: people may step out.", "Stop fully at a stop sign, then look both ways.",
         "Keep two seconds behind the car in front.",
     };
     return tips;
