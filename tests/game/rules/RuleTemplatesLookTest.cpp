@@ -1,0 +1,79 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "engine/core/FileIo.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Stage.h"
+#include "support/SceneTest.h"
+
+namespace kerbside {
+namespace {
+
+/// Each rule template on the test street's northern road, seen from the driver's seat 30 m and 12 m before it.
+class RuleTemplatesLookTest : public SceneTest {
+protected:
+    RuleTemplatesLookTest() {
+        Screen::Resize(1280, 720);
+        Scenes::Load("TestStreet");
+        engine->GetStage().RunLoads();
+        engine->Get<Renderer>().OpenWindow();
+    }
+
+    /// Set KERBSIDE_SHOTS to a folder to look at the signs.
+    void Keep(const Picture& picture, const std::string& name) {
+        if (const char* folder = std::getenv("KERBSIDE_SHOTS")) {
+            ASSERT_TRUE(WriteFile(std::filesystem::path(folder) / name, picture.EncodePng()));
+        }
+    }
+
+    /// The colour at the middle of the sign's face, as drawn.
+    static Color FaceColour(const Picture& picture, const Camera& camera, Vec3 face) {
+        const Vec3 screen = camera.WorldToScreenPoint(face);
+        return picture.At(static_cast<int>(screen.x), picture.height - 1 - static_cast<int>(screen.y));
+    }
+};
+
+struct Look {
+    std::string rule;
+    float across = 0;  // m from the northbound lane's middle to the template's origin
+    float above;       // m above the face's middle where its colour shows: a border, a ring, a field
+    char hue;          // r(ed) or b(lue)
+};
+
+TEST_F(RuleTemplatesLookTest, SignsShowTheirColoursToTheDriver) {
+    constexpr Vec3 Lane{1.75f, 0, 52};  // the northbound lane's middle, 52 m up the road, clear of the lamps
+    Renderer& renderer = engine->Get<Renderer>();
+    Object& camera = Named("Camera");
+    for (const Look& look :
+         {Look{"StopSign", 0, 0.3f, 'r'}, Look{"YieldSign", 0, 0.33f, 'r'}, Look{"SpeedLimit20", 0, 0.36f, 'r'},
+          Look{"SpeedLimit30", 0, 0.36f, 'r'}, Look{"SpeedCamera30", 0, 0.36f, 'r'}, Look{"BikeLane", 1.05f, 0.3f, 'b'},
+          Look{"NoUTurn", 0, 0.36f, 'r'}}) {
+        SCOPED_TRACE(look.rule);
+        Object& rule =
+            Resources::LoadTemplate("rules/" + look.rule)->Instantiate(Lane + Vec3(look.across, 0, 0), Quat());
+        Step(1, Drawing::Skip);
+        const Vec3 ring = rule.FindDescendant("Face")->Position() + Vec3(0, look.above, 0);
+        for (const float distance : {30.f, 12.f}) {
+            camera.SetPosition(Lane + Vec3(0.2f, 1.25f, -distance));
+            camera.SetEuler({2, 0, 0});
+            const Picture picture = renderer.Capture();
+            Keep(picture, fmt::format("rule-{}-{}m.png", look.rule, distance));
+            const Color face = FaceColour(picture, *camera.Get<Camera>(), ring);
+            const float strongest = look.hue == 'r' ? face.r : face.b, other = look.hue == 'r' ? face.g : face.r;
+            EXPECT_GT(strongest, other + 0.25f) << distance << " m: " << face.r << "," << face.g << "," << face.b;
+        }
+        // The paint, from above the kerb.
+        camera.SetPosition(Lane + Vec3(-1, 12, -14));
+        camera.SetEuler({42, 0, 0});
+        Keep(renderer.Capture(), fmt::format("rule-{}-above.png", look.rule));
+        rule.Destroy();
+        Step(1, Drawing::Skip);
+    }
+}
+
+}  // namespace
+}  // namespace kerbside
