@@ -8,6 +8,7 @@
 #include "game/gamestructure/GameStructureTypes.h"
 #include "game/levels/LevelTypes.h"
 #include "game/play/PlayTypes.h"
+#include "game/rules/RoadEvents.h"
 #include "game/rules/RuleTypes.h"
 #include "game/services/ServiceTypes.h"
 #include "game/shell/ShellTypes.h"
@@ -36,6 +37,7 @@ void InstallGame(Engine& engine) {
 
 void StartGame() {
     CoreUpdateManager::Init();
+    BrakeFail_Trigger::RestoreAbsAfterKill();
     Scenes::Load("Boot");
 }
 
