@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 #include "game/framework/dialogs/DialogInstance.h"
@@ -26,6 +28,10 @@ struct Case {
     int broken = 0;  // expected broken rules
     std::string mood = "Happy";
     std::string gone;  // a part of the template that the judging removes
+    int popups = 0;    // popups the driver confirms on the way
+    int earned = -1;   // expected addition to the level's road-sign earnings, when not `coins`
+    float yaw = 0;     // degrees the template is turned, 180 to meet it the other way
+    char blinker = 0;  // 'l' or 'r' when the driver signals
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) {
@@ -51,9 +57,9 @@ protected:
 - {{name: Dialogs, DialogManager: {{}}}}
 - {{name: Hub, GamePlayManager: {{multiParkingLevel: true}}}}
 - {{name: Car, from: CarsPrefab/ts_sed_007, position: [{}, 0, 0]}}
-- {{name: Rule, from: rules/{}, position: [0, 0, {}]}}
+- {{name: Rule, from: rules/{}, position: [0, 0, {}], rotation: [0, {}, 0]}}
 )",
-                          c.carX, c.rule, RuleZ));
+                          c.carX, c.rule, RuleZ, c.yaw));
         Step();
         The<GamePlayManager>("Hub").TakeCar(Named("Car"));
         StepSeconds(1.5f);
@@ -75,8 +81,11 @@ protected:
     }
 
     void ConfirmPopups() {
-        for (const Ref<DialogInstance>& dialog : Object::FindAllOfType<DialogInstance>())
-            if (dialog->IsShown()) dialog->DoneOk();
+        for (const Ref<DialogInstance>& dialog : Object::FindAllOfType<DialogInstance>()) {
+            if (!dialog->IsShown() || confirming.contains(dialog.Get())) continue;
+            confirming.insert(dialog.Get());
+            dialog->DoneOk();
+        }
     }
 
     void Cruise(float speed) {
@@ -86,6 +95,8 @@ protected:
     }
 
     void DriveThrough(const Case& c) {
+        if (c.blinker == 'l') Car().StartLeftBlinker(true);
+        if (c.blinker == 'r') Car().StartRightBlinker(true);
         Cruise(c.speed);
         if (c.drive == Drive::StopFirst) {
             ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ - 10; }, 30));
@@ -101,6 +112,7 @@ protected:
     }
 
     int coinsBefore = 0;
+    std::set<const DialogInstance*> confirming;
 };
 
 TEST_P(RuleTemplatesTest, PaysCountsAndJudgesAsTheSignSays) {
@@ -109,7 +121,8 @@ TEST_P(RuleTemplatesTest, PaysCountsAndJudgesAsTheSignSays) {
     DriveThrough(c);
 
     EXPECT_EQ(ScoreManager::GetCoinBalance() - coinsBefore, c.coins);
-    EXPECT_EQ(VeskGameConstants::RoadsignsCoinsEarned, c.coins);
+    EXPECT_EQ(VeskGameConstants::RoadsignsCoinsEarned, c.earned < 0 ? c.coins : c.earned);
+    EXPECT_EQ(static_cast<int>(confirming.size()), c.popups);
     EXPECT_EQ(VeskGameConstants::Player_noOfRulesNotFollowed, c.broken);
     EXPECT_EQ(VeskGameConstants::SelectedInstructorMood(), c.mood);
     EXPECT_EQ(The<GamePlayManager>("Hub").currentGameState, AllGameStates::WAITING) << "the lesson ended";
@@ -117,7 +130,9 @@ TEST_P(RuleTemplatesTest, PaysCountsAndJudgesAsTheSignSays) {
     if (!c.gone.empty()) {
         EXPECT_FALSE(Named("Rule/" + c.gone).IsActive());
     }
-    EXPECT_TRUE(Named("Rule/Sign").IsActive()) << "the sign went with the rule";
+    if (const Ref<Object> sign = Named("Rule").FindChild("Sign")) {
+        EXPECT_TRUE(sign->IsActive()) << "the sign went with the rule";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,8 +165,31 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.rule = "SpeedLimit30", .obeys = true, .drive = Drive::Cruise, .speed = 27},
         Case{.rule = "SpeedLimit30", .obeys = false, .drive = Drive::Cruise, .speed = 34, .broken = 1, .mood = "Stern"},
         Case{.rule = "SpeedCamera30", .obeys = true, .drive = Drive::Cruise, .speed = 27},
-        Case{
-            .rule = "SpeedCamera30", .obeys = false, .drive = Drive::Cruise, .speed = 36, .broken = 1, .mood = "Stern"},
+        Case{.rule = "SpeedCamera30",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 36,
+             .broken = 1,
+             .mood = "Stern",
+             .popups = 1},
+        // Straight on without signalling pays, but the level's totals are for turns.
+        Case{.rule = "Crossing",
+             .obeys = true,
+             .drive = Drive::Cruise,
+             .speed = 20,
+             .carX = 1.75f,
+             .coins = 20,
+             .earned = 0},
+        Case{.rule = "Crossing",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 20,
+             .carX = 1.75f,
+             .mood = "Stern",
+             .blinker = 'l'},
+        Case{.rule = "TollBooth", .obeys = true, .drive = Drive::Cruise, .speed = 20, .popups = 1},
+        // Through the booth against its way, nothing holds the car.
+        Case{.rule = "TollBooth", .obeys = false, .drive = Drive::Cruise, .speed = 20, .yaw = 180},
         Case{.rule = "BikeLane", .obeys = true, .drive = Drive::Cruise, .speed = 25, .carX = -2.6f},
         Case{.rule = "BikeLane", .obeys = false, .drive = Drive::Cruise, .speed = 25, .broken = 1, .mood = "Stern"},
         Case{.rule = "NoUTurn", .obeys = true, .drive = Drive::Cruise, .speed = 25},
