@@ -51,7 +51,7 @@ TEST_F(RuleTemplatesLookTest, SignsShowTheirColoursToTheDriver) {
     for (const Look& look :
          {Look{"StopSign", 0, 0.3f, 'r'}, Look{"YieldSign", 0, 0.33f, 'r'}, Look{"SpeedLimit20", 0, 0.36f, 'r'},
           Look{"SpeedLimit30", 0, 0.36f, 'r'}, Look{"SpeedCamera30", 0, 0.36f, 'r'}, Look{"BikeLane", 1.05f, 0.3f, 'b'},
-          Look{"NoUTurn", 0, 0.36f, 'r'}}) {
+          Look{"NoUTurn", 0, 0.36f, 'r'}, Look{"TollBooth", 0, -0.16f, 'b'}}) {
         SCOPED_TRACE(look.rule);
         Object& rule =
             Resources::LoadTemplate("rules/" + look.rule)->Instantiate(Lane + Vec3(look.across, 0, 0), Quat());
@@ -73,6 +73,20 @@ TEST_F(RuleTemplatesLookTest, SignsShowTheirColoursToTheDriver) {
         rule.Destroy();
         Step(1, Drawing::Skip);
     }
+}
+
+// The crossing's lane arrows, on the street's own junction.
+TEST_F(RuleTemplatesLookTest, ACrossingFitsTheJunction) {
+    Renderer& renderer = engine->Get<Renderer>();
+    Object& crossing = Resources::LoadTemplate("rules/Crossing")->Instantiate(Vec3(0), Quat());
+    Step(1, Drawing::Skip);
+    Named("Camera").SetPosition({1.95f, 1.25f, -30});
+    Named("Camera").SetEuler({2, 0, 0});
+    Keep(renderer.Capture(), "rule-Crossing-30m.png");
+    Named("Camera").SetPosition({1.75f, 14, -24});
+    Named("Camera").SetEuler({35, 0, 0});
+    Keep(renderer.Capture(), "rule-Crossing-above.png");
+    EXPECT_TRUE(crossing.FindChild("ArrowsSouth")->IsActive());
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <set>
 
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
 #include "game/framework/dialogs/DialogInstance.h"
 #include "game/framework/legacy/GameConstants.h"
 #include "game/play/GamePlayManager.h"
+#include "game/rules/Crossing.h"
+#include "game/rules/RoadEvents.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
 #include "game/vehicle/VehicleControl.h"
@@ -40,11 +43,12 @@ std::ostream& operator<<(std::ostream& out, const Case& c) {
 
 /// A street, a level hub with a HUD and popups, the lesson's real car at the origin facing +Z, and one rule
 /// template 40 m ahead, which the car drives through by its pedals as a player would.
-class RuleTemplatesTest : public SceneTest, public testing::WithParamInterface<Case> {
+class RuleDrive : public SceneTest {
 protected:
     static constexpr float RuleZ = 40;  // m
 
-    void BuildLesson(const Case& c) {
+    /// `rule` is the scene line of the rule, placed 40 m ahead.
+    void BuildLesson(float carX, const std::string& rule) {
         Provide("scenes/HUD", "- {name: Hud, UIManager: {}}");
         Build(fmt::format(R"(
 - name: Street
@@ -57,9 +61,9 @@ protected:
 - {{name: Dialogs, DialogManager: {{}}}}
 - {{name: Hub, GamePlayManager: {{multiParkingLevel: true}}}}
 - {{name: Car, from: CarsPrefab/ts_sed_007, position: [{}, 0, 0]}}
-- {{name: Rule, from: rules/{}, position: [0, 0, {}], rotation: [0, {}, 0]}}
+- {}
 )",
-                          c.carX, c.rule, RuleZ, c.yaw));
+                          carX, rule));
         Step();
         The<GamePlayManager>("Hub").TakeCar(Named("Car"));
         StepSeconds(1.5f);
@@ -115,9 +119,12 @@ protected:
     std::set<const DialogInstance*> confirming;
 };
 
+class RuleTemplatesTest : public RuleDrive, public testing::WithParamInterface<Case> {};
+
 TEST_P(RuleTemplatesTest, PaysCountsAndJudgesAsTheSignSays) {
     const Case& c = GetParam();
-    BuildLesson(c);
+    BuildLesson(c.carX, fmt::format("{{name: Rule, from: rules/{}, position: [0, 0, {}], rotation: [0, {}, 0]}}",
+                                    c.rule, RuleZ, c.yaw));
     DriveThrough(c);
 
     EXPECT_EQ(ScoreManager::GetCoinBalance() - coinsBefore, c.coins);
@@ -203,6 +210,76 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Case>& info) {
         return info.param.rule + (info.param.obeys ? "Obeyed" : "Broken");
     });
+
+// A crossing forgets how the car came in once it has left, so a later pass is judged on its own way in.
+TEST_F(RuleDrive, ACrossingForgetsThePassOnceTheCarHasLeft) {
+    BuildLesson(1.75f, "{name: Rule, from: rules/Crossing, position: [0, 0, 40]}");
+    DriveThrough({.rule = "Crossing", .drive = Drive::Cruise, .speed = 20});
+    EXPECT_EQ(ScoreManager::GetCoinBalance() - coinsBefore, 20);
+    for (const Ref<TurnSubColliders>& arm : Named("Rule").GetAllInChildren<TurnSubColliders>())
+        EXPECT_FALSE(arm->enterFromThisSide) << arm->Owner().Name();
+}
+
+// A run that quit inside a paid booth leaves the next level's booths unpaid.
+TEST_F(RuleDrive, AFreshLevelStartsWithTheTollUnpaid) {
+    TollBooth_Trigger::isTollPaid = TollBooth_Trigger::isPopUpShown = true;
+    BuildLesson(0, "{name: Rule, from: rules/TollBooth, position: [0, 0, 40]}");
+    DriveThrough({.rule = "TollBooth", .drive = Drive::Cruise, .speed = 20});
+    EXPECT_EQ(confirming.size(), 1u);
+    EXPECT_FALSE(TollBooth_Trigger::isTollPaid) << "the barrier stays open behind the car";
+}
+
+// Closing a road popup otherwise than with Ok never leaves the game frozen: the camera gives the time back, and
+// the booth, which still holds the car, asks again until the toll is paid.
+TEST_F(RuleDrive, APopupClosedOtherwiseLeavesNothingFrozen) {
+    const auto closeOtherwise = [&] {
+        Step(2);
+        for (const Ref<DialogInstance>& dialog : Object::FindAllOfType<DialogInstance>())
+            if (dialog->IsShown()) dialog->DoneCancel();
+        Step(2);
+    };
+    BuildLesson(0, "{name: Rule, from: rules/SpeedCamera30, position: [0, 0, 40]}");
+    Cruise(36);
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() == 0; }, 20)) << "never photographed";
+    closeOtherwise();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(VeskGameConstants::Player_noOfRulesNotFollowed, 0) << "counted without confirming";
+
+    BuildLesson(0, "{name: Rule, from: rules/TollBooth, position: [0, 0, 40]}");
+    Cruise(20);
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() == 0; }, 20)) << "never held";
+    closeOtherwise();
+    EXPECT_TRUE(TollBooth_Trigger::isPopUpShown) << "asks again";
+    ConfirmPopups();
+    Step(2);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Car().MyRigidbody().IsKinematic());
+}
+
+// During a brake failure ABS reads off; the player's choice comes back at the level's end, or at the next start
+// when the run was killed before.
+TEST_F(RuleDrive, ABrakeFailureGivesTheAbsChoiceBack) {
+    VeskGameConstants::ABSOn.Set(true);
+    BuildLesson(0, R"({name: Rule, position: [0, 1, 40], BoxCollider: {size: [4, 2, 4], trigger: true},
+                       BrakeFail_Trigger: {PopUpDelay: 0.01}})");
+    Cruise(20);
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() < 1; }, 20));
+    EXPECT_FALSE(VeskGameConstants::ABSOn());
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() == 1; }, 5)) << "the popup did not give the time back";
+    BrakeFail_Trigger::RestoreAbsAfterKill();  // as the next start would after a kill
+    EXPECT_TRUE(VeskGameConstants::ABSOn());
+
+    VeskGameConstants::ABSOn.Set(false);
+    Named("Rule").Destroy();
+    Step();
+    EXPECT_TRUE(VeskGameConstants::ABSOn()) << "the level's end restores the choice";
+}
+
+TEST_F(RuleDrive, AWeighStationWithoutACarDoesNothing) {
+    Build("- {name: Station, WeightStation: {}}");
+    The<WeightStation>().ShowPopUp();
+    EXPECT_FALSE(The<WeightStation>().isWeightCheckOk);
+}
 
 }  // namespace
 }  // namespace kerbside
