@@ -87,6 +87,16 @@ TEST_F(RuleTemplatesLookTest, ACrossingFitsTheJunction) {
     Named("Camera").SetEuler({35, 0, 0});
     Keep(renderer.Capture(), "rule-Crossing-above.png");
     EXPECT_TRUE(crossing.FindChild("ArrowsSouth")->IsActive());
+
+    // A traffic light on the southern approach, showing red.
+    Object& light = Resources::LoadTemplate("rules/TrafficLight")->Instantiate(Vec3(1.75f, 0, -4), Quat());
+    Step(1, Drawing::Skip);
+    Named("Camera").SetPosition({1.95f, 1.25f, -16});
+    Named("Camera").SetEuler({-4, 0, 0});
+    const Picture picture = renderer.Capture();
+    Keep(picture, "rule-TrafficLight-12m.png");
+    const Color red = FaceColour(picture, *Named("Camera").Get<Camera>(), light.FindChild("Head/Red")->Position());
+    EXPECT_GT(red.r, red.g + 0.3f) << red.r << "," << red.g << "," << red.b;
 }
 
 }  // namespace

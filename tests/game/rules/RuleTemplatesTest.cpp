@@ -19,7 +19,7 @@ namespace kerbside {
 namespace {
 
 /// How the driver takes the rule: at a steady speed (HUD units), or stopping before the line and pulling away.
-enum class Drive { Cruise, StopFirst };
+enum class Drive { Cruise, StopFirst, WaitForGreen };
 
 struct Case {
     std::string rule;  // template under rules/
@@ -102,13 +102,16 @@ protected:
         if (c.blinker == 'l') Car().StartLeftBlinker(true);
         if (c.blinker == 'r') Car().StartRightBlinker(true);
         Cruise(c.speed);
-        if (c.drive == Drive::StopFirst) {
+        if (c.drive != Drive::Cruise) {
             ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ - 10; }, 30));
             Car().CarAccelForward(0);
             Car().CarAccelBack(-1);
             ASSERT_TRUE(RunUntil([&] { return Car().speed < 0.5f; }, 10));
             EXPECT_LT(CarZ() + 2.5f, RuleZ) << "stopped past the line";
             StepSeconds(1);
+            if (c.drive == Drive::WaitForGreen) {
+                ASSERT_TRUE(RunUntil([&] { return Named("Rule/Head/Green").IsActive(); }, 30)) << "never green";
+            }
             Cruise(c.speed);
         }
         ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + 70; }, 60)) << "never got through";
@@ -194,6 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
              .carX = 1.75f,
              .mood = "Stern",
              .blinker = 'l'},
+        Case{.rule = "TrafficLight", .obeys = true, .drive = Drive::WaitForGreen, .speed = 20, .coins = 20},
+        Case{.rule = "TrafficLight", .obeys = false, .drive = Drive::Cruise, .speed = 20, .broken = 1, .mood = "Stern"},
         Case{.rule = "TollBooth", .obeys = true, .drive = Drive::Cruise, .speed = 20, .popups = 1},
         // Through the booth against its way, nothing holds the car.
         Case{.rule = "TollBooth", .obeys = false, .drive = Drive::Cruise, .speed = 20, .yaw = 180},
@@ -273,6 +278,19 @@ TEST_F(RuleDrive, ABrakeFailureGivesTheAbsChoiceBack) {
     Named("Rule").Destroy();
     Step();
     EXPECT_TRUE(VeskGameConstants::ABSOn()) << "the level's end restores the choice";
+}
+
+// The light keeps cycling: red 12 s, amber 3 s, green 12 s, and round again, its judges with its lamps.
+TEST_F(RuleDrive, ATrafficLightCyclesOnAndOn) {
+    Build("- {name: Light, from: rules/TrafficLight}");
+    for (const auto& [seconds, lamp] :
+         {std::pair{6.f, "Red"}, {7.5f, "Amber"}, {5.f, "Green"}, {15.f, "Red"}, {15.f, "Green"}}) {
+        StepSeconds(seconds);
+        for (const std::string shown : {"Red", "Amber", "Green"})
+            EXPECT_EQ(Named("Light/Head/" + shown).IsActive(), shown == lamp) << shown << " at " << Time::Now();
+        EXPECT_EQ(Named(std::string("Light/Judges/") + (lamp == std::string("Amber") ? "Yellow" : lamp)).IsActive(),
+                  true);
+    }
 }
 
 TEST_F(RuleDrive, AWeighStationWithoutACarDoesNothing) {
