@@ -41,7 +41,7 @@ struct Look {
     std::string rule;
     float across = 0;  // m from the northbound lane's middle to the template's origin
     float above;       // m above the face's middle where its colour shows: a border, a ring, a field
-    char hue;          // r(ed) or b(lue)
+    char hue;          // r(ed), b(lue) or blac(k)
 };
 
 TEST_F(RuleTemplatesLookTest, SignsShowTheirColoursToTheDriver) {
@@ -51,7 +51,8 @@ TEST_F(RuleTemplatesLookTest, SignsShowTheirColoursToTheDriver) {
     for (const Look& look :
          {Look{"StopSign", 0, 0.3f, 'r'}, Look{"YieldSign", 0, 0.33f, 'r'}, Look{"SpeedLimit20", 0, 0.36f, 'r'},
           Look{"SpeedLimit30", 0, 0.36f, 'r'}, Look{"SpeedCamera30", 0, 0.36f, 'r'}, Look{"BikeLane", 1.05f, 0.3f, 'b'},
-          Look{"NoUTurn", 0, 0.36f, 'r'}, Look{"TollBooth", 0, -0.16f, 'b'}}) {
+          Look{"NoUTurn", 0, 0.36f, 'r'}, Look{"TollBooth", 0, -0.16f, 'b'}, Look{"NoParking", 0, 0.36f, 'r'},
+          Look{"SchoolZone20", 0, 0.36f, 'r'}, Look{"HovLane", 0, 0.3f, 'k'}}) {
         SCOPED_TRACE(look.rule);
         Object& rule =
             Resources::LoadTemplate("rules/" + look.rule)->Instantiate(Lane + Vec3(look.across, 0, 0), Quat());
@@ -63,6 +64,10 @@ TEST_F(RuleTemplatesLookTest, SignsShowTheirColoursToTheDriver) {
             const Picture picture = renderer.Capture();
             Keep(picture, fmt::format("rule-{}-{}m.png", look.rule, distance));
             const Color face = FaceColour(picture, *camera.Get<Camera>(), ring);
+            if (look.hue == 'k') {
+                EXPECT_LT(face.r + face.g + face.b, 0.6f) << distance << " m";
+                continue;
+            }
             const float strongest = look.hue == 'r' ? face.r : face.b, other = look.hue == 'r' ? face.g : face.r;
             EXPECT_GT(strongest, other + 0.25f) << distance << " m: " << face.r << "," << face.g << "," << face.b;
         }

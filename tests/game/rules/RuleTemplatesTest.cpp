@@ -30,11 +30,13 @@ struct Case {
     int coins = 0;   // expected gain
     int broken = 0;  // expected broken rules
     std::string mood = "Happy";
-    std::string gone;  // a part of the template that the judging removes
-    int popups = 0;    // popups the driver confirms on the way
-    int earned = -1;   // expected addition to the level's road-sign earnings, when not `coins`
-    float yaw = 0;     // degrees the template is turned, 180 to meet it the other way
-    char blinker = 0;  // 'l' or 'r' when the driver signals
+    std::string gone;             // a part of the template that the judging removes
+    int popups = 0;               // popups the driver confirms on the way
+    int earned = -1;              // expected addition to the level's road-sign earnings, when not `coins`
+    float yaw = 0;                // degrees the template is turned, 180 to meet it the other way
+    char blinker = 0;             // 'l' or 'r' when the driver signals
+    float brakeAt = -10;          // m from the rule's origin where a stopping driver brakes
+    bool brokenEachStep = false;  // `broken` is then the least count: one per physics step spent there
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) {
@@ -103,11 +105,13 @@ protected:
         if (c.blinker == 'r') Car().StartRightBlinker(true);
         Cruise(c.speed);
         if (c.drive != Drive::Cruise) {
-            ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ - 10; }, 30));
+            ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + c.brakeAt; }, 30));
             Car().CarAccelForward(0);
             Car().CarAccelBack(-1);
             ASSERT_TRUE(RunUntil([&] { return Car().speed < 0.5f; }, 10));
-            EXPECT_LT(CarZ() + 2.5f, RuleZ) << "stopped past the line";
+            if (c.brakeAt < 0) {
+                EXPECT_LT(CarZ() + 2.5f, RuleZ) << "stopped past the line";
+            }
             StepSeconds(1);
             if (c.drive == Drive::WaitForGreen) {
                 ASSERT_TRUE(RunUntil([&] { return Named("Rule/Head/Green").IsActive(); }, 30)) << "never green";
@@ -133,7 +137,10 @@ TEST_P(RuleTemplatesTest, PaysCountsAndJudgesAsTheSignSays) {
     EXPECT_EQ(ScoreManager::GetCoinBalance() - coinsBefore, c.coins);
     EXPECT_EQ(VeskGameConstants::RoadsignsCoinsEarned, c.earned < 0 ? c.coins : c.earned);
     EXPECT_EQ(static_cast<int>(confirming.size()), c.popups);
-    EXPECT_EQ(VeskGameConstants::Player_noOfRulesNotFollowed, c.broken);
+    if (c.brokenEachStep)
+        EXPECT_GE(VeskGameConstants::Player_noOfRulesNotFollowed, c.broken);
+    else
+        EXPECT_EQ(VeskGameConstants::Player_noOfRulesNotFollowed, c.broken);
     EXPECT_EQ(VeskGameConstants::SelectedInstructorMood(), c.mood);
     EXPECT_EQ(The<GamePlayManager>("Hub").currentGameState, AllGameStates::WAITING) << "the lesson ended";
     EXPECT_EQ(Time::Scale(), 1) << "time left slowed or frozen";
@@ -199,6 +206,23 @@ INSTANTIATE_TEST_SUITE_P(
              .blinker = 'l'},
         Case{.rule = "TrafficLight", .obeys = true, .drive = Drive::WaitForGreen, .speed = 20, .coins = 20},
         Case{.rule = "TrafficLight", .obeys = false, .drive = Drive::Cruise, .speed = 20, .broken = 1, .mood = "Stern"},
+        Case{.rule = "SchoolZone20", .obeys = true, .drive = Drive::Cruise, .speed = 17},
+        Case{.rule = "SchoolZone20", .obeys = false, .drive = Drive::Cruise, .speed = 24, .broken = 1, .mood = "Stern"},
+        Case{.rule = "HovLane", .obeys = true, .drive = Drive::Cruise, .speed = 25, .carX = -3.5f},
+        Case{.rule = "HovLane", .obeys = false, .drive = Drive::Cruise, .speed = 25, .broken = 1, .mood = "Stern"},
+        // Crossing the double line is noted silently: the zone goes, nothing is counted or shown.
+        Case{.rule = "DoubleLine", .obeys = true, .drive = Drive::Cruise, .speed = 25, .carX = 1.75f},
+        Case{.rule = "DoubleLine", .obeys = false, .drive = Drive::Cruise, .speed = 25, .gone = "Zone"},
+        Case{.rule = "NoParking", .obeys = true, .drive = Drive::Cruise, .speed = 25},
+        // Standing a second in it: fifty physics steps, each a broken rule.
+        Case{.rule = "NoParking",
+             .obeys = false,
+             .drive = Drive::StopFirst,
+             .speed = 20,
+             .broken = 50,
+             .mood = "Stern",
+             .brakeAt = 8,
+             .brokenEachStep = true},
         Case{.rule = "TollBooth", .obeys = true, .drive = Drive::Cruise, .speed = 20, .popups = 1},
         // Through the booth against its way, nothing holds the car.
         Case{.rule = "TollBooth", .obeys = false, .drive = Drive::Cruise, .speed = 20, .yaw = 180},
