@@ -9,6 +9,8 @@
 #include "game/gamestructure/GameStructureTypes.h"
 #include "game/levels/LevelTypes.h"
 #include "game/play/PlayTypes.h"
+#include "game/rules/RoadEvents.h"
+#include "game/rules/RuleTypes.h"
 #include "game/services/ServiceTypes.h"
 #include "game/shell/ShellTypes.h"
 #include "game/state/StateTypes.h"
@@ -32,10 +34,12 @@ void InstallGame(Engine& engine) {
     RegisterVehicleTypes(engine.Types());
     RegisterCityTypes(engine.Types());
     RegisterShellTypes(engine.Types());
+    RegisterRuleTypes(engine.Types());
 }
 
 void StartGame() {
     CoreUpdateManager::Init();
+    BrakeFail_Trigger::RestoreAbsAfterKill();
     Scenes::Load("Boot");
 }
 

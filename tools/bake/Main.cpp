@@ -23,10 +23,10 @@ int main(int argc, char** argv) {
         PlanSounds(bakery);
         PlanUiAssets(bakery);
         PlanArt(bakery);
+        PlanCarCatalogue(bakery);
         PlanCarTemplates(bakery, argv[1]);
         PlanCars(bakery);
         PlanCity(bakery);
-        PlanCarCatalogue(bakery);
 
         const size_t toolVersion = std::hash<std::string>()(bakery.ReadBytes("/proc/self/exe"));
         const std::vector<std::string> errors = bakery.Run(std::to_string(toolVersion));

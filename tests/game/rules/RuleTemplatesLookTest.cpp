@@ -1,0 +1,108 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "engine/core/FileIo.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Stage.h"
+#include "support/SceneTest.h"
+
+namespace kerbside {
+namespace {
+
+/// Each rule template on the test street's northern road, seen from the driver's seat 30 m and 12 m before it.
+class RuleTemplatesLookTest : public SceneTest {
+protected:
+    RuleTemplatesLookTest() {
+        Screen::Resize(1280, 720);
+        Scenes::Load("TestStreet");
+        engine->GetStage().RunLoads();
+        engine->Get<Renderer>().OpenWindow();
+    }
+
+    /// Set KERBSIDE_SHOTS to a folder to look at the signs.
+    void Keep(const Picture& picture, const std::string& name) {
+        if (const char* folder = std::getenv("KERBSIDE_SHOTS")) {
+            ASSERT_TRUE(WriteFile(std::filesystem::path(folder) / name, picture.EncodePng()));
+        }
+    }
+
+    /// The colour at the middle of the sign's face, as drawn.
+    static Color FaceColour(const Picture& picture, const Camera& camera, Vec3 face) {
+        const Vec3 screen = camera.WorldToScreenPoint(face);
+        return picture.At(static_cast<int>(screen.x), picture.height - 1 - static_cast<int>(screen.y));
+    }
+};
+
+struct Look {
+    std::string rule;
+    float across = 0;  // m from the northbound lane's middle to the template's origin
+    float above;       // m above the face's middle where its colour shows: a border, a ring, a field
+    char hue;          // r(ed), b(lue) or blac(k)
+};
+
+TEST_F(RuleTemplatesLookTest, SignsShowTheirColoursToTheDriver) {
+    constexpr Vec3 Lane{1.75f, 0, 52};  // the northbound lane's middle, 52 m up the road, clear of the lamps
+    Renderer& renderer = engine->Get<Renderer>();
+    Object& camera = Named("Camera");
+    for (const Look& look :
+         {Look{"StopSign", 0, 0.3f, 'r'}, Look{"YieldSign", 0, 0.33f, 'r'}, Look{"SpeedLimit20", 0, 0.36f, 'r'},
+          Look{"SpeedLimit30", 0, 0.36f, 'r'}, Look{"SpeedCamera30", 0, 0.36f, 'r'}, Look{"BikeLane", 1.05f, 0.3f, 'b'},
+          Look{"NoUTurn", 0, 0.36f, 'r'}, Look{"TollBooth", 0, -0.16f, 'b'}, Look{"NoParking", 0, 0.36f, 'r'},
+          Look{"SchoolZone20", 0, 0.36f, 'r'}, Look{"HovLane", 0, 0.3f, 'k'}}) {
+        SCOPED_TRACE(look.rule);
+        Object& rule =
+            Resources::LoadTemplate("rules/" + look.rule)->Instantiate(Lane + Vec3(look.across, 0, 0), Quat());
+        Step(1, Drawing::Skip);
+        const Vec3 ring = rule.FindDescendant("Face")->Position() + Vec3(0, look.above, 0);
+        for (const float distance : {30.f, 12.f}) {
+            camera.SetPosition(Lane + Vec3(0.2f, 1.25f, -distance));
+            camera.SetEuler({2, 0, 0});
+            const Picture picture = renderer.Capture();
+            Keep(picture, fmt::format("rule-{}-{}m.png", look.rule, distance));
+            const Color face = FaceColour(picture, *camera.Get<Camera>(), ring);
+            if (look.hue == 'k') {
+                EXPECT_LT(face.r + face.g + face.b, 0.6f) << distance << " m";
+                continue;
+            }
+            const float strongest = look.hue == 'r' ? face.r : face.b, other = look.hue == 'r' ? face.g : face.r;
+            EXPECT_GT(strongest, other + 0.25f) << distance << " m: " << face.r << "," << face.g << "," << face.b;
+        }
+        // The paint, from above the kerb.
+        camera.SetPosition(Lane + Vec3(-1, 12, -14));
+        camera.SetEuler({42, 0, 0});
+        Keep(renderer.Capture(), fmt::format("rule-{}-above.png", look.rule));
+        rule.Destroy();
+        Step(1, Drawing::Skip);
+    }
+}
+
+// The crossing's lane arrows, on the street's own junction.
+TEST_F(RuleTemplatesLookTest, ACrossingFitsTheJunction) {
+    Renderer& renderer = engine->Get<Renderer>();
+    Object& crossing = Resources::LoadTemplate("rules/Crossing")->Instantiate(Vec3(0), Quat());
+    Step(1, Drawing::Skip);
+    Named("Camera").SetPosition({1.95f, 1.25f, -30});
+    Named("Camera").SetEuler({2, 0, 0});
+    Keep(renderer.Capture(), "rule-Crossing-30m.png");
+    Named("Camera").SetPosition({1.75f, 14, -24});
+    Named("Camera").SetEuler({35, 0, 0});
+    Keep(renderer.Capture(), "rule-Crossing-above.png");
+    EXPECT_TRUE(crossing.FindChild("ArrowsSouth")->IsActive());
+
+    // A traffic light on the southern approach, showing red.
+    Object& light = Resources::LoadTemplate("rules/TrafficLight")->Instantiate(Vec3(1.75f, 0, -4), Quat());
+    Step(1, Drawing::Skip);
+    Named("Camera").SetPosition({1.95f, 1.25f, -16});
+    Named("Camera").SetEuler({-4, 0, 0});
+    const Picture picture = renderer.Capture();
+    Keep(picture, "rule-TrafficLight-12m.png");
+    const Color red = FaceColour(picture, *Named("Camera").Get<Camera>(), light.FindChild("Head/Red")->Position());
+    EXPECT_GT(red.r, red.g + 0.3f) << red.r << "," << red.g << "," << red.b;
+}
+
+}  // namespace
+}  // namespace kerbside

@@ -1,0 +1,327 @@
+#include <fmt/format.h>
+
+#include <set>
+
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Object.h"
+#include "game/framework/dialogs/DialogInstance.h"
+#include "game/framework/legacy/GameConstants.h"
+#include "game/play/GamePlayManager.h"
+#include "game/rules/Crossing.h"
+#include "game/rules/RoadEvents.h"
+#include "game/state/ScoreManager.h"
+#include "game/state/VeskGameConstants.h"
+#include "game/vehicle/VehicleControl.h"
+#include "support/SceneTest.h"
+
+namespace kerbside {
+namespace {
+
+/// How the driver takes the rule: at a steady speed (HUD units), or stopping before the line and pulling away.
+enum class Drive { Cruise, StopFirst, WaitForGreen };
+
+struct Case {
+    std::string rule;  // template under rules/
+    bool obeys;
+    Drive drive;
+    float speed;     // HUD speed held
+    float carX = 0;  // m across the road from the rule's origin
+    int coins = 0;   // expected gain
+    int broken = 0;  // expected broken rules
+    std::string mood = "Happy";
+    std::string gone;             // a part of the template that the judging removes
+    int popups = 0;               // popups the driver confirms on the way
+    int earned = -1;              // expected addition to the level's road-sign earnings, when not `coins`
+    float yaw = 0;                // degrees the template is turned, 180 to meet it the other way
+    char blinker = 0;             // 'l' or 'r' when the driver signals
+    float brakeAt = -10;          // m from the rule's origin where a stopping driver brakes
+    bool brokenEachStep = false;  // `broken` is then the least count: one per physics step spent there
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c) {
+    return out << c.rule << (c.obeys ? " obeyed" : " broken");
+}
+
+/// A street, a level hub with a HUD and popups, the lesson's real car at the origin facing +Z, and one rule
+/// template 40 m ahead, which the car drives through by its pedals as a player would.
+class RuleDrive : public SceneTest {
+protected:
+    static constexpr float RuleZ = 40;  // m
+
+    /// `rule` is the scene line of the rule, placed 40 m ahead.
+    void BuildLesson(float carX, const std::string& rule) {
+        Provide("scenes/HUD", "- {name: Hud, UIManager: {}}");
+        Build(fmt::format(R"(
+- name: Street
+  tag: Street
+  MeshCollider:
+    vertices: [[-500, 0, -500], [-500, 0, 500], [500, 0, 500], [500, 0, -500]]
+    indices: [0, 1, 2, 0, 2, 3]
+- {{name: Game, GameManager: {{WorldSetupMode: Automatic, NumberOfAutoCreatedWorlds: 1, LevelSetupMode: Automatic,
+   WorldLevelNumbers: [{{Min: 1, Max: 3}}]}}}}
+- {{name: Dialogs, DialogManager: {{}}}}
+- {{name: Hub, GamePlayManager: {{multiParkingLevel: true}}}}
+- {{name: Car, from: CarsPrefab/ts_sed_007, position: [{}, 0, 0]}}
+- {}
+)",
+                          carX, rule));
+        Step();
+        The<GamePlayManager>("Hub").TakeCar(Named("Car"));
+        StepSeconds(1.5f);
+        coinsBefore = ScoreManager::GetCoinBalance();
+    }
+
+    VehicleControl& Car() { return The<VehicleControl>("Car"); }
+    float CarZ() { return Named("Car").Position().z; }
+
+    /// Runs frames until `done`, confirming any popup as the player would; false past `limit` seconds.
+    template <class Done>
+    bool RunUntil(Done done, float limit) {
+        for (float seconds = 0; seconds < limit; seconds += FrameSeconds) {
+            if (done()) return true;
+            ConfirmPopups();
+            Step();
+        }
+        return false;
+    }
+
+    void ConfirmPopups() {
+        for (const Ref<DialogInstance>& dialog : Object::FindAllOfType<DialogInstance>()) {
+            if (!dialog->IsShown() || confirming.contains(dialog.Get())) continue;
+            confirming.insert(dialog.Get());
+            dialog->DoneOk();
+        }
+    }
+
+    void Cruise(float speed) {
+        Car().carSetting.LimitForwardSpeed = speed;
+        Car().CarAccelBack(0);
+        Car().CarAccelForward(1);
+    }
+
+    void DriveThrough(const Case& c) {
+        if (c.blinker == 'l') Car().StartLeftBlinker(true);
+        if (c.blinker == 'r') Car().StartRightBlinker(true);
+        Cruise(c.speed);
+        if (c.drive != Drive::Cruise) {
+            ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + c.brakeAt; }, 30));
+            Car().CarAccelForward(0);
+            Car().CarAccelBack(-1);
+            ASSERT_TRUE(RunUntil([&] { return Car().speed < 0.5f; }, 10));
+            if (c.brakeAt < 0) {
+                EXPECT_LT(CarZ() + 2.5f, RuleZ) << "stopped past the line";
+            }
+            StepSeconds(1);
+            if (c.drive == Drive::WaitForGreen) {
+                ASSERT_TRUE(RunUntil([&] { return Named("Rule/Head/Green").IsActive(); }, 30)) << "never green";
+            }
+            Cruise(c.speed);
+        }
+        ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + 70; }, 60)) << "never got through";
+        StepSeconds(1);
+    }
+
+    int coinsBefore = 0;
+    std::set<const DialogInstance*> confirming;
+};
+
+class RuleTemplatesTest : public RuleDrive, public testing::WithParamInterface<Case> {};
+
+TEST_P(RuleTemplatesTest, PaysCountsAndJudgesAsTheSignSays) {
+    const Case& c = GetParam();
+    BuildLesson(c.carX, fmt::format("{{name: Rule, from: rules/{}, position: [0, 0, {}], rotation: [0, {}, 0]}}",
+                                    c.rule, RuleZ, c.yaw));
+    DriveThrough(c);
+
+    EXPECT_EQ(ScoreManager::GetCoinBalance() - coinsBefore, c.coins);
+    EXPECT_EQ(VeskGameConstants::RoadsignsCoinsEarned, c.earned < 0 ? c.coins : c.earned);
+    EXPECT_EQ(static_cast<int>(confirming.size()), c.popups);
+    if (c.brokenEachStep)
+        EXPECT_GE(VeskGameConstants::Player_noOfRulesNotFollowed, c.broken);
+    else
+        EXPECT_EQ(VeskGameConstants::Player_noOfRulesNotFollowed, c.broken);
+    EXPECT_EQ(VeskGameConstants::SelectedInstructorMood(), c.mood);
+    EXPECT_EQ(The<GamePlayManager>("Hub").currentGameState, AllGameStates::WAITING) << "the lesson ended";
+    EXPECT_EQ(Time::Scale(), 1) << "time left slowed or frozen";
+    if (!c.gone.empty()) {
+        EXPECT_FALSE(Named("Rule/" + c.gone).IsActive());
+    }
+    if (const Ref<Object> sign = Named("Rule").FindChild("Sign")) {
+        EXPECT_TRUE(sign->IsActive()) << "the sign went with the rule";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachTemplate, RuleTemplatesTest,
+    testing::Values(
+        Case{
+            .rule = "StopSign", .obeys = true, .drive = Drive::StopFirst, .speed = 20, .coins = 20, .gone = "Assembly"},
+        Case{.rule = "StopSign",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 20,
+             .broken = 1,
+             .mood = "Stern",
+             .gone = "Assembly"},
+        Case{.rule = "YieldSign",
+             .obeys = true,
+             .drive = Drive::Cruise,
+             .speed = 15,
+             .coins = 20,
+             .gone = "Assembly/Zone"},
+        Case{.rule = "YieldSign",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 30,
+             .broken = 1,
+             .mood = "Stern",
+             .gone = "Assembly"},
+        Case{.rule = "SpeedLimit20", .obeys = true, .drive = Drive::Cruise, .speed = 17},
+        Case{.rule = "SpeedLimit20", .obeys = false, .drive = Drive::Cruise, .speed = 24, .broken = 1, .mood = "Stern"},
+        Case{.rule = "SpeedLimit30", .obeys = true, .drive = Drive::Cruise, .speed = 27},
+        Case{.rule = "SpeedLimit30", .obeys = false, .drive = Drive::Cruise, .speed = 34, .broken = 1, .mood = "Stern"},
+        Case{.rule = "SpeedCamera30", .obeys = true, .drive = Drive::Cruise, .speed = 27},
+        Case{.rule = "SpeedCamera30",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 36,
+             .broken = 1,
+             .mood = "Stern",
+             .popups = 1},
+        // Straight on without signalling pays, but the level's totals are for turns.
+        Case{.rule = "Crossing",
+             .obeys = true,
+             .drive = Drive::Cruise,
+             .speed = 20,
+             .carX = 1.75f,
+             .coins = 20,
+             .earned = 0},
+        Case{.rule = "Crossing",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 20,
+             .carX = 1.75f,
+             .mood = "Stern",
+             .blinker = 'l'},
+        Case{.rule = "TrafficLight", .obeys = true, .drive = Drive::WaitForGreen, .speed = 20, .coins = 20},
+        Case{.rule = "TrafficLight", .obeys = false, .drive = Drive::Cruise, .speed = 20, .broken = 1, .mood = "Stern"},
+        Case{.rule = "SchoolZone20", .obeys = true, .drive = Drive::Cruise, .speed = 17},
+        Case{.rule = "SchoolZone20", .obeys = false, .drive = Drive::Cruise, .speed = 24, .broken = 1, .mood = "Stern"},
+        Case{.rule = "HovLane", .obeys = true, .drive = Drive::Cruise, .speed = 25, .carX = -3.5f},
+        Case{.rule = "HovLane", .obeys = false, .drive = Drive::Cruise, .speed = 25, .broken = 1, .mood = "Stern"},
+        // Crossing the double line is noted silently: the zone goes, nothing is counted or shown.
+        Case{.rule = "DoubleLine", .obeys = true, .drive = Drive::Cruise, .speed = 25, .carX = 1.75f},
+        Case{.rule = "DoubleLine", .obeys = false, .drive = Drive::Cruise, .speed = 25, .gone = "Zone"},
+        Case{.rule = "NoParking", .obeys = true, .drive = Drive::Cruise, .speed = 25},
+        // Standing a second in it: fifty physics steps, each a broken rule.
+        Case{.rule = "NoParking",
+             .obeys = false,
+             .drive = Drive::StopFirst,
+             .speed = 20,
+             .broken = 50,
+             .mood = "Stern",
+             .brakeAt = 8,
+             .brokenEachStep = true},
+        Case{.rule = "TollBooth", .obeys = true, .drive = Drive::Cruise, .speed = 20, .popups = 1},
+        // Through the booth against its way, nothing holds the car.
+        Case{.rule = "TollBooth", .obeys = false, .drive = Drive::Cruise, .speed = 20, .yaw = 180},
+        Case{.rule = "BikeLane", .obeys = true, .drive = Drive::Cruise, .speed = 25, .carX = -2.6f},
+        Case{.rule = "BikeLane", .obeys = false, .drive = Drive::Cruise, .speed = 25, .broken = 1, .mood = "Stern"},
+        Case{.rule = "NoUTurn", .obeys = true, .drive = Drive::Cruise, .speed = 25},
+        Case{.rule = "NoUTurn",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 25,
+             .carX = -3.5f,
+             .broken = 1,
+             .mood = "Stern"}),
+    [](const testing::TestParamInfo<Case>& info) {
+        return info.param.rule + (info.param.obeys ? "Obeyed" : "Broken");
+    });
+
+// A crossing forgets how the car came in once it has left, so a later pass is judged on its own way in.
+TEST_F(RuleDrive, ACrossingForgetsThePassOnceTheCarHasLeft) {
+    BuildLesson(1.75f, "{name: Rule, from: rules/Crossing, position: [0, 0, 40]}");
+    DriveThrough({.rule = "Crossing", .drive = Drive::Cruise, .speed = 20});
+    EXPECT_EQ(ScoreManager::GetCoinBalance() - coinsBefore, 20);
+    for (const Ref<TurnSubColliders>& arm : Named("Rule").GetAllInChildren<TurnSubColliders>())
+        EXPECT_FALSE(arm->enterFromThisSide) << arm->Owner().Name();
+}
+
+// A run that quit inside a paid booth leaves the next level's booths unpaid.
+TEST_F(RuleDrive, AFreshLevelStartsWithTheTollUnpaid) {
+    TollBooth_Trigger::isTollPaid = TollBooth_Trigger::isPopUpShown = true;
+    BuildLesson(0, "{name: Rule, from: rules/TollBooth, position: [0, 0, 40]}");
+    DriveThrough({.rule = "TollBooth", .drive = Drive::Cruise, .speed = 20});
+    EXPECT_EQ(confirming.size(), 1u);
+    EXPECT_FALSE(TollBooth_Trigger::isTollPaid) << "the barrier stays open behind the car";
+}
+
+// Closing a road popup otherwise than with Ok never leaves the game frozen: the camera gives the time back, and
+// the booth, which still holds the car, asks again until the toll is paid.
+TEST_F(RuleDrive, APopupClosedOtherwiseLeavesNothingFrozen) {
+    const auto closeOtherwise = [&] {
+        Step(2);
+        for (const Ref<DialogInstance>& dialog : Object::FindAllOfType<DialogInstance>())
+            if (dialog->IsShown()) dialog->DoneCancel();
+        Step(2);
+    };
+    BuildLesson(0, "{name: Rule, from: rules/SpeedCamera30, position: [0, 0, 40]}");
+    Cruise(36);
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() == 0; }, 20)) << "never photographed";
+    closeOtherwise();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(VeskGameConstants::Player_noOfRulesNotFollowed, 0) << "counted without confirming";
+
+    BuildLesson(0, "{name: Rule, from: rules/TollBooth, position: [0, 0, 40]}");
+    Cruise(20);
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() == 0; }, 20)) << "never held";
+    closeOtherwise();
+    EXPECT_TRUE(TollBooth_Trigger::isPopUpShown) << "asks again";
+    ConfirmPopups();
+    Step(2);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Car().MyRigidbody().IsKinematic());
+}
+
+// During a brake failure ABS reads off; the player's choice comes back at the level's end, or at the next start
+// when the run was killed before.
+TEST_F(RuleDrive, ABrakeFailureGivesTheAbsChoiceBack) {
+    VeskGameConstants::ABSOn.Set(true);
+    BuildLesson(0, R"({name: Rule, position: [0, 1, 40], BoxCollider: {size: [4, 2, 4], trigger: true},
+                       BrakeFail_Trigger: {PopUpDelay: 0.01}})");
+    Cruise(20);
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() < 1; }, 20));
+    EXPECT_FALSE(VeskGameConstants::ABSOn());
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() == 1; }, 5)) << "the popup did not give the time back";
+    BrakeFail_Trigger::RestoreAbsAfterKill();  // as the next start would after a kill
+    EXPECT_TRUE(VeskGameConstants::ABSOn());
+
+    VeskGameConstants::ABSOn.Set(false);
+    Named("Rule").Destroy();
+    Step();
+    EXPECT_TRUE(VeskGameConstants::ABSOn()) << "the level's end restores the choice";
+}
+
+// The light keeps cycling: red 12 s, amber 3 s, green 12 s, and round again, its judges with its lamps.
+TEST_F(RuleDrive, ATrafficLightCyclesOnAndOn) {
+    Build("- {name: Light, from: rules/TrafficLight}");
+    for (const auto& [seconds, lamp] :
+         {std::pair{6.f, "Red"}, {7.5f, "Amber"}, {5.f, "Green"}, {15.f, "Red"}, {15.f, "Green"}}) {
+        StepSeconds(seconds);
+        for (const std::string shown : {"Red", "Amber", "Green"})
+            EXPECT_EQ(Named("Light/Head/" + shown).IsActive(), shown == lamp) << shown << " at " << Time::Now();
+        EXPECT_EQ(Named(std::string("Light/Judges/") + (lamp == std::string("Amber") ? "Yellow" : lamp)).IsActive(),
+                  true);
+    }
+}
+
+TEST_F(RuleDrive, AWeighStationWithoutACarDoesNothing) {
+    Build("- {name: Station, WeightStation: {}}");
+    The<WeightStation>().ShowPopUp();
+    EXPECT_FALSE(The<WeightStation>().isWeightCheckOk);
+}
+
+}  // namespace
+}  // namespace kerbside
