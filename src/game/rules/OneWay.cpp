@@ -4,11 +4,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Type.h"
 #include "game/framework/legacy/GameConstants.h"
-#include "game/play/CustomPlayerController.h"
 #include "game/play/GamePlayManager.h"
 #include "game/rules/LaneZones.h"
 #include "game/rules/RuleSteps.h"
 #include "game/state/VeskGameConstants.h"
+#include "game/vehicle/CollisionDamage.h"
 #include "game/vehicle/VehicleControl.h"
 
 namespace kerbside {
