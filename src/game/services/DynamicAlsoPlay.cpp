@@ -34,7 +34,7 @@ void DynamicAlsoPlay::OnCreate() {
 
 void DynamicAlsoPlay::FetchAlsoPlay() {
     if (!Network::IsReachable()) return;
-    Start(Refresh());
+    fetching = Start(Refresh());
 }
 
 Task DynamicAlsoPlay::Refresh() {

@@ -26,6 +26,8 @@ public:
 
     /// Starts a refresh when the device is connected. The remote configuration calls it once it has stored the text.
     void FetchAlsoPlay();
+    /// A refresh is under way.
+    bool IsFetching() const { return fetching.IsRunning(); }
 
     /// The last "more_games" text read.
     std::string alsoPlayString;
@@ -34,6 +36,8 @@ public:
 
 private:
     void OnCreate() override;
+
+    TaskHandle fetching;
     Task Refresh();
     Task FetchSlot(int slot, PromotionEntry entry);
 };

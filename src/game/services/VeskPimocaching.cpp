@@ -25,7 +25,7 @@ void VeskPimocaching::OnCreate() {
     Owner().MakePersistent();
 }
 
-void VeskPimocaching::CheckForPimo() { Start(FetchDynamicpimo()); }
+void VeskPimocaching::CheckForPimo() { fetching = Start(FetchDynamicpimo()); }
 
 Task VeskPimocaching::FetchDynamicpimo() {
     if (!Network::IsReachable()) co_return;

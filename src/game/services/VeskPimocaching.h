@@ -33,6 +33,8 @@ public:
 
     /// Starts the download of new or changed entries; the title screen and the consent dialog call it.
     void CheckForPimo();
+    /// A refresh is under way.
+    bool IsFetching() const { return fetching.IsRunning(); }
 
     Ref<RawImage> pimoImage;
     /// Entry index to the latest downloaded bytes.
@@ -40,6 +42,8 @@ public:
 
 private:
     void OnCreate() override;
+
+    TaskHandle fetching;
     Task FetchDynamicpimo();
     Task FetchEntry(int index, int count, PromotionEntry entry);
     /// The click and campaign addresses are called as the promotion service counts impressions.
