@@ -101,6 +101,8 @@ void FeedbackScript::feedback() {
     if (Network::IsReachable() && FeedbackProvider::Current().CanSend()) {
         VeskFirebaseHelper::LogFireBaseEvent("display_feedback", "action", "submit", false);
         sendfeedback(feedbackText ? feedbackText->GetText() : std::string(), FeedbackId());
+        // Thanks only for a text that went somewhere.
+        if (submitPanel) submitPanel->SetActive(true);
     }
     // The form clears its own field: the screens that hold it have no level HUD.
     ClearForm();

@@ -10,6 +10,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
+#include "game/gamestructure/GameManager.h"
+#include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/services/DynamicAlsoPlay.h"
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/state/VeskGameConstants.h"
@@ -26,6 +28,14 @@ std::string FallbackLink(int slot) {
     if (!links.IsList() || static_cast<int>(links.Items().size()) < slot) return {};
     const Node& link = links.Items()[slot - 1];
     return link.IsString() ? link.AsString() : std::string();
+}
+
+/// The selected level's number, or 0 while no level is selected.
+int LevelNumber() {
+    if (!GameManager::IsActive()) return 0;
+    GameManager& manager = *GameManager::Instance;
+    if (!manager.Worlds().Selected() || !manager.Levels().Selected()) return 0;
+    return VeskGameConstants::CurrentLevelNumber();
 }
 
 std::string LinkOf(int slot) {
@@ -99,7 +109,7 @@ void MoreGamesManager::PromoClick(int slot) {
     VeskFirebaseHelper::LogFireBaseEvent("tap_promotions", "content_name", VeskGameConstants::ChapterPlayed(), false);
     VeskFirebaseHelper::LogFireBaseEvent("tap_promotions", "campaign_type", "more_games", false);
     if (slot != SlotWithoutAction) VeskFirebaseHelper::LogFireBaseEvent("tap_promotions", "action", "tap", false);
-    VeskFirebaseHelper::LogFireBaseEvent("tap_promotions", "level", VeskGameConstants::CurrentLevelNumber(), true);
+    VeskFirebaseHelper::LogFireBaseEvent("tap_promotions", "level", LevelNumber(), true);
 }
 
 }  // namespace kerbside

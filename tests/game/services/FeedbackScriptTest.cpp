@@ -104,6 +104,7 @@ TEST_F(FeedbackScriptTest, PostsExactlyTheFormsFieldsInOrderAndClearsTheForm) {
     form.feedback();
     EXPECT_EQ(form.feedbackText->GetText(), "");
     EXPECT_EQ(form.age->Value(), 0);
+    EXPECT_TRUE(Named("Canvas/Form/Thanks").IsActive());
     const std::string body = AwaitPost();
     const std::string expected = "game_id=kerbside-test&feedback=" + Encoded("Brakes feel soft") +
                                  "&age_group=13-16&gender=X&v=1.2&device=" + Encoded(Device::Model());
@@ -154,6 +155,7 @@ TEST_F(FeedbackScriptTest, OfflineTheTextIsDroppedAndNothingIsPosted) {
     form.feedbackText->SetText("no signal here");
     form.feedback();
     EXPECT_EQ(form.feedbackText->GetText(), "");
+    EXPECT_FALSE(Named("Canvas/Form/Thanks").IsActive());
     EXPECT_EQ(AwaitPost(), "");
 }
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Installation.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/Scenes.h"
 #include "game/framework/dialogs/DialogInstance.h"
 #include "game/framework/legacy/GameConstants.h"
 #include "game/services/RateUs.h"
@@ -89,6 +90,20 @@ TEST_F(MenuPromptsTest, TheFifthRateUsOccasionRecordsThePrompt) {
     EXPECT_FALSE(Prefs::Has("OnceRatePopedUp"));
     rateuscount::ShowRateUsPopUps();
     EXPECT_EQ(Prefs::GetInt("OnceRatePopedUp"), 1);
+}
+
+TEST_F(MenuPromptsTest, TheShippedScreensLoadAndHideWhatHasNoAddress) {
+    Build("- {from: services/FeedbackForm}\n- {from: services/UpdateDialog}");
+    Step();
+    EXPECT_FALSE(Named("FeedbackForm/Content/Buttons/Submit").IsActive());
+    EXPECT_TRUE(Named("FeedbackForm/Content/Nowhere").IsActive());
+    EXPECT_FALSE(The<DialogInstance>("UpdateDialog").IsShown());
+
+    Installation::Override("moreGamesLinks", Node::List{"https://example.org/one"});
+    Scenes::Load("MoreGames_Menu");
+    Step(2);
+    EXPECT_TRUE(Named("Canvas/Tiles/Tile1").IsActive());
+    EXPECT_FALSE(Named("Canvas/Tiles/Tile2").IsActive());
 }
 
 }  // namespace
