@@ -39,6 +39,9 @@ protected:
             pinged.push_back(request.path);
             answer.set_content(clip, "video/mp4");
         });
+        server.Server().Get("/hop/x.png", [](const httplib::Request&, httplib::Response& answer) {
+            answer.set_redirect("file:///etc/hostname");
+        });
         server.Server().Get(R"(/(click|campaign)/(\w+))", [this](const httplib::Request& request, httplib::Response&) {
             pinged.push_back(request.path);
         });
@@ -113,9 +116,12 @@ TEST_F(PromotionCacheTest, AnEntryThatTurnsIntoAPictureDropsItsClipAndAnUnchange
 
 TEST_F(PromotionCacheTest, AFailedEntryIsNotCountedAsCached) {
     Build("- {name: Promotions, VeskPimocaching: {}}");
-    FetchPromotions(R"({"1": )" + Entry(server.Url("/missing/x.png")) + "}");
-    EXPECT_FALSE(Prefs::Has("pimo_image_url0"));
-    EXPECT_FALSE(VeskPimocaching::pimoLoaded);
+    for (const char* path : {"/missing/x.png", "/hop/x.png"}) {
+        FetchPromotions(R"({"1": )" + Entry(server.Url(path)) + "}");
+        EXPECT_FALSE(Prefs::Has("pimo_image_url0")) << path;
+        EXPECT_FALSE(DataFiles::Exists("pimoImg_0.pimo")) << path;
+        EXPECT_FALSE(VeskPimocaching::pimoLoaded) << path;
+    }
 }
 
 TEST_F(PromotionCacheTest, WithoutTheRemoteListNothingIsFetched) {
