@@ -19,7 +19,7 @@
 namespace kerbside {
 namespace {
 
-/// The tile whose tap reports no "action", as the promotion reports have always been read.
+/// The third tile's tap report carries no "action"; the promotion reports are read that way.
 constexpr int SlotWithoutAction = 3;
 
 /// The slot's page when nothing was cached for it: the installation's "moreGamesLinks" list, empty by default.

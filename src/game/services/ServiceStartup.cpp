@@ -1,6 +1,8 @@
 #include "game/services/ServiceStartup.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/platform/Installation.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
@@ -48,6 +50,14 @@ Task VeskFirebaseInitialize::ChecksFirebaseInitailization() {
     for (const std::function<void()>& action : std::exchange(OnFirebaseInitedAction, {})) action();
 }
 
-void SoomlaInit::OnStart() { Log::Info("The store needs no start-up"); }
+void SoomlaInit::OnCreate() {
+    const Node& key = Installation::Setting("adIntelligenceKey");
+    started = key.IsString() && !key.AsString().empty();
+    if (started) {
+        Log::Info("The ad-intelligence service is started");
+    } else {
+        Log::Info("No ad-intelligence key is set; the service is off");
+    }
+}
 
 }  // namespace kerbside

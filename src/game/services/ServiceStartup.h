@@ -36,10 +36,15 @@ private:
     Task ChecksFirebaseInitailization();
 };
 
-/// Start-up of the in-app purchase store, which this game does not sell through: it only logs.
+/// Starts the ad-intelligence service with the installation's "adIntelligenceKey" (empty by default, and then the
+/// service stays off). The key is never logged.
 class SoomlaInit : public Component {
+public:
+    /// Whether this run's service was started.
+    static inline bool started = false;
+
 private:
-    void OnStart() override;
+    void OnCreate() override;
 };
 
 }  // namespace kerbside
