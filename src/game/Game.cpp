@@ -3,13 +3,16 @@
 #include "engine/host/Devices.h"
 #include "engine/scene/Scenes.h"
 #include "game/catalogue/CatalogueTypes.h"
+#include "game/city/CityTypes.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/loop/CoreUpdateManager.h"
 #include "game/gamestructure/GameStructureTypes.h"
 #include "game/levels/LevelTypes.h"
+#include "game/play/PlayTypes.h"
 #include "game/services/ServiceTypes.h"
 #include "game/shell/ShellTypes.h"
 #include "game/state/StateTypes.h"
+#include "game/vehicle/VehicleTypes.h"
 #include "kits/Kits.h"
 #include "providers/Answers.h"
 
@@ -24,8 +27,11 @@ void InstallGame(Engine& engine) {
     RegisterGameStructureTypes(engine.Types());
     RegisterServiceTypes(engine.Types());
     RegisterLevelTypes(engine.Types());
-    RegisterCatalogueTypes(engine.Types());
+    RegisterPlayTypes(engine.Types());
     RegisterShellTypes(engine.Types());
+    RegisterCatalogueTypes(engine.Types());
+    RegisterVehicleTypes(engine.Types());
+    RegisterCityTypes(engine.Types());
 }
 
 void StartGame() {

@@ -7,6 +7,8 @@
 #include "bake/Sounds.h"
 #include "bake/UiAssets.h"
 #include "bake/cars/Cars.h"
+#include "bake/cartemplates/CarTemplates.h"
+#include "bake/city/City.h"
 
 using namespace kerbside;
 
@@ -21,8 +23,10 @@ int main(int argc, char** argv) {
         PlanSounds(bakery);
         PlanUiAssets(bakery);
         PlanArt(bakery);
+        PlanCarTemplates(bakery, argv[1]);
         PlanCarCatalogue(bakery);
         PlanCars(bakery);
+        PlanCity(bakery);
 
         const size_t toolVersion = std::hash<std::string>()(bakery.ReadBytes("/proc/self/exe"));
         const std::vector<std::string> errors = bakery.Run(std::to_string(toolVersion));

@@ -63,6 +63,7 @@ void RegisterGameStructureTypes(TypeRegistry& types) {
     types.Add<ShowHealthImage, DecreaseLivesWhenHealthIsZero, OnLifeLostEnableGameobject, EnableBasedUponNumberOfLives,
               CreateLivesIcons, SetLives, SetHealth, EnableBasedUponNumberOfStarsWon, CreateStarIcons,
               StarsWonHandlerCoins, StarsWonHandlerScore>();
+    types.Add<ShowCoins, ShowScore, ShowHighScore, ShowLives, ShowLevelCoins, ShowLevelScore, ShowLevelHighScore>();
     types.Add<LevelButton, WorldButton, PlayerButton, CharacterButton, GenericGameItemButton>();
     types.Add<UnlockLevelButton, UnlockWorldButton, UnlockCharacterButton, UnlockGenericGameItemButton>();
     types.Add<CreateLevelButtons, CreateWorldButtons, CreateCharacterButtons, CreateGenericGameItemButtons>();

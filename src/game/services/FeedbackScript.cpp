@@ -12,6 +12,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
+#include "game/services/VeskAdHelper.h"
 #include "game/services/VeskFirebaseHelper.h"
 #include "providers/feedback/FeedbackProvider.h"
 
@@ -71,6 +72,9 @@ void FeedbackScript::OnStart() {
     if (submitButton) submitButton->Owner().SetActive(canSend);
     if (noAddressNotice) noAddressNotice->SetActive(!canSend);
 }
+
+void FeedbackScript::OnEnable() { VeskAdHelper::ToggleBanner(false); }
+void FeedbackScript::OnDisable() { VeskAdHelper::ToggleBanner(true); }
 
 void FeedbackScript::OnFrame() {
     const std::string& text = feedbackText ? feedbackText->GetText() : std::string();

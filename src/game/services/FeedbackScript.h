@@ -41,6 +41,9 @@ public:
 private:
     void OnCreate() override { feedbackScript = this; }
     void OnStart() override;
+    /// The ad banner would cover the form.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
     void ShowSubmitState(bool enabled);
     void ClearForm();

@@ -11,6 +11,7 @@
 #include "game/services/RateUs.h"
 #include "game/services/ServiceStartup.h"
 #include "game/services/ShowUpdatePopUp.h"
+#include "game/services/VeskAdHelper.h"
 #include "game/services/VeskFirebaseRemoteConfig.h"
 #include "game/services/VeskPNSAndroid.h"
 #include "game/services/VeskPimocaching.h"
@@ -19,8 +20,8 @@ namespace kerbside {
 
 void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<FirebaseHelper, VeskCrashLogging, VeskAppsFlyer, GooglePlus, VeskFirebaseRemoteConfig, VeskPNSAndroid,
-              VeskPNSIOS, PNSManager, DynamicAlsoPlay, VeskPimocaching, MoreGamesManager, FeedbackScript, DynamicRateUs,
-              RateUsButton, rateuscount, ShowUpdatePopUp, SharePanel, OnButtonClickGameCenter,
+              VeskPNSIOS, PNSManager, VeskAdHelper, DynamicAlsoPlay, VeskPimocaching, MoreGamesManager, FeedbackScript,
+              DynamicRateUs, RateUsButton, rateuscount, ShowUpdatePopUp, SharePanel, OnButtonClickGameCenter,
               GameCenterAcheivementsSwap, VeskFBActivateApp, VeskFirebaseInitialize, SoomlaInit>();
 }
 

@@ -30,9 +30,9 @@ protected:
 };
 
 TEST_F(CollectibleCollidersTest, ACoinZonePaysThePlayerAndTheLevelNoMoreOftenThanItsInterval) {
-    Build(std::string(Street) +
-          "- {name: Coin, BoxCollider: {size: [4, 4, 4], trigger: true}, "
-          "CoinCollider: {Interval: 2, CoinChange: 5}}\n");
+    Build(fmt::format("{}{}", Street,
+                      "- {name: Coin, BoxCollider: {size: [4, 4, 4], trigger: true}, "
+                      "CoinCollider: {Interval: 2, CoinChange: 5}}\n"));
     Step();
     DriveIn("Cat");
     EXPECT_EQ(ThePlayer().Coins(), 0);
@@ -56,7 +56,7 @@ TEST_F(CollectibleCollidersTest, ACoinZonePaysThePlayerAndTheLevelNoMoreOftenTha
 }
 
 TEST_F(CollectibleCollidersTest, AHandlerRunsItsActionsOnWhatTouchedItAndSwitchesItselfOff) {
-    Build(std::string(Street) + R"(
+    Build(fmt::format("{}{}", Street, R"(
 - name: Gate
   BoxCollider: {size: [4, 4, 4], trigger: true}
   CollisionHandler:
@@ -68,7 +68,7 @@ TEST_F(CollectibleCollidersTest, AHandlerRunsItsActionsOnWhatTouchedItAndSwitche
     ProcessExit: true
     Exit:
       ActionReferences: [{ScriptableObject: {type: GameActionChangePlayerLives}}]
-)");
+)"));
     Step();
     DriveIn("Car");
     EXPECT_FLOAT_EQ(ThePlayer().Health(), 0.75f);

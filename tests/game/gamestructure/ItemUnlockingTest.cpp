@@ -1,4 +1,5 @@
 #include "engine/platform/Prefs.h"
+#include "game/framework/dialogs/DialogManager.h"
 #include "game/gamestructure/buttons/GameItemButtons.h"
 #include "game/gamestructure/buttons/UnlockGameItemButton.h"
 #include "support/SceneTest.h"
@@ -18,10 +19,11 @@ protected:
     ~ItemUnlockingTest() override { ItemDialogs::Show = nullptr; }
 
     void Open(std::string_view buttons) {
-        Build(std::string(R"(
+        Build(fmt::format("{}{}", R"(
 - {name: Game, GameManager: {LevelSetupMode: Automatic, NumberOfAutoCreatedLevels: 3, LevelUnlockMode: Coins,
                              CoinsToUnlockLevels: 250}}
-)") + std::string(buttons));
+)",
+                          buttons));
         Step();
     }
     void Close(size_t dialog, DialogResult result = DialogResult::Ok) {
@@ -61,7 +63,9 @@ TEST_F(ItemUnlockingTest, ACoinUnlockChargesOnceWhenItsDialogClosesAndOnlyIfTheC
 }
 
 TEST_F(ItemUnlockingTest, AnUnlockButtonUnlocksAndStoresItsPickWithNoItemButtonListening) {
-    Open("- {name: Buy, UnlockLevelButton: {UnlockMode: NextLocked, ShowUnlockWindow: false}}\n");
+    Open(
+        "- {name: Buy, UnlockLevelButton: {UnlockMode: NextLocked, ShowUnlockWindow: false, "
+        "CanNotUnlockContentShowsButtons: true}}\n");
     ThePlayer().SetCoins(600);
     The<UnlockLevelButton>("Buy").Unlock();
     EXPECT_TRUE(LevelNumbered(2).IsUnlocked);
@@ -74,6 +78,7 @@ TEST_F(ItemUnlockingTest, AnUnlockButtonUnlocksAndStoresItsPickWithNoItemButtonL
     The<UnlockLevelButton>("Buy").Unlock();  // nothing left: the can-not-unlock dialog
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text1, "Level.Unlock.NotEnoughCoins");
+    EXPECT_EQ(shown[0].buttons, DialogButtons::Custom);  // its content brings its own
 }
 
 TEST_F(ItemUnlockingTest, ARandomPickOfAnOpenItemStillCostsAndCountsAsAFailure) {
@@ -90,6 +95,23 @@ TEST_F(ItemUnlockingTest, ARandomPickOfAnOpenItemStillCostsAndCountsAsAFailure) 
     // With the failures at their maximum only locked items are drawn, and none is affordable.
     The<UnlockLevelButton>("Lucky").Unlock();
     EXPECT_EQ(shown.back().text1, "Level.Unlock.NotEnoughCoins");
+}
+
+TEST_F(ItemUnlockingTest, TheScenesDialogManagerShowsTheUnlockedDialogAndItsOkPays) {
+    ItemDialogs::Show = nullptr;
+    Open(R"(
+- {name: Dialogs, DialogManager: {}}
+- {name: Two, LevelButton: {Context: {ContextMode: ByNumber, Number: 2}, ClickToUnlock: true}}
+)");
+    ThePlayer().SetCoins(300);
+    The<LevelButton>("Two").OnClick();
+    Step();
+    DialogInstance& dialog = The<DialogInstance>();
+    EXPECT_EQ(DialogManager::Instance->Count, 1);
+    dialog.DoneOk();
+    Step(2);
+    EXPECT_EQ(ThePlayer().Coins(), 50);
+    EXPECT_TRUE(LevelNumbered(2).IsUnlocked);
 }
 
 }  // namespace

@@ -41,6 +41,28 @@ std::string MenuScene() {
                        points, references);
 }
 
+/// The two worlds as cards, and the player's coins.
+constexpr std::string_view WorldScene = R"(
+- name: Game
+  GameManager: {WorldSetupMode: FromResources, NumberOfAutoCreatedWorlds: 2, LevelSetupMode: FromResources,
+                WorldLevelNumbers: [{Min: 1, Max: 150}, {Min: 151, Max: 151}]}
+- name: Canvas
+  Canvas: {referenceResolution: [1280, 720]}
+  children:
+    - {name: Backdrop, UiRect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}, Image: {color: "#F2F4F7"}}
+    - name: Points
+      UiRect: {}
+      children:
+        - {name: Academy, UiRect: {anchoredPosition: [-180, 0]}}
+        - {name: FreeDrive, UiRect: {anchoredPosition: [180, 0]}}
+    - name: Worlds
+      UiRect: {}
+      CreateWorldButtons: {Prefab: "res:ui/gameitems/WorldButton", ClickUnlockedSceneToLoad: "",
+                           positionPoints: [../Points/Academy, ../Points/FreeDrive]}
+    - {name: Wallet, from: ui/gameitems/CoinCounter, UiRect: {anchorMin: [1, 1], anchorMax: [1, 1],
+                                                            anchoredPosition: [-130, -50]}}
+)";
+
 class LevelGridTest : public PointingTest {
 protected:
     void Open() {
@@ -48,9 +70,9 @@ protected:
         Step(2);
     }
     GameManager& Game() { return *GameManager::Instance; }
-    Object& Tile(int number) { return Named("Canvas/Grid").Child(number - 1); }
-    Vec2 CentreOfTile(int number) {
-        const std::array<Vec2, 4> corners = Tile(number).Get<UiRect>()->ScreenCorners();
+    Object& Tile(int number, std::string_view grid = "Canvas/Grid") { return Named(grid).Child(number - 1); }
+    Vec2 CentreOfTile(int number, std::string_view grid = "Canvas/Grid") {
+        const std::array<Vec2, 4> corners = Tile(number, grid).Get<UiRect>()->ScreenCorners();
         return (corners[0] + corners[2]) * 0.5f;
     }
     bool Shows(int number, std::string_view part) { return Tile(number).FindDescendant(part)->IsActive(); }
@@ -125,7 +147,8 @@ TEST_F(LevelGridTest, TheGridShowsLocksAndStars) {
     second.IsUnlocked = second.IsUnlockedAnimationShown = true;
     Tap(CentreOfTile(2));  // a change of selection redraws every tile
     const Picture picture = Draw(1280, 720);
-    std::ofstream("/tmp/level_grid.png", std::ios::binary) << picture.EncodePng();
+    // Kept for looking at: the grid as a player sees it.
+    std::ofstream(testing::TempDir() + "level_grid.png", std::ios::binary) << picture.EncodePng();
 
     const Color openFace = At(picture, CentreOfTile(1) + Vec2(-40, 0));
     const Color lockedFace = At(picture, CentreOfTile(3) + Vec2(-40, 0));
@@ -136,6 +159,37 @@ TEST_F(LevelGridTest, TheGridShowsLocksAndStars) {
     EXPECT_GT(wonStar.r, 0.9f);
     EXPECT_LT(wonStar.b, 0.3f);
     EXPECT_GT(missedStar.b, 0.8f);
+}
+
+TEST_F(LevelGridTest, TheWorldChooserShowsFreeDriveLockedWithItsPriceAndTheCoins) {
+    Build(WorldScene);
+    Game().GetPlayer()->SetCoins(1500);
+    Step(2);
+    Object& freeDrive = Named("Canvas/Worlds").Child(1);
+    EXPECT_TRUE(freeDrive.FindDescendant("Lock")->IsActive());
+    EXPECT_EQ(freeDrive.FindDescendant("ValueToUnlockAmount")->Get<Text>()->GetText(), "x2000");
+    EXPECT_EQ(Named("Canvas/Wallet/Amount").Get<Text>()->GetText(), "1500");
+    const Picture picture = Draw(1280, 720);
+    std::ofstream(testing::TempDir() + "world_chooser.png", std::ios::binary) << picture.EncodePng();
+    EXPECT_LT(At(picture, CentreOfTile(2, "Canvas/Worlds") + Vec2(0, 40)).r, 0.3f);  // the locked card is dark
+}
+
+TEST_F(LevelGridTest, ChoosingAnOpenWorldMakesItsLevelsCurrentAndSurvivesARestart) {
+    Build(WorldScene);
+    World& freeDrive = *Game().Worlds().GetItem(2);
+    freeDrive.IsUnlocked = freeDrive.IsUnlockedAnimationShown = true;
+    freeDrive.UpdatePlayerPrefs();
+    Step(2);
+    Tap(CentreOfTile(2, "Canvas/Worlds"));
+    EXPECT_EQ(Game().Worlds().Selected()->Number, 2);
+    EXPECT_EQ(Game().Levels().Selected()->Number, 151);
+    EXPECT_EQ(Prefs::GetInt("P0.SelectedWorld"), 2);
+    EXPECT_EQ(Prefs::GetInt("P0.W2.IsU"), 1);
+
+    Restart();
+    Build(WorldScene);
+    EXPECT_EQ(Game().Worlds().Selected()->Number, 2);
+    EXPECT_EQ(Game().Levels().Items().front()->Number, 151);
 }
 
 }  // namespace

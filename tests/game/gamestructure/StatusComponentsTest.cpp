@@ -103,5 +103,18 @@ children: [{name: Full}]
     EXPECT_FALSE(icons.Child(2).FindChild("Full")->IsActiveSelf());
 }
 
+TEST_F(StatusComponentsTest, CoinAndLevelScoreNumbersStartFromTheirSourceAndFollowItsMessages) {
+    Open(R"(
+- {name: Coins, UiRect: {}, Text: {}, ShowCoins: {}}
+- {name: Score, UiRect: {}, Text: {}, ShowLevelScore: {}}
+)");
+    EXPECT_EQ(The<Text>("Coins").GetText(), "0");
+    ThePlayer().AddCoins(120);
+    Levels().Selected()->AddPoints(7);
+    Step();
+    EXPECT_EQ(The<Text>("Coins").GetText(), "120");
+    EXPECT_EQ(The<Text>("Score").GetText(), "7");
+}
+
 }  // namespace
 }  // namespace kerbside

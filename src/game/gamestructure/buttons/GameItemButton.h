@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
@@ -13,6 +14,7 @@
 #include "game/gamestructure/components/GameItemContextBase.h"
 #include "game/gamestructure/components/ItemKinds.h"
 #include "game/gamestructure/messages/GameItemMessages.h"
+#include "game/state/KeyPrefixes.h"
 
 namespace kerbside {
 
@@ -45,12 +47,21 @@ public:
     LocalisableText ConfirmTitleText, ConfirmText1, ConfirmText2;
     DialogSpriteType ConfirmDialogSpriteType = DialogSpriteType::FromGameItem;
     LocalisableSprite ConfirmDialogSprite;
+    Ref<Object> ConfirmContentPrefab;
+    Asset<AnimatorController> ConfirmContentAnimatorController;
+    bool ConfirmContentShowsButtons = false;
     bool ShowUnlockWindow = true;
     LocalisableText UnlockTitleText, UnlockText1, UnlockText2;
+    Ref<Object> UnlockContentPrefab;
+    Asset<AnimatorController> UnlockContentAnimatorController;
+    bool UnlockContentShowsButtons = false;
     bool ShowNotEnoughCoinsWindow = true;
     LocalisableText NotEnoughCoinsTitleText, NotEnoughCoinsText1, NotEnoughCoinsText2;
     DialogSpriteType NotEnoughCoinsDialogSpriteType = DialogSpriteType::FromGameItem;
     LocalisableSprite NotEnoughCoinsDialogSprite;
+    Ref<Object> NotEnoughCoinsContentPrefab;
+    Asset<AnimatorController> NotEnoughCoinsContentAnimatorController;
+    bool NotEnoughCoinsContentShowsButtons = false;
 
     void OnClick();
     virtual void ClickUnlocked();
@@ -86,7 +97,7 @@ private:
     }
     void Redraw(T*, T*) { SetupDisplay(); }
     void ShowDialog(const LocalisableText& title, const LocalisableText& text1, const LocalisableText& text2,
-                    Asset<Sprite> sprite, DialogButtons buttons, ItemDialogs::Done done);
+                    Asset<Sprite> sprite, DialogButtons buttons, const DialogContent& content, ItemDialogs::Done done);
     Asset<Sprite> DialogSprite(DialogSpriteType type, const LocalisableSprite& custom);
     Ref<Object> Child(std::string_view name) const { return this->Owner().FindDescendant(name); }
 

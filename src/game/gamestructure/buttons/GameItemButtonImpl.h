@@ -20,29 +20,39 @@ void GameItemButton<T>::Describe(Type<GameItemButton>& type) {
         .Field("ConfirmText2", &GameItemButton::ConfirmText2)
         .Field("ConfirmDialogSpriteType", &GameItemButton::ConfirmDialogSpriteType)
         .Field("ConfirmDialogSprite", &GameItemButton::ConfirmDialogSprite)
+        .Field("ConfirmContentPrefab", &GameItemButton::ConfirmContentPrefab)
+        .Field("ConfirmContentAnimatorController", &GameItemButton::ConfirmContentAnimatorController)
+        .Field("ConfirmContentShowsButtons", &GameItemButton::ConfirmContentShowsButtons)
         .Field("ShowUnlockWindow", &GameItemButton::ShowUnlockWindow)
         .Field("UnlockTitleText", &GameItemButton::UnlockTitleText)
         .Field("UnlockText1", &GameItemButton::UnlockText1)
         .Field("UnlockText2", &GameItemButton::UnlockText2)
+        .Field("UnlockContentPrefab", &GameItemButton::UnlockContentPrefab)
+        .Field("UnlockContentAnimatorController", &GameItemButton::UnlockContentAnimatorController)
+        .Field("UnlockContentShowsButtons", &GameItemButton::UnlockContentShowsButtons)
         .Field("ShowNotEnoughCoinsWindow", &GameItemButton::ShowNotEnoughCoinsWindow)
         .Field("NotEnoughCoinsTitleText", &GameItemButton::NotEnoughCoinsTitleText)
         .Field("NotEnoughCoinsText1", &GameItemButton::NotEnoughCoinsText1)
         .Field("NotEnoughCoinsText2", &GameItemButton::NotEnoughCoinsText2)
         .Field("NotEnoughCoinsDialogSpriteType", &GameItemButton::NotEnoughCoinsDialogSpriteType)
         .Field("NotEnoughCoinsDialogSprite", &GameItemButton::NotEnoughCoinsDialogSprite)
+        .Field("NotEnoughCoinsContentPrefab", &GameItemButton::NotEnoughCoinsContentPrefab)
+        .Field("NotEnoughCoinsContentAnimatorController", &GameItemButton::NotEnoughCoinsContentAnimatorController)
+        .Field("NotEnoughCoinsContentShowsButtons", &GameItemButton::NotEnoughCoinsContentShowsButtons)
         .Method("OnClick", &GameItemButton::OnClick);
 }
 
 template <class T>
 GameItemButton<T>::GameItemButton() {
-    const std::string base = ItemKind<T>::LocalisationBase;
-    ConfirmTitleText = UnlockTitleText = NotEnoughCoinsTitleText =
-        LocalisableText::CreateLocalised(base + ".Unlock.Title");
-    ConfirmText1 = LocalisableText::CreateLocalised(base + ".Unlock.Confirm.Text1");
+    const auto key = [](const char* suffix) {
+        return LocalisableText::CreateLocalised(fmt::format("{}{}", ItemKind<T>::LocalisationBase, suffix));
+    };
+    ConfirmTitleText = UnlockTitleText = NotEnoughCoinsTitleText = key(".Unlock.Title");
+    ConfirmText1 = key(".Unlock.Confirm.Text1");
     ConfirmText2 = NotEnoughCoinsText2 = LocalisableText::CreateNonLocalised("");
-    UnlockText1 = LocalisableText::CreateLocalised(base + ".Unlock.New.Text1");
-    UnlockText2 = LocalisableText::CreateLocalised(base + ".Unlock.New.Text2");
-    NotEnoughCoinsText1 = LocalisableText::CreateLocalised(base + ".Unlock.NotEnoughCoins");
+    UnlockText1 = key(".Unlock.New.Text1");
+    UnlockText2 = key(".Unlock.New.Text2");
+    NotEnoughCoinsText1 = key(".Unlock.NotEnoughCoins");
 }
 
 template <class T>
@@ -144,7 +154,10 @@ void GameItemButton<T>::ClickLocked() {
     if (CurrentPlayer->Coins() < item->ValueToUnlock) {
         if (ShowNotEnoughCoinsWindow) {
             ShowDialog(NotEnoughCoinsTitleText, NotEnoughCoinsText1, NotEnoughCoinsText2,
-                       DialogSprite(NotEnoughCoinsDialogSpriteType, NotEnoughCoinsDialogSprite), DialogButtons::Ok, {});
+                       DialogSprite(NotEnoughCoinsDialogSpriteType, NotEnoughCoinsDialogSprite), DialogButtons::Ok,
+                       {NotEnoughCoinsContentPrefab, NotEnoughCoinsContentAnimatorController,
+                        NotEnoughCoinsContentShowsButtons},
+                       {});
         }
         return;
     }
@@ -154,14 +167,17 @@ void GameItemButton<T>::ClickLocked() {
         T* unlocked = self->Item();
         Asset<Sprite> sprite = unlocked->GetSpriteUnlockWindow();
         if (!sprite) sprite = unlocked->Sprite();
-        self->ShowDialog(self->UnlockTitleText, self->UnlockText1, self->UnlockText2, sprite, DialogButtons::Ok,
-                         [self](DialogResult) {
-                             if (self) self->ProcessUnlock();
-                         });
+        self->ShowDialog(
+            self->UnlockTitleText, self->UnlockText1, self->UnlockText2, sprite, DialogButtons::Ok,
+            {self->UnlockContentPrefab, self->UnlockContentAnimatorController, self->UnlockContentShowsButtons},
+            [self](DialogResult) {
+                if (self) self->ProcessUnlock();
+            });
     };
     if (ShowConfirmWindow) {
         ShowDialog(ConfirmTitleText, ConfirmText1, ConfirmText2,
                    DialogSprite(ConfirmDialogSpriteType, ConfirmDialogSprite), DialogButtons::OkCancel,
+                   {ConfirmContentPrefab, ConfirmContentAnimatorController, ConfirmContentShowsButtons},
                    [self, showUnlocked](DialogResult result) {
                        if (!self || result != DialogResult::Ok) return;
                        if (self->ShowUnlockWindow) {
@@ -190,7 +206,7 @@ void GameItemButton<T>::ProcessUnlock() {
     CurrentPlayer->RemoveCoins(item->ValueToUnlock);
     CurrentPlayer->UpdatePlayerPrefs();
     // The wallet's own key is the authority over the balance, so the new amount is written there too.
-    PreferencesFactory::SetInt("coinbalance", CurrentPlayer->Coins());
+    PreferencesFactory::SetInt(KeyPrefixes::KEY_COINBALANCE, CurrentPlayer->Coins());
     PreferencesFactory::Save();
 }
 
@@ -201,8 +217,12 @@ void GameItemButton<T>::Unlock() {
     item->IsUnlocked = item->IsUnlockedAnimationShown = true;
     item->UpdatePlayerPrefs();
     PreferencesFactory::Save();
-    // No animation controller plays an "Unlock" trigger on these buttons yet, so the button redraws at once.
-    SetupDisplay();
+    // An animated button ends in its unlocked look by itself; any other redraws at once.
+    if (Ref<Animator> animator = this->Owner().template Get<Animator>()) {
+        animator->SetTrigger("Unlock");
+    } else {
+        SetupDisplay();
+    }
 }
 
 template <class T>
@@ -264,15 +284,17 @@ Asset<Sprite> GameItemButton<T>::DialogSprite(DialogSpriteType type, const Local
 template <class T>
 void GameItemButton<T>::ShowDialog(const LocalisableText& title, const LocalisableText& text1,
                                    const LocalisableText& text2, Asset<Sprite> sprite, DialogButtons buttons,
-                                   ItemDialogs::Done done) {
+                                   const DialogContent& content, ItemDialogs::Done done) {
     T* item = Item();
     const std::vector<FormatArg> values{item->Name(), item->Description(), item->ValueToUnlock};
     const auto optional = [](std::string text) -> std::optional<std::string> {
         return text.empty() ? std::nullopt : std::optional(std::move(text));
     };
-    ItemDialogs::Open({title.FormatValue(values), optional(text1.FormatValue(values)),
-                       optional(text2.FormatValue(values)), std::move(sprite), buttons},
-                      std::move(done));
+    ItemDialogs::Open(
+        {title.FormatValue(values), optional(text1.FormatValue(values)), optional(text2.FormatValue(values)),
+         std::move(sprite), content.ShowsButtons ? DialogButtons::Custom : buttons, content.Prefab,
+         content.AnimatorController},
+        std::move(done));
 }
 
 }  // namespace kerbside

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/scene/Asset.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Sprite.h"
 
 namespace kerbside {
@@ -16,16 +18,27 @@ enum class DialogButtons { Custom, Ok, OkCancel };
 /// The picture of an item dialog: none, the item's own, or one set on the component.
 enum class DialogSpriteType { None, FromGameItem, Custom };
 
+/// What a button may put into one of its dialogs: a template placed second among the dialog's parts, its
+/// animation, and whether it brings its own buttons (the dialog then shows none of its own).
+struct DialogContent {
+    Ref<Object> Prefab;
+    Asset<::kerbside::AnimatorController> AnimatorController;
+    bool ShowsButtons = false;
+};
+
 /// One dialog that an item or unlock button asks for. An absent text hides its place.
 struct ItemDialogRequest {
     std::string title;
     std::optional<std::string> text1, text2;
     Asset<Sprite> sprite;
     DialogButtons buttons = DialogButtons::Ok;
+    Ref<Object> contentPrefab;
+    Asset<AnimatorController> contentAnimatorController;
 };
 
-/// Where the buttons' dialogs are shown: the dialog manager installs itself here. Without one a dialog cannot open;
-/// the request is logged and its callback never runs, so nothing is charged or unlocked.
+/// Where the buttons' dialogs are shown: through `Show` when something installs itself there, else through the
+/// scene's dialog manager. Without either a dialog cannot open; the request is logged and its callback never runs,
+/// so nothing is charged or unlocked.
 struct ItemDialogs {
     using Done = std::function<void(DialogResult)>;
     static inline std::function<void(const ItemDialogRequest&, Done)> Show;

@@ -26,12 +26,21 @@ public:
     LocalisableText CanNotUnlockTitleText, CanNotUnlockText1, CanNotUnlockText2;
     DialogSpriteType CanNotUnlockDialogSpriteType = DialogSpriteType::None;
     LocalisableSprite CanNotUnlockDialogSprite;
+    Ref<Object> CanNotUnlockContentPrefab;
+    Asset<AnimatorController> CanNotUnlockContentAnimatorController;
+    bool CanNotUnlockContentShowsButtons = false;
     bool ShowConfirmWindow = false;
     LocalisableText ConfirmTitleText, ConfirmText1, ConfirmText2;
     DialogSpriteType ConfirmDialogSpriteType = DialogSpriteType::FromGameItem;
     LocalisableSprite ConfirmDialogSprite;
+    Ref<Object> ConfirmContentPrefab;
+    Asset<AnimatorController> ConfirmContentAnimatorController;
+    bool ConfirmContentShowsButtons = false;
     bool ShowUnlockWindow = true;
     LocalisableText UnlockTitleText, UnlockedText1, UnlockedText2, AlreadyUnlockedText1, AlreadyUnlockedText2;
+    Ref<Object> UnlockContentPrefab;
+    Asset<AnimatorController> UnlockContentAnimatorController;
+    bool UnlockContentShowsButtons = false;
 
     /// The tap.
     void Unlock();
@@ -45,11 +54,12 @@ protected:
 private:
     bool MeansContextItem() const { return UnlockMode >= UnlockModeType::Selected; }
     Player* CurrentPlayer() const { return GameManager::IsActive() ? GameManager::Instance->GetPlayer() : nullptr; }
-    std::string FailedKey() const { return std::string(ItemKind<T>::LocalisationBase) + ".FailedUnlockAttempts"; }
+    std::string FailedKey() const { return fmt::format("{}.FailedUnlockAttempts", ItemKind<T>::LocalisationBase); }
     bool IsInteractable();
     void ShowResult();
     void Show(const LocalisableText& title, const LocalisableText& text1, const LocalisableText& text2,
-              Asset<Sprite> sprite, bool format, DialogButtons buttons, ItemDialogs::Done done);
+              Asset<Sprite> sprite, bool format, DialogButtons buttons, const DialogContent& content,
+              ItemDialogs::Done done);
     Asset<Sprite> PictureOf(T* item, DialogSpriteType type, const LocalisableSprite& custom) const;
 
     Ref<Button> button;

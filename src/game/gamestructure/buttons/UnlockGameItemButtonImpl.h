@@ -17,25 +17,35 @@ void UnlockGameItemButton<T>::Describe(Type<UnlockGameItemButton>& type) {
         .Field("CanNotUnlockText2", &UnlockGameItemButton::CanNotUnlockText2)
         .Field("CanNotUnlockDialogSpriteType", &UnlockGameItemButton::CanNotUnlockDialogSpriteType)
         .Field("CanNotUnlockDialogSprite", &UnlockGameItemButton::CanNotUnlockDialogSprite)
+        .Field("CanNotUnlockContentPrefab", &UnlockGameItemButton::CanNotUnlockContentPrefab)
+        .Field("CanNotUnlockContentAnimatorController", &UnlockGameItemButton::CanNotUnlockContentAnimatorController)
+        .Field("CanNotUnlockContentShowsButtons", &UnlockGameItemButton::CanNotUnlockContentShowsButtons)
         .Field("ShowConfirmWindow", &UnlockGameItemButton::ShowConfirmWindow)
         .Field("ConfirmTitleText", &UnlockGameItemButton::ConfirmTitleText)
         .Field("ConfirmText1", &UnlockGameItemButton::ConfirmText1)
         .Field("ConfirmText2", &UnlockGameItemButton::ConfirmText2)
         .Field("ConfirmDialogSpriteType", &UnlockGameItemButton::ConfirmDialogSpriteType)
         .Field("ConfirmDialogSprite", &UnlockGameItemButton::ConfirmDialogSprite)
+        .Field("ConfirmContentPrefab", &UnlockGameItemButton::ConfirmContentPrefab)
+        .Field("ConfirmContentAnimatorController", &UnlockGameItemButton::ConfirmContentAnimatorController)
+        .Field("ConfirmContentShowsButtons", &UnlockGameItemButton::ConfirmContentShowsButtons)
         .Field("ShowUnlockWindow", &UnlockGameItemButton::ShowUnlockWindow)
         .Field("UnlockTitleText", &UnlockGameItemButton::UnlockTitleText)
         .Field("UnlockedText1", &UnlockGameItemButton::UnlockedText1)
         .Field("UnlockedText2", &UnlockGameItemButton::UnlockedText2)
         .Field("AlreadyUnlockedText1", &UnlockGameItemButton::AlreadyUnlockedText1)
         .Field("AlreadyUnlockedText2", &UnlockGameItemButton::AlreadyUnlockedText2)
+        .Field("UnlockContentPrefab", &UnlockGameItemButton::UnlockContentPrefab)
+        .Field("UnlockContentAnimatorController", &UnlockGameItemButton::UnlockContentAnimatorController)
+        .Field("UnlockContentShowsButtons", &UnlockGameItemButton::UnlockContentShowsButtons)
         .Method("Unlock", &UnlockGameItemButton::Unlock);
 }
 
 template <class T>
 UnlockGameItemButton<T>::UnlockGameItemButton() {
-    const std::string base = ItemKind<T>::LocalisationBase;
-    const auto key = [&](const char* suffix) { return LocalisableText::CreateLocalised(base + suffix); };
+    const auto key = [](const char* suffix) {
+        return LocalisableText::CreateLocalised(fmt::format("{}{}", ItemKind<T>::LocalisationBase, suffix));
+    };
     CanNotUnlockTitleText = ConfirmTitleText = UnlockTitleText = key(".Unlock.Title");
     CanNotUnlockText1 = key(".Unlock.NotEnoughCoins");
     CanNotUnlockText2 = AlreadyUnlockedText2 = key(".Unlock.Existing.Text2");
@@ -102,6 +112,7 @@ void UnlockGameItemButton<T>::Unlock() {
             if (ShowConfirmWindow) {
                 Show(ConfirmTitleText, ConfirmText1, ConfirmText2,
                      PictureOf(picked, ConfirmDialogSpriteType, ConfirmDialogSprite), true, DialogButtons::OkCancel,
+                     {ConfirmContentPrefab, ConfirmContentAnimatorController, ConfirmContentShowsButtons},
                      [self](DialogResult result) {
                          if (!self || result != DialogResult::Ok) return;
                          if (self->ShowUnlockWindow) {
@@ -120,7 +131,7 @@ void UnlockGameItemButton<T>::Unlock() {
     }
     Show(CanNotUnlockTitleText, CanNotUnlockText1, CanNotUnlockText2,
          PictureOf(lastPicked.Get(), CanNotUnlockDialogSpriteType, CanNotUnlockDialogSprite), false, DialogButtons::Ok,
-         {});
+         {CanNotUnlockContentPrefab, CanNotUnlockContentAnimatorController, CanNotUnlockContentShowsButtons}, {});
 }
 
 template <class T>
@@ -135,7 +146,8 @@ void UnlockGameItemButton<T>::ShowResult() {
     if (!sprite) sprite = item->Sprite();
     const Ref<UnlockGameItemButton> self(this);
     Show(UnlockTitleText, alreadyUnlocked ? AlreadyUnlockedText1 : UnlockedText1,
-         alreadyUnlocked ? AlreadyUnlockedText2 : UnlockedText2, sprite, true, DialogButtons::Ok, [self](DialogResult) {
+         alreadyUnlocked ? AlreadyUnlockedText2 : UnlockedText2, sprite, true, DialogButtons::Ok,
+         {UnlockContentPrefab, UnlockContentAnimatorController, UnlockContentShowsButtons}, [self](DialogResult) {
              if (self) self->ProcessUnlock();
          });
 }
@@ -157,13 +169,13 @@ void UnlockGameItemButton<T>::ProcessUnlock() {
             item->UpdatePlayerPrefs();
         }
         AnalyticsProvider::Current().LogEvent(
-            std::string(ItemKind<T>::LocalisationBase) + ".Unlock",
+            fmt::format("{}.Unlock", ItemKind<T>::LocalisationBase),
             {{"number", int64_t{item->Number}}, {"timesplayed", int64_t{GameManager::Instance->TimesGamePlayed}}});
     }
     player->RemoveCoins(item->ValueToUnlock);
     player->UpdatePlayerPrefs();
     // The wallet's key is the authority over the balance.
-    PreferencesFactory::SetInt("coinbalance", player->Coins());
+    PreferencesFactory::SetInt(KeyPrefixes::KEY_COINBALANCE, player->Coins());
     PreferencesFactory::Save();
 }
 
@@ -185,7 +197,7 @@ Asset<Sprite> UnlockGameItemButton<T>::PictureOf(T* item, DialogSpriteType type,
 template <class T>
 void UnlockGameItemButton<T>::Show(const LocalisableText& title, const LocalisableText& text1,
                                    const LocalisableText& text2, Asset<Sprite> sprite, bool format,
-                                   DialogButtons buttons, ItemDialogs::Done done) {
+                                   DialogButtons buttons, const DialogContent& content, ItemDialogs::Done done) {
     const T* item = gameItemToUnlock.Get();
     std::vector<FormatArg> values;
     if (format && item) values = {item->Name(), item->Description(), item->ValueToUnlock};
@@ -195,8 +207,10 @@ void UnlockGameItemButton<T>::Show(const LocalisableText& title, const Localisab
     const auto optional = [](std::string value) -> std::optional<std::string> {
         return value.empty() ? std::nullopt : std::optional(std::move(value));
     };
-    ItemDialogs::Open({text(title), optional(text(text1)), optional(text(text2)), std::move(sprite), buttons},
-                      std::move(done));
+    ItemDialogs::Open(
+        {text(title), optional(text(text1)), optional(text(text2)), std::move(sprite),
+         content.ShowsButtons ? DialogButtons::Custom : buttons, content.Prefab, content.AnimatorController},
+        std::move(done));
 }
 
 }  // namespace kerbside

@@ -10,17 +10,6 @@ namespace {
 
 Player* CurrentPlayer() { return GameManager::IsActive() ? GameManager::Instance->GetPlayer() : nullptr; }
 
-/// The blend of two colours in hue, saturation and value, the hue the short way round.
-Color LerpHsv(Vec3 from, Vec3 to, float t) {
-    float hueStep = to.x - from.x;
-    if (hueStep > 0.5f) hueStep -= 1;
-    if (hueStep < -0.5f) hueStep += 1;
-    Vec3 blended = from + (to - from) * t;
-    blended.x = from.x + hueStep * t;
-    blended.x -= std::floor(blended.x);
-    return Color::FromHsv(blended);
-}
-
 /// Copies of the template under `holder`, numbered 1 to `count`, each telling its first T its number.
 template <class T>
 void MakeIcons(Object& holder, const Ref<Object>& prefab, int count, int T::*number) {
@@ -42,8 +31,8 @@ void ShowHealthImage::Describe(Type<ShowHealthImage>& type) {
 
 void ShowHealthImage::OnCreate() {
     image = Owner().Get<Image>();
-    fullColor = HealthTintFull.ToHsv();
-    emptyColor = HealthTintEmpty.ToHsv();
+    fullColor = ColorHSV(HealthTintFull);
+    emptyColor = ColorHSV(HealthTintEmpty);
     RunOnMessage::OnCreate();
 }
 
@@ -57,7 +46,7 @@ void ShowHealthImage::OnStart() {
 bool ShowHealthImage::RunMethod(HealthChangedMessage& message) {
     if (!image) return true;
     image->SetFillAmount(message.NewHealth);
-    image->SetColor(LerpHsv(emptyColor, fullColor, Clamp01(message.NewHealth)));
+    image->SetColor(ColorHelper::LerpHSV(emptyColor, fullColor, Clamp01(message.NewHealth)));
     return true;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/ui/Image.h"
+#include "game/framework/display/ColorHSV.h"
+#include "game/framework/display/ShowValueAnimated.h"
 #include "game/gamestructure/components/EnableDisableGameObjectMessaging.h"
+#include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/gamestructure/messages/GameItemMessages.h"
 
 namespace kerbside {
@@ -21,8 +24,48 @@ protected:
 
 private:
     Ref<Image> image;
-    Vec3 fullColor{0}, emptyColor{0};
+    ColorHSV fullColor, emptyColor;
 };
+
+/// A number of the current player or the selected level, animated on each change its message announces.
+template <class M, class Source, auto Field, auto Read>
+class ShowAnimatedValue : public ShowValueAnimatedMessaging<int, M> {
+protected:
+    void OnStart() override {
+        source = Current();
+        ShowValueAnimatedMessaging<int, M>::OnStart();
+    }
+    int GetValueFromMessage(const M* message) override {
+        if (message) return message->*Field;
+        return source ? (static_cast<const Source*>(source.Get())->*Read)() : 0;
+    }
+
+private:
+    static Source* Current() {
+        if (!GameManager::IsActive() || !GameManager::Instance->IsInitialised()) return nullptr;
+        if constexpr (std::is_same_v<Source, Player>) {
+            return GameManager::Instance->GetPlayer();
+        } else {
+            return GameManager::Instance->Levels().Selected();
+        }
+    }
+    Ref<Source> source;
+};
+
+class ShowCoins : public ShowAnimatedValue<PlayerCoinsChangedMessage, Player, &PlayerCoinsChangedMessage::NewCoins,
+                                           &Player::Coins> {};
+class ShowScore : public ShowAnimatedValue<PlayerScoreChangedMessage, Player, &PlayerScoreChangedMessage::NewScore,
+                                           &Player::Score> {};
+class ShowHighScore : public ShowAnimatedValue<PlayerHighScoreChangedMessage, Player,
+                                               &PlayerHighScoreChangedMessage::NewHighScore, &Player::HighScore> {};
+class ShowLives
+    : public ShowAnimatedValue<LivesChangedMessage, Player, &LivesChangedMessage::NewLives, &Player::Lives> {};
+class ShowLevelCoins
+    : public ShowAnimatedValue<LevelCoinsChangedMessage, Level, &LevelCoinsChangedMessage::NewCoins, &Level::Coins> {};
+class ShowLevelScore
+    : public ShowAnimatedValue<LevelScoreChangedMessage, Level, &LevelScoreChangedMessage::NewScore, &Level::Score> {};
+class ShowLevelHighScore : public ShowAnimatedValue<LevelHighScoreChangedMessage, Level,
+                                                    &LevelHighScoreChangedMessage::NewHighScore, &Level::HighScore> {};
 
 /// Takes a life when health runs out, and fills health again while lives are left.
 class DecreaseLivesWhenHealthIsZero : public RunOnMessage<HealthChangedMessage> {

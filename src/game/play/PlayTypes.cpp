@@ -1,0 +1,35 @@
+#include "game/play/PlayTypes.h"
+
+#include "engine/scene/Type.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/play/AllCarsContainer.h"
+#include "game/play/FreeDrivePickups.h"
+#include "game/play/GamePlayManager.h"
+#include "game/play/InGameHUD.h"
+#include "game/play/LessonOpener.h"
+#include "game/play/LowerNotificationSystem.h"
+#include "game/play/MainParker.h"
+#include "game/play/Pause.h"
+#include "game/play/RevivePopUp.h"
+#include "game/play/SceneEffects.h"
+#include "game/play/StreamingGates.h"
+#include "game/play/TazuPauseWindow.h"
+#include "game/play/TimeTrail.h"
+#include "game/play/Tutorials.h"
+#include "game/play/UIManager.h"
+
+namespace kerbside {
+
+void RegisterPlayTypes(TypeRegistry& types) {
+    types.Add<GamePlayManager, UIManager, AllCarsContainer, MainParker, ParkCheck, Checkpointer, CheckpointCollision>();
+    types.Add<InGameHUD, CountDownTimer, RevivePopUp, TazuPauseWindow, TimeTrail, Tag>();
+    types.Add<CityGate, SeamlessLevelManager, WeatherParticles, StartStopParticles, ParticleSpawner, RotateDecales,
+              RotateObject, CameraFacingBillboard, RandomObjectEnabler, ObjectEnableTrigger, TickmarkScript>();
+    types.Add<ObstacleHider, ShadowIgnoreLayers, AutoDestruct, Tutorials, NightTutorial, MultipleNotificationCollider,
+              EnableDisableObjectsFTUE>();
+    types.Add<StarSpawner, StarObj, StarPickup, FreeDriveCoin, FreeDriveIntroManager, BlueprintCollector, Key,
+              BoundaryScript, DistanceCalculator, Pause, PausebannerHide>();
+    types.Add<LessonOpener, LowerNotificationSystem, LowerNotification, HideNotification, RewardToast>();
+}
+
+}  // namespace kerbside
