@@ -3,9 +3,13 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "game/framework/dialogs/DialogInstance.h"
+#include "game/framework/dialogs/DialogManager.h"
 #include "game/framework/legacy/GameConstants.h"
+#include "game/services/DynamicAlsoPlay.h"
+#include "game/services/MoreGamesManager.h"
 #include "game/services/RateUs.h"
 #include "game/services/ShowUpdatePopUp.h"
+#include "game/services/VeskPimocaching.h"
 #include "game/state/VeskGameConstants.h"
 #include "support/SceneTest.h"
 
@@ -104,6 +108,16 @@ TEST_F(MenuPromptsTest, TheShippedScreensLoadAndHideWhatHasNoAddress) {
     Step(2);
     EXPECT_TRUE(Named("Canvas/Tiles/Tile1").IsActive());
     EXPECT_FALSE(Named("Canvas/Tiles/Tile2").IsActive());
+
+    Installation::Override("network", "offline");
+    The<MoreGamesManager>().promoClick1();
+    Step();
+    EXPECT_TRUE(Links::Opened().empty());
+    EXPECT_EQ(DialogManager::Instance->Count, 1) << "no word that the internet is needed";
+
+    Build("- {from: services/Promotions}");
+    EXPECT_TRUE(DynamicAlsoPlay::alsoPlay);
+    EXPECT_TRUE(VeskPimocaching::pimo);
 }
 
 }  // namespace
