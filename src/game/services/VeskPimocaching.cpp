@@ -60,8 +60,9 @@ Task VeskPimocaching::FetchEntry(int index, int count, PromotionEntry entry) {
     bool cached = request.Succeeded();
     if (cached && !entry.IsVideo()) {
         Result<Picture> picture = Picture::Decode(request.Text());
-        cached = picture && DataFiles::Write(file, picture->EncodePng());
-        if (cached) savedPimos[index] = picture->EncodePng();
+        std::string png = picture ? picture->EncodePng() : std::string();
+        cached = picture && DataFiles::Write(file, png);
+        if (cached) savedPimos[index] = std::move(png);
     }
     if (cached) {
         (void)DataFiles::Delete(other);
