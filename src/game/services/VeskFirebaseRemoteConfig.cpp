@@ -7,6 +7,7 @@
 #include "engine/platform/Prefs.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
+#include "game/services/DynamicAlsoPlay.h"
 #include "game/services/FirebaseHelper.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
@@ -151,6 +152,7 @@ void VeskFirebaseRemoteConfig::CopyValues() {
     Vesk::HealthPoint.Set(FetchInt("health_point"));
     Vesk::SetIngame_multi_promo(FetchString("ingame_multi_promo"));
     Vesk::More_games.Set(FetchString("more_games"));
+    if (DynamicAlsoPlay::alsoPlay) DynamicAlsoPlay::alsoPlay->FetchAlsoPlay();
     Vesk::TotalCoinTimerDuration.Set(FetchInt("total_coin_timer_duration"));
     Vesk::CoinTimerDuration3X.Set(FetchInt("coin_timer_duration_3x"));
     Vesk::CoinTimerDuration2X.Set(FetchInt("coin_timer_duration_2x"));
