@@ -8,6 +8,7 @@
 #include "engine/platform/Installation.h"
 #include "engine/platform/Prefs.h"
 #include "game/catalogue/CarDynamicData.h"
+#include "game/framework/dialogs/DialogManager.h"
 #include "game/framework/localisation/GlobalLocalisation.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
@@ -201,6 +202,17 @@ bool VeskGameConstants::DailyRewardAvailable() {
     const int day = Prefs::GetInt("currentDay", 0);
     Log::Info("Current day {}", day);
     return day <= LastDailyRewardDay && day >= 0 && static_cast<size_t>(day) < collected.size() && !collected[day];
+}
+
+void VeskGameConstants::ShowNoInternetPopup() {
+    if (!DialogManager::Instance) {
+        Log::Warning("No dialog manager in this scene to say that the internet is needed");
+        return;
+    }
+    DialogManager::Instance->Show({.templateName = "NoInternetPopup",
+                                   .titleKey = "NoInternetPopup.Title",
+                                   .textKey = "NoInternetPopup.Message",
+                                   .dialogButtons = DialogInstance::DialogButtonsType::Ok});
 }
 
 }  // namespace kerbside

@@ -74,6 +74,9 @@ public:
     static std::string GetDailyReward(int) { return {}; }
     static std::string GetDailyRewardAlternate(int) { return {}; }
 
+    /// Tells the player that what they tried needs the internet. Needs the scene's DialogManager.
+    static void ShowNoInternetPopup();
+
     bool limitTracking = false;
 };
 
