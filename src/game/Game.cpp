@@ -8,6 +8,7 @@
 #include "game/gamestructure/GameStructureTypes.h"
 #include "game/levels/LevelTypes.h"
 #include "game/services/ServiceTypes.h"
+#include "game/shell/ShellTypes.h"
 #include "game/state/StateTypes.h"
 #include "kits/Kits.h"
 #include "providers/Answers.h"
@@ -24,6 +25,7 @@ void InstallGame(Engine& engine) {
     RegisterServiceTypes(engine.Types());
     RegisterLevelTypes(engine.Types());
     RegisterCatalogueTypes(engine.Types());
+    RegisterShellTypes(engine.Types());
 }
 
 void StartGame() {

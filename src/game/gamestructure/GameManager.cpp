@@ -2,7 +2,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Type.h"
 #include "game/framework/preferences/PreferencesFactory.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
@@ -18,8 +21,6 @@ constexpr std::string_view NotImplemented =
     " setup mode is not currently implemented. Use one of the other modes for now.";
 
 }  // namespace
-
-void MinMax::Describe(Type<MinMax>& type) { type.Field("Min", &MinMax::Min).Field("Max", &MinMax::Max); }
 
 void NumberedLevelReference::Describe(Type<NumberedLevelReference>& type) {
     type.Field("Number", &NumberedLevelReference::Number)
@@ -50,7 +51,9 @@ void GameManager::Describe(Type<GameManager>& type) {
         .Field("NumberOfAutoCreatedCharacters", &GameManager::NumberOfAutoCreatedCharacters)
         .Field("CharacterUnlockMode", &GameManager::CharacterUnlockMode)
         .Field("CoinsToUnlockCharacters", &GameManager::CoinsToUnlockCharacters)
-        .Field("Variables", &GameManager::Variables);
+        .Field("Variables", &GameManager::Variables)
+        .Field("ReferencePhysicalScreenHeightInInches", &GameManager::ReferencePhysicalScreenHeightInInches)
+        .Field("DisplayChangeCheckDelay", &GameManager::DisplayChangeCheckDelay);
 }
 
 GameManager::GameManager() = default;
@@ -184,6 +187,8 @@ void GameManager::GameSetup() {
     SetBackGroundAudioVolume(PreferencesFactory::GetFloat("BackGroundAudioVolume", 1, false));
     SetEffectAudioVolume(PreferencesFactory::GetFloat("EffectAudioVolume", 1, false));
 
+    SetDisplayProperties();
+
     LoadPlayers();
     worlds = std::make_unique<WorldGameItemManager>();
     levels = std::make_shared<LevelGameItemManager>();
@@ -195,6 +200,7 @@ void GameManager::GameSetup() {
         LoadWorldsAndLevels();
     }
     LoadCharacters();
+    if (!Approximately(DisplayChangeCheckDelay, 0)) Start(CheckDisplayChanges());
     initialised = true;
 }
 
@@ -285,6 +291,55 @@ void GameManager::LoadCharacters() {
             break;
         case Setup::Specified: Log::Error("Character 'Specified'{}", NotImplemented); break;
         default: break;
+    }
+}
+
+DeviceOrientation GameManager::CurrentOrientation() {
+    return Screen::Width() >= Screen::Height() ? DeviceOrientation::LandscapeLeft : DeviceOrientation::Portrait;
+}
+
+void GameManager::SetDisplayProperties() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vec2 size = Screen::Size();
+    WorldBottomLeftPosition = camera->ScreenToWorldPoint({0, 0, 0});
+    WorldTopRightPosition = camera->ScreenToWorldPoint({size.x, size.y, 0});
+    // The screen's corners on the plane z = 0, for a camera looking along +z.
+    const float depth = -camera->Owner().Position().z;
+    WorldBottomLeftPositionXYPlane = camera->ScreenToWorldPoint({0, 0, depth});
+    WorldTopRightPositionXYPlane = camera->ScreenToWorldPoint({size.x, size.y, depth});
+    WorldSize = WorldTopRightPosition - WorldBottomLeftPosition;
+    AspectRatioMultiplier = camera->Aspect() * 0.75f;
+    const float dotsPerInch = Device::DotsPerInch();
+    const Vec2 inches = dotsPerInch > 0 ? size / dotsPerInch : Vec2(0);
+    PhysicalScreenHeightMultiplier = inches.y > 0 ? ReferencePhysicalScreenHeightInInches / inches.y : 0;
+    Log::Info(
+        "GameManager: SetDisplayProperties()\nWorld: ({}, {}) to ({}, {})\nAspectRatioMultiplier: {}\n"
+        "PhysicalScreenHeightMultiplier: {}\nPhysical size: {:.2f}x{:.2f}\"",
+        WorldBottomLeftPosition.x, WorldBottomLeftPosition.y, WorldTopRightPosition.x, WorldTopRightPosition.y,
+        AspectRatioMultiplier, PhysicalScreenHeightMultiplier, inches.x, inches.y);
+}
+
+Task GameManager::CheckDisplayChanges() {
+    resolution = Screen::Size();
+    orientation = CurrentOrientation();
+    while (true) {
+        const Vec2 size = Screen::Size();
+        if (!Approximately(resolution.x, size.x) || !Approximately(resolution.y, size.y)) {
+            const Vec2 old = std::exchange(resolution, size);
+            SetDisplayProperties();
+            SafeQueueMessage(std::make_shared<ResolutionChangedMessage>(old, size));
+            if (OnResolutionChange.HasListeners()) OnResolutionChange(size);
+        }
+        const DeviceOrientation now = CurrentOrientation();
+        const bool flat = now == DeviceOrientation::FaceUp || now == DeviceOrientation::FaceDown;
+        if (now != DeviceOrientation::Unknown && !flat && now != orientation) {
+            const DeviceOrientation old = std::exchange(orientation, now);
+            SetDisplayProperties();
+            SafeQueueMessage(std::make_shared<DeviceOrientationChangedMessage>(old, now));
+            if (OnOrientationChange.HasListeners()) OnOrientationChange(now);
+        }
+        co_await Seconds(DisplayChangeCheckDelay);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/gamestructure/counters/CounterConfiguration.h"
 #include "game/gamestructure/items/GameItem.h"
 #include "game/gamestructure/items/Variables.h"
+#include "game/gamestructure/messages/GameMessages.h"
 
 namespace kerbside {
 
@@ -131,6 +132,21 @@ public:
     /// Game-wide variables; the game reads and saves some of them itself.
     ::kerbside::Variables Variables;
 
+    // Display metrics of the main camera and the screen, measured at set-up and after each change of size or
+    // orientation, which is looked for every DisplayChangeCheckDelay seconds (about 0 turns the check off).
+    float ReferencePhysicalScreenHeightInInches = 4;
+    float DisplayChangeCheckDelay = 0.5f;
+    Vec3 WorldBottomLeftPosition{0}, WorldTopRightPosition{0};
+    Vec3 WorldBottomLeftPositionXYPlane{0}, WorldTopRightPositionXYPlane{0};
+    Vec3 WorldSize{0};
+    float AspectRatioMultiplier = 0;
+    float PhysicalScreenHeightMultiplier = 0;
+    /// Told the new size in pixels, or the new orientation.
+    Event<Vec2> OnResolutionChange;
+    Event<DeviceOrientation> OnOrientationChange;
+    /// The screen's shape: landscape when wider than high. This machine reports no turning of its own.
+    static DeviceOrientation CurrentOrientation();
+
     std::string GameName;
     /// The store page that the rating prompt opens.
     std::string PlayMarketUrl;
@@ -153,12 +169,16 @@ private:
     void LoadWorldsAndLevels();
     void LoadLevelsWithoutWorlds();
     void LoadCharacters();
+    void SetDisplayProperties();
+    Task CheckDisplayChanges();
 
     std::unique_ptr<Messenger> messenger = std::make_unique<Messenger>();
     std::unique_ptr<PlayerGameItemManager> players;
     std::unique_ptr<WorldGameItemManager> worlds;
     std::shared_ptr<LevelGameItemManager> levels;
     std::unique_ptr<CharacterGameItemManager> characters;
+    Vec2 resolution{0};
+    DeviceOrientation orientation = DeviceOrientation::Unknown;
     float backGroundAudioVolume = 0;
     float effectAudioVolume = 0;
     bool initialised = false;

@@ -1,6 +1,7 @@
 #include "game/gamestructure/GameManager.h"
 
 #include "engine/platform/Prefs.h"
+#include "engine/render/Picture.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/gamestructure/messages/GameItemMessages.h"
 #include "support/SceneTest.h"
@@ -172,6 +173,36 @@ TEST_F(GameItemTest, SelectingANumberNotHeldChangesNothing) {
     levels.SetSelected(99);
     EXPECT_EQ(levels.Selected()->Number, 3);
     EXPECT_EQ(levels.GetItem(2)->Description2(), levels.GetItem(2)->Description());
+}
+
+TEST_F(GameItemTest, PicturesComeByPurposeOrNameAndTheMainOneFromBesideTheAsset) {
+    ProvideBytes("Level/Level_2.png", Picture::Filled(4, 4, Colors::White).EncodePng());
+    ProvideBytes("ui/Badge.png", Picture::Filled(2, 2, Colors::White).EncodePng());
+    Provide("Level/Level_1", R"(
+type: Level
+StartUnlocked: true
+LocalisableSprites:
+  - {LocalisableSpriteType: UnlockWindow, LocalisableSprite: {Default: {texture: ui/Badge}}}
+  - {Name: Medal, LocalisableSprite: {Default: {texture: ui/Badge}}}
+)");
+    StartGame(
+        "{LevelSetupMode: FromResources, NumberOfAutoCreatedLevels: 2, CharacterSetupMode: Automatic, "
+        "NumberOfAutoCreatedCharacters: 1}");
+    Level& first = LevelNumbered(1);
+    EXPECT_TRUE(first.GetSpriteUnlockWindow());
+    EXPECT_TRUE(first.GetSprite(GameItem::LocalisableSpriteType::Custom, "Medal"));
+    EXPECT_FALSE(first.GetSpriteSelectionMenu());
+    EXPECT_FALSE(first.Sprite());
+    ASSERT_TRUE(LevelNumbered(2).Sprite());
+    EXPECT_EQ(LevelNumbered(2).Sprite()->texture->Width(), 4);
+
+    // A level's own asset counts as its data; a made character has none at all.
+    first.LoadData();
+    EXPECT_TRUE(first.JsonData);
+    Character& made = *GameManager::Instance->Characters().GetItem(1);
+    made.LoadData();
+    EXPECT_FALSE(made.JsonData);
+    EXPECT_FALSE(made.GameItemExtensionData);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/gamestructure/GameManager.h"
 
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
 #include "game/gamestructure/messages/GameMessages.h"
 #include "support/SceneTest.h"
 
@@ -70,6 +71,50 @@ TEST_F(GameManagerTest, RedirectsScenesAndResourcesByItsPrefix) {
     GameManager::Instance->IdentifierBase.clear();
     EXPECT_EQ((*GameManager::LoadResourceData("Tuning", true))["speed"].AsInt(), 1);
     EXPECT_FALSE(GameManager::LoadResourceData("Tuning", false));
+}
+
+TEST_F(GameManagerTest, TurningOrResizingTheScreenIsNoticedAtTheNextCheckAndRemeasured) {
+    Build(R"(
+- {name: Eye, position: [0, 0, -10], Camera: {}}
+- {name: Game, GameManager: {DisplayChangeCheckDelay: 0.5}}
+)");
+    GameManager& game = *GameManager::Instance;
+    EXPECT_NEAR(game.AspectRatioMultiplier, 1280.f / 720 * 0.75f, 1e-4f);
+    EXPECT_NEAR(game.WorldBottomLeftPositionXYPlane.z, 0, 1e-3f);
+    Counter<ResolutionChangedMessage> resizes;
+    Counter<DeviceOrientationChangedMessage> turns;
+    GameManager::SafeAddListener<ResolutionChangedMessage>(resizes.Handler());
+    GameManager::SafeAddListener<DeviceOrientationChangedMessage>(turns.Handler());
+    std::vector<Vec2> sizes;
+    game.OnResolutionChange.AddListener(nullptr, [&](Vec2 size) { sizes.push_back(size); });
+
+    Screen::Resize(720, 1280);
+    Step(5);
+    EXPECT_EQ(resizes.heard, 0);  // not yet looked at
+    StepSeconds(0.6f);
+    EXPECT_EQ(resizes.heard, 1);
+    EXPECT_EQ(turns.heard, 1);
+    EXPECT_THAT(sizes, testing::ElementsAre(Vec2(720, 1280)));
+    EXPECT_NEAR(game.AspectRatioMultiplier, 720.f / 1280 * 0.75f, 1e-4f);
+    EXPECT_EQ(
+        DeviceOrientationChangedMessage(DeviceOrientation::Portrait, DeviceOrientation::LandscapeRight).ToString(),
+        "DeviceOrientationChangedMessage Old: Portrait, New: LandscapeRight");
+}
+
+TEST_F(GameManagerTest, AGameUnlockedSwitchFollowsTheFlagFromItsStart) {
+    Prefs::SetInt("IsUnlocked", 1);
+    Build(R"(
+- {name: Game, GameManager: {}}
+- {name: Full, active: true}
+- {name: Trial, active: true}
+- {name: Switch, EnableBasedUponGameUnlocked: {ConditionMetGameObject: /Full, ConditionNotMetGameObject: /Trial}}
+)");
+    EXPECT_TRUE(Named("Full").IsActiveSelf());
+    EXPECT_FALSE(Named("Trial").IsActiveSelf());
+    GameManager::Instance->SetIsUnlocked(false);
+    Step();
+    EXPECT_FALSE(Named("Full").IsActiveSelf());
+    EXPECT_TRUE(Named("Trial").IsActiveSelf());
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ void GameItem::Describe(Type<GameItem>& type) {
         .Field("UnlockWithCoins", &GameItem::UnlockWithCoins)
         .Field("UnlockWithCompletion", &GameItem::UnlockWithCompletion)
         .Field("ValueToUnlock", &GameItem::ValueToUnlock)
-        .Field("Variables", &GameItem::Variables);
+        .Field("Variables", &GameItem::Variables)
+        .Field("LocalisablePrefabs", &GameItem::LocalisablePrefabs)
+        .Field("LocalisableSprites", &GameItem::LocalisableSprites);
 }
 
 GameItem::GameItem(const GameItem& other)
@@ -42,8 +44,12 @@ GameItem::GameItem(const GameItem& other)
       UnlockWithCompletion(other.UnlockWithCompletion),
       ValueToUnlock(other.ValueToUnlock),
       Variables(other.Variables),
+      LocalisablePrefabs(other.LocalisablePrefabs),
+      LocalisableSprites(other.LocalisableSprites),
       identifierBase(other.identifierBase),
-      identifierBasePrefs(other.identifierBasePrefs) {}
+      identifierBasePrefs(other.identifierBasePrefs),
+      sprite(other.sprite),
+      spriteTriedLoading(other.spriteTriedLoading) {}
 
 GameItem::~GameItem() = default;
 

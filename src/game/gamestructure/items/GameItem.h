@@ -6,13 +6,21 @@
 
 #include "engine/core/Ref.h"
 #include "game/framework/localisation/GlobalLocalisation.h"
+#include "game/framework/localisation/LocalisableObject.h"
 #include "game/gamestructure/counters/Counter.h"
 #include "game/gamestructure/items/Variables.h"
 
 namespace kerbside {
 
 class Messenger;
+class Node;
 class Player;
+
+/// The base of per-item extension assets, which carry whatever extra data an item kind needs.
+class GameItemExtension : public Referable {
+public:
+    static void Describe(Type<GameItemExtension>&) {}
+};
 class BaseMessage;
 
 /// What the game-item model numbers and persists: levels, worlds, players, characters, generic items. An item has an
@@ -23,6 +31,23 @@ class BaseMessage;
 class GameItem : public Referable, public ICounterChangedCallback {
 public:
     enum class UnlockModeType { Custom, Completion, Coins };
+    enum class LocalisablePrefabType { Custom, SelectionMenu, InGame, UnlockWindow, SelectionPreview };
+    enum class LocalisableSpriteType { Custom, SelectionMenu, InGame, UnlockWindow };
+
+    /// A template chosen by purpose, or by name for Custom.
+    struct LocalisablePrefabEntry {
+        static void Describe(Type<LocalisablePrefabEntry>& type);
+        GameItem::LocalisablePrefabType LocalisablePrefabType = GameItem::LocalisablePrefabType::Custom;
+        std::string Name;
+        ::kerbside::LocalisablePrefab LocalisablePrefab;
+    };
+    /// A picture chosen by purpose, or by name for Custom.
+    struct LocalisableSpriteEntry {
+        static void Describe(Type<LocalisableSpriteEntry>& type);
+        GameItem::LocalisableSpriteType LocalisableSpriteType = GameItem::LocalisableSpriteType::Custom;
+        std::string Name;
+        ::kerbside::LocalisableSprite LocalisableSprite;
+    };
 
     static void Describe(Type<GameItem>& type);
 
@@ -44,7 +69,10 @@ public:
     std::string Name() const;
     std::string Description() const;
     std::string Description2() const;
-    LocalisableText LocalisableName, LocalisableDescription, LocalisableDescription2;
+    /// Without a key, the name and descriptions fall back to the texts of "L12.Name" and "L12.Desc".
+    LocalisableText LocalisableName = LocalisableText::CreateLocalised("");
+    LocalisableText LocalisableDescription = LocalisableText::CreateLocalised("");
+    LocalisableText LocalisableDescription2 = LocalisableText::CreateLocalised("");
 
     // Unlocking.
     bool StartUnlocked = false;
@@ -57,6 +85,47 @@ public:
     bool IsUnlockedAnimationShown = false;
 
     ::kerbside::Variables Variables;
+
+    // Pictures and templates, in the current language with a fallback to their default.
+    std::vector<LocalisablePrefabEntry> LocalisablePrefabs;
+    std::vector<LocalisableSpriteEntry> LocalisableSprites;
+    /// The main picture: set, or "<Kind>/<Kind>_<number>.png" among the resources, looked up once.
+    Asset<::kerbside::Sprite> Sprite();
+    void SetSprite(Asset<::kerbside::Sprite> value) { sprite = std::move(value), spriteTriedLoading = true; }
+    Asset<::kerbside::Sprite> GetSpriteByName(std::string_view name) const;
+    Asset<::kerbside::Sprite> GetSpriteByType(LocalisableSpriteType type) const;
+    Asset<::kerbside::Sprite> GetSprite(LocalisableSpriteType type, std::string_view customName = {}) const;
+    Asset<::kerbside::Sprite> GetSpriteSelectionMenu() const {
+        return GetSpriteByType(LocalisableSpriteType::SelectionMenu);
+    }
+    Asset<::kerbside::Sprite> GetSpriteInGame() const { return GetSpriteByType(LocalisableSpriteType::InGame); }
+    Asset<::kerbside::Sprite> GetSpriteUnlockWindow() const {
+        return GetSpriteByType(LocalisableSpriteType::UnlockWindow);
+    }
+    Ref<Object> GetPrefab(std::string_view name) const;
+    Ref<Object> GetPrefab(LocalisablePrefabType type) const;
+    /// A copy of the template in the scene, under `parent` when given; null when the item has no such template.
+    Ref<Object> InstantiatePrefab(LocalisablePrefabType type, std::string_view customName = {},
+                                  Ref<Object> parent = nullptr, bool worldPositionStays = true) const;
+
+    // Optional data of the item among the resources: "Level/Level_12" (a data file), "Level/Level_GameData_12" and the
+    // extension asset "Level/Level_12_Extension". No item kind of this game reads them.
+    std::shared_ptr<const Node> JsonData, JsonGameData;
+    Asset<GameItemExtension> GameItemExtensionData;
+    /// Loads whichever of the data and the extension is not held yet; warns when neither exists.
+    void LoadData();
+    void LoadJsonData();
+    std::shared_ptr<const Node> LoadJsonGameData();
+    static std::shared_ptr<const Node> LoadJsonDataFile(const std::string& path);
+    void LoadGameItemExtension();
+    template <class T>
+    T* GetExtension() const {
+        return dynamic_cast<T*>(GameItemExtensionData.Get());
+    }
+    void ClearJsonData() { JsonData.reset(); }
+    void ClearJsonGameData() { JsonGameData.reset(); }
+    void ClearGameItemExtension() { GameItemExtensionData = nullptr; }
+
     bool IsInitialised() const { return initialised; }
     Player* GetPlayer() const { return player; }
     Messenger* GetMessenger() const { return messenger; }
@@ -118,6 +187,8 @@ public:
 
 protected:
     virtual void CustomInitialisation() {}
+    virtual void ParseJsonData(const Node& /*json*/) {}
+    virtual void ParseJsonGameData(const Node& /*json*/) {}
     virtual const GameConfiguration::List* GetCounterConfiguration() const;
     virtual CounterOwnerKind OwnerKind() const { return CounterOwnerKind::Other; }
     virtual void SendScoreChangedMessage(int newScore, int oldScore);
@@ -132,6 +203,8 @@ private:
     std::string SettingKey(std::string_view key) const;
 
     std::string identifierBase, identifierBasePrefs;
+    Asset<::kerbside::Sprite> sprite;
+    bool spriteTriedLoading = false;
     // Borrowed from the game manager, which outlives every item.
     const GameConfiguration* configuration = nullptr;
     Messenger* messenger = nullptr;

@@ -73,6 +73,23 @@ public:
     template <class Visit>
     void ForEach(Visit&& visit);
     T* EnumeratorCurrent() const { return enumeratorCurrent; }
+    /// An enumeration that a task can hold across its waits; EnumeratorCurrent follows it until it ends or is gone.
+    class Enumerator {
+    public:
+        explicit Enumerator(GameItemManager& manager) : manager(&manager) {}
+        Enumerator(const Enumerator&) = delete;
+        ~Enumerator() { manager->enumeratorCurrent = nullptr; }
+        /// The next item, or null at the end or at the first empty slot.
+        T* Next() {
+            const bool more = index < manager->items.size() && manager->items[index];
+            manager->enumeratorCurrent = more ? manager->items[index++].get() : nullptr;
+            return manager->enumeratorCurrent;
+        }
+
+    private:
+        GameItemManager* manager;
+        size_t index = 0;
+    };
 
     std::vector<T*> CoinUnlockableItems(int currentValue, bool lockedOnly) const;
     std::vector<T*> UnlockableItems(int currentValue, bool lockedOnly) const {

@@ -41,6 +41,6 @@ protected:
     void OnSelectedChanged(Character* newSelection, Character* oldSelection) override;
 };
 
-using GenericGameItemManager = GameItemManager<GenericGameItem>;
+// Generic items need no message of their own; the GenericGameItemManager component holds a plain manager of them.
 
 }  // namespace kerbside

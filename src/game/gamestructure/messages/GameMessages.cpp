@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Format.h"
 
 namespace kerbside {
@@ -13,6 +14,11 @@ std::string GameUnlockedMessage::ToString() const {
 std::string ResolutionChangedMessage::ToString() const {
     return fmt::format("ResolutionChangedMessage Old: ({:.1f}, {:.1f}), New: ({:.1f}, {:.1f})", OldResolution.x,
                        OldResolution.y, NewResolution.x, NewResolution.y);
+}
+
+std::string DeviceOrientationChangedMessage::ToString() const {
+    return fmt::format("DeviceOrientationChangedMessage Old: {}, New: {}", EnumName(OldDeviceOrientation),
+                       EnumName(NewDeviceOrientation));
 }
 
 }  // namespace kerbside

@@ -27,6 +27,18 @@ public:
     Vec2 OldResolution, NewResolution;
 };
 
+/// Which way up the device is held.
+enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
+
+/// The device was turned to another orientation (lying flat does not count).
+class DeviceOrientationChangedMessage : public BaseMessage {
+public:
+    DeviceOrientationChangedMessage(DeviceOrientation oldOrientation, DeviceOrientation newOrientation)
+        : OldDeviceOrientation(oldOrientation), NewDeviceOrientation(newOrientation) {}
+    std::string ToString() const override;
+    DeviceOrientation OldDeviceOrientation, NewDeviceOrientation;
+};
+
 /// The game manager's music or effect volume changed after set-up.
 class BackgroundVolumeChangedMessage : public BaseMessage {
 public:
