@@ -7,9 +7,11 @@
 #include "game/framework/loop/CoreUpdateManager.h"
 #include "game/gamestructure/GameStructureTypes.h"
 #include "game/levels/LevelTypes.h"
+#include "game/play/PlayTypes.h"
 #include "game/services/ServiceTypes.h"
 #include "game/shell/ShellTypes.h"
 #include "game/state/StateTypes.h"
+#include "game/vehicle/VehicleTypes.h"
 #include "kits/Kits.h"
 #include "providers/Answers.h"
 
@@ -24,8 +26,10 @@ void InstallGame(Engine& engine) {
     RegisterGameStructureTypes(engine.Types());
     RegisterServiceTypes(engine.Types());
     RegisterLevelTypes(engine.Types());
-    RegisterCatalogueTypes(engine.Types());
+    RegisterPlayTypes(engine.Types());
     RegisterShellTypes(engine.Types());
+    RegisterCatalogueTypes(engine.Types());
+    RegisterVehicleTypes(engine.Types());
 }
 
 void StartGame() {

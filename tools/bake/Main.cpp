@@ -7,6 +7,7 @@
 #include "bake/Sounds.h"
 #include "bake/UiAssets.h"
 #include "bake/cars/Cars.h"
+#include "bake/cartemplates/CarTemplates.h"
 
 using namespace kerbside;
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         PlanUiAssets(bakery);
         PlanArt(bakery);
         PlanCarCatalogue(bakery);
+        PlanCarTemplates(bakery, argv[1]);
         PlanCars(bakery);
 
         const size_t toolVersion = std::hash<std::string>()(bakery.ReadBytes("/proc/self/exe"));

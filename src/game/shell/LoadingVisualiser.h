@@ -4,16 +4,36 @@
 
 namespace kerbside {
 
-/// The level-loading screen. So far only its registration: while one lives, a level cannot be paused.
+class Image;
+class Text;
+
+/// The level's loading screen in "LoadingParts". It outlives the scene loads it starts: its timed bar loads the level's
+/// scenes past 75 %, then shows Play and freezes the freshly loaded level until Play is tapped.
 class LoadingVisualiser : public Component {
 public:
-    /// The first screen of a run; a later one does not replace a live one. Reads as absent once it is gone.
+    static void Describe(Type<LoadingVisualiser>& type);
+
     static inline Ref<LoadingVisualiser> instance;
 
-protected:
-    void OnCreate() override {
-        if (!instance) instance = this;
-    }
+    /// The Play button.
+    void AllLevelDetailsLoadedOpenScenesNow();
+    void Destruct();
+
+    Ref<Image> m_ProgressSlider;
+    Ref<Text> m_ProgressText;
+    Ref<Text> LevelText;
+    Ref<Object> nextPlayButton;
+    Ref<Object> loadingGameObj;
+    float t = 0;
+    bool startLoadingAnim = false;
+    float startPercentage = 0.75f;
+    float loadingfloat = 0;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void Step();
+    void ShowFill(float fill);
 };
 
 }  // namespace kerbside

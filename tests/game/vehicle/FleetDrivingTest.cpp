@@ -1,0 +1,108 @@
+// Every car of the fleet, on real physics, driven as the HUD drives it.
+#include <fmt/format.h>
+
+#include "CarRig.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/state/VeskGameConstants.h"
+#include "game/vehicle/Cars.h"
+
+namespace kerbside {
+namespace {
+
+constexpr float LessonCap = 40;  ///< speed units: the academy's top speed
+
+class FleetDrivingTest : public CarRig {};
+
+TEST_F(FleetDrivingTest, TheFleetShipsATemplateForEveryCar) {
+    const std::vector<std::string> fleet = Fleet();
+    EXPECT_GE(fleet.size(), 60u);
+    EXPECT_NE(std::ranges::find(fleet, "ts_sed_007"), fleet.end());
+}
+
+TEST_F(FleetDrivingTest, EveryCarRestsReachesTheCapStopsAndReverses) {
+    for (const std::string& name : Fleet()) {
+        SCOPED_TRACE(name);
+        BuildStreet(name);
+        VehicleControl& car = Car();
+        const bool heavy = The<Cars>("Car").isHeavyVehicle;
+
+        const Vec3 parked = Named("Car").Position();
+        StepSeconds(4);
+        EXPECT_LT(Distance(Named("Car").Position(), parked), 0.01f) << "creeps at rest";
+
+        car.carSetting.LimitForwardSpeed = LessonCap;
+        car.CarAccelForward(1);
+        const float toCap = StepUntil([&] { return car.speed >= LessonCap; }, 10);
+        EXPECT_GT(toCap, 0) << "never reaches the cap";
+        EXPECT_LE(toCap, heavy ? 8 : 6);
+
+        const Vec3 braking = Named("Car").Position();
+        car.CarAccelForward(0);
+        car.CarAccelBack(-1);
+        const float stopped = StepUntil([&] { return car.speed < 0.5f; }, 10);
+        const float stoppingDistance = Distance(Named("Car").Position(), braking);
+        EXPECT_GT(stopped, 0) << "never stops";
+        EXPECT_LT(stoppingDistance, 20);
+
+        car.CarAccelBack(0);
+        car.ReverGearOn(true);
+        car.CarAccelForward(1);
+        const Vec3 reversing = Named("Car").Position();
+        StepSeconds(4);
+        EXPECT_LT(Dot(Named("Car").Position() - reversing, Named("Car").Forward()), -3) << "does not reverse";
+        EXPECT_TRUE(Upright());
+        fmt::print("{:<14} heavy={:d} to40={:.2f}s stop={:.1f}m\n", name, heavy, toCap, stoppingDistance);
+    }
+}
+
+TEST_F(FleetDrivingTest, EveryCarTakesFullLockAtTopSpeedWithoutRollingOver) {
+    VeskGameConstants::ABSOn.Set(false);
+    struct Case {
+        const char* where;
+        float limit;    ///< speed units
+        float seconds;  ///< of full throttle before the turn
+    };
+    for (const Case& test : {Case{"lesson", LessonCap, 8}, Case{"free drive", 220, 12}}) {
+        for (const std::string& name : Fleet()) {
+            SCOPED_TRACE(fmt::format("{} in a {}", name, test.where));
+            BuildStreet(name);
+            VehicleControl& car = Car();
+            car.carSetting.LimitForwardSpeed = test.limit;
+            car.CarAccelForward(1);
+            StepSeconds(test.seconds);
+            const float top = car.speed;
+            bool upright = true;
+            for (const float lock : {1.f, -1.f}) {
+                car.CarSteer(lock);
+                for (int frame = 0; frame < 90; ++frame) {
+                    Step();
+                    upright = upright && Upright();
+                }
+            }
+            EXPECT_TRUE(upright) << "rolls over from speed " << top;
+            EXPECT_TRUE(std::isfinite(Named("Car").Position().x));
+            fmt::print("{:<14} {:<10} top={:.0f}\n", name, test.where, top);
+        }
+    }
+}
+
+TEST_F(FleetDrivingTest, NoCarPassesThroughAWall) {
+    for (const std::string& name : Fleet()) {
+        SCOPED_TRACE(name);
+        BuildStreet(name, 80);
+        const BoxCollider& shell = The<BoxCollider>("Car/Body/Shell");
+        const float nose = shell.Owner().LocalPosition().z + shell.Size().z / 2;  // metres ahead of the origin
+        Car().CarAccelForward(1);
+        float furthest = 0;
+        for (int frame = 0; frame < 300; ++frame) {
+            Step();
+            furthest = std::max(furthest, Named("Car").Position().z + nose);
+        }
+        EXPECT_GT(furthest, 79) << "never reaches the wall";
+        EXPECT_LT(furthest, 80.3f) << "passes through the wall";
+    }
+}
+
+}  // namespace
+}  // namespace kerbside
