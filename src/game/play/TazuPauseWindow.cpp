@@ -49,7 +49,7 @@ void TazuPauseWindow::Show() {
     DialogInstance->SetActive(true);
     const bool freeDrive = VeskGameConstants::gameMode() == GameMode::Open_World;
     if (freeDrive && RestartButton &&
-        !PrefArrayCodec::GetBool(std::string(VeskGameConstants::KEY_ISCHAPTERUNLOCKED) + "Open_World"))
+        !PrefArrayCodec::GetBool(std::string(VeskGameConstants::KEY_ISCHAPTERUNLOCKED).append("Open_World")))
         RestartButton->SetActive(false);
     if (UIManager::ui) UIManager::ui->HideOnScreenUI();
     if (ControlPanel) ControlPanel->SetActive(true);

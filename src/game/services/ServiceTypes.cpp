@@ -11,8 +11,8 @@
 namespace kerbside {
 
 void RegisterServiceTypes(TypeRegistry& types) {
-    types.Add<FirebaseHelper, VeskCrashLogging, VeskAppsFlyer, GooglePlus, VeskAdHelper, VeskFirebaseRemoteConfig, VeskPNSAndroid,
-              VeskPNSIOS, PNSManager>();
+    types.Add<FirebaseHelper, VeskCrashLogging, VeskAppsFlyer, GooglePlus, VeskAdHelper, VeskFirebaseRemoteConfig,
+              VeskPNSAndroid, VeskPNSIOS, PNSManager>();
 }
 
 }  // namespace kerbside
