@@ -8,6 +8,7 @@
 #include "game/gamestructure/GameStructureTypes.h"
 #include "game/levels/LevelTypes.h"
 #include "game/play/PlayTypes.h"
+#include "game/results/ResultTypes.h"
 #include "game/services/ServiceTypes.h"
 #include "game/shell/ShellTypes.h"
 #include "game/state/StateTypes.h"
@@ -28,6 +29,7 @@ void InstallGame(Engine& engine) {
     RegisterLevelTypes(engine.Types());
     RegisterPlayTypes(engine.Types());
     RegisterShellTypes(engine.Types());
+    RegisterResultTypes(engine.Types());
     RegisterCatalogueTypes(engine.Types());
     RegisterVehicleTypes(engine.Types());
 }

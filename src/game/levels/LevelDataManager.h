@@ -9,6 +9,7 @@
 namespace kerbside {
 
 class AcademyLevel;
+class Level;
 class LevelGameItemManager;
 
 /// Answers progression questions about the academy and free drive: the frontier level of a mode, and the levels,
@@ -33,6 +34,16 @@ public:
     int GetLastLevelNumberForDifficulty(ACADEMYDIFFICULTY difficulty) const;
     int GetLastUnlockedLevelRelativeForDifficulty(ACADEMYDIFFICULTY difficulty) const;
 
+    /// Loading a level, each behind the grace-play gate.
+    void LoadCurrentSelectedLevel();
+    void RestartLevel();
+    /// Selects the level after the selected one and loads it; only when there is one.
+    void LoadNextLevel();
+    /// Past the levels that may be played offline, refuses without internet and tells the player.
+    bool GracePlayGate(int relativeNumber) const;
+    /// The level's number within the world of the current game mode, from 1.
+    static int RelativeNumber(const Level& level);
+
     /// Moves results along to make room for the inserted lessons, while "InsertLvlsJustOnce" is set.
     void InsertNewLevels();
     /// For development: wins the first levels with three stars and opens the one after.
@@ -50,6 +61,8 @@ private:
     void OnCreate() override;
     /// The academy's lessons of a grade, in order.
     std::vector<AcademyLevel*> LevelsOf(ACADEMYDIFFICULTY difficulty) const;
+    /// Stores the level's scene name and hands its scenes to the loading screen.
+    void LoadSelected();
     void CarryPlayedFrontier(LevelGameItemManager& academy, int window);
 
     bool swapModeOn = false;
