@@ -16,6 +16,7 @@
 #include "game/catalogue/CarDynamicData.h"
 #include "game/levels/LevelDataManager.h"
 #include "game/results/CoinFlipper.h"
+#include "game/results/CoinFlow.h"
 #include "game/results/ResultEvents.h"
 #include "game/services/VeskAdHelper.h"
 #include "game/state/DateMaster.h"
@@ -58,6 +59,7 @@ void InterimScreen::Describe(Type<InterimScreen>& type) {
         .Field("bluePrintPreviewGroup", &InterimScreen::bluePrintPreviewGroup)
         .Field("multiplierArt2X", &InterimScreen::multiplierArt2X)
         .Field("multiplierArt3X", &InterimScreen::multiplierArt3X)
+        .Field("StarWonObjects", &InterimScreen::StarWonObjects)
         .Field("introAnimation", &InterimScreen::introAnimation)
         .Method("SetCoinMultiplier", &InterimScreen::SetCoinMultiplier)
         .Method("ShowEndScreen", &InterimScreen::ShowEndScreen)
@@ -137,6 +139,11 @@ void InterimScreen::SetStars_Coins() {
     if (CoinsEarnedText) CoinsEarnedText->SetText(std::to_string(coins));
     SetCoinsEarnedAmount(coins);
     if (BluePrintEarnedText) BluePrintEarnedText->SetText(TwoDigits(VeskGameConstants::BluePrintsEarned));
+    for (size_t star = 0; star < StarWonObjects.size(); ++star)
+        if (StarWonObjects[star])
+            StarWonObjects[star]->SetActive(static_cast<int>(star) < VeskGameConstants::currentStarCount);
+    // The wallet counts up through the coins the level paid.
+    if (CoinFlow::instance) CoinFlow::instance->StartEarnedCoinAnimation(coins);
 }
 
 void InterimScreen::StartCoinTimer() {
@@ -261,6 +268,7 @@ void InterimScreen::GiveMultipledCoins() {
     VeskGameConstants::CoinsEarned.Set(VeskGameConstants::CoinsEarned() + MultiplerCoinAmount);
     VeskGameConstants::TotalBlueprintsEarned.Set(VeskGameConstants::TotalBlueprintsEarned() + extraBlueprints);
     ScoreManager::UpdateBluePrintBalance(extraBlueprints);
+    if (CoinFlow::instance) CoinFlow::instance->StartDoubleCoinAnimation(MultiplerCoinAmount);
 
     const std::string blueprints = TwoDigits(multiplier * VeskGameConstants::BluePrintsEarned);
     if (CoinsEarnedText)

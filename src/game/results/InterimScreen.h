@@ -69,6 +69,8 @@ public:
     Ref<Object> bluePrintPreviewGroup;
     /// The instructor, panel and header pictures in their 2X and 3X looks.
     std::vector<Ref<Object>> multiplierArt2X, multiplierArt3X;
+    /// One per star, shown for the stars won.
+    std::vector<Ref<Object>> StarWonObjects;
     /// The screen's opening animation, played at start.
     Ref<Object> introAnimation;
 
