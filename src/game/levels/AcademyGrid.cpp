@@ -74,13 +74,17 @@ void GridScroller::CollectTiles() {
     elementLength = static_cast<int>(_arrayOfElements.size());
 }
 
-void GridScroller::OnStart() {
+void GridScroller::OnStart() { Start(SetUp()); }
+
+Task GridScroller::SetUp() {
+    co_await EndOfFrame();
+    co_await NextFrame();
     if (_arrayOfElements.empty()) CollectTiles();
-    if (VeskGameConstants::gameMode() != GameMode::Academy || !LevelDataManager::instance) return;
+    if (VeskGameConstants::gameMode() != GameMode::Academy || !LevelDataManager::instance) co_return;
     const int index = LevelDataManager::instance->GetLastUnlockedLevelRelative(GameMode::Academy) - 1;
     // Nothing unlocked leaves the grid where it is.
     if (LevelDataManager::instance->GetLastUnlockedLevel(GameMode::Academy) == 0 || index < 0 || index >= elementLength)
-        return;
+        co_return;
     SetCurrentIndex(index);
     SetSnapFactor(static_cast<float>(index > SnapHalvesAbove ? index / 2 : index));
     canMove = true;
@@ -154,7 +158,6 @@ void GridLayoutPagination::Describe(Type<GridLayoutPagination>& type) {
     type.Field("Difficulty", &GridLayoutPagination::Difficulty)
         .Field("hss", &GridLayoutPagination::hss)
         .Field("_buttonText", &GridLayoutPagination::_buttonText)
-        .Method("OnClick", &GridLayoutPagination::OnClick)
         .Method("ChangeTextColor", &GridLayoutPagination::ChangeTextColor);
 }
 
@@ -162,7 +165,7 @@ void GridLayoutPagination::OnCreate() {
     if (_buttonText) _buttonText->SetText(DifficultyText(Difficulty));
 }
 
-void GridLayoutPagination::OnClick() {
+void GridLayoutPagination::OnPointerClick(PointerData&) {
     if (!hss) return;
     hss->SetCurrentIndex(LevelIndex());
     hss->SetCanMove(true);

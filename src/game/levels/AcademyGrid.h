@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/controls/PointerHandlers.h"
 #include "game/state/GameEnums.h"
 
 namespace kerbside {
@@ -49,6 +50,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    /// Waits for the tile creator, which places the later tiles at the end of the first frame.
+    Task SetUp();
     void CollectTiles();
     void GlideToCurrent();
     bool InView(const Object& element) const;
@@ -60,13 +63,13 @@ private:
 };
 
 /// One bullet under the grid, one per grade.
-class GridLayoutPagination : public Component {
+class GridLayoutPagination : public Component, public PointerClickHandler {
 public:
     static void Describe(Type<GridLayoutPagination>& type);
 
     int page() const { return static_cast<int>(Difficulty); }
     int LevelIndex() const { return GridScroller::GetLevelIndex(page()); }
-    void OnClick();
+    void OnPointerClick(PointerData& pointer) override;
     void ChangeTextColor(bool isOn);
 
     ACADEMYDIFFICULTY Difficulty = ACADEMYDIFFICULTY::NOVICE;
