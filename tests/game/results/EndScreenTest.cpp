@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include "engine/platform/Prefs.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
@@ -41,6 +44,9 @@ TEST_F(EndScreenTest, TheSecondCountedLossCompletesTheLesson) {
     EXPECT_EQ(VeskGameConstants::LostLevelCount(), -1);
     EXPECT_TRUE(GameManager::Instance->Levels().GetItem(2)->IsUnlocked);
     EXPECT_EQ(The<Text>("Screen/Card/Lost/Message").GetText(), "Always stop for people on the road.");
+    if (!engine->Find<Renderer>()) InstallRendering(*engine);
+    std::ofstream("/tmp/end_screen_lost_1280x720.png", std::ios::binary)
+        << engine->Get<Renderer>().Capture().EncodePng();
 }
 
 TEST_F(EndScreenTest, SwitchedOffTheRuleOnlyCounts) {
