@@ -9,6 +9,7 @@
 #include "game/gamestructure/GameStructureTypes.h"
 #include "game/levels/LevelTypes.h"
 #include "game/play/PlayTypes.h"
+#include "game/results/ResultTypes.h"
 #include "game/rules/RoadEvents.h"
 #include "game/rules/RuleTypes.h"
 #include "game/services/ServiceTypes.h"
@@ -35,6 +36,7 @@ void InstallGame(Engine& engine) {
     RegisterCityTypes(engine.Types());
     RegisterShellTypes(engine.Types());
     RegisterRuleTypes(engine.Types());
+    RegisterResultTypes(engine.Types());
 }
 
 void StartGame() {

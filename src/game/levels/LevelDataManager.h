@@ -66,6 +66,8 @@ private:
     static int RelativeNumber(const Level& level);
     void LoadLevel(const Level& level) const;
     std::vector<AcademyLevel*> LevelsOf(ACADEMYDIFFICULTY difficulty) const;
+    /// Stores the level's scene name and hands its scenes to the loading screen.
+    void LoadSelected();
     void CarryPlayedFrontier(LevelGameItemManager& academy, int window);
 
     bool swapModeOn = false;

@@ -1,0 +1,19 @@
+#include "game/results/ResultTypes.h"
+
+#include "engine/scene/Type.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/results/CoinFlipper.h"
+#include "game/results/CoinFlow.h"
+#include "game/results/ExperienceLevels.h"
+#include "game/results/GameOverPanel.h"
+#include "game/results/InterimScreen.h"
+#include "game/results/MedalUnlockManager.h"
+
+namespace kerbside {
+
+void RegisterResultTypes(TypeRegistry& types) {
+    types.Add<InterimScreen, CoinFlipper, Redirector, CoinFlow, CalculateXP, InterimScreenXPManager, ShowXPSkilllevel,
+              StartXPAnim, MedalUnlockManager, MedalScript, GameOverPanel, GameOverSettingsBackButton>();
+}
+
+}  // namespace kerbside
