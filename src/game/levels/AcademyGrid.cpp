@@ -1,5 +1,6 @@
 #include "game/levels/AcademyGrid.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr std::string_view SnapFactorKey = "snapFactor";
 constexpr int SnapHalvesAbove = 10;
+constexpr float EdgeMargin = 24;  // canvas units between the view's left edge and a glided-to tile
 
 const AcademyLevel* AcademyLevelAt(size_t index) {
     if (!GameManager::IsActive()) return nullptr;
@@ -98,7 +100,11 @@ void GridScroller::GlideToCurrent() {
     }
     Ref<UiRect> element = _arrayOfElements[static_cast<size_t>(_currentIndex)]->Get<UiRect>();
     if (!element) return;
-    const float target = element->Size().x * SnapFactor() * 0.5f - element->AnchoredPosition().x;
+    // The glide aims by the stored scroll factor, which for the first few lessons would leave the frontier tile
+    // half outside the view's left edge; it stops with the tile whole in view, and never before the first column.
+    const float aimed = element->Size().x * SnapFactor() * 0.5f - element->AnchoredPosition().x;
+    const float tileLeft = element->AnchoredPosition().x - element->Size().x * 0.5f;
+    const float target = std::min(0.f, std::max(aimed, EdgeMargin - tileLeft));
     Vec2 position = _scrollingPanel->AnchoredPosition();
     position.x = Lerp(position.x, target, Time::Delta() * Glide);
     _scrollingPanel->SetAnchoredPosition(position);

@@ -72,6 +72,20 @@ TEST_F(AcademyGridTest, ShowsStoredStarsAndLocksAndATapLoadsAnOpenLesson) {
     EXPECT_EQ(Prefs::GetInt("academy_played"), 1);
 }
 
+TEST_F(AcademyGridTest, ANewPlayersFirstLessonIsWhollyInView) {
+    LevelGameItemManager& levels = GameManager::Instance->Levels();
+    levels.GetItem(1)->SetStarsWon(0);
+    for (int n = 2; n <= 3; ++n) {
+        levels.GetItem(n)->IsUnlocked = false;
+        levels.GetItem(n)->UpdatePlayerPrefs();
+    }
+    Scenes::Load("Academy_LevelSelect", LoadMode::Additive);
+    Step(3);
+    StepSeconds(2);
+    EXPECT_TRUE(Shows(1, "Glow"));
+    EXPECT_GE(Tile(1).Get<UiRect>()->ScreenCorners()[0].x, 0.f);
+}
+
 TEST_F(AcademyGridTest, ABulletGlidesToItsGradeAndLightsAlone) {
     Scenes::Load("Academy_LevelSelect", LoadMode::Additive);
     Step(3);
