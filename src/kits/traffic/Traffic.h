@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/scene/Component.h"
+#include "kits/paths/LaneGraph.h"
+#include "kits/traffic/TrafficLights.h"
+
+namespace kerbside {
+
+class PathFollower;
+
+/// The traffic of one lane network: times its signals, tells each car of the car ahead of it on its route, and keeps
+/// `carCount` copies of `carTemplate` on the lanes around `focus` (the camera), taking away those left far behind.
+class Traffic : public Component {
+public:
+    static void Describe(Type<Traffic>& type);
+
+    void SetGraph(std::shared_ptr<LaneGraph> lanes) { graph = std::move(lanes); }
+    const std::shared_ptr<LaneGraph>& Graph() const { return graph; }
+    TrafficLights& Lights() { return lights; }
+    /// Puts a car that is already in the scene under this traffic's care, on `lane`.
+    void Adopt(PathFollower& car, int lane, float distance = -1);
+    const std::vector<Ref<PathFollower>>& Cars() const { return cars; }
+
+    Ref<Object> carTemplate;
+    Ref<Object> focus;
+    int carCount = 0;
+    float spawnRadius = 150;    ///< metres from the focus
+    float nearestSpawn = 40;    ///< metres: never closer to the focus than this
+    float removeRadius = 220;   ///< metres
+    float spawnClearance = 20;  ///< metres of free lane around a new car
+
+private:
+    void OnPhysicsStep() override;
+    void TellLeaders();
+    void KeepAroundFocus();
+    bool LaneClear(int lane, float distance) const;
+
+    std::shared_ptr<LaneGraph> graph;
+    TrafficLights lights;
+    std::vector<Ref<PathFollower>> cars;
+    RandomSource random{7};
+};
+
+}  // namespace kerbside
