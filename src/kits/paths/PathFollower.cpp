@@ -47,7 +47,7 @@ void PathFollower::SetRoute(std::shared_ptr<const LaneGraph> lanes, int start, f
     graph = std::move(lanes);
     lane = start;
     distance = at >= 0 ? at : graph->At(lane).path.Project(Owner().Position());
-    goingOnYellow = false;
+    goingOnYellow = yellowJudged = false;
     PickNext();
 }
 
@@ -66,7 +66,7 @@ void PathFollower::Advance(float moved) {
     while (nextLane >= 0 && distance >= graph->At(lane).path.Length()) {
         distance -= graph->At(lane).path.Length();
         lane = nextLane;
-        goingOnYellow = false;
+        goingOnYellow = yellowJudged = false;
         PickNext();
     }
 }
@@ -103,6 +103,18 @@ float PathFollower::StopDistance() const {
     return INFINITY;
 }
 
+/// A yellow lamp is judged once, when first seen: go on only when a comfortable stop is no longer possible. Judging
+/// again while braking for it would find the car always just inside its stopping distance.
+void PathFollower::JudgeYellow() {
+    const Lane& here = graph->At(lane);
+    const Signal signal = graph->StopSignal(lane);
+    if (signal == Signal::Green) goingOnYellow = yellowJudged = false;
+    if (here.stopAt < 0 || signal != Signal::Yellow || yellowJudged) return;
+    const float toLine = here.stopAt - distance - noseLength - StopShort;
+    goingOnYellow = toLine > -StopShort - Overrun && toLine < speed * speed / (2 * comfortDecel);
+    yellowJudged = true;
+}
+
 float PathFollower::PlanSpeed() const {
     float plan = std::min(graph->At(lane).speed, topSpeed);
     const float bend = Angle(RouteDirection(0), RouteDirection(BendProbe)) * DegToRad;
@@ -118,12 +130,7 @@ float PathFollower::PlanSpeed() const {
 void PathFollower::OnPhysicsStep() {
     const float dt = Time::Delta();
     if (!graph || lane < 0 || dt <= 0) return;
-    // Decide on a yellow lamp once, as it shows: go on only when a comfortable stop is no longer possible.
-    const Lane& here = graph->At(lane);
-    if (here.stopAt >= 0 && !goingOnYellow && graph->StopSignal(lane) == Signal::Yellow) {
-        const float toLine = here.stopAt - distance - noseLength - StopShort;
-        goingOnYellow = toLine > -StopShort - Overrun && toLine < speed * speed / (2 * comfortDecel);
-    }
+    JudgeYellow();
     targetSpeed = PlanSpeed();
     if (frontWheels.empty() || backWheels.empty() || !body || body->IsKinematic())
         Glide(dt);

@@ -50,6 +50,7 @@ private:
 
     void Advance(float moved);
     void PickNext();
+    void JudgeYellow();
     Vec3 RoutePoint(float ahead) const;
     Vec3 RouteDirection(float ahead) const;
     float StopDistance() const;
@@ -65,6 +66,7 @@ private:
     float leaderGap = INFINITY;  ///< metres
     float leaderSpeed = 0;       ///< metres a second
     bool goingOnYellow = false;  ///< too close to stop when the lamp turned yellow
+    bool yellowJudged = false;   ///< the decision on this yellow is made, and kept
     float wheelbase = 2.7f;      ///< metres
     Ref<Rigidbody> body;
     std::vector<Ref<WheelCollider>> frontWheels, backWheels;

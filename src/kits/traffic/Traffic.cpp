@@ -29,7 +29,7 @@ void Traffic::Adopt(PathFollower& car, int lane, float distance) {
 void Traffic::OnPhysicsStep() {
     if (!graph || Time::Delta() <= 0) return;
     std::erase_if(cars, [](const Ref<PathFollower>& car) { return !car; });
-    lights.Advance(Time::Delta(), *graph);
+    for (TrafficLights& lights : junctions) lights.Advance(Time::Delta(), *graph);
     KeepAroundFocus();
     TellLeaders();
 }

@@ -20,7 +20,11 @@ public:
 
     void SetGraph(std::shared_ptr<LaneGraph> lanes) { graph = std::move(lanes); }
     const std::shared_ptr<LaneGraph>& Graph() const { return graph; }
-    TrafficLights& Lights() { return lights; }
+    /// The lights of each signalled junction.
+    TrafficLights& AddJunction(std::vector<std::vector<int>> phases) {
+        junctions.emplace_back().SetPhases(std::move(phases));
+        return junctions.back();
+    }
     /// Puts a car that is already in the scene under this traffic's care, on `lane`.
     void Adopt(PathFollower& car, int lane, float distance = -1);
     const std::vector<Ref<PathFollower>>& Cars() const { return cars; }
@@ -40,7 +44,7 @@ private:
     bool LaneClear(int lane, float distance) const;
 
     std::shared_ptr<LaneGraph> graph;
-    TrafficLights lights;
+    std::vector<TrafficLights> junctions;
     std::vector<Ref<PathFollower>> cars;
     RandomSource random{7};
 };

@@ -1,0 +1,159 @@
+#include "kits/paths/PathFollower.h"
+#include "kits/paths/TestCar.h"
+#include "kits/traffic/Traffic.h"
+#include "support/SceneTest.h"
+
+namespace kerbside {
+namespace {
+
+TEST(TrafficLightsTest, EachPhaseShowsGreenThenYellowWhileTheOthersStandAtRed) {
+    LaneGraph graph;
+    const int north = graph.AddSignal(), south = graph.AddSignal(), east = graph.AddSignal();
+    TrafficLights lights;  // 25 s green, 5 s yellow, 2 s all red: 32 s a phase
+    lights.SetPhases({{north, south}, {east}});
+    struct Case {
+        float at;  ///< seconds since the cycle began
+        Signal first, second;
+    };
+    float clock = 0;
+    for (const Case& test : {Case{1, Signal::Green, Signal::Red}, Case{26, Signal::Yellow, Signal::Red},
+                             Case{31, Signal::Red, Signal::Red}, Case{33, Signal::Red, Signal::Green},
+                             Case{60, Signal::Red, Signal::Yellow}, Case{63.5f, Signal::Red, Signal::Red},
+                             Case{65, Signal::Green, Signal::Red}}) {
+        lights.Advance(test.at - clock, graph);
+        clock = test.at;
+        EXPECT_EQ(graph.SignalState(north), test.first) << test.at;
+        EXPECT_EQ(graph.SignalState(south), test.first) << test.at;
+        EXPECT_EQ(graph.SignalState(east), test.second) << test.at;
+    }
+}
+
+/// A closed path through `corners` (on the ground, driven in their order) with each corner rounded to `radius`.
+std::vector<Vec3> RoundedLoop(const std::vector<Vec3>& corners, float radius) {
+    std::vector<Vec3> points;
+    const size_t count = corners.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Vec3 before = corners[(i + count - 1) % count], corner = corners[i], after = corners[(i + 1) % count];
+        const Vec3 in = corner + Normalized(before - corner) * radius,
+                   out = corner + Normalized(after - corner) * radius;
+        for (int step = 0; step <= 8; ++step) {  // a quadratic curve through the corner
+            const float t = static_cast<float>(step) / 8;
+            points.push_back((1 - t) * (1 - t) * in + 2 * (1 - t) * t * corner + t * t * out);
+        }
+    }
+    points.push_back(points.front());
+    return points;
+}
+
+/// The part of a closed `loop` from `from` to `to` metres along it, wrapping past its end.
+Polyline Slice(const Polyline& loop, float from, float to) {
+    if (to < from) to += loop.Length();
+    std::vector<Vec3> points;
+    for (float at = from; at < to; at += 1) points.push_back(loop.PointAt(std::fmod(at, loop.Length())));
+    points.push_back(loop.PointAt(std::fmod(to, loop.Length())));
+    return Polyline(points);
+}
+
+/// Two one-way loops that cross at two signalled junctions, each loop cut into two lanes that end past a junction.
+struct TwoLoops {
+    static constexpr float LineBefore = 8;  ///< metres from a stop line to the crossing point
+    static constexpr float EndPast = 10;    ///< metres a lane runs past its junction
+
+    std::shared_ptr<LaneGraph> graph = std::make_shared<LaneGraph>();
+    std::vector<std::vector<int>> junctionPhases;
+
+    TwoLoops() {
+        const Polyline first(RoundedLoop({{0, 0, 0}, {0, 0, 100}, {200, 0, 100}, {200, 0, 0}}, 15));
+        const Polyline second(RoundedLoop({{100, 0, 50}, {100, 0, 150}, {300, 0, 150}, {300, 0, 50}}, 15));
+        const Vec3 junctions[] = {{100, 0, 100}, {200, 0, 50}};
+        std::vector<int> signals[2];
+        for (const Polyline* loop : {&first, &second}) {
+            const float at[] = {loop->Project(junctions[0]), loop->Project(junctions[1])};
+            const int base = graph->LaneCount();
+            for (int lane = 0; lane < 2; ++lane) {
+                // Lane `lane` runs from just past the other junction to just past junction `lane`.
+                const float from = at[1 - lane] + EndPast, to = at[lane] + EndPast;
+                const Polyline path = Slice(*loop, from, to);
+                const int signal = graph->AddSignal();
+                signals[lane].push_back(signal);
+                graph->AddLane({.path = path,
+                                .speed = 11,
+                                .next = {base + 1 - lane},
+                                .stopAt = path.Length() - EndPast - LineBefore,
+                                .signal = signal});
+            }
+        }
+        for (const std::vector<int>& junction : signals)
+            for (int signal : junction) junctionPhases.push_back({signal});
+    }
+};
+
+class TrafficTest : public SceneTest {};
+
+TEST_F(TrafficTest, TenMinutesOfTrafficFlowWithoutGridlockLeavingTheRoadOrRunningARed) {
+    const TwoLoops town;
+    constexpr int CarsPerLane = 3;
+    std::string yaml = TestGroundYaml() + "\n- {name: Traffic, Traffic: {}}\n";
+    for (int lane = 0; lane < town.graph->LaneCount(); ++lane)
+        for (int car = 0; car < CarsPerLane; ++car) {
+            const Polyline& path = town.graph->At(lane).path;
+            const float at = path.Length() * (0.1f + 0.25f * static_cast<float>(car));
+            const Vec3 place = path.PointAt(at), heading = path.DirectionAt(at);
+            yaml += TestCarYaml(fmt::format("Car{}_{}", lane, car), place.x, place.z,
+                                std::atan2(heading.x, heading.z) * RadToDeg, true,
+                                fmt::format("{{seed: {}}}", lane * 10 + car + 1));
+        }
+    Build(yaml);
+    Traffic& traffic = The<Traffic>("Traffic");
+    traffic.SetGraph(town.graph);
+    // At each junction the two loops take turns.
+    traffic.AddJunction({town.junctionPhases[0], town.junctionPhases[1]}).greenSeconds = 20;
+    traffic.AddJunction({town.junctionPhases[2], town.junctionPhases[3]});
+    std::vector<PathFollower*> cars;
+    for (const Ref<PathFollower>& car : Object::FindAllOfType<PathFollower>()) {
+        cars.push_back(car.Get());
+        traffic.Adopt(*car, town.graph->NearestLane(car->Owner().Position(), 2));
+    }
+    ASSERT_EQ(cars.size(), static_cast<size_t>(town.graph->LaneCount() * CarsPerLane));
+
+    constexpr float Minutes = 10, Window = 60;  ///< seconds in which every car must get on
+    std::vector<float> travelled(cars.size(), 0), windowStart(cars.size(), 0);
+    std::vector<float> lastDistance(cars.size()), lastLane(cars.size());
+    for (size_t i = 0; i < cars.size(); ++i) lastDistance[i] = cars[i]->Distance(), lastLane[i] = cars[i]->LaneIndex();
+    float worstOff = 0, closest = INFINITY, slowestWindow = INFINITY;
+    int reds = 0, windows = 0;
+    const int frames = CeilToInt(Minutes * 60 / FrameSeconds);
+    for (int frame = 1; frame <= frames; ++frame) {
+        Step();
+        for (size_t i = 0; i < cars.size(); ++i) {
+            PathFollower& car = *cars[i];
+            const Lane& lane = town.graph->At(car.LaneIndex());
+            worstOff = std::max(worstOff, std::abs(lane.path.Sideways(car.Owner().Position())));
+            // A nose that crosses its stop line while the lamp shows red runs the light.
+            const float before = lastLane[i] == car.LaneIndex() ? lastDistance[i] : -INFINITY;
+            const float line = lane.stopAt - car.NoseLength();
+            if (before < line && car.Distance() >= line && town.graph->StopSignal(car.LaneIndex()) == Signal::Red)
+                ++reds;
+            travelled[i] += lastLane[i] == car.LaneIndex() ? car.Distance() - lastDistance[i] : car.Distance();
+            lastDistance[i] = car.Distance(), lastLane[i] = static_cast<float>(car.LaneIndex());
+            for (size_t j = i + 1; j < cars.size(); ++j)
+                closest = std::min(closest, Distance(car.Owner().Position(), cars[j]->Owner().Position()));
+        }
+        if (frame % CeilToInt(Window / FrameSeconds) == 0) {
+            ++windows;
+            for (size_t i = 0; i < cars.size(); ++i) {
+                slowestWindow = std::min(slowestWindow, travelled[i] - windowStart[i]);
+                windowStart[i] = travelled[i];
+            }
+        }
+    }
+    EXPECT_EQ(windows, 10);
+    EXPECT_EQ(reds, 0);
+    EXPECT_LT(worstOff, 1.0f) << "metres off the lane's line";
+    EXPECT_GT(closest, 4.5f) << "metres between two cars' centres";
+    EXPECT_GT(slowestWindow, 100) << "metres the slowest car made in a minute";
+    fmt::print("worst off {:.2f} m, closest {:.2f} m, slowest minute {:.0f} m\n", worstOff, closest, slowestWindow);
+}
+
+}  // namespace
+}  // namespace kerbside
