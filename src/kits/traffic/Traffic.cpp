@@ -18,7 +18,8 @@ void Traffic::Describe(Type<Traffic>& type) {
         .Field("spawnRadius", &Traffic::spawnRadius)
         .Field("nearestSpawn", &Traffic::nearestSpawn)
         .Field("removeRadius", &Traffic::removeRadius)
-        .Field("spawnClearance", &Traffic::spawnClearance);
+        .Field("spawnClearance", &Traffic::spawnClearance)
+        .Field("mergeReach", &Traffic::mergeReach);
 }
 
 void Traffic::Adopt(PathFollower& car, int lane, float distance) {
@@ -34,18 +35,30 @@ void Traffic::OnPhysicsStep() {
     TellLeaders();
 }
 
-/// The nearest car ahead on the same lane, or on the lane this car takes next.
+float Traffic::Remaining(const PathFollower& car) const {
+    return graph->At(car.LaneIndex()).path.Length() - car.Distance();
+}
+
+/// Metres along `car`'s route to `other` when `other` is ahead of it: further along the same lane, on the lane it
+/// takes next, or nearer the end of another lane that merges into that one. Where lanes merge, the car nearer the
+/// merge goes first and the other falls in behind it.
+float Traffic::Ahead(const PathFollower& car, const PathFollower& other) const {
+    const float remaining = Remaining(car);
+    if (other.LaneIndex() == car.LaneIndex())
+        return other.Distance() > car.Distance() ? other.Distance() - car.Distance() : INFINITY;
+    if (other.LaneIndex() == car.NextLane()) return remaining + other.Distance();
+    if (car.NextLane() < 0 || other.NextLane() != car.NextLane() || remaining > mergeReach) return INFINITY;
+    const float otherRemaining = Remaining(other);
+    const bool first = otherRemaining < remaining || (otherRemaining == remaining && &other < &car);
+    return first ? remaining - otherRemaining : INFINITY;
+}
+
 void Traffic::TellLeaders() {
     for (const Ref<PathFollower>& car : cars) {
         float gap = INFINITY, speed = 0;
-        const float remaining = graph->At(car->LaneIndex()).path.Length() - car->Distance();
         for (const Ref<PathFollower>& other : cars) {
             if (other == car) continue;
-            float ahead = INFINITY;
-            if (other->LaneIndex() == car->LaneIndex() && other->Distance() > car->Distance())
-                ahead = other->Distance() - car->Distance();
-            else if (other->LaneIndex() == car->NextLane())
-                ahead = remaining + other->Distance();
+            const float ahead = Ahead(*car, *other);
             if (ahead < gap) gap = ahead, speed = other->Speed();
         }
         car->SetLeader(gap, speed);

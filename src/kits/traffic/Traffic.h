@@ -36,10 +36,13 @@ public:
     float nearestSpawn = 40;    ///< metres: never closer to the focus than this
     float removeRadius = 220;   ///< metres
     float spawnClearance = 20;  ///< metres of free lane around a new car
+    float mergeReach = 60;      ///< metres before a merge from which cars on the merging lanes take turns
 
 private:
     void OnPhysicsStep() override;
     void TellLeaders();
+    float Remaining(const PathFollower& car) const;
+    float Ahead(const PathFollower& car, const PathFollower& other) const;
     void KeepAroundFocus();
     bool LaneClear(int lane, float distance) const;
 

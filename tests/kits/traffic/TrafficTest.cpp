@@ -155,5 +155,75 @@ TEST_F(TrafficTest, TenMinutesOfTrafficFlowWithoutGridlockLeavingTheRoadOrRunnin
     fmt::print("worst off {:.2f} m, closest {:.2f} m, slowest minute {:.0f} m\n", worstOff, closest, slowestWindow);
 }
 
+TEST_F(TrafficTest, CarsOnMergingLanesTakeTurnsNearestFirst) {
+    struct Case {
+        float straight, slanted;  ///< metres along each lane at the start
+    };
+    for (const Case& test : {Case{10, 14}, Case{14, 10}, Case{12, 12}}) {
+        auto graph = std::make_shared<LaneGraph>();
+        const int out = 2;
+        graph->AddLane({.path = Polyline({{0, 0, -100}, {0, 0, 0}}), .speed = 10, .next = {out}});
+        graph->AddLane({.path = Polyline({{-50, 0, -86.6f}, {0, 0, 0}}), .speed = 10, .next = {out}});
+        graph->AddLane({.path = Polyline({{0, 0, 0}, {0, 0, 400}}), .speed = 10});
+        Build(TestGroundYaml() + "\n- {name: Traffic, Traffic: {}}\n" +
+              TestCarYaml("Straight", 0, -100 + test.straight, 0, true) +
+              TestCarYaml("Slanted", -50 + 0.5f * test.slanted, -86.6f + 0.866f * test.slanted, 30, true));
+        Traffic& traffic = The<Traffic>("Traffic");
+        traffic.SetGraph(graph);
+        PathFollower &straight = The<PathFollower>("Straight"), &slanted = The<PathFollower>("Slanted");
+        traffic.Adopt(straight, 0);
+        traffic.Adopt(slanted, 1);
+        float closest = INFINITY;
+        for (int frame = 0; frame < CeilToInt(30 / FrameSeconds); ++frame) {
+            Step();
+            closest = std::min(closest, Distance(straight.Owner().Position(), slanted.Owner().Position()));
+        }
+        const std::string label = fmt::format("from {} and {}", test.straight, test.slanted);
+        EXPECT_EQ(straight.LaneIndex(), out) << label;
+        EXPECT_EQ(slanted.LaneIndex(), out) << label;
+        EXPECT_GT(closest, 6) << label;
+        EXPECT_GT(std::abs(straight.Distance() - slanted.Distance()), straight.minGap - 1) << label;
+        if (test.straight != test.slanted) {
+            EXPECT_EQ(straight.Distance() > slanted.Distance(), test.straight > test.slanted)
+                << label << ": the car nearer the merge goes first";
+        }
+    }
+}
+
+TEST_F(TrafficTest, KeepsItsCarsOnTheLanesAroundTheFocus) {
+    Build(TestGroundYaml() + TestCarYaml("Template", 0, 0, 0, false) + R"(
+- {name: Camera, position: [0, 5, 0]}
+- name: Traffic
+  Traffic: {carTemplate: /Template, focus: /Camera, carCount: 5, spawnRadius: 150, nearestSpawn: 40,
+            removeRadius: 220, spawnClearance: 20}
+)");
+    Named("Template").SetActive(false);
+    auto graph = std::make_shared<LaneGraph>();
+    graph->AddLane({.path = Polyline({{0, 0, -500}, {0, 0, 500}}), .speed = 10});
+    Traffic& traffic = The<Traffic>("Traffic");
+    traffic.SetGraph(graph);
+    StepSeconds(2);
+    ASSERT_EQ(traffic.Cars().size(), 5u);
+    for (const Ref<PathFollower>& car : traffic.Cars()) {
+        const float away = Length(Flat(car->Owner().Position()));
+        EXPECT_GE(away, 40 - 20);  // it may have driven on since
+        EXPECT_LE(away, 150 + 20);
+        EXPECT_GT(car->Speed(), 0);
+        for (const Ref<PathFollower>& other : traffic.Cars())
+            if (other != car) {
+                EXPECT_GE(std::abs(other->Distance() - car->Distance()), 20 - 1);
+            }
+    }
+
+    // Far from every lane, the cars are taken away and none can be placed.
+    Named("Camera").SetPosition({400, 5, 0});
+    StepSeconds(1);
+    EXPECT_TRUE(traffic.Cars().empty());
+    EXPECT_EQ(Object::FindAllOfType<PathFollower>().size(), 0u) << "the copies are destroyed";
+    Named("Camera").SetPosition({0, 5, 0});
+    StepSeconds(2);
+    EXPECT_EQ(traffic.Cars().size(), 5u);
+}
+
 }  // namespace
 }  // namespace kerbside
