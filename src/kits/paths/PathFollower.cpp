@@ -43,7 +43,7 @@ void PathFollower::OnStart() {
     if (!frontWheels.empty() && !backWheels.empty()) wheelbase = front - back;
 }
 
-void PathFollower::SetRoute(std::shared_ptr<const LaneGraph> lanes, int start, float at) {
+void PathFollower::SetRoute(std::shared_ptr<const LaneNetwork> lanes, int start, float at) {
     graph = std::move(lanes);
     lane = start;
     distance = at >= 0 ? at : graph->At(lane).path.Project(Owner().Position());
@@ -72,14 +72,14 @@ void PathFollower::Advance(float moved) {
 }
 
 Vec3 PathFollower::RoutePoint(float ahead) const {
-    const Polyline& path = graph->At(lane).path;
+    const LanePath& path = graph->At(lane).path;
     const float at = distance + ahead;
     if (at <= path.Length() || nextLane < 0) return path.PointAt(at);
     return graph->At(nextLane).path.PointAt(at - path.Length());
 }
 
 Vec3 PathFollower::RouteDirection(float ahead) const {
-    const Polyline& path = graph->At(lane).path;
+    const LanePath& path = graph->At(lane).path;
     const float at = distance + ahead;
     if (at <= path.Length() || nextLane < 0) return path.DirectionAt(at);
     return graph->At(nextLane).path.DirectionAt(at - path.Length());

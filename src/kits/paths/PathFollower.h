@@ -5,14 +5,14 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/Component.h"
-#include "kits/paths/LaneGraph.h"
+#include "kits/paths/LaneNetwork.h"
 
 namespace kerbside {
 
 class Rigidbody;
 class WheelCollider;
 
-/// Drives its car along the lanes of a LaneGraph: steers towards a point ahead on the route, holds the lane's speed,
+/// Drives its car along the lanes of a LaneNetwork: steers towards a point ahead on the route, holds the lane's speed,
 /// slows for bends, keeps its gap behind the car ahead and stops at a stop line whose signal is red (or yellow, when
 /// it still can). A car with WheelColliders is driven through them; one without glides kinematically along the lane,
 /// as distant traffic does. At the end of a lane it takes one of the lanes that follow, at random.
@@ -22,7 +22,7 @@ public:
 
     /// Places the car on the route; it starts from the nearest point of `lane` to where it stands when `distance` is
     /// negative.
-    void SetRoute(std::shared_ptr<const LaneGraph> graph, int lane, float distance = -1);
+    void SetRoute(std::shared_ptr<const LaneNetwork> graph, int lane, float distance = -1);
     /// The car ahead, `gap` metres along the route from this car's centre to its centre; INFINITY for none.
     void SetLeader(float gap, float leaderSpeed);
 
@@ -58,7 +58,7 @@ private:
     void DriveWheels(float dt);
     void Glide(float dt);
 
-    std::shared_ptr<const LaneGraph> graph;
+    std::shared_ptr<const LaneNetwork> graph;
     int lane = -1, nextLane = -1;
     float distance = 0;          ///< metres
     float speed = 0;             ///< metres a second

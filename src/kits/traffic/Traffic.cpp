@@ -81,7 +81,7 @@ void Traffic::KeepAroundFocus() {
     });
     for (int attempt = 0; attempt < SpawnTries && static_cast<int>(cars.size()) < carCount; ++attempt) {
         const int lane = random.Range(0, graph->LaneCount());
-        const Polyline& path = graph->At(lane).path;
+        const LanePath& path = graph->At(lane).path;
         const float at = random.Range(0.f, path.Length());
         const float away = Distance(Flat(path.PointAt(at)), Flat(centre));
         if (away < nearestSpawn || away > spawnRadius || !LaneClear(lane, at)) continue;

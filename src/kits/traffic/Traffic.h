@@ -5,7 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/Component.h"
-#include "kits/paths/LaneGraph.h"
+#include "kits/paths/LaneNetwork.h"
 #include "kits/traffic/TrafficLights.h"
 
 namespace kerbside {
@@ -18,8 +18,8 @@ class Traffic : public Component {
 public:
     static void Describe(Type<Traffic>& type);
 
-    void SetGraph(std::shared_ptr<LaneGraph> lanes) { graph = std::move(lanes); }
-    const std::shared_ptr<LaneGraph>& Graph() const { return graph; }
+    void SetGraph(std::shared_ptr<LaneNetwork> lanes) { graph = std::move(lanes); }
+    const std::shared_ptr<LaneNetwork>& Graph() const { return graph; }
     /// The lights of each signalled junction.
     TrafficLights& AddJunction(std::vector<std::vector<int>> phases) {
         junctions.emplace_back().SetPhases(std::move(phases));
@@ -46,7 +46,7 @@ private:
     void KeepAroundFocus();
     bool LaneClear(int lane, float distance) const;
 
-    std::shared_ptr<LaneGraph> graph;
+    std::shared_ptr<LaneNetwork> graph;
     std::vector<TrafficLights> junctions;
     std::vector<Ref<PathFollower>> cars;
     RandomSource random{7};

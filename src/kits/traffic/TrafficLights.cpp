@@ -4,7 +4,7 @@
 
 namespace kerbside {
 
-void TrafficLights::Advance(float seconds, LaneGraph& graph) {
+void TrafficLights::Advance(float seconds, LaneNetwork& graph) {
     if (phases.empty()) return;
     const float phaseSeconds = greenSeconds + yellowSeconds + clearSeconds;
     clock = std::fmod(clock + seconds, phaseSeconds * static_cast<float>(phases.size()));

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "kits/paths/LaneGraph.h"
+#include "kits/paths/LaneNetwork.h"
 
 namespace kerbside {
 
@@ -16,7 +16,7 @@ public:
 
     void SetPhases(std::vector<std::vector<int>> signalGroups) { phases = std::move(signalGroups), clock = 0; }
     /// Moves the cycle on and writes every phase's state into `graph`.
-    void Advance(float seconds, LaneGraph& graph);
+    void Advance(float seconds, LaneNetwork& graph);
 
 private:
     std::vector<std::vector<int>> phases;

@@ -9,17 +9,17 @@ namespace {
 constexpr float PhysicsStep = 0.02f;  ///< seconds
 
 /// Straight ahead along +Z for `lead` metres, then a quarter circle of `radius` metres to the right, then straight.
-Polyline Bend(float lead, float radius, float tail) {
+LanePath Bend(float lead, float radius, float tail) {
     std::vector<Vec3> points{{0, 0, 0}};
     for (int i = 0; i <= 30; ++i) {
         const float angle = static_cast<float>(i) / 30 * Pi / 2;
         points.push_back({radius - radius * std::cos(angle), 0, lead + radius * std::sin(angle)});
     }
     points.push_back({radius + tail, 0, lead + radius});
-    return Polyline(points);
+    return LanePath(points);
 }
 
-Polyline Straight(float length) { return Polyline({{0, 0, 0}, {0, 0, length}}); }
+LanePath Straight(float length) { return LanePath({{0, 0, 0}, {0, 0, length}}); }
 
 class PathFollowerTest : public SceneTest {
 protected:
@@ -44,10 +44,10 @@ TEST_F(PathFollowerTest, FollowsACurvedLaneAtItsSpeedWithoutLeavingIt) {
     // A bend of 40 m radius allows about 11 m/s at the follower's lateral limit.
     for (const Case& test : {Case{true, 8, 8}, Case{true, 16, 11}, Case{false, 8, 8}}) {
         Build(TestGroundYaml() + TestCarYaml("Car", 0, 0, 0, test.wheels));
-        auto graph = std::make_shared<LaneGraph>();
+        auto graph = std::make_shared<LaneNetwork>();
         graph->AddLane({.path = Bend(60, 40, 200), .speed = test.laneSpeed});
         Car().SetRoute(graph, 0);
-        const Polyline& path = graph->At(0).path;
+        const LanePath& path = graph->At(0).path;
         float worstOff = 0, bendSpeedSum = 0;
         int bendSamples = 0;
         Run(25, [&] {
@@ -67,7 +67,7 @@ TEST_F(PathFollowerTest, KeepsItsGapBehindASlowerCar) {
     for (bool wheels : {true, false}) {
         Build(TestGroundYaml() + TestCarYaml("Slow", 0, 40, 0, wheels, "{topSpeed: 5}") +
               TestCarYaml("Car", 0, 0, 0, wheels));
-        auto graph = std::make_shared<LaneGraph>();
+        auto graph = std::make_shared<LaneNetwork>();
         graph->AddLane({.path = Straight(800), .speed = 14});
         Car("Slow").SetRoute(graph, 0);
         Car().SetRoute(graph, 0);
@@ -89,7 +89,7 @@ TEST_F(PathFollowerTest, KeepsItsGapBehindASlowerCar) {
 TEST_F(PathFollowerTest, StopsAtARedStopLineAndGoesOnGreen) {
     for (bool wheels : {true, false}) {
         Build(TestGroundYaml() + TestCarYaml("Car", 0, 0, 0, wheels));
-        auto graph = std::make_shared<LaneGraph>();
+        auto graph = std::make_shared<LaneNetwork>();
         const int signal = graph->AddSignal(Signal::Red);
         graph->AddLane({.path = Straight(400), .speed = 12, .stopAt = 100, .signal = signal});
         Car().SetRoute(graph, 0);
@@ -111,7 +111,7 @@ TEST_F(PathFollowerTest, OnYellowStopsWhenItCanAndGoesOnWhenTooClose) {
     };
     for (const Case& test : {Case{20, true}, Case{90, false}}) {
         Build(TestGroundYaml() + TestCarYaml("Car", 0, 0, 0, false));
-        auto graph = std::make_shared<LaneGraph>();
+        auto graph = std::make_shared<LaneNetwork>();
         const int signal = graph->AddSignal(Signal::Green);
         graph->AddLane({.path = Straight(400), .speed = 12, .stopAt = 100, .signal = signal});
         Car().SetRoute(graph, 0, 0);

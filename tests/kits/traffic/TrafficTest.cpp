@@ -7,7 +7,7 @@ namespace kerbside {
 namespace {
 
 TEST(TrafficLightsTest, EachPhaseShowsGreenThenYellowWhileTheOthersStandAtRed) {
-    LaneGraph graph;
+    LaneNetwork graph;
     const int north = graph.AddSignal(), south = graph.AddSignal(), east = graph.AddSignal();
     TrafficLights lights;  // 25 s green, 5 s yellow, 2 s all red: 32 s a phase
     lights.SetPhases({{north, south}, {east}});
@@ -46,12 +46,12 @@ std::vector<Vec3> RoundedLoop(const std::vector<Vec3>& corners, float radius) {
 }
 
 /// The part of a closed `loop` from `from` to `to` metres along it, wrapping past its end.
-Polyline Slice(const Polyline& loop, float from, float to) {
+LanePath Slice(const LanePath& loop, float from, float to) {
     if (to < from) to += loop.Length();
     std::vector<Vec3> points;
     for (float at = from; at < to; at += 1) points.push_back(loop.PointAt(std::fmod(at, loop.Length())));
     points.push_back(loop.PointAt(std::fmod(to, loop.Length())));
-    return Polyline(points);
+    return LanePath(points);
 }
 
 /// Two one-way loops that cross at two signalled junctions, each loop cut into two lanes that end past a junction.
@@ -59,21 +59,21 @@ struct TwoLoops {
     static constexpr float LineBefore = 8;  ///< metres from a stop line to the crossing point
     static constexpr float EndPast = 10;    ///< metres a lane runs past its junction
 
-    std::shared_ptr<LaneGraph> graph = std::make_shared<LaneGraph>();
+    std::shared_ptr<LaneNetwork> graph = std::make_shared<LaneNetwork>();
     std::vector<std::vector<int>> junctionPhases;
 
     TwoLoops() {
-        const Polyline first(RoundedLoop({{0, 0, 0}, {0, 0, 100}, {200, 0, 100}, {200, 0, 0}}, 15));
-        const Polyline second(RoundedLoop({{100, 0, 50}, {100, 0, 150}, {300, 0, 150}, {300, 0, 50}}, 15));
+        const LanePath first(RoundedLoop({{0, 0, 0}, {0, 0, 100}, {200, 0, 100}, {200, 0, 0}}, 15));
+        const LanePath second(RoundedLoop({{100, 0, 50}, {100, 0, 150}, {300, 0, 150}, {300, 0, 50}}, 15));
         const Vec3 junctions[] = {{100, 0, 100}, {200, 0, 50}};
         std::vector<int> signals[2];
-        for (const Polyline* loop : {&first, &second}) {
+        for (const LanePath* loop : {&first, &second}) {
             const float at[] = {loop->Project(junctions[0]), loop->Project(junctions[1])};
             const int base = graph->LaneCount();
             for (int lane = 0; lane < 2; ++lane) {
                 // Lane `lane` runs from just past the other junction to just past junction `lane`.
                 const float from = at[1 - lane] + EndPast, to = at[lane] + EndPast;
-                const Polyline path = Slice(*loop, from, to);
+                const LanePath path = Slice(*loop, from, to);
                 const int signal = graph->AddSignal();
                 signals[lane].push_back(signal);
                 graph->AddLane({.path = path,
@@ -96,7 +96,7 @@ TEST_F(TrafficTest, TenMinutesOfTrafficFlowWithoutGridlockLeavingTheRoadOrRunnin
     std::string yaml = TestGroundYaml() + "\n- {name: Traffic, Traffic: {}}\n";
     for (int lane = 0; lane < town.graph->LaneCount(); ++lane)
         for (int car = 0; car < CarsPerLane; ++car) {
-            const Polyline& path = town.graph->At(lane).path;
+            const LanePath& path = town.graph->At(lane).path;
             const float at = path.Length() * (0.1f + 0.25f * static_cast<float>(car));
             const Vec3 place = path.PointAt(at), heading = path.DirectionAt(at);
             yaml += TestCarYaml(fmt::format("Car{}_{}", lane, car), place.x, place.z,
@@ -160,11 +160,11 @@ TEST_F(TrafficTest, CarsOnMergingLanesTakeTurnsNearestFirst) {
         float straight, slanted;  ///< metres along each lane at the start
     };
     for (const Case& test : {Case{10, 14}, Case{14, 10}, Case{12, 12}}) {
-        auto graph = std::make_shared<LaneGraph>();
+        auto graph = std::make_shared<LaneNetwork>();
         const int out = 2;
-        graph->AddLane({.path = Polyline({{0, 0, -100}, {0, 0, 0}}), .speed = 10, .next = {out}});
-        graph->AddLane({.path = Polyline({{-50, 0, -86.6f}, {0, 0, 0}}), .speed = 10, .next = {out}});
-        graph->AddLane({.path = Polyline({{0, 0, 0}, {0, 0, 400}}), .speed = 10});
+        graph->AddLane({.path = LanePath({{0, 0, -100}, {0, 0, 0}}), .speed = 10, .next = {out}});
+        graph->AddLane({.path = LanePath({{-50, 0, -86.6f}, {0, 0, 0}}), .speed = 10, .next = {out}});
+        graph->AddLane({.path = LanePath({{0, 0, 0}, {0, 0, 400}}), .speed = 10});
         Build(TestGroundYaml() + "\n- {name: Traffic, Traffic: {}}\n" +
               TestCarYaml("Straight", 0, -100 + test.straight, 0, true) +
               TestCarYaml("Slanted", -50 + 0.5f * test.slanted, -86.6f + 0.866f * test.slanted, 30, true));
@@ -198,8 +198,8 @@ TEST_F(TrafficTest, KeepsItsCarsOnTheLanesAroundTheFocus) {
             removeRadius: 220, spawnClearance: 20}
 )");
     Named("Template").SetActive(false);
-    auto graph = std::make_shared<LaneGraph>();
-    graph->AddLane({.path = Polyline({{0, 0, -500}, {0, 0, 500}}), .speed = 10});
+    auto graph = std::make_shared<LaneNetwork>();
+    graph->AddLane({.path = LanePath({{0, 0, -500}, {0, 0, 500}}), .speed = 10});
     Traffic& traffic = The<Traffic>("Traffic");
     traffic.SetGraph(graph);
     StepSeconds(2);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "kits/paths/Polyline.h"
+#include "kits/paths/LanePath.h"
 
 namespace kerbside {
 
@@ -11,7 +11,7 @@ enum class Signal { Green, Yellow, Red };
 
 /// One lane: a path driven in the direction of its points, with the lanes it leads into.
 struct Lane {
-    Polyline path;
+    LanePath path;
     float speed = 10;       ///< metres a second
     std::vector<int> next;  ///< lanes this one leads into; empty at a dead end
     float stopAt = -1;      ///< metres along the path to its stop line; negative without one
@@ -19,7 +19,7 @@ struct Lane {
 };
 
 /// The roads as lanes and signals. The town fills one from its baked network; tests build small ones by hand.
-class LaneGraph {
+class LaneNetwork {
 public:
     int AddLane(Lane lane);
     int AddSignal(Signal initial = Signal::Green);

@@ -1,18 +1,18 @@
-#include "kits/paths/LaneGraph.h"
+#include "kits/paths/LaneNetwork.h"
 
 namespace kerbside {
 
-int LaneGraph::AddLane(Lane lane) {
+int LaneNetwork::AddLane(Lane lane) {
     lanes.push_back(std::move(lane));
     return LaneCount() - 1;
 }
 
-int LaneGraph::AddSignal(Signal initial) {
+int LaneNetwork::AddSignal(Signal initial) {
     signals.push_back(initial);
     return SignalCount() - 1;
 }
 
-int LaneGraph::NearestLane(Vec3 position, float reach) const {
+int LaneNetwork::NearestLane(Vec3 position, float reach) const {
     int nearest = -1;
     for (int i = 0; i < LaneCount(); ++i) {
         const float off = std::abs(lanes[i].path.Sideways(position));

@@ -1,10 +1,10 @@
-#include "kits/paths/Polyline.h"
+#include "kits/paths/LanePath.h"
 
 #include <algorithm>
 
 namespace kerbside {
 
-Polyline::Polyline(std::vector<Vec3> pathPoints) : points(std::move(pathPoints)) {
+LanePath::LanePath(std::vector<Vec3> pathPoints) : points(std::move(pathPoints)) {
     lengths.reserve(points.size());
     float length = 0;
     for (size_t i = 0; i < points.size(); ++i) {
@@ -13,26 +13,26 @@ Polyline::Polyline(std::vector<Vec3> pathPoints) : points(std::move(pathPoints))
     }
 }
 
-int Polyline::PieceAt(float distance) const {
+int LanePath::PieceAt(float distance) const {
     const auto after = std::upper_bound(lengths.begin(), lengths.end(), distance);
     const int piece = static_cast<int>(after - lengths.begin()) - 1;
     return Clamp(piece, 0, static_cast<int>(points.size()) - 2);
 }
 
-Vec3 Polyline::PointAt(float distance) const {
+Vec3 LanePath::PointAt(float distance) const {
     if (points.size() < 2) return points.empty() ? Vec3(0) : points[0];
     const int piece = PieceAt(distance);
     const float span = lengths[piece + 1] - lengths[piece];
     return Lerp(points[piece], points[piece + 1], span > 0 ? (distance - lengths[piece]) / span : 0);
 }
 
-Vec3 Polyline::DirectionAt(float distance) const {
+Vec3 LanePath::DirectionAt(float distance) const {
     if (points.size() < 2) return Axis::Forward;
     const int piece = PieceAt(distance);
     return Normalized(points[piece + 1] - points[piece]);
 }
 
-float Polyline::Project(Vec3 position) const {
+float LanePath::Project(Vec3 position) const {
     float best = 0, bestSquared = INFINITY;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const Vec3 from = Flat(points[i]), along = Flat(points[i + 1]) - from;
@@ -46,7 +46,7 @@ float Polyline::Project(Vec3 position) const {
     return best;
 }
 
-float Polyline::Sideways(Vec3 position) const {
+float LanePath::Sideways(Vec3 position) const {
     const float distance = Project(position);
     const Vec3 offset = Flat(position - PointAt(distance));
     const Vec3 right = Cross(Axis::Up, Flat(DirectionAt(distance)));

@@ -7,11 +7,11 @@
 namespace kerbside {
 
 /// A path of straight pieces, measured along its length. Distances beyond either end clamp to that end.
-class Polyline {
+class LanePath {
 public:
-    Polyline() = default;
+    LanePath() = default;
     /// At least two points, none repeated.
-    explicit Polyline(std::vector<Vec3> points);
+    explicit LanePath(std::vector<Vec3> points);
 
     const std::vector<Vec3>& Points() const { return points; }
     float Length() const { return lengths.empty() ? 0 : lengths.back(); }  ///< metres
