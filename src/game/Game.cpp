@@ -3,6 +3,7 @@
 #include "engine/host/Devices.h"
 #include "engine/scene/Scenes.h"
 #include "game/catalogue/CatalogueTypes.h"
+#include "game/city/CityTypes.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/loop/CoreUpdateManager.h"
 #include "game/gamestructure/GameStructureTypes.h"
@@ -30,6 +31,7 @@ void InstallGame(Engine& engine) {
     RegisterPlayTypes(engine.Types());
     RegisterCatalogueTypes(engine.Types());
     RegisterShellTypes(engine.Types());
+    RegisterCityTypes(engine.Types());
 }
 
 void StartGame() {

@@ -8,6 +8,7 @@
 #include "bake/UiAssets.h"
 #include "bake/cars/Cars.h"
 #include "bake/cartemplates/CarTemplates.h"
+#include "bake/city/City.h"
 
 using namespace kerbside;
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         PlanCarTemplates(bakery, argv[1]);
         PlanCarCatalogue(bakery);
         PlanCars(bakery);
+        PlanCity(bakery);
 
         const size_t toolVersion = std::hash<std::string>()(bakery.ReadBytes("/proc/self/exe"));
         const std::vector<std::string> errors = bakery.Run(std::to_string(toolVersion));

@@ -1,0 +1,17 @@
+#include "game/city/BakedCollider.h"
+
+#include "engine/physics/Colliders.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
+
+namespace kerbside {
+
+void BakedCollider::Describe(Type<BakedCollider>& type) { type.Field("mesh", &BakedCollider::mesh, Required); }
+
+void BakedCollider::OnCreate() {
+    if (!mesh) return;
+    Owner().Add<MeshCollider>().SetMesh(*mesh);
+}
+
+}  // namespace kerbside

@@ -1,0 +1,11 @@
+#include "game/city/CityTypes.h"
+
+#include "engine/scene/Type.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/city/BakedCollider.h"
+
+namespace kerbside {
+
+void RegisterCityTypes(TypeRegistry& types) { types.Add<BakedCollider>(); }
+
+}  // namespace kerbside

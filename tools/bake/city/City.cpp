@@ -1,0 +1,198 @@
+#include "bake/city/City.h"
+
+#include <fmt/format.h>
+
+#include "bake/Art.h"
+#include "bake/city/Dressing.h"
+#include "bake/city/Paint.h"
+#include "bake/city/Solids.h"
+#include "bake/city/Streets.h"
+#include "engine/core/Json.h"
+
+namespace kerbside {
+namespace {
+
+using namespace city;
+
+const std::vector<std::string> RoadSlots{"Asphalt", "BikeLane"};
+const std::vector<std::string> PavementSlots{"Kerb", "Paving", "Plaza", "Lawn"};
+const std::vector<std::string> BuildingSlots{"Shopfront", "Doorway",   "WallsCream", "WallsPeach", "WallsSage",
+                                             "WallsBlue", "WallsGrey", "Trim",       "Roof",       "FlatRoof"};
+const std::vector<std::string> LandSlots{"Grass", "Field", "FieldGold"};
+constexpr float FurnitureTile = 80;  // metres; small, since a tile of trees turns simple all at once
+constexpr float FurnitureFar = 90;   // metres from a tile's middle to where its simpler trees and lamps take over
+const std::vector<std::string> FurnitureSlots{"Bark", "Leaves", "Metal", "LampGlow", "SignFaces"};
+
+Node Materials(const std::vector<std::string>& slots) {
+    Node::Map materials;
+    for (const std::string& slot : slots) materials.push_back({slot, "city/materials/" + slot});
+    return materials;
+}
+
+Node Vector(Vec3 v) {
+    const auto round = [](float x) { return std::round(x * 100) / 100; };
+    return Node::List{round(v.x), round(v.y), round(v.z)};
+}
+
+/// The mesh moved so that its middle lies at its object's place, as distances for far models are measured from there.
+BakedMesh AboutMiddle(BakedMesh mesh, Vec3& middle) {
+    Vec3 low(1e30f), high(-1e30f);
+    for (const BakedMesh::Corner& corner : mesh.corners)
+        low = glm::min(low, corner.position), high = glm::max(high, corner.position);
+    middle = glm::round((low + high) * 0.5f);
+    middle.y = 0;
+    for (BakedMesh::Corner& corner : mesh.corners) corner.position -= middle;
+    return mesh;
+}
+
+/// One object for each tile of a sink. Tiles with a simpler twin in `far` draw it beyond `farMetres`; the rest are
+/// drawn in static batches.
+Node Tiles(const std::string& name, const std::string& folder, const Sink& sink, const Node& materials,
+           std::map<std::string, std::string>& files, const Sink* far = nullptr, float farMetres = 0) {
+    Node::List children;
+    for (const auto& [tile, mesh] : sink.Tiles()) {
+        const std::string path = fmt::format("{}/{}_{}", folder, name, tile);
+        Vec3 middle(0);
+        files[path + ".glb"] = WriteGlb(AboutMiddle(mesh, middle));
+        Node renderer = Node::Map{{"mesh", path}, {"materials", materials}, {"castShadows", name == "Buildings"}};
+        const auto twin = far ? far->Tiles().find(tile) : sink.Tiles().end();
+        if (far && twin != far->Tiles().end()) {
+            // Placed like its near tile, so both share one middle.
+            BakedMesh moved = twin->second;
+            for (BakedMesh::Corner& corner : moved.corners) corner.position -= middle;
+            files[path + "_far.glb"] = WriteGlb(moved);
+            renderer.Set("farMesh", path + "_far");
+            renderer.Set("farDistance", farMetres);
+        } else {
+            renderer.Set("static", true);
+        }
+        children.push_back(Node::Map{{"name", fmt::format("{} {}", name, tile)},
+                                     {"position", Vector(middle)},
+                                     {"MeshRenderer", std::move(renderer)}});
+    }
+    return Node::Map{{"name", name}, {"children", std::move(children)}};
+}
+
+Node Collider(const std::string& name, const std::string& tag, const std::string& path, const BakedMesh& mesh,
+              std::map<std::string, std::string>& files) {
+    files[path + ".glb"] = WriteGlb(mesh);
+    Node object = Node::Map{{"name", name}, {"BakedCollider", Node::Map{{"mesh", path}}}};
+    if (!tag.empty()) object.Set("tag", tag);
+    return object;
+}
+
+/// Builds trees, lamps and signs into the tiles (those beyond the district into the land's larger ones), and gives
+/// back the props that stay objects of their own: signals, whose lamps change, and parked cars.
+std::vector<Placement> BuildFurniture(const std::vector<Placement>& props, Sink& near, Sink& simple, Sink& far,
+                                      float reach) {
+    static const std::map<std::string, std::string, std::less<>> signs{{"city/props/StopSign", "Stop"},
+                                                                       {"city/props/GiveWaySign", "GiveWay"},
+                                                                       {"city/props/NoEntrySign", "NoEntry"},
+                                                                       {"city/props/OneWaySign", "OneWay"}};
+    std::vector<Placement> left;
+    for (const Placement& prop : props) {
+        const bool beyond = std::max(std::abs(prop.at.x), std::abs(prop.at.z)) > reach;
+        // Each in full, and in a simpler form for the distance; beyond the district, only the simpler one.
+        Solids full{beyond ? far : near}, plain{beyond ? far : simple};
+        if (prop.from == "city/props/Tree") {
+            const bool dark = prop.with["leaves"].AsString("").ends_with("Dark");
+            if (!beyond) StreetTree(full, prop.at, prop.turn, dark ? "LeavesDark" : "Leaves");
+            FarTree(plain, prop.at, dark ? "LeavesDark" : "Leaves");
+        } else if (prop.from == "city/props/Lamp") {
+            StreetLamp(full, prop.at, prop.turn);
+            if (!beyond) FarLamp(plain, prop.at);
+        } else if (const auto sign = signs.find(prop.from); sign != signs.end()) {
+            StreetSign(full, prop.at, prop.turn, sign->second);
+            if (!beyond) FarSign(plain, prop.at, prop.turn, sign->second);
+        } else if (prop.from == "city/props/SpeedSign") {
+            const std::string face = prop.with["face"].AsString().substr(std::string_view("city/art/Sign").size());
+            StreetSign(full, prop.at, prop.turn, face);
+            if (!beyond) FarSign(plain, prop.at, prop.turn, face);
+        } else {
+            left.push_back(prop);
+        }
+    }
+    return left;
+}
+
+Node Props(const std::vector<Placement>& props) {
+    Node::List children;
+    for (const Placement& prop : props) {
+        Node object = Node::Map{{"name", prop.name},
+                                {"from", prop.from},
+                                {"position", Vector(prop.at)},
+                                {"rotation", Node::List{0, std::round(prop.turn), 0}}};
+        if (!prop.with.IsNull()) object.Set("with", prop.with);
+        children.push_back(std::move(object));
+    }
+    return Node::Map{{"name", "Props"}, {"children", std::move(children)}};
+}
+
+}  // namespace
+
+std::map<std::string, std::string> BakeDistrict(const Node& description) {
+    const Network network = ReadNetwork(description);
+    const Layout layout(network);
+    const Graph graph = BuildGraph(layout);
+    const std::string folder = "city/" + network.name;
+
+    // Tiles are as large as culling allows, since each slot of each tile is a draw of its own.
+    Sink streets(120), buildings(120), land(600), paint(120);
+    for (const char* slot : {"Asphalt", "BikeLane"}) streets.SetRepeat(slot, 7);
+    for (const char* slot : {"Paving", "Plaza"}) streets.SetRepeat(slot, 2);
+    streets.SetRepeat("Lawn", 4);
+    for (const char* slot : {"Grass", "Field", "FieldGold"}) land.SetRepeat(slot, 8);
+    std::vector<Placement> props;
+    LoftStreets(layout, streets);
+    RaiseBlocks(layout, streets, buildings, props);
+    PaintRoads(layout, graph, paint);
+    ShapeLand(layout, land, props);
+    DressStreets(layout, graph, props);
+
+    Sink furniture(FurnitureTile), furnitureFar(FurnitureTile), woods(600);
+    const std::vector<Placement> objects = BuildFurniture(props, furniture, furnitureFar, woods, 260);
+
+    std::map<std::string, std::string> files;
+    std::vector<std::string> streetSlots = RoadSlots;
+    streetSlots.insert(streetSlots.end(), PavementSlots.begin(), PavementSlots.end());
+    Node::List children{
+        Tiles("Streets", folder, streets, Materials(streetSlots), files),
+        Tiles("Buildings", folder, buildings, Materials(BuildingSlots), files),
+        Tiles("Paint", folder, paint, Materials({"Paint", "PaintYellow"}), files),
+        Tiles("Land", folder, land, Materials(LandSlots), files),
+        Collider("Road surface", "Street", folder + "/RoadCollider", streets.Whole(RoadSlots), files),
+        Collider("Pavements", "Pavement", folder + "/PavementCollider", streets.Whole(PavementSlots), files),
+        Collider("Buildings' walls", "", folder + "/BuildingCollider", buildings.Whole(BuildingSlots), files),
+        Collider("Land", "Terrain", folder + "/LandCollider", land.Whole(LandSlots), files),
+        Collider("Posts and trunks", "", folder + "/FurnitureCollider", furniture.Whole({"Bark", "Metal"}), files),
+        Tiles("Furniture", folder, furniture, Materials(FurnitureSlots), files, &furnitureFar, FurnitureFar),
+        Tiles("Woods", folder, woods, Materials(FurnitureSlots), files),
+        Props(objects),
+    };
+    files[folder + ".json"] = Json::Write(Node::Map{{"children", std::move(children)}});
+    files[folder + "/Lanes.json"] = Json::Write(LanesData(graph));
+    files[folder + "/Footpaths.json"] = Json::Write(FootpathsData(graph));
+    files[folder + "/Routes.json"] = Json::Write(RoutesData(graph));
+    return files;
+}
+
+void PlanCity(Bakery& bakery) {
+    for (const std::string& file : bakery.Claim("city", ".network.yaml")) {
+        bakery.AddJob(file, {file}, [&bakery, file](Output& output) {
+            for (const auto& [name, bytes] : BakeDistrict(bakery.ReadYaml(file))) output.Write(name, bytes);
+        });
+    }
+    for (const std::string& file : bakery.Claim("city", ".svg")) {
+        bakery.AddJob(file, {file}, [&bakery, file](Output& output) {
+            output.Write(WithoutExtension(file) + ".png", RenderSvg(bakery.ReadBytes(file)));
+        });
+    }
+    for (const std::string& file : bakery.Claim("city", ".mesh.yaml")) {
+        const std::string mesh = file.substr(0, file.size() - std::string_view(".mesh.yaml").size());
+        bakery.AddJob(file, {file}, [&bakery, file, mesh](Output& output) {
+            output.Write(mesh + ".glb", MeshFromShapes(bakery.ReadYaml(file)));
+        });
+    }
+}
+
+}  // namespace kerbside
