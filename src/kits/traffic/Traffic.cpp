@@ -1,5 +1,6 @@
 #include "kits/traffic/Traffic.h"
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "kits/paths/PathFollower.h"
@@ -32,6 +33,8 @@ void Traffic::OnPhysicsStep() {
     std::erase_if(cars, [](const Ref<PathFollower>& car) { return !car; });
     for (TrafficLights& lights : junctions) lights.Advance(Time::Delta(), *graph);
     KeepAroundFocus();
+    for (const Ref<PathFollower>& car : cars)
+        if (AtDeadEnd(*car)) Replace(*car);
     TellLeaders();
 }
 
@@ -62,6 +65,32 @@ void Traffic::TellLeaders() {
             if (ahead < gap) gap = ahead, speed = other->Speed();
         }
         car->SetLeader(gap, speed);
+    }
+}
+
+bool Traffic::AtDeadEnd(const PathFollower& car) const {
+    return car.NextLane() < 0 && Remaining(car) <= car.NoseLength() + 1 && std::abs(car.Speed()) < 0.5f;
+}
+
+/// Puts a car that has reached the end of the road back on a free lane, near the focus when there is one.
+void Traffic::Replace(PathFollower& car) {
+    const Vec3 centre = focus ? focus->Position() : car.Owner().Position();
+    const float reach = focus ? spawnRadius : INFINITY;
+    for (int attempt = 0; attempt < SpawnTries * 4; ++attempt) {
+        const int lane = random.Range(0, graph->LaneCount());
+        const LanePath& path = graph->At(lane).path;
+        const float at = random.Range(0.f, path.Length());
+        if (graph->At(lane).next.empty() || Distance(Flat(path.PointAt(at)), Flat(centre)) > reach ||
+            !LaneClear(lane, at))
+            continue;
+        car.Owner().SetPosition(path.PointAt(at));
+        car.Owner().SetRotation(LookRotation(Flat(path.DirectionAt(at))));
+        if (const Ref<Rigidbody> body = car.Owner().Get<Rigidbody>(); body && !body->IsKinematic()) {
+            body->SetVelocity(Vec3(0));
+            body->SetAngularVelocity(Vec3(0));
+        }
+        car.SetRoute(graph, lane, at);
+        return;
     }
 }
 

@@ -13,7 +13,8 @@ namespace kerbside {
 class PathFollower;
 
 /// The traffic of one lane network: times its signals, tells each car of the car ahead of it on its route, and keeps
-/// `carCount` copies of `carTemplate` on the lanes around `focus` (the camera), taking away those left far behind.
+/// `carCount` copies of `carTemplate` on the lanes around `focus` (the camera), taking away those left far behind. A
+/// car at the end of a lane that leads nowhere (the edge of the map) is put back on a free lane.
 class Traffic : public Component {
 public:
     static void Describe(Type<Traffic>& type);
@@ -45,6 +46,8 @@ private:
     float Ahead(const PathFollower& car, const PathFollower& other) const;
     void KeepAroundFocus();
     bool LaneClear(int lane, float distance) const;
+    bool AtDeadEnd(const PathFollower& car) const;
+    void Replace(PathFollower& car);
 
     std::shared_ptr<LaneNetwork> graph;
     std::vector<TrafficLights> junctions;
