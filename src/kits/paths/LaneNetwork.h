@@ -12,10 +12,11 @@ enum class Signal { Green, Yellow, Red };
 /// One lane: a path driven in the direction of its points, with the lanes it leads into.
 struct Lane {
     LanePath path;
-    float speed = 10;       ///< metres a second
-    std::vector<int> next;  ///< lanes this one leads into; empty at a dead end
-    float stopAt = -1;      ///< metres along the path to its stop line; negative without one
-    int signal = -1;        ///< index of the stop line's signal; negative for a line without a lamp
+    float speed = 10;           ///< metres a second
+    std::vector<int> next;      ///< lanes this one leads into; empty at a dead end
+    float stopAt = -1;          ///< metres along the path to its stop line; negative without one
+    int signal = -1;            ///< index of the stop line's signal; negative for a line without a lamp
+    std::vector<int> crossing;  ///< lanes whose paths cross this one's on the ground, as through a junction
 };
 
 /// The roads as lanes and signals. The town fills one from its baked network; tests build small ones by hand.
@@ -33,6 +34,9 @@ public:
     void SetSignal(int signal, Signal state) { signals.at(signal) = state; }
     /// The state at the lane's stop line, green where it has none.
     Signal StopSignal(int lane) const { return SignalState(At(lane).signal); }
+
+    /// Fills each lane's `crossing` list. Lanes that only meet at their ends (splitting or merging) do not cross.
+    void FindCrossings();
 
     /// The lane whose path passes nearest `position`, or -1 when none is within `reach` metres.
     int NearestLane(Vec3 position, float reach) const;

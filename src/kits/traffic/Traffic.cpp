@@ -1,5 +1,7 @@
 #include "kits/traffic/Traffic.h"
 
+#include <algorithm>
+
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
@@ -56,13 +58,30 @@ float Traffic::Ahead(const PathFollower& car, const PathFollower& other) const {
     return first ? remaining - otherRemaining : INFINITY;
 }
 
+/// Whether `car` must wait before the lane it enters next because `other` goes first across it: `other` is on a
+/// lane that crosses it, or is about to enter one and will get there first.
+bool Traffic::GivesWay(const PathFollower& car, const PathFollower& other) const {
+    const int entering = car.NextLane();
+    const float remaining = Remaining(car);
+    if (entering < 0 || remaining > mergeReach) return false;
+    const std::vector<int>& crossing = graph->At(entering).crossing;
+    const auto crosses = [&](int lane) { return std::find(crossing.begin(), crossing.end(), lane) != crossing.end(); };
+    if (crosses(other.LaneIndex())) return true;
+    if (!crosses(other.NextLane()) || other.Speed() < 1) return false;
+    const float mine = remaining / std::max(car.Speed(), 1.f), theirs = Remaining(other) / other.Speed();
+    return theirs < mine || (theirs == mine && &other < &car);
+}
+
 void Traffic::TellLeaders() {
     for (const Ref<PathFollower>& car : cars) {
         float gap = INFINITY, speed = 0;
         for (const Ref<PathFollower>& other : cars) {
             if (other == car) continue;
-            const float ahead = Ahead(*car, *other);
-            if (ahead < gap) gap = ahead, speed = other->Speed();
+            float ahead = Ahead(*car, *other), aheadSpeed = other->Speed();
+            // Waiting for a crossing car is standing behind a car at the mouth of the next lane.
+            if (GivesWay(*car, *other) && Remaining(*car) + car->minGap - car->NoseLength() - 1 < ahead)
+                ahead = Remaining(*car) + car->minGap - car->NoseLength() - 1, aheadSpeed = 0;
+            if (ahead < gap) gap = ahead, speed = aheadSpeed;
         }
         car->SetLeader(gap, speed);
     }

@@ -44,6 +44,7 @@ private:
     void TellLeaders();
     float Remaining(const PathFollower& car) const;
     float Ahead(const PathFollower& car, const PathFollower& other) const;
+    bool GivesWay(const PathFollower& car, const PathFollower& other) const;
     void KeepAroundFocus();
     bool LaneClear(int lane, float distance) const;
     bool AtDeadEnd(const PathFollower& car) const;

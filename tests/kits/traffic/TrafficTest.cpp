@@ -190,6 +190,38 @@ TEST_F(TrafficTest, CarsOnMergingLanesTakeTurnsNearestFirst) {
     }
 }
 
+TEST_F(TrafficTest, AtACrossingTheCarThatGetsThereFirstGoesAndTheOtherWaits) {
+    for (float headStart : {0.f, 6.f, -6.f}) {  ///< metres the car going north starts nearer the crossing
+        auto graph = std::make_shared<LaneNetwork>();
+        for (Vec3 along : {Vec3(0, 0, 1), Vec3(1, 0, 0)}) {  // north, then east: approach, crossing, way out
+            const int base = graph->LaneCount();
+            graph->AddLane({.path = LanePath({along * -100.f, along * -10.f}), .speed = 10, .next = {base + 1}});
+            graph->AddLane({.path = LanePath({along * -10.f, along * 10.f}), .speed = 10, .next = {base + 2}});
+            graph->AddLane({.path = LanePath({along * 10.f, along * 300.f}), .speed = 10});
+        }
+        graph->FindCrossings();
+        ASSERT_EQ(graph->At(1).crossing, std::vector<int>{4});
+        Build(TestGroundYaml() + "\n- {name: Traffic, Traffic: {}}\n" +
+              TestCarYaml("North", 0, -80 + headStart, 0, true) + TestCarYaml("East", -80, 0, 90, true));
+        Traffic& traffic = The<Traffic>("Traffic");
+        traffic.SetGraph(graph);
+        PathFollower &north = The<PathFollower>("North"), &east = The<PathFollower>("East");
+        traffic.Adopt(north, 0);
+        traffic.Adopt(east, 3);
+        float closest = INFINITY;
+        for (int frame = 0; frame < CeilToInt(30 / FrameSeconds); ++frame) {
+            Step();
+            closest = std::min(closest, Distance(north.Owner().Position(), east.Owner().Position()));
+        }
+        EXPECT_GT(closest, 5) << "head start " << headStart;
+        EXPECT_EQ(north.LaneIndex(), 2) << "head start " << headStart;
+        EXPECT_EQ(east.LaneIndex(), 5) << "head start " << headStart;
+        if (headStart != 0) {
+            EXPECT_EQ(north.Distance() > east.Distance(), headStart > 0) << "head start " << headStart;
+        }
+    }
+}
+
 TEST_F(TrafficTest, KeepsItsCarsOnTheLanesAroundTheFocus) {
     Build(TestGroundYaml() + TestCarYaml("Template", 0, 0, 0, false) + R"(
 - {name: Camera, position: [0, 5, 0]}

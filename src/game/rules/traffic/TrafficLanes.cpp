@@ -37,6 +37,7 @@ TrafficLanes MakeTrafficLanes(const LaneGraph& city) {
             }
         }
     }
+    network.FindCrossings();
     return made;
 }
 
