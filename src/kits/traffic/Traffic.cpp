@@ -10,7 +10,9 @@
 namespace kerbside {
 namespace {
 
-constexpr int SpawnTries = 4;  ///< random places tried in each step
+constexpr int SpawnTries = 4;       ///< random places tried in each step
+constexpr float SplitOverlap = 12;  ///< metres after a split in which its branches still share the road
+constexpr float SameStart = 1;      ///< metres between the starts of two branches of one split
 
 }  // namespace
 
@@ -45,13 +47,22 @@ float Traffic::Remaining(const PathFollower& car) const {
 }
 
 /// Metres along `car`'s route to `other` when `other` is ahead of it: further along the same lane, on the lane it
-/// takes next, or nearer the end of another lane that merges into that one. Where lanes merge, the car nearer the
-/// merge goes first and the other falls in behind it.
+/// takes next or just into another branch of the coming split, or nearer the end of another lane that merges into that
+/// one. Where lanes merge, the car nearer the merge goes first and the other falls in behind it.
 float Traffic::Ahead(const PathFollower& car, const PathFollower& other) const {
     const float remaining = Remaining(car);
     if (other.LaneIndex() == car.LaneIndex())
         return other.Distance() > car.Distance() ? other.Distance() - car.Distance() : INFINITY;
     if (other.LaneIndex() == car.NextLane()) return remaining + other.Distance();
+    // Just past a split the lanes still overlap: a car that took the other branch is still in the way.
+    const std::vector<int>& branches = graph->At(car.LaneIndex()).next;
+    if (other.Distance() < SplitOverlap &&
+        std::find(branches.begin(), branches.end(), other.LaneIndex()) != branches.end())
+        return remaining + other.Distance();
+    const bool siblings =
+        Distance(graph->At(car.LaneIndex()).path.PointAt(0), graph->At(other.LaneIndex()).path.PointAt(0)) < SameStart;
+    if (siblings && other.Distance() < SplitOverlap && other.Distance() > car.Distance())
+        return other.Distance() - car.Distance();
     if (car.NextLane() < 0 || other.NextLane() != car.NextLane() || remaining > mergeReach) return INFINITY;
     const float otherRemaining = Remaining(other);
     const bool first = otherRemaining < remaining || (otherRemaining == remaining && &other < &car);

@@ -29,7 +29,9 @@ TEST_F(TrafficLanesTest, DowntownTrafficFlowsForTenMinutesAndStopsAtRed) {
         if (network.At(i).path.Length() < 20 || network.At(i).next.empty()) continue;
         starts.push_back(i);
         const Vec3 at = network.At(i).path.PointAt(network.At(i).path.Length() / 2);
-        yaml += TestCarYaml(fmt::format("Car{}", i), at.x, at.z, 0, false, fmt::format("{{seed: {}}}", i + 1));
+        const Vec3 heading = network.At(i).path.DirectionAt(network.At(i).path.Length() / 2);
+        yaml += TestCarYaml(fmt::format("Car{}", i), at.x, at.z, std::atan2(heading.x, heading.z) * RadToDeg, false,
+                            fmt::format("{{seed: {}}}", i + 1));
     }
     Build(yaml);
     Traffic& traffic = The<Traffic>("Traffic");
