@@ -113,7 +113,10 @@ void Traffic::Replace(PathFollower& car) {
         if (graph->At(lane).next.empty() || Distance(Flat(path.PointAt(at)), Flat(centre)) > reach ||
             !LaneClear(lane, at))
             continue;
-        car.Owner().SetPosition(path.PointAt(at));
+        // A car on wheels keeps its height above the lane, so that it lands on them.
+        const Vec3 was = car.Owner().Position();
+        const float above = was.y - graph->At(car.LaneIndex()).path.PointAt(car.Distance()).y;
+        car.Owner().SetPosition(path.PointAt(at) + Vec3(0, above, 0));
         car.Owner().SetRotation(LookRotation(Flat(path.DirectionAt(at))));
         if (const Ref<Rigidbody> body = car.Owner().Get<Rigidbody>(); body && !body->IsKinematic()) {
             body->SetVelocity(Vec3(0));

@@ -8,11 +8,18 @@
 namespace kerbside {
 namespace {
 
-class TrafficLanesTest : public SceneTest {};
+class TrafficLanesTest : public SceneTest {
+protected:
+    void DriveDowntown(bool wheels);
+};
 
-// Downtown's lanes as traffic drives them, with kinematic cars: ten minutes without a car standing for good or
-// running a red light.
+// Downtown's lanes as traffic drives them, with gliding cars and with cars on wheels: ten minutes without a car
+// standing for good or running a red light.
 TEST_F(TrafficLanesTest, DowntownTrafficFlowsForTenMinutesAndStopsAtRed) {
+    for (bool wheels : {false, true}) DriveDowntown(wheels);
+}
+
+void TrafficLanesTest::DriveDowntown(bool wheels) {
     const auto city = LaneGraph::Load("city/Downtown/Lanes");
     ASSERT_TRUE(city);
     const TrafficLanes lanes = MakeTrafficLanes(*city);
@@ -23,14 +30,14 @@ TEST_F(TrafficLanesTest, DowntownTrafficFlowsForTenMinutesAndStopsAtRed) {
     EXPECT_GT(stopLines, 4);
 
     // A car on every fifth road lane, half way along it.
-    std::string yaml = "- {name: Traffic, Traffic: {}}\n";
+    std::string yaml = TestGroundYaml() + "- {name: Traffic, Traffic: {}}\n";
     std::vector<int> starts;
     for (int i = 0; i < network.LaneCount(); i += 5) {
         if (network.At(i).path.Length() < 20 || network.At(i).next.empty()) continue;
         starts.push_back(i);
         const Vec3 at = network.At(i).path.PointAt(network.At(i).path.Length() / 2);
         const Vec3 heading = network.At(i).path.DirectionAt(network.At(i).path.Length() / 2);
-        yaml += TestCarYaml(fmt::format("Car{}", i), at.x, at.z, std::atan2(heading.x, heading.z) * RadToDeg, false,
+        yaml += TestCarYaml(fmt::format("Car{}", i), at.x, at.z, std::atan2(heading.x, heading.z) * RadToDeg, wheels,
                             fmt::format("{{seed: {}}}", i + 1));
     }
     Build(yaml);
@@ -68,10 +75,8 @@ TEST_F(TrafficLanesTest, DowntownTrafficFlowsForTenMinutesAndStopsAtRed) {
             windowStart[i] = travelled[i];
         }
     }
-    EXPECT_EQ(reds, 0);
-    EXPECT_EQ(stuck, 0) << "times a car made under 50 m in two minutes";
-    fmt::print("{} cars on {} lanes, {} stop lines, {} reds, {} stuck\n", cars.size(), network.LaneCount(), stopLines,
-               reds, stuck);
+    EXPECT_EQ(reds, 0) << "wheels " << wheels;
+    EXPECT_EQ(stuck, 0) << "wheels " << wheels << ": times a car made under 50 m in two minutes";
 }
 
 }  // namespace
