@@ -4,6 +4,7 @@
 #include "engine/scene/Type.h"
 #include "kits/cameras/Cameras.h"
 #include "kits/sound/EngineSound.h"
+#include "kits/traffic/TrafficKit.h"
 #include "kits/ui/KitUi.h"
 
 namespace kerbside {
@@ -12,6 +13,7 @@ void InstallKits(Engine& engine) {
     InstallCameras(engine);
     engine.Types().Add<EngineSound>();
     InstallUiKit(engine);
+    InstallTrafficKit(engine);
 }
 
 }  // namespace kerbside

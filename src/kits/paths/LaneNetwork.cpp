@@ -1,0 +1,71 @@
+#include "kits/paths/LaneNetwork.h"
+
+#include <algorithm>
+
+namespace kerbside {
+namespace {
+
+constexpr float EndsMeet = 1;  ///< metres from a lane's end within which a meeting is a split or a merge
+
+/// Whether the two paths cross on the ground plan away from their ends.
+bool Cross(const LanePath& a, const LanePath& b) {
+    const std::vector<Vec3>&p = a.Points(), &q = b.Points();
+    for (size_t i = 0; i + 1 < p.size(); ++i)
+        for (size_t j = 0; j + 1 < q.size(); ++j) {
+            const Vec2 a0(p[i].x, p[i].z), a1(p[i + 1].x, p[i + 1].z), b0(q[j].x, q[j].z), b1(q[j + 1].x, q[j + 1].z);
+            const Vec2 r = a1 - a0, s = b1 - b0;
+            const float denominator = r.x * s.y - r.y * s.x;
+            if (std::abs(denominator) < 1e-6f) continue;
+            const Vec2 d = b0 - a0;
+            const float t = (d.x * s.y - d.y * s.x) / denominator, u = (d.x * r.y - d.y * r.x) / denominator;
+            if (t < 0 || t > 1 || u < 0 || u > 1) continue;
+            const Vec3 at = Lerp(p[i], p[i + 1], t);
+            const float nearestEnd =
+                std::min({Distance(Flat(at), Flat(p.front())), Distance(Flat(at), Flat(p.back())),
+                          Distance(Flat(at), Flat(q.front())), Distance(Flat(at), Flat(q.back()))});
+            if (nearestEnd > EndsMeet) return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+int LaneNetwork::AddLane(Lane lane) {
+    lanes.push_back(std::move(lane));
+    return LaneCount() - 1;
+}
+
+int LaneNetwork::AddSignal(Signal initial) {
+    signals.push_back(initial);
+    return SignalCount() - 1;
+}
+
+void LaneNetwork::FindCrossings() {
+    for (Lane& lane : lanes) lane.crossing.clear();
+    std::vector<std::pair<Vec3, Vec3>> bounds;
+    for (const Lane& lane : lanes) {
+        Vec3 low(INFINITY), high(-INFINITY);
+        for (Vec3 point : lane.path.Points()) low = glm::min(low, point), high = glm::max(high, point);
+        bounds.emplace_back(low, high);
+    }
+    for (int i = 0; i < LaneCount(); ++i)
+        for (int j = i + 1; j < LaneCount(); ++j) {
+            const auto& [lowA, highA] = bounds[i];
+            const auto& [lowB, highB] = bounds[j];
+            if (lowA.x > highB.x || lowB.x > highA.x || lowA.z > highB.z || lowB.z > highA.z) continue;
+            if (!Cross(lanes[i].path, lanes[j].path)) continue;
+            lanes[i].crossing.push_back(j);
+            lanes[j].crossing.push_back(i);
+        }
+}
+
+int LaneNetwork::NearestLane(Vec3 position, float reach) const {
+    int nearest = -1;
+    for (int i = 0; i < LaneCount(); ++i) {
+        const float off = std::abs(lanes[i].path.Sideways(position));
+        if (off <= reach) reach = off, nearest = i;
+    }
+    return nearest;
+}
+
+}  // namespace kerbside

@@ -1,0 +1,183 @@
+#include "kits/paths/PathFollower.h"
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
+
+namespace kerbside {
+namespace {
+
+constexpr float BendProbe = 15;  ///< metres ahead over which a bend is measured
+constexpr float StopShort = 1;   ///< metres between the nose and the stop line when waiting
+/// Metres a nose may overrun its line and still stop there; a car further over has passed it.
+constexpr float Overrun = 1.5f;
+constexpr float Hold = 0.3f;        ///< metres a second below which a car asked to stop holds its brakes
+constexpr float GlideAccel = 2.5f;  ///< metres a second squared
+constexpr float PanicDecel = 7;     ///< metres a second squared
+
+}  // namespace
+
+void PathFollower::Describe(Type<PathFollower>& type) {
+    type.Field("topSpeed", &PathFollower::topSpeed)
+        .Field("maxSteer", &PathFollower::maxSteer)
+        .Field("motorTorque", &PathFollower::motorTorque)
+        .Field("brakeTorque", &PathFollower::brakeTorque)
+        .Field("lateralAccel", &PathFollower::lateralAccel)
+        .Field("comfortDecel", &PathFollower::comfortDecel)
+        .Field("minGap", &PathFollower::minGap)
+        .Field("timeGap", &PathFollower::timeGap)
+        .Field("noseLength", &PathFollower::noseLength)
+        .Field("seed", &PathFollower::seed);
+}
+
+void PathFollower::OnStart() {
+    random = RandomSource(static_cast<uint64_t>(seed));
+    body = Owner().Get<Rigidbody>();
+    float front = -INFINITY, back = INFINITY;
+    for (const Ref<WheelCollider>& wheel : Owner().GetAllInChildren<WheelCollider>()) {
+        const float z = Owner().PointToLocal(wheel->Owner().Position()).z;
+        (z > 0 ? frontWheels : backWheels).push_back(wheel);
+        front = std::max(front, z), back = std::min(back, z);
+    }
+    if (!frontWheels.empty() && !backWheels.empty()) wheelbase = front - back;
+}
+
+void PathFollower::SetRoute(std::shared_ptr<const LaneNetwork> lanes, int start, float at) {
+    graph = std::move(lanes);
+    lane = start;
+    distance = at >= 0 ? at : graph->At(lane).path.Project(Owner().Position());
+    goingOnYellow = yellowJudged = false;
+    PickNext();
+}
+
+void PathFollower::SetLeader(float gap, float speedAhead) {
+    leaderGap = gap;
+    leaderSpeed = speedAhead;
+}
+
+void PathFollower::PickNext() {
+    const std::vector<int>& next = graph->At(lane).next;
+    nextLane = next.empty() ? -1 : next[random.Range(0, static_cast<int>(next.size()))];
+}
+
+void PathFollower::Advance(float moved) {
+    distance = moved;
+    while (nextLane >= 0 && distance >= graph->At(lane).path.Length()) {
+        distance -= graph->At(lane).path.Length();
+        lane = nextLane;
+        goingOnYellow = yellowJudged = false;
+        PickNext();
+    }
+}
+
+Vec3 PathFollower::RoutePoint(float ahead) const {
+    const LanePath& path = graph->At(lane).path;
+    const float at = distance + ahead;
+    if (at <= path.Length() || nextLane < 0) return path.PointAt(at);
+    return graph->At(nextLane).path.PointAt(at - path.Length());
+}
+
+Vec3 PathFollower::RouteDirection(float ahead) const {
+    const LanePath& path = graph->At(lane).path;
+    const float at = distance + ahead;
+    if (at <= path.Length() || nextLane < 0) return path.DirectionAt(at);
+    return graph->At(nextLane).path.DirectionAt(at - path.Length());
+}
+
+/// Metres the centre may still travel before it must stand, INFINITY when the way is clear. A car that could not
+/// stop comfortably when its lamp turned yellow goes on; a red lamp stops every car still before its line.
+float PathFollower::StopDistance() const {
+    float offset = 0;
+    for (int at : {lane, nextLane}) {
+        if (at < 0) break;
+        const Lane& here = graph->At(at);
+        const float toLine = offset + here.stopAt - (at == lane ? distance : 0) - noseLength - StopShort;
+        const Signal signal = graph->StopSignal(at);
+        if (here.stopAt >= 0 && toLine > -StopShort - Overrun && signal != Signal::Green &&
+            !(at == lane && goingOnYellow))
+            return std::max(toLine, 0.f);
+        offset += here.path.Length() - (at == lane ? distance : 0);
+    }
+    if (nextLane < 0) return std::max(graph->At(lane).path.Length() - distance - noseLength, 0.f);
+    return INFINITY;
+}
+
+/// A yellow lamp is judged once, when first seen: go on only when a comfortable stop is no longer possible. Judging
+/// again while braking for it would find the car always just inside its stopping distance.
+void PathFollower::JudgeYellow() {
+    const Lane& here = graph->At(lane);
+    const Signal signal = graph->StopSignal(lane);
+    if (signal == Signal::Green) goingOnYellow = yellowJudged = false;
+    if (here.stopAt < 0 || signal != Signal::Yellow || yellowJudged) return;
+    const float toLine = here.stopAt - distance - noseLength - StopShort;
+    goingOnYellow = toLine > -StopShort - Overrun && toLine < speed * speed / (2 * comfortDecel);
+    yellowJudged = true;
+}
+
+float PathFollower::PlanSpeed() const {
+    float plan = std::min(graph->At(lane).speed, topSpeed);
+    const float bend = Angle(RouteDirection(0), RouteDirection(BendProbe)) * DegToRad;
+    if (bend > 0.05f) plan = std::min(plan, std::sqrt(lateralAccel * BendProbe / bend));
+    plan = std::min(plan, std::sqrt(2 * comfortDecel * StopDistance()));
+    const float free = leaderGap - minGap;
+    if (std::isfinite(free))
+        plan = std::min({plan, std::sqrt(std::max(leaderSpeed * leaderSpeed + 2 * comfortDecel * free, 0.f)),
+                         std::max(free, 0.f) / timeGap + leaderSpeed * 0.5f});
+    return std::max(plan, 0.f);
+}
+
+void PathFollower::OnPhysicsStep() {
+    const float dt = Time::Delta();
+    if (!graph || lane < 0 || dt <= 0) return;
+    JudgeYellow();
+    targetSpeed = PlanSpeed();
+    if (frontWheels.empty() || backWheels.empty() || !body || body->IsKinematic())
+        Glide(dt);
+    else
+        DriveWheels(dt);
+}
+
+void PathFollower::DriveWheels(float) {
+    speed = Dot(body->Velocity(), Owner().Forward());
+    Advance(graph->At(lane).path.Project(Owner().Position()));
+    if (distance >= graph->At(lane).path.Length() - 0.05f) Advance(graph->At(lane).path.Length());
+
+    const float lookAhead = std::max(6.f, 0.9f * speed);
+    const Vec3 target = Owner().PointToLocal(RoutePoint(lookAhead));
+    const float heading = std::atan2(target.x, target.z);
+    const float steer = std::atan(2 * wheelbase * std::sin(heading) / lookAhead) * RadToDeg;
+
+    const float error = targetSpeed - speed;
+    const bool holding = targetSpeed < Hold && speed < 1;
+    const float throttle = holding || error < -0.3f ? 0 : Clamp01(0.15f + 0.5f * error);
+    const float brake = holding ? 1 : error < -0.5f ? Clamp01(-0.6f * error) : 0;
+    for (const Ref<WheelCollider>& wheel : frontWheels) {
+        wheel->steerAngle = Clamp(steer, -maxSteer, maxSteer);
+        wheel->brakeTorque = brake * brakeTorque;
+        wheel->motorTorque = 0;
+    }
+    for (const Ref<WheelCollider>& wheel : backWheels) {
+        wheel->motorTorque = throttle * motorTorque / static_cast<float>(backWheels.size());
+        wheel->brakeTorque = brake * brakeTorque;
+    }
+}
+
+void PathFollower::Glide(float dt) {
+    const float change = targetSpeed > speed ? GlideAccel * dt : -PanicDecel * dt;
+    speed = targetSpeed > speed ? std::min(speed + change, targetSpeed) : std::max(speed + change, targetSpeed);
+    // Never past a stop or into the car ahead, whatever the braking.
+    speed = std::min(speed, std::min(StopDistance(), std::max(leaderGap - minGap, 0.f)) / dt);
+    Advance(distance + speed * dt);
+    const Vec3 position = RoutePoint(0);
+    const Quat rotation = LookRotation(Flat(RouteDirection(0)));
+    if (body && body->IsKinematic()) {
+        body->MovePosition(position);
+        body->MoveRotation(rotation);
+    } else {
+        Owner().SetPosition(position);
+        Owner().SetRotation(rotation);
+    }
+}
+
+}  // namespace kerbside

@@ -1,0 +1,156 @@
+#include "kits/traffic/Traffic.h"
+
+#include <algorithm>
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Type.h"
+#include "kits/paths/PathFollower.h"
+
+namespace kerbside {
+namespace {
+
+constexpr int SpawnTries = 4;       ///< random places tried in each step
+constexpr float SplitOverlap = 12;  ///< metres after a split in which its branches still share the road
+constexpr float SameStart = 1;      ///< metres between the starts of two branches of one split
+
+}  // namespace
+
+void Traffic::Describe(Type<Traffic>& type) {
+    type.Field("carTemplate", &Traffic::carTemplate)
+        .Field("focus", &Traffic::focus)
+        .Field("carCount", &Traffic::carCount)
+        .Field("spawnRadius", &Traffic::spawnRadius)
+        .Field("nearestSpawn", &Traffic::nearestSpawn)
+        .Field("removeRadius", &Traffic::removeRadius)
+        .Field("spawnClearance", &Traffic::spawnClearance)
+        .Field("mergeReach", &Traffic::mergeReach);
+}
+
+void Traffic::Adopt(PathFollower& car, int lane, float distance) {
+    car.SetRoute(graph, lane, distance);
+    cars.push_back(&car);
+}
+
+void Traffic::OnPhysicsStep() {
+    if (!graph || Time::Delta() <= 0) return;
+    std::erase_if(cars, [](const Ref<PathFollower>& car) { return !car; });
+    for (TrafficLights& lights : junctions) lights.Advance(Time::Delta(), *graph);
+    KeepAroundFocus();
+    for (const Ref<PathFollower>& car : cars)
+        if (AtDeadEnd(*car)) Replace(*car);
+    TellLeaders();
+}
+
+float Traffic::Remaining(const PathFollower& car) const {
+    return graph->At(car.LaneIndex()).path.Length() - car.Distance();
+}
+
+/// Metres along `car`'s route to `other` when `other` is ahead of it: further along the same lane, on the lane it
+/// takes next or just into another branch of the coming split, or nearer the end of another lane that merges into that
+/// one. Where lanes merge, the car nearer the merge goes first and the other falls in behind it.
+float Traffic::Ahead(const PathFollower& car, const PathFollower& other) const {
+    const float remaining = Remaining(car);
+    if (other.LaneIndex() == car.LaneIndex())
+        return other.Distance() > car.Distance() ? other.Distance() - car.Distance() : INFINITY;
+    if (other.LaneIndex() == car.NextLane()) return remaining + other.Distance();
+    // Just past a split the lanes still overlap: a car that took the other branch is still in the way.
+    const std::vector<int>& branches = graph->At(car.LaneIndex()).next;
+    if (other.Distance() < SplitOverlap &&
+        std::find(branches.begin(), branches.end(), other.LaneIndex()) != branches.end())
+        return remaining + other.Distance();
+    const bool siblings =
+        Distance(graph->At(car.LaneIndex()).path.PointAt(0), graph->At(other.LaneIndex()).path.PointAt(0)) < SameStart;
+    if (siblings && other.Distance() < SplitOverlap && other.Distance() > car.Distance())
+        return other.Distance() - car.Distance();
+    if (car.NextLane() < 0 || other.NextLane() != car.NextLane() || remaining > mergeReach) return INFINITY;
+    const float otherRemaining = Remaining(other);
+    const bool first = otherRemaining < remaining || (otherRemaining == remaining && &other < &car);
+    return first ? remaining - otherRemaining : INFINITY;
+}
+
+/// Whether `car` must wait before the lane it enters next because `other` goes first across it: `other` is on a
+/// lane that crosses it, or is about to enter one and will get there first.
+bool Traffic::GivesWay(const PathFollower& car, const PathFollower& other) const {
+    const int entering = car.NextLane();
+    const float remaining = Remaining(car);
+    if (entering < 0 || remaining > mergeReach) return false;
+    const std::vector<int>& crossing = graph->At(entering).crossing;
+    const auto crosses = [&](int lane) { return std::find(crossing.begin(), crossing.end(), lane) != crossing.end(); };
+    if (crosses(other.LaneIndex())) return true;
+    if (!crosses(other.NextLane()) || other.Speed() < 1) return false;
+    const float mine = remaining / std::max(car.Speed(), 1.f), theirs = Remaining(other) / other.Speed();
+    return theirs < mine || (theirs == mine && &other < &car);
+}
+
+void Traffic::TellLeaders() {
+    for (const Ref<PathFollower>& car : cars) {
+        float gap = INFINITY, speed = 0;
+        for (const Ref<PathFollower>& other : cars) {
+            if (other == car) continue;
+            float ahead = Ahead(*car, *other), aheadSpeed = other->Speed();
+            // Waiting for a crossing car is standing behind a car at the mouth of the next lane.
+            if (GivesWay(*car, *other) && Remaining(*car) + car->minGap - car->NoseLength() - 1 < ahead)
+                ahead = Remaining(*car) + car->minGap - car->NoseLength() - 1, aheadSpeed = 0;
+            if (ahead < gap) gap = ahead, speed = aheadSpeed;
+        }
+        car->SetLeader(gap, speed);
+    }
+}
+
+bool Traffic::AtDeadEnd(const PathFollower& car) const {
+    return car.NextLane() < 0 && Remaining(car) <= car.NoseLength() + 1 && std::abs(car.Speed()) < 0.5f;
+}
+
+/// Puts a car that has reached the end of the road back on a free lane, near the focus when there is one.
+void Traffic::Replace(PathFollower& car) {
+    const Vec3 centre = focus ? focus->Position() : car.Owner().Position();
+    const float reach = focus ? spawnRadius : INFINITY;
+    for (int attempt = 0; attempt < SpawnTries * 4; ++attempt) {
+        const int lane = random.Range(0, graph->LaneCount());
+        const LanePath& path = graph->At(lane).path;
+        const float at = random.Range(0.f, path.Length());
+        if (graph->At(lane).next.empty() || Distance(Flat(path.PointAt(at)), Flat(centre)) > reach ||
+            !LaneClear(lane, at))
+            continue;
+        // A car on wheels keeps its height above the lane, so that it lands on them.
+        const Vec3 was = car.Owner().Position();
+        const float above = was.y - graph->At(car.LaneIndex()).path.PointAt(car.Distance()).y;
+        car.Owner().SetPosition(path.PointAt(at) + Vec3(0, above, 0));
+        car.Owner().SetRotation(LookRotation(Flat(path.DirectionAt(at))));
+        if (const Ref<Rigidbody> body = car.Owner().Get<Rigidbody>(); body && !body->IsKinematic()) {
+            body->SetVelocity(Vec3(0));
+            body->SetAngularVelocity(Vec3(0));
+        }
+        car.SetRoute(graph, lane, at);
+        return;
+    }
+}
+
+bool Traffic::LaneClear(int lane, float distance) const {
+    for (const Ref<PathFollower>& car : cars)
+        if (car->LaneIndex() == lane && std::abs(car->Distance() - distance) < spawnClearance) return false;
+    return true;
+}
+
+void Traffic::KeepAroundFocus() {
+    if (!focus || !carTemplate || graph->LaneCount() == 0) return;
+    const Vec3 centre = focus->Position();
+    for (const Ref<PathFollower>& car : cars)
+        if (Distance(Flat(car->Owner().Position()), Flat(centre)) > removeRadius) car->Owner().Destroy();
+    std::erase_if(cars, [&](const Ref<PathFollower>& car) {
+        return Distance(Flat(car->Owner().Position()), Flat(centre)) > removeRadius;
+    });
+    for (int attempt = 0; attempt < SpawnTries && static_cast<int>(cars.size()) < carCount; ++attempt) {
+        const int lane = random.Range(0, graph->LaneCount());
+        const LanePath& path = graph->At(lane).path;
+        const float at = random.Range(0.f, path.Length());
+        const float away = Distance(Flat(path.PointAt(at)), Flat(centre));
+        if (away < nearestSpawn || away > spawnRadius || !LaneClear(lane, at)) continue;
+        Object& copy = carTemplate->Instantiate(path.PointAt(at), LookRotation(Flat(path.DirectionAt(at))));
+        copy.SetActive(true);
+        if (const Ref<PathFollower> follower = copy.Get<PathFollower>()) Adopt(*follower, lane, at);
+    }
+}
+
+}  // namespace kerbside

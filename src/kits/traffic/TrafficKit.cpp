@@ -1,0 +1,12 @@
+#include "kits/traffic/TrafficKit.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Type.h"
+#include "kits/paths/PathFollower.h"
+#include "kits/traffic/Traffic.h"
+
+namespace kerbside {
+
+void InstallTrafficKit(Engine& engine) { engine.Types().Add<PathFollower, Traffic>(); }
+
+}  // namespace kerbside
