@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Time.h"
@@ -21,6 +22,9 @@ namespace {
 /// How the driver takes the rule: at a steady speed (HUD units), or stopping before the line and pulling away.
 enum class Drive { Cruise, StopFirst, WaitForGreen };
 
+/// How the lesson stands once the drive is over.
+enum class Outcome { Plays, Won, Lost };
+
 struct Case {
     std::string rule;  // template under rules/
     bool obeys;
@@ -37,6 +41,13 @@ struct Case {
     char blinker = 0;             // 'l' or 'r' when the driver signals
     float brakeAt = -10;          // m from the rule's origin where a stopping driver brakes
     bool brokenEachStep = false;  // `broken` is then the least count: one per physics step spent there
+    int points = -1;              // expected race points gained, when checked
+    Outcome outcome = Outcome::Plays;
+    float wait = 1;                  // s a stopping driver stands still
+    float grip = 0;                  // the lowest tyre grip expected on the way, when checked
+    std::string car = "ts_sed_007";  // the car template driven
+    std::string label;               // names the case in place of "Obeyed" or "Broken"
+    float beyond = 70;               // m past the rule's origin where the drive ends
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) {
@@ -50,7 +61,7 @@ protected:
     static constexpr float RuleZ = 40;  // m
 
     /// `rule` is the scene line of the rule, placed 40 m ahead.
-    void BuildLesson(float carX, const std::string& rule) {
+    void BuildLesson(float carX, const std::string& rule, const std::string& car = "ts_sed_007") {
         Provide("scenes/HUD", "- {name: Hud, UIManager: {}}");
         Build(fmt::format(R"(
 - name: Street
@@ -62,14 +73,31 @@ protected:
    WorldLevelNumbers: [{{Min: 1, Max: 3}}]}}}}
 - {{name: Dialogs, DialogManager: {{}}}}
 - {{name: Hub, GamePlayManager: {{multiParkingLevel: true}}}}
-- {{name: Car, from: CarsPrefab/ts_sed_007, position: [{}, 0, 0]}}
+- {{name: Car, from: CarsPrefab/{}, position: [{}, 0, 0]}}
 - {}
 )",
-                          carX, rule));
+                          car, carX, rule));
         Step();
         The<GamePlayManager>("Hub").TakeCar(Named("Car"));
         StepSeconds(1.5f);
         coinsBefore = ScoreManager::GetCoinBalance();
+        pointsBefore = ScoreManager::GetPlayerPointsBalance();
+        healthBefore = The<GamePlayManager>("Hub").currentDamage;
+        lowestGrip = Car().carSetting.stiffness;
+        VeskGameConstants::Level_win_lose = false;
+    }
+
+    /// Once the lesson has been won or lost the drive stops: the hub moves on to its result.
+    bool Over() const {
+        const GamePlayManager* hub = GamePlayManager::gameManager.Get();
+        return !hub || hub->currentGameState != AllGameStates::WAITING;
+    }
+    Outcome Result() const {
+        if (!Over()) return Outcome::Plays;
+        // Seen as the hub judged it, or, once it has moved on, as it left the result.
+        const GamePlayManager* hub = GamePlayManager::gameManager.Get();
+        if (hub && hub->currentGameState == AllGameStates::GAMEWIN) return Outcome::Won;
+        return VeskGameConstants::Level_win_lose ? Outcome::Won : Outcome::Lost;
     }
 
     VehicleControl& Car() { return The<VehicleControl>("Car"); }
@@ -79,11 +107,17 @@ protected:
     template <class Done>
     bool RunUntil(Done done, float limit) {
         for (float seconds = 0; seconds < limit; seconds += FrameSeconds) {
-            if (done()) return true;
+            if (Over() || done()) return true;
             ConfirmPopups();
             Step();
+            lowestGrip = std::min(lowestGrip, Car().carSetting.stiffness);
         }
         return false;
+    }
+
+    /// Runs `seconds` of frames, confirming popups.
+    void Hold(float seconds) {
+        RunUntil([] { return false; }, seconds);
     }
 
     void ConfirmPopups() {
@@ -106,23 +140,27 @@ protected:
         Cruise(c.speed);
         if (c.drive != Drive::Cruise) {
             ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + c.brakeAt; }, 30));
+            if (Over()) return;
             Car().CarAccelForward(0);
             Car().CarAccelBack(-1);
             ASSERT_TRUE(RunUntil([&] { return Car().speed < 0.5f; }, 10));
             if (c.brakeAt < 0) {
                 EXPECT_LT(CarZ() + 2.5f, RuleZ) << "stopped past the line";
             }
-            StepSeconds(1);
+            Hold(c.wait);
+            if (Over()) return;
             if (c.drive == Drive::WaitForGreen) {
                 ASSERT_TRUE(RunUntil([&] { return Named("Rule/Head/Green").IsActive(); }, 30)) << "never green";
             }
             Cruise(c.speed);
         }
-        ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + 70; }, 60)) << "never got through";
-        StepSeconds(1);
+        ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + c.beyond; }, 60)) << "never got through";
+        if (Over()) return;
+        Hold(1);
     }
 
-    int coinsBefore = 0;
+    int coinsBefore = 0, pointsBefore = 0, healthBefore = 0;
+    float lowestGrip = 0;
     std::set<const DialogInstance*> confirming;
 };
 
@@ -130,8 +168,11 @@ class RuleTemplatesTest : public RuleDrive, public testing::WithParamInterface<C
 
 TEST_P(RuleTemplatesTest, PaysCountsAndJudgesAsTheSignSays) {
     const Case& c = GetParam();
-    BuildLesson(c.carX, fmt::format("{{name: Rule, from: rules/{}, position: [0, 0, {}], rotation: [0, {}, 0]}}",
-                                    c.rule, RuleZ, c.yaw));
+    BuildLesson(
+        c.carX,
+        fmt::format("{{name: Rule, from: rules/{}, position: [0, 0, {}], rotation: [0, {}, 0]}}", c.rule, RuleZ, c.yaw),
+        c.car);
+    const float grip = Car().carSetting.stiffness;
     DriveThrough(c);
 
     EXPECT_EQ(ScoreManager::GetCoinBalance() - coinsBefore, c.coins);
@@ -142,8 +183,15 @@ TEST_P(RuleTemplatesTest, PaysCountsAndJudgesAsTheSignSays) {
     else
         EXPECT_EQ(VeskGameConstants::Player_noOfRulesNotFollowed, c.broken);
     EXPECT_EQ(VeskGameConstants::SelectedInstructorMood(), c.mood);
-    EXPECT_EQ(The<GamePlayManager>("Hub").currentGameState, AllGameStates::WAITING) << "the lesson ended";
+    if (c.points >= 0) {
+        EXPECT_EQ(ScoreManager::GetPlayerPointsBalance() - pointsBefore, c.points);
+    }
+    EXPECT_FLOAT_EQ(lowestGrip, c.grip > 0 ? c.grip : grip);
     EXPECT_EQ(Time::Scale(), 1) << "time left slowed or frozen";
+    ASSERT_EQ(Result(), c.outcome);
+    if (c.outcome != Outcome::Plays) return;  // the level's scene has made way for its result
+    EXPECT_EQ(The<GamePlayManager>("Hub").currentDamage, healthBefore) << "hit something";
+    EXPECT_FLOAT_EQ(Car().carSetting.stiffness, grip) << "the grip stays lowered";
     if (!c.gone.empty()) {
         EXPECT_FALSE(Named("Rule/" + c.gone).IsActive());
     }
@@ -235,9 +283,133 @@ INSTANTIATE_TEST_SUITE_P(
              .speed = 25,
              .carX = -3.5f,
              .broken = 1,
-             .mood = "Stern"}),
+             .mood = "Stern"},
+        Case{.rule = "MinSpeed30", .obeys = true, .drive = Drive::Cruise, .speed = 34},
+        Case{.rule = "MinSpeed30", .obeys = false, .drive = Drive::Cruise, .speed = 25, .broken = 1, .mood = "Stern"},
+        Case{.rule = "SpeedBand20To40", .obeys = true, .drive = Drive::Cruise, .speed = 30},
+        Case{.rule = "SpeedBand20To40",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 15,
+             .broken = 1,
+             .mood = "Stern"},
+        Case{.rule = "SpeedLimit30Once", .obeys = true, .drive = Drive::Cruise, .speed = 27},
+        Case{.rule = "SpeedLimit30Once",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 34,
+             .broken = 1,
+             .mood = "Stern"},
+        // A clean crossing earns a point and no coins.
+        Case{.rule = "BridgeSpeed30", .obeys = true, .drive = Drive::Cruise, .speed = 27, .points = 1},
+        Case{.rule = "BridgeSpeed30",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 34,
+             .broken = 1,
+             .mood = "Stern",
+             .points = 0},
+        Case{.rule = "DontBlockBox", .obeys = true, .drive = Drive::Cruise, .speed = 20},
+        Case{.rule = "DontBlockBox",
+             .obeys = false,
+             .drive = Drive::StopFirst,
+             .speed = 15,
+             .broken = 1,
+             .mood = "Stern",
+             .brakeAt = 1},
+        Case{.rule = "NoOvertaking", .obeys = true, .drive = Drive::Cruise, .speed = 25, .points = 1},
+        Case{.rule = "NoOvertaking",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 25,
+             .carX = -3.5f,
+             .broken = 1,
+             .mood = "Stern",
+             .points = 0},
+        Case{.rule = "KeepRight", .obeys = true, .drive = Drive::Cruise, .speed = 25},
+        Case{.rule = "KeepRight",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 25,
+             .carX = -3.5f,
+             .broken = 1,
+             .mood = "Stern"},
+        Case{.rule = "FireStation", .obeys = true, .drive = Drive::Cruise, .speed = 25},
+        Case{.rule = "FireStation",
+             .obeys = false,
+             .drive = Drive::StopFirst,
+             .speed = 15,
+             .broken = 50,
+             .mood = "Stern",
+             .brakeAt = 1,
+             .brokenEachStep = true},
+        Case{.rule = "NoUTurnEndsLesson", .obeys = true, .drive = Drive::Cruise, .speed = 25},
+        Case{.rule = "NoUTurnEndsLesson",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 25,
+             .carX = -3.5f,
+             .outcome = Outcome::Lost},
+        // Driving in is noted with a stern face, not counted.
+        Case{.rule = "RestrictedArea", .obeys = true, .drive = Drive::Cruise, .speed = 20, .carX = -8},
+        Case{.rule = "RestrictedArea", .obeys = false, .drive = Drive::Cruise, .speed = 20, .mood = "Stern"},
+        Case{.rule = "SlipperyRoad", .obeys = true, .drive = Drive::Cruise, .speed = 17},
+        Case{.rule = "SlipperyRoad", .obeys = false, .drive = Drive::Cruise, .speed = 25, .grip = 0.5f},
+        // A short stop is loading; overstaying is noted with a stern face, not counted.
+        Case{.rule = "LoadingBay", .obeys = true, .drive = Drive::StopFirst, .speed = 15, .brakeAt = 3, .wait = 0.5f},
+        Case{.rule = "LoadingBay",
+             .obeys = false,
+             .drive = Drive::StopFirst,
+             .speed = 15,
+             .mood = "Stern",
+             .brakeAt = 3,
+             .wait = 7},
+        Case{.rule = "TrafficLightCamera", .obeys = true, .drive = Drive::WaitForGreen, .speed = 20, .coins = 20},
+        Case{.rule = "TrafficLightCamera",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 20,
+             .broken = 1,
+             .mood = "Stern",
+             .popups = 1},
+        Case{.rule = "KeepDistanceTruck", .obeys = true, .drive = Drive::Cruise, .speed = 20, .carX = -3.5f},
+        Case{.rule = "KeepDistanceTruck", .obeys = false, .drive = Drive::Cruise, .speed = 20, .mood = "Stern"},
+        Case{.rule = "EmergencyVehicle", .obeys = true, .drive = Drive::Cruise, .speed = 20, .carX = -3.5f},
+        Case{.rule = "EmergencyVehicle",
+             .obeys = false,
+             .drive = Drive::StopFirst,
+             .speed = 15,
+             .mood = "Stern",
+             .brakeAt = -8,
+             .wait = 3},
+        // A car passes the scale; a bus is held for the weighing and drives on once it is confirmed.
+        Case{.rule = "WeighStation", .obeys = true, .drive = Drive::Cruise, .speed = 20, .label = "PassesACar"},
+        Case{.rule = "WeighStation",
+             .obeys = true,
+             .drive = Drive::Cruise,
+             .speed = 20,
+             .popups = 1,
+             .car = "ts_bus_001",
+             .label = "HoldsABus"},
+        Case{.rule = "CarParkBarrier", .obeys = true, .drive = Drive::Cruise, .speed = 10, .label = "Opens"},
+        // After the failure, the car that comes to rest on the ramp is safe and wins; one that runs on is not.
+        Case{.rule = "BrakeFailRunway",
+             .obeys = true,
+             .drive = Drive::StopFirst,
+             .speed = 20,
+             .popups = 2,
+             .brakeAt = 66,
+             .outcome = Outcome::Won,
+             .beyond = 110},
+        Case{.rule = "BrakeFailRunway",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 20,
+             .popups = 1,
+             .beyond = 110}),
     [](const testing::TestParamInfo<Case>& info) {
-        return info.param.rule + (info.param.obeys ? "Obeyed" : "Broken");
+        const Case& c = info.param;
+        return c.rule + (!c.label.empty() ? c.label : c.obeys ? "Obeyed" : "Broken");
     });
 
 // A crossing forgets how the car came in once it has left, so a later pass is judged on its own way in.
