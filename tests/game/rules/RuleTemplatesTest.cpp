@@ -8,6 +8,8 @@
 #include "engine/scene/Object.h"
 #include "game/framework/dialogs/DialogInstance.h"
 #include "game/framework/legacy/GameConstants.h"
+#include "game/gamestructure/GameManager.h"
+#include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/play/GamePlayManager.h"
 #include "game/rules/Crossing.h"
 #include "game/rules/RoadEvents.h"
@@ -70,7 +72,7 @@ protected:
     vertices: [[-500, 0, -500], [-500, 0, 500], [500, 0, 500], [500, 0, -500]]
     indices: [0, 1, 2, 0, 2, 3]
 - {{name: Game, GameManager: {{WorldSetupMode: Automatic, NumberOfAutoCreatedWorlds: 1, LevelSetupMode: Automatic,
-   WorldLevelNumbers: [{{Min: 1, Max: 3}}]}}}}
+   WorldLevelNumbers: [{{Min: 1, Max: 5}}]}}}}
 - {{name: Dialogs, DialogManager: {{}}}}
 - {{name: Hub, GamePlayManager: {{multiParkingLevel: true}}}}
 - {{name: Car, from: CarsPrefab/{}, position: [{}, 0, 0]}}
@@ -78,8 +80,10 @@ protected:
 )",
                           car, carX, rule));
         Step();
+        GameManager::Instance->Levels().SetSelected(3);  // past the first two lessons, which forgive every knock
         The<GamePlayManager>("Hub").TakeCar(Named("Car"));
         StepSeconds(1.5f);
+        The<GamePlayManager>("Hub").currentGameState = AllGameStates::INGAME;  // the lesson has said go
         coinsBefore = ScoreManager::GetCoinBalance();
         pointsBefore = ScoreManager::GetPlayerPointsBalance();
         healthBefore = The<GamePlayManager>("Hub").currentDamage;
@@ -90,7 +94,7 @@ protected:
     /// Once the lesson has been won or lost the drive stops: the hub moves on to its result.
     bool Over() const {
         const GamePlayManager* hub = GamePlayManager::gameManager.Get();
-        return !hub || hub->currentGameState != AllGameStates::WAITING;
+        return !hub || hub->currentGameState != AllGameStates::INGAME;
     }
     Outcome Result() const {
         if (!Over()) return Outcome::Plays;
@@ -401,6 +405,18 @@ INSTANTIATE_TEST_SUITE_P(
              .brakeAt = 66,
              .outcome = Outcome::Won,
              .beyond = 110},
+        // Waiting lets the walker cross; driving on runs them down and ends the lesson.
+        Case{.rule = "PedestrianCrossing",
+             .obeys = true,
+             .drive = Drive::StopFirst,
+             .speed = 20,
+             .brakeAt = -9,
+             .wait = 7},
+        Case{.rule = "PedestrianCrossing",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 20,
+             .outcome = Outcome::Lost},
         Case{.rule = "BrakeFailRunway",
              .obeys = false,
              .drive = Drive::Cruise,
