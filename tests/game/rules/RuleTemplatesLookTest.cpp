@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/FileIo.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -45,7 +46,7 @@ struct Look {
     std::string rule;
     float across = 0;  // m from the northbound lane's middle to the template's origin
     float above;       // m above the face's middle where its colour shows: a border, a ring, a field
-    char hue;          // r(ed), b(lue), g(reen), y(ellow or orange) or blac(k)
+    char hue;          // r(ed), b(lue), g(reen), y(ellow or orange), blac(k), or n(o one colour)
 };
 
 TEST_F(RuleTemplatesLookTest, SignsShowTheirColoursToTheDriver) {
@@ -65,7 +66,8 @@ TEST_F(RuleTemplatesLookTest, SignsShowTheirColoursToTheDriver) {
                              Look{"RoadWorks", 0, 0.24f, 'y'},       Look{"RestrictedArea", -1.3f, 0.36f, 'r'},
                              Look{"SlipperyRoad", 0, -0.32f, 'r'},   Look{"LoadingBay", 0, 0.24f, 'b'},
                              Look{"WeighStation", 0, 0.24f, 'b'},    Look{"BrakeFailRunway", 0, 0.24f, 'g'},
-                             Look{"CarParkBarrier", 0, 0.24f, 'b'}}) {
+                             Look{"CarParkBarrier", 0, 0.24f, 'b'},  Look{"PedestrianCrossing", 0, 0.36f, 'b'},
+                             Look{"RailwayCrossing", 0, 0, 'n'}}) {
         SCOPED_TRACE(look.rule);
         Object& rule =
             Resources::LoadTemplate("rules/" + look.rule)->Instantiate(Lane + Vec3(look.across, 0, 0), Quat());
@@ -81,6 +83,7 @@ TEST_F(RuleTemplatesLookTest, SignsShowTheirColoursToTheDriver) {
                 EXPECT_LT(face.r + face.g + face.b, 0.6f) << distance << " m";
                 continue;
             }
+            if (look.hue == 'n') continue;
             if (look.hue == 'y') {
                 EXPECT_GT(face.r, face.b + 0.3f) << distance << " m: " << face.r << "," << face.g << "," << face.b;
                 EXPECT_GT(face.g, face.b + 0.15f) << distance << " m: " << face.r << "," << face.g << "," << face.b;
@@ -125,6 +128,20 @@ TEST_F(RuleTemplatesLookTest, ACrossingFitsTheJunction) {
     Keep(picture, "rule-TrafficLight-12m.png");
     const Color red = FaceColour(picture, *Named("Camera").Get<Camera>(), light.FindChild("Head/Red")->Position());
     EXPECT_GT(red.r, red.g + 0.3f) << red.r << "," << red.g << "," << red.b;
+}
+
+// A called train crosses the road behind lowered arms and flashing lamps.
+TEST_F(RuleTemplatesLookTest, ATrainCrossesBehindLoweredArms) {
+    Object& crossing = Resources::LoadTemplate("rules/RailwayCrossing")->Instantiate(Vec3(1.75f, 0, 52), Quat());
+    Step(1, Drawing::Skip);
+    crossing.Get<Animator>()->SetEnabled(true);
+    StepSeconds(5);
+    EXPECT_TRUE(crossing.FindDescendant("Sign")->FindChild("Left")->IsActive() ||
+                crossing.FindDescendant("Sign")->FindChild("Right")->IsActive());
+    EXPECT_NEAR(crossing.FindDescendant("Train")->Position().x, 1.75f, 8) << "on the road now";
+    Named("Camera").SetPosition({1.95f, 1.25f, 34});
+    Named("Camera").SetEuler({2, 0, 0});
+    Keep(engine->Get<Renderer>().Capture(), "rule-RailwayCrossing-train.png");
 }
 
 // Each road popup holds the game or the car, so its only way out is Ok, and it says what happened.
