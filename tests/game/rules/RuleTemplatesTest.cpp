@@ -65,6 +65,7 @@ protected:
     /// `rule` is the scene line of the rule, placed 40 m ahead.
     void BuildLesson(float carX, const std::string& rule, const std::string& car = "ts_sed_007") {
         Provide("scenes/HUD", "- {name: Hud, UIManager: {}}");
+        Provide("scenes/GameOver", "- {name: Over}");
         Build(fmt::format(R"(
 - name: Street
   tag: Street
@@ -114,6 +115,7 @@ protected:
             if (Over() || done()) return true;
             ConfirmPopups();
             Step();
+            if (Over()) return true;
             lowestGrip = std::min(lowestGrip, Car().carSetting.stiffness);
         }
         return false;
@@ -425,6 +427,16 @@ INSTANTIATE_TEST_SUITE_P(
              .brakeAt = -12,
              .wait = 11},
         Case{.rule = "RailwayCrossing", .obeys = false, .drive = Drive::Cruise, .speed = 20, .outcome = Outcome::Lost},
+        Case{.rule = "StopSignStrict", .obeys = true, .drive = Drive::StopFirst, .speed = 20},
+        Case{.rule = "StopSignStrict", .obeys = false, .drive = Drive::Cruise, .speed = 20, .outcome = Outcome::Lost},
+        // A bus kept to the bend's 20 stays upright; taken at 30 it rolls over and the lesson is lost.
+        Case{.rule = "RollOverBend", .obeys = true, .drive = Drive::Cruise, .speed = 17, .car = "ts_bus_001"},
+        Case{.rule = "RollOverBend",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 30,
+             .outcome = Outcome::Lost,
+             .car = "ts_bus_001"},
         Case{.rule = "BrakeFailRunway",
              .obeys = false,
              .drive = Drive::Cruise,
@@ -511,6 +523,23 @@ TEST_F(RuleDrive, ATrafficLightCyclesOnAndOn) {
         EXPECT_EQ(Named(std::string("Light/Judges/") + (lamp == std::string("Amber") ? "Yellow" : lamp)).IsActive(),
                   true);
     }
+}
+
+// Road works double the fines only while the car is in them; an instructor's tip cheers the driver up as they come.
+TEST_F(RuleDrive, RoadWorksAndTipsChangeOnlyWhatTheyShould) {
+    BuildLesson(0, "{name: Rule, from: rules/RoadWorks, position: [0, 0, 40]}");
+    Cruise(20);
+    ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + 30; }, 30));
+    EXPECT_TRUE(VeskGameConstants::isDoubleFine);
+    ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + 70; }, 30));
+    EXPECT_FALSE(VeskGameConstants::isDoubleFine);
+
+    BuildLesson(0, "{name: Rule, from: rules/InstructorTip, position: [0, 0, 40]}");
+    VeskGameConstants::SelectedInstructorMood.Set("Stern");
+    Cruise(20);
+    ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + 10; }, 30));
+    EXPECT_EQ(VeskGameConstants::SelectedInstructorMood(), "Happy");
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coinsBefore);
 }
 
 TEST_F(RuleDrive, AWeighStationWithoutACarDoesNothing) {
