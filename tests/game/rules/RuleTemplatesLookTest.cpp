@@ -67,7 +67,8 @@ TEST_F(RuleTemplatesLookTest, SignsShowTheirColoursToTheDriver) {
                              Look{"SlipperyRoad", 0, -0.32f, 'r'},   Look{"LoadingBay", 0, 0.24f, 'b'},
                              Look{"WeighStation", 0, 0.24f, 'b'},    Look{"BrakeFailRunway", 0, 0.24f, 'g'},
                              Look{"CarParkBarrier", 0, 0.24f, 'b'},  Look{"PedestrianCrossing", 0, 0.36f, 'b'},
-                             Look{"RailwayCrossing", 0, 0, 'n'}}) {
+                             Look{"RailwayCrossing", 0, 0, 'n'},     Look{"NoLeftTurn", -1.75f, 0.36f, 'r'},
+                             Look{"RollOverBend", 0, -0.32f, 'r'},   Look{"StopSignStrict", 0, 0.3f, 'r'}}) {
         SCOPED_TRACE(look.rule);
         Object& rule =
             Resources::LoadTemplate("rules/" + look.rule)->Instantiate(Lane + Vec3(look.across, 0, 0), Quat());

@@ -21,8 +21,9 @@
 namespace kerbside {
 namespace {
 
-/// How the driver takes the rule: at a steady speed (HUD units), or stopping before the line and pulling away.
-enum class Drive { Cruise, StopFirst, WaitForGreen };
+/// How the driver takes the rule: at a steady speed (HUD units), stopping before the line and pulling away, or turning
+/// left where a stopping driver would brake.
+enum class Drive { Cruise, StopFirst, WaitForGreen, TurnLeft };
 
 /// How the lesson stands once the drive is over.
 enum class Outcome { Plays, Won, Lost };
@@ -144,6 +145,15 @@ protected:
         if (c.blinker == 'l') Car().StartLeftBlinker(true);
         if (c.blinker == 'r') Car().StartRightBlinker(true);
         Cruise(c.speed);
+        if (c.drive == Drive::TurnLeft) {
+            ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + c.brakeAt; }, 30));
+            Car().CarSteer(-1);
+            ASSERT_TRUE(RunUntil([&] { return Named("Car").Forward().x < -0.95f; }, 20)) << "never turned";
+            Car().CarSteer(0);
+            ASSERT_TRUE(RunUntil([&] { return Named("Car").Position().x < -25; }, 30)) << "never left the crossing";
+            Hold(1);
+            return;
+        }
         if (c.drive != Drive::Cruise) {
             ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + c.brakeAt; }, 30));
             if (Over()) return;
@@ -437,6 +447,15 @@ INSTANTIATE_TEST_SUITE_P(
              .speed = 30,
              .outcome = Outcome::Lost,
              .car = "ts_bus_001"},
+        Case{.rule = "NoLeftTurn", .obeys = true, .drive = Drive::Cruise, .speed = 20, .carX = 1.75f},
+        Case{.rule = "NoLeftTurn",
+             .obeys = false,
+             .drive = Drive::TurnLeft,
+             .speed = 10,
+             .carX = 1.75f,
+             .broken = 1,
+             .mood = "Stern",
+             .brakeAt = -4},
         Case{.rule = "BrakeFailRunway",
              .obeys = false,
              .drive = Drive::Cruise,
