@@ -68,7 +68,8 @@ TEST_F(RuleTemplatesLookTest, SignsShowTheirColoursToTheDriver) {
                              Look{"WeighStation", 0, 0.24f, 'b'},    Look{"BrakeFailRunway", 0, 0.24f, 'g'},
                              Look{"CarParkBarrier", 0, 0.24f, 'b'},  Look{"PedestrianCrossing", 0, 0.36f, 'b'},
                              Look{"RailwayCrossing", 0, 0, 'n'},     Look{"NoLeftTurn", -1.75f, 0.36f, 'r'},
-                             Look{"RollOverBend", 0, -0.32f, 'r'},   Look{"StopSignStrict", 0, 0.3f, 'r'}}) {
+                             Look{"RollOverBend", 0, -0.32f, 'r'},   Look{"StopSignStrict", 0, 0.3f, 'r'},
+                             Look{"Drawbridge", 0, 0, 'n'}}) {
         SCOPED_TRACE(look.rule);
         Object& rule =
             Resources::LoadTemplate("rules/" + look.rule)->Instantiate(Lane + Vec3(look.across, 0, 0), Quat());
@@ -143,6 +144,18 @@ TEST_F(RuleTemplatesLookTest, ATrainCrossesBehindLoweredArms) {
     Named("Camera").SetPosition({1.95f, 1.25f, 34});
     Named("Camera").SetEuler({2, 0, 0});
     Keep(engine->Get<Renderer>().Capture(), "rule-RailwayCrossing-train.png");
+}
+
+// A called drawbridge raises both leaves behind its lowered arm.
+TEST_F(RuleTemplatesLookTest, ADrawbridgeOpensBehindItsArm) {
+    Object& bridge = Resources::LoadTemplate("rules/Drawbridge")->Instantiate(Vec3(1.75f, 0, 52), Quat());
+    Step(1, Drawing::Skip);
+    bridge.Get<Animator>()->SetEnabled(true);
+    StepSeconds(12);
+    EXPECT_GT(bridge.FindChild("NearLeaf/Deck")->PointToWorld({0, 0, 6}).y, 4) << "the near leaf stands up";
+    Named("Camera").SetPosition({1.95f, 1.25f, 30});
+    Named("Camera").SetEuler({-2, 0, 0});
+    Keep(engine->Get<Renderer>().Capture(), "rule-Drawbridge-open.png");
 }
 
 // Each road popup holds the game or the car, so its only way out is Ok, and it says what happened.

@@ -51,6 +51,7 @@ struct Case {
     std::string car = "ts_sed_007";  // the car template driven
     std::string label;               // names the case in place of "Obeyed" or "Broken"
     float beyond = 70;               // m past the rule's origin where the drive ends
+    int knocks = 0;                  // health points lost on the way
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) {
@@ -206,7 +207,11 @@ TEST_P(RuleTemplatesTest, PaysCountsAndJudgesAsTheSignSays) {
     EXPECT_EQ(Time::Scale(), 1) << "time left slowed or frozen";
     ASSERT_EQ(Result(), c.outcome);
     if (c.outcome != Outcome::Plays) return;  // the level's scene has made way for its result
-    EXPECT_EQ(The<GamePlayManager>("Hub").currentDamage, healthBefore) << "hit something";
+    const int lost = healthBefore - The<GamePlayManager>("Hub").currentDamage;
+    if (c.knocks > 0)
+        EXPECT_GE(lost, c.knocks);
+    else
+        EXPECT_EQ(lost, 0) << "hit something";
     EXPECT_FLOAT_EQ(Car().carSetting.stiffness, grip) << "the grip stays lowered";
     if (!c.gone.empty()) {
         EXPECT_FALSE(Named("Rule/" + c.gone).IsActive());
@@ -456,6 +461,9 @@ INSTANTIATE_TEST_SUITE_P(
              .broken = 1,
              .mood = "Stern",
              .brakeAt = -4},
+        // Waiting at the line lets the bridge open and close; driving on meets a rising leaf.
+        Case{.rule = "Drawbridge", .obeys = true, .drive = Drive::StopFirst, .speed = 20, .brakeAt = -17, .wait = 24},
+        Case{.rule = "Drawbridge", .obeys = false, .drive = Drive::Cruise, .speed = 20, .mood = "Stern", .knocks = 1},
         Case{.rule = "BrakeFailRunway",
              .obeys = false,
              .drive = Drive::Cruise,
