@@ -69,7 +69,8 @@ TEST_F(RuleTemplatesLookTest, SignsShowTheirColoursToTheDriver) {
                              Look{"CarParkBarrier", 0, 0.24f, 'b'},  Look{"PedestrianCrossing", 0, 0.36f, 'b'},
                              Look{"RailwayCrossing", 0, 0, 'n'},     Look{"NoLeftTurn", -1.75f, 0.36f, 'r'},
                              Look{"RollOverBend", 0, -0.32f, 'r'},   Look{"StopSignStrict", 0, 0.3f, 'r'},
-                             Look{"Drawbridge", 0, 0, 'n'}}) {
+                             Look{"Drawbridge", 0, 0, 'n'},          Look{"LeftTurnOnlyLane", -1.75f, 0.36f, 'b'},
+                             Look{"CarParkGates", 0, 0.24f, 'b'}}) {
         SCOPED_TRACE(look.rule);
         Object& rule =
             Resources::LoadTemplate("rules/" + look.rule)->Instantiate(Lane + Vec3(look.across, 0, 0), Quat());
