@@ -159,6 +159,17 @@ TEST_F(RuleTemplatesLookTest, ADrawbridgeOpensBehindItsArm) {
     Keep(engine->Get<Renderer>().Capture(), "rule-Drawbridge-open.png");
 }
 
+// The road works' flagger, waving the car down.
+TEST_F(RuleTemplatesLookTest, AFlaggerWavesAtRoadWorks) {
+    Object& works = Resources::LoadTemplate("rules/RoadWorks")->Instantiate(Vec3(1.75f, 0, 52), Quat());
+    Step(1, Drawing::Skip);
+    works.FindChild("Flagger")->Get<Animator>()->SetEnabled(true);
+    StepSeconds(1.3f);
+    Named("Camera").SetPosition({1.95f, 1.25f, 48});
+    Named("Camera").SetEuler({2, 0, 0});
+    Keep(engine->Get<Renderer>().Capture(), "rule-RoadWorks-flagger.png");
+}
+
 // Each road popup holds the game or the car, so its only way out is Ok, and it says what happened.
 TEST_F(RuleTemplatesLookTest, RoadPopupsCloseOnlyWithOk) {
     Build("- {name: Dialogs, DialogManager: {}}", LoadMode::Additive);

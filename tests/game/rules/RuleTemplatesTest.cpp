@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
@@ -567,12 +568,14 @@ TEST_F(RuleDrive, ATrafficLightCyclesOnAndOn) {
     }
 }
 
-// Road works double the fines only while the car is in them; an instructor's tip cheers the driver up as they come.
+// Road works double the fines only while the car is in them, and their flagger waves; an instructor's tip cheers the
+// driver up as they come.
 TEST_F(RuleDrive, RoadWorksAndTipsChangeOnlyWhatTheyShould) {
     BuildLesson(0, "{name: Rule, from: rules/RoadWorks, position: [0, 0, 40]}");
     Cruise(20);
     ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + 30; }, 30));
     EXPECT_TRUE(VeskGameConstants::isDoubleFine);
+    EXPECT_TRUE(Named("Rule/Flagger").Get<Animator>()->IsEnabled()) << "the flagger waves";
     ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + 70; }, 30));
     EXPECT_FALSE(VeskGameConstants::isDoubleFine);
 
