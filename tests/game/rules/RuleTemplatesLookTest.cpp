@@ -70,7 +70,7 @@ TEST_F(RuleTemplatesLookTest, SignsShowTheirColoursToTheDriver) {
                              Look{"RailwayCrossing", 0, 0, 'n'},     Look{"NoLeftTurn", -1.75f, 0.36f, 'r'},
                              Look{"RollOverBend", 0, -0.32f, 'r'},   Look{"StopSignStrict", 0, 0.3f, 'r'},
                              Look{"Drawbridge", 0, 0, 'n'},          Look{"LeftTurnOnlyLane", -1.75f, 0.36f, 'b'},
-                             Look{"CarParkGates", 0, 0.24f, 'b'}}) {
+                             Look{"CarParkGates", 0, 0.24f, 'b'},    Look{"SlowerTrafficKeepRight", 0, 0, 'n'}}) {
         SCOPED_TRACE(look.rule);
         Object& rule =
             Resources::LoadTemplate("rules/" + look.rule)->Instantiate(Lane + Vec3(look.across, 0, 0), Quat());
