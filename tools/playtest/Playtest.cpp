@@ -30,6 +30,7 @@ Playtest::Playtest(Engine& engine, std::ostream& output)
       }) {
     AddBasicCommands(*this);
     AddPointerCommands(*this);
+    AddLessonCommands(*this);
 }
 
 void Playtest::AddCommand(std::string_view usage, Action action) {
