@@ -72,5 +72,7 @@ void AddBasicCommands(Playtest& playtest);
 void AddPointerCommands(Playtest& playtest);
 /// lesson and drive.
 void AddLessonCommands(Playtest& playtest);
+/// monkey, for `playtest --monkey`.
+void AddMonkeyCommand(Playtest& playtest);
 
 }  // namespace kerbside
