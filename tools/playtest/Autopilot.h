@@ -70,12 +70,12 @@ private:
     std::unique_ptr<RoadReading> reading;
     Ref<Object> goalSpot;
     bool stopAtGoal = true;
-    float along = 0;            ///< metres along the route of the car's centre
-    float wheelbase = 2.7f;     ///< metres between the axles
-    float carLength = 4.5f;     ///< metres
+    float along = 0;               ///< metres along the route of the car's centre
+    float wheelbase = 2.7f;        ///< metres between the axles
+    float carLength = 4.5f;        ///< metres
     float lastIndicatorTap = -10;  ///< s of the drive
-    float stoppedFor = 0;       ///< s spent at rest short of a stop
-    float seconds = 0;          ///< s of the drive so far
+    float stoppedFor = 0;          ///< s spent at rest short of a stop
+    float seconds = 0;             ///< s of the drive so far
 };
 
 }  // namespace kerbside

@@ -89,7 +89,8 @@ void HudHands::Steer(float amount) {
     if (!box) return;
     const std::array<Vec2, 4> corners = box->ScreenCorners();
     const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
-    const float radius = WheelGrip * 0.5f * std::min(Distance(corners[0], corners[1]), Distance(corners[1], corners[2]));
+    const float radius =
+        WheelGrip * 0.5f * std::min(Distance(corners[0], corners[1]), Distance(corners[1], corners[2]));
 
     const float lock = steering->maximumSteeringAngle;
     const float wanted = Clamp(amount / SteeringFactor() * lock, -lock, lock);

@@ -33,9 +33,8 @@ struct Run {
 
 /// Plays one lesson in a process of its own, which has its own fresh data folder and the same seed.
 Run PlayOne(const std::string& program, const LessonRunOptions& options, int lesson) {
-    const std::string command =
-        fmt::format("printf 'lesson {}\\ndrive {}\\n' | {} --seed {} 2>&1", lesson,
-                    options.reckless ? "reckless" : "careful", Quoted(program), options.seed);
+    const std::string command = fmt::format("printf 'lesson {}\\ndrive {}\\n' | {} --seed {} 2>&1", lesson,
+                                            options.reckless ? "reckless" : "careful", Quoted(program), options.seed);
     Run run{.lesson = lesson};
     FILE* child = popen(command.c_str(), "r");
     if (!child) return {lesson, fmt::format("lesson={} result=error why=\"could not start\"", lesson), false};
@@ -48,8 +47,10 @@ Run PlayOne(const std::string& program, const LessonRunOptions& options, int les
         if (!Trim(line).empty()) last = Trim(line);
     }
     run.played = status == 0 && !run.line.empty();
-    if (run.line.empty()) run.line = fmt::format("lesson={} result=error why=\"{}\"", lesson, last);
-    else if (status != 0) run.line += fmt::format(" why=\"{}\"", last);
+    if (run.line.empty())
+        run.line = fmt::format("lesson={} result=error why=\"{}\"", lesson, last);
+    else if (status != 0)
+        run.line += fmt::format(" why=\"{}\"", last);
     return run;
 }
 
@@ -69,9 +70,11 @@ bool PlayLessons(const LessonRunOptions& options) {
     std::vector<Run> runs(static_cast<size_t>(count));
     std::atomic<int> next = 0;
     const auto work = [&] {
-        for (int i = next++; i < count; i = next++) runs[static_cast<size_t>(i)] = PlayOne(program, options, options.first + i);
+        for (int i = next++; i < count; i = next++)
+            runs[static_cast<size_t>(i)] = PlayOne(program, options, options.first + i);
     };
-    const int workers = std::clamp(options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency()), 1, count);
+    const int workers =
+        std::clamp(options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency()), 1, count);
     std::vector<std::jthread> pool;
     for (int i = 0; i < workers; ++i) pool.emplace_back(work);
     pool.clear();

@@ -11,8 +11,8 @@ namespace kerbside {
 namespace {
 
 /// The keys a player would press: driving, the HUD's buttons, Enter and the back key.
-constexpr std::array MonkeyKeys{Key::W, Key::A, Key::S, Key::D, Key::Up, Key::Down, Key::Left, Key::Right, Key::B,
-                                Key::Q, Key::E, Key::G, Key::L, Key::H, Key::C, Key::Enter, Key::Escape};
+constexpr std::array MonkeyKeys{Key::W, Key::A, Key::S, Key::D, Key::Up, Key::Down, Key::Left,  Key::Right, Key::B,
+                                Key::Q, Key::E, Key::G, Key::L, Key::H,  Key::C,    Key::Enter, Key::Escape};
 /// One press in this many is a key; the rest are taps.
 constexpr int KeyShare = 4;
 /// Frames after a press before the next, at most.
@@ -26,8 +26,8 @@ std::vector<std::pair<std::string, Vec2>> Reachable() {
         if (const auto* selectable = dynamic_cast<const Selectable*>(control.Get());
             selectable && !selectable->IsInteractable())
             continue;
-        const bool answers = dynamic_cast<PointerClickHandler*>(control.Get()) ||
-                             dynamic_cast<PointerDownHandler*>(control.Get());
+        const bool answers =
+            dynamic_cast<PointerClickHandler*>(control.Get()) || dynamic_cast<PointerDownHandler*>(control.Get());
         if (!answers || found.contains(control->Owner().Path())) continue;
         try {
             found[control->Owner().Path()] = AimAt(control->Owner());
@@ -55,7 +55,8 @@ void AddMonkeyCommand(Playtest& playtest) {
                 Input::Inject(KeyEvent{key, false});
                 ++keys;
             } else {
-                const auto& [path, at] = controls[static_cast<size_t>(random.Range(0, static_cast<int>(controls.size())))];
+                const auto& [path, at] =
+                    controls[static_cast<size_t>(random.Range(0, static_cast<int>(controls.size())))];
                 tapped.insert(path);
                 Input::Inject(PointerEvent{PointerEvent::Kind::Down, ++finger, at});
                 playtest.Step();

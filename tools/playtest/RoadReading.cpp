@@ -2,9 +2,9 @@
 
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/rules/Signals.h"
 #include "game/rules/SpeedCamera.h"
 #include "game/rules/SpeedZones.h"
-#include "game/rules/Signals.h"
 #include "game/rules/StopSigns.h"
 #include "game/vehicle/VehicleControl.h"
 
@@ -79,8 +79,7 @@ float RoadReading::Floor(float along) const {
         if (Entry(zone.Owner(), along, 8)) floor = std::max(floor, speedUnits / Units * OverMinimum);
     };
     for (const auto& zone : Running<MinSpeedLimit>()) keepAbove(*zone, static_cast<float>(zone->speedLimit) / 1.3f);
-    for (const auto& zone : Running<MinMaxSpeedLimit>())
-        keepAbove(*zone, static_cast<float>(zone->minSpeedLimit) / 2);
+    for (const auto& zone : Running<MinMaxSpeedLimit>()) keepAbove(*zone, static_cast<float>(zone->minSpeedLimit) / 2);
     return floor;
 }
 

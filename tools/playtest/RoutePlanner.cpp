@@ -211,7 +211,8 @@ std::optional<Route> PlanRoute(const LaneGraph& graph, Vec3 from, Vec3 heading, 
         if (moveOver) {
             const CityLane& next = lanes[chain[i + 1].lane];
             const float landing = next.path.Nearest(lane.path.PointAt(std::min(leave + ChangeLength, length))).along;
-            const bool left = IsLeftOf(lane.path.DirectionAt(leave), lane.path.PointAt(leave), next.path.PointAt(landing));
+            const bool left =
+                IsLeftOf(lane.path.DirectionAt(leave), lane.path.PointAt(leave), next.path.PointAt(landing));
             const float begins = drawing.Length();
             drawing.Add(next.path.PointAt(landing));
             route.blinks.push_back({begins - IndicateBefore, drawing.Length() + 2, left});
@@ -226,7 +227,8 @@ std::optional<Route> PlanRoute(const LaneGraph& graph, Vec3 from, Vec3 heading, 
         const float begins = drawing.Length();
         drawing.Add(goal);
         if (end.distance > 1)
-            route.blinks.push_back({begins - IndicateBefore, drawing.Length(), IsLeftOf(onward, final.path.PointAt(end.along), goal)});
+            route.blinks.push_back(
+                {begins - IndicateBefore, drawing.Length(), IsLeftOf(onward, final.path.PointAt(end.along), goal)});
     }
     route.goal = drawing.Length();
     drawing.Add(drawing.points.back() + onward * RunOn);
