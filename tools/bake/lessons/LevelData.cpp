@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -24,8 +25,14 @@ Node LevelData(const Node& course, const std::vector<Lesson>& lessons) {
     const Node::List& grades = course["grades"].Items();
     if (grades.size() * LessonsAGrade != AcademyLessons) throw ContentError("the course has six grades");
 
+    // Road events such as a toll booth take the car out of the driver's hands but cannot be broken: they are no rule.
+    const Node::List& events = course["events"].Items();
     std::map<int, int> rules;
-    for (const Lesson& lesson : lessons) rules[lesson.number] = static_cast<int>(lesson.rules.size());
+    for (const Lesson& lesson : lessons) {
+        rules[lesson.number] = static_cast<int>(std::ranges::count_if(lesson.rules, [&](const PlacedRule& rule) {
+            return std::ranges::find(events, Node(rule.rule)) == events.end();
+        }));
+    }
 
     Node data = Node::Map{{"Version", course["version"].AsInt()}};
     for (int n = 1; n <= AcademyLessons; ++n) {
