@@ -117,6 +117,7 @@ std::map<std::string, Node> BakeCourse(const Sources& sources) {
             CheckPace(lesson);
             for (const char* part : {"Title", "Task"}) texts.Require(fmt::format("Lesson{}.{}", lesson.number, part));
             for (const std::string& rule : newRules) texts.Require("Sign." + rule);
+            if (!newRules.empty()) texts.Require(std::string(NewSignsKey));
 
             files[fmt::format("scenes/Level_{}", lesson.number)] =
                 LessonScene(lesson, newRules, sources.course["signs"]);

@@ -7,9 +7,11 @@
 namespace kerbside::lessons {
 namespace {
 
-constexpr float RowHeight = 120;   // pixels of the intro card given to each new sign
-constexpr float FaceSize = 110;    // pixels
-constexpr float TextIndent = 134;  // pixels from the row's left edge to its explanation
+constexpr float RowHeight = 120;     // pixels of the intro card given to each new sign
+constexpr float FaceSize = 110;      // pixels
+constexpr float TextIndent = 134;    // pixels from the row's left edge to its explanation
+constexpr float CaptionHeight = 40;  // pixels
+constexpr float Room = 310;          // pixels between the task and the Start button
 
 Node Ground(Vec2 at) { return Node::List{at.x, 0, at.y}; }
 Node Yaw(float degrees) { return Node::List{0, degrees, 0}; }
@@ -42,7 +44,15 @@ Node UiRect(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 size
 
 /// One row of the intro for each sign the lesson brings in: its face, and what it asks of the driver.
 Node SignRows(const std::vector<std::string>& newRules, const Node& signs) {
-    Node::List rows;
+    Node::List rows{
+        Node::Map{{"name", "Caption"},
+                  {"UiRect", UiRect(Vec2(0, 1), Vec2(1, 1), Vec2(0.5, 1), Vec2(0, 0), Vec2(0, CaptionHeight))},
+                  {"Text", Node::Map{{"text", ""},
+                                     {"fontSize", 20},
+                                     {"fontStyle", "bold"},
+                                     {"color", "=color.textMuted"},
+                                     {"alignment", "middleLeft"}}},
+                  {"LocaliseText", Node::Map{{"Key", std::string(NewSignsKey)}}}}};
     for (size_t i = 0; i < newRules.size(); ++i) {
         const std::string& rule = newRules[i];
         const bool hasFace = signs.Has(rule);
@@ -59,18 +69,18 @@ Node SignRows(const std::vector<std::string>& newRules, const Node& signs) {
             {"UiRect", UiRect(Vec2(0, 0), Vec2(1, 1), Vec2(0, 0.5), Vec2(indent, 0), Vec2(-indent, 0))},
             {"Text", Node::Map{{"text", ""}, {"fontSize", 22}, {"color", "=color.text"}, {"alignment", "middleLeft"}}},
             {"LocaliseText", Node::Map{{"Key", "Sign." + rule}}}});
-        rows.push_back(
-            Node::Map{{"name", fmt::format("Sign{}", i + 1)},
-                      {"UiRect", UiRect(Vec2(0, 1), Vec2(1, 1), Vec2(0.5, 1),
-                                        Vec2(0, -RowHeight * static_cast<float>(i)), Vec2(0, RowHeight - 8))},
-                      {"children", std::move(parts)}});
+        rows.push_back(Node::Map{
+            {"name", fmt::format("Sign{}", i + 1)},
+            {"UiRect", UiRect(Vec2(0, 1), Vec2(1, 1), Vec2(0.5, 1),
+                              Vec2(0, -CaptionHeight - RowHeight * static_cast<float>(i)), Vec2(0, RowHeight - 8))},
+            {"children", std::move(parts)}});
     }
     // Centred in the room between the task and the Start button.
-    const float top = -160 - RowHeight * (2 - static_cast<float>(newRules.size())) / 2;
-    return Node::Map{
-        {"name", "Signs"},
-        {"UiRect", UiRect(Vec2(0.5, 1), Vec2(0.5, 1), Vec2(0.5, 1), Vec2(0, top), Vec2(620, 2 * RowHeight))},
-        {"children", std::move(rows)}};
+    const float height = CaptionHeight + RowHeight * static_cast<float>(newRules.size());
+    return Node::Map{{"name", "Signs"},
+                     {"UiRect", UiRect(Vec2(0.5, 1), Vec2(0.5, 1), Vec2(0.5, 1), Vec2(0, -150 - (Room - height) / 2),
+                                       Vec2(620, height))},
+                     {"children", std::move(rows)}};
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ struct Lesson {
 /// The lessons of one grade file: `grade: NOVICE` and `lessons: [...]`. Throws ContentError, naming the lesson.
 std::vector<Lesson> ReadGrade(const Node& file);
 
+/// The text over the signs that a lesson brings in.
+constexpr std::string_view NewSignsKey = "Lesson.NewSigns";
+
 /// The level scene "Level_N": the level template over the town with the lesson's start, spots, rules and intro. The
 /// intro shows and explains each rule in `newRules`, with the sign faces of `signs` (rule -> picture).
 Node LessonScene(const Lesson& lesson, const std::vector<std::string>& newRules, const Node& signs);

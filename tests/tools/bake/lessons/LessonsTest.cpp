@@ -50,7 +50,7 @@ constexpr std::string_view Texts =
     "KEY,English,French,German,Spanish,Russian,Arabic\n"
     "Lesson1.Title,a,b,c,d,e,f\nLesson1.Task,a,b,c,d,e,f\n"
     "Lesson2.Title,a,b,c,d,e,f\nLesson2.Task,a,b,c,d,e,f\n"
-    "Sign.StopSign,a,b,c,d,e,f\nSign.TollBooth,a,b,c,d,e,f\n";
+    "Sign.StopSign,a,b,c,d,e,f\nSign.TollBooth,a,b,c,d,e,f\nLesson.NewSigns,a,b,c,d,e,f\n";
 
 Sources MakeSources(std::string_view grade = Grade, std::string_view texts = Texts) {
     Sources sources;
@@ -141,17 +141,18 @@ TEST(LessonsTest, TheIntroNamesTheTaskAndExplainsOnlyTheSignsThatAreNew) {
     EXPECT_EQ(Setting(first, "Intro/Task")["LocaliseText"]["Key"].AsString(), "Lesson1.Task");
     EXPECT_FALSE(Setting(first, "Intro/Keys")["active"].AsBool(true));
     const Node& signs = Setting(first, "Intro/Card")["children"].Items().at(0);
-    ASSERT_EQ(signs["children"].Items().size(), 1u);
-    const Node& row = signs["children"].Items()[0];
+    ASSERT_EQ(signs["children"].Items().size(), 2u);
+    EXPECT_EQ(signs["children"].Items()[0]["LocaliseText"]["Key"].AsString(), "Lesson.NewSigns");
+    const Node& row = signs["children"].Items()[1];
     EXPECT_EQ(row["children"].Items()[0]["RawImage"]["texture"].AsString(), "art/rules/Stop");
     EXPECT_EQ(row["children"].Items()[1]["LocaliseText"]["Key"].AsString(), "Sign.StopSign");
 
     // Lesson 2 meets the stop sign again and brings in the toll booth, which has no face here: its text stands alone.
     const Node& second = files.at("scenes/Level_2");
     const Node& rows = Setting(second, "Intro/Card")["children"].Items().at(0)["children"];
-    ASSERT_EQ(rows.Items().size(), 1u);
-    ASSERT_EQ(rows.Items()[0]["children"].Items().size(), 1u);
-    EXPECT_EQ(rows.Items()[0]["children"].Items()[0]["LocaliseText"]["Key"].AsString(), "Sign.TollBooth");
+    ASSERT_EQ(rows.Items().size(), 2u);
+    ASSERT_EQ(rows.Items()[1]["children"].Items().size(), 1u);
+    EXPECT_EQ(rows.Items()[1]["children"].Items()[0]["LocaliseText"]["Key"].AsString(), "Sign.TollBooth");
 }
 
 TEST(LessonsTest, TheLevelDataCountsEachLessonsRulesAndPaysMoreLessonByLesson) {
