@@ -140,6 +140,9 @@ void PlanLessons(Bakery& bakery, const fs::path& content) {
     std::vector<std::string> inputs{std::string(CourseFile), std::string(TextsFile)};
     inputs.insert(inputs.end(), grades.begin(), grades.end());
     inputs.insert(inputs.end(), levels.begin(), levels.end());
+    // The lessons name rule templates, so that one taken away or added is checked again.
+    for (const auto& entry : fs::directory_iterator(content / "rules"))
+        if (entry.path().extension() == ".yaml") inputs.push_back("rules/" + entry.path().filename().string());
     bakery.AddJob("lessons", inputs, [&bakery, content, grades, levels](Output& output) {
         Sources sources;
         sources.course = bakery.ReadYaml(std::string(CourseFile));
