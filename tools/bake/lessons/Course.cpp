@@ -141,8 +141,11 @@ void PlanLessons(Bakery& bakery, const fs::path& content) {
     inputs.insert(inputs.end(), grades.begin(), grades.end());
     inputs.insert(inputs.end(), levels.begin(), levels.end());
     // The lessons name rule templates, so that one taken away or added is checked again.
+    std::vector<std::string> rules;
     for (const auto& entry : fs::directory_iterator(content / "rules"))
-        if (entry.path().extension() == ".yaml") inputs.push_back("rules/" + entry.path().filename().string());
+        if (entry.path().extension() == ".yaml") rules.push_back("rules/" + entry.path().filename().string());
+    std::ranges::sort(rules);
+    inputs.insert(inputs.end(), rules.begin(), rules.end());
     bakery.AddJob("lessons", inputs, [&bakery, content, grades, levels](Output& output) {
         Sources sources;
         sources.course = bakery.ReadYaml(std::string(CourseFile));
