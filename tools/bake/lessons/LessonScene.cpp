@@ -113,10 +113,14 @@ Node LessonScene(const Lesson& lesson, const std::vector<std::string>& newRules,
         {"Hub", Node::Map{{"GamePlayManager", Node::Map{{"allParkings", std::move(parkings)}}}}},
         {"Spots", Node::Map{{"children", std::move(extraSpots)}}},
         {"Intro/Title", Node::Map{{"LocaliseText", Node::Map{{"Key", key + "Title"}}}}},
-        {"Intro/Task", Node::Map{{"LocaliseText", Node::Map{{"Key", key + "Task"}}}}},
+        // Three lines of room: a task runs longer in French, German and Russian than in English.
+        {"Intro/Task", Node::Map{{"LocaliseText", Node::Map{{"Key", key + "Task"}}},
+                                 {"UiRect", Node::Map{{"sizeDelta", Node::List{-80, 84}}}}}},
     };
     if (firstBay != spots.begin()) settings.push_back({"Spot0", Node::Map{{"active", false}}});
-    if (!newRules.empty()) {
+    if (newRules.empty()) {
+        settings.push_back({"Intro/Keys", Node::Map{{"UiRect", Node::Map{{"anchoredPosition", Node::List{0, -172}}}}}});
+    } else {
         settings.push_back({"Intro/Keys", Node::Map{{"active", false}}});
         settings.push_back({"Intro/Card", Node::Map{{"children", Node::List{SignRows(newRules, signs)}}}});
     }
