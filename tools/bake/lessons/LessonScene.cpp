@@ -100,7 +100,7 @@ Node LessonScene(const Lesson& lesson, const std::vector<std::string>& newRules,
             continue;
         }
         const std::string name =
-            spot->kind == SpotKind::Checkpoint ? fmt::format("Check{}", ++checks) : fmt::format("Bay{}", ++bays + 1);
+            spot->kind == SpotKind::Checkpoint ? fmt::format("Check{}", ++checks) : fmt::format("Spot{}", ++bays);
         Node object = SpotObject(*spot, name);
         // The hub opens each spot in turn; only the first is open at the start.
         if (!first) object.Set("active", false);

@@ -102,15 +102,15 @@ TEST(LessonsTest, TheSceneOpensItsSpotsInOrderWithOnlyTheFirstOpenAtTheStart) {
     EXPECT_EQ(with["bayYaw"].AsFloat(), 0);
 
     EXPECT_EQ(Setting(scene, "Hub")["GamePlayManager"]["allParkings"],
-              Node(Node::List{"../Spots/Check1", "../Spots/Spot0", "../Spots/Bay2"}));
+              Node(Node::List{"../Spots/Check1", "../Spots/Spot0", "../Spots/Spot1"}));
     EXPECT_FALSE(Setting(scene, "Spot0")["active"].AsBool(true));
     const auto spots = ExtraSpots(scene);
     EXPECT_EQ(spots.at("Check1")["from"].AsString(), "play/Checkpoint");
     EXPECT_TRUE(spots.at("Check1")["active"].IsNull());
     EXPECT_EQ(spots.at("Check1")["rotation"], Node(Node::List{0, 90, 0}));
-    EXPECT_EQ(spots.at("Bay2")["from"].AsString(), "play/ReverseBay");
-    EXPECT_FALSE(spots.at("Bay2")["active"].AsBool(true));
-    EXPECT_EQ(spots.at("Bay2")["rotation"], Node(Node::List{0, 0, 0}));
+    EXPECT_EQ(spots.at("Spot1")["from"].AsString(), "play/ReverseBay");
+    EXPECT_FALSE(spots.at("Spot1")["active"].AsBool(true));
+    EXPECT_EQ(spots.at("Spot1")["rotation"], Node(Node::List{0, 0, 0}));
 
     const Node& rules = scene.Items().at(1)["children"];
     ASSERT_EQ(rules.Items().size(), 2u);
@@ -126,9 +126,9 @@ lessons:
   - {lesson: 1, teaches: Pull up., start: [0, 0, 180], bays: [{end: [0, -60, 180]}]}
 )"))
                            .at("scenes/Level_1");
-    EXPECT_EQ(Setting(scene, "Hub")["GamePlayManager"]["allParkings"], Node(Node::List{"../Spots/Bay2"}));
+    EXPECT_EQ(Setting(scene, "Hub")["GamePlayManager"]["allParkings"], Node(Node::List{"../Spots/Spot1"}));
     EXPECT_FALSE(Setting(scene, "Spot0")["active"].AsBool(true));
-    const Node& end = ExtraSpots(scene).at("Bay2");
+    const Node& end = ExtraSpots(scene).at("Spot1");
     EXPECT_EQ(end["from"].AsString(), "play/EndSpot");
     EXPECT_TRUE(end["active"].IsNull());
     EXPECT_EQ(end["rotation"], Node(Node::List{0, 180, 0}));
