@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/Prefs.h"
+#include "engine/render/Lights.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
@@ -18,7 +19,8 @@
 namespace kerbside {
 namespace {
 
-constexpr float RimShare = 0.64f;  // the rim's radius over the wheel's, as the car's own rims are built
+constexpr float RimShare = 0.64f;
+constexpr float GlowShare = 0.55f;  // the pool of light on the ground, as a share of the neon's colour  // the rim's radius over the wheel's, as the car's own rims are built
 
 Color ToColor(Color32 c) { return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f}; }
 
@@ -88,6 +90,7 @@ void CarCustomisation::OnStart() {
     if (!carScript || _modes == 0) return;
     FindSlots();
     MakeColorMaterials();
+    FitGlow();
     started = true;
     ApplyCustomOptions();
 }
@@ -97,6 +100,18 @@ Cars* CarCustomisation::CarScript() { return carScript; }
 VehicleControl* CarCustomisation::CarControlScript() {
     if (!carControl && carScript) carControl = carScript->Owner().Get<VehicleControl>();
     return carControl.Get();
+}
+
+void CarCustomisation::FitGlow() {
+    // The underglow spreads a little beyond the wheels.
+    const VehicleControl* control = CarControlScript();
+    const Ref<Object> floor = _glow ? _glow->FindChild("Floor") : nullptr;
+    if (!control || !floor) return;
+    const ConnectWheel& w = control->carWheels.wheels;
+    if (!w.frontLeft || !w.frontRight || !w.backLeft) return;
+    const float width = std::abs(w.frontLeft->LocalPosition().x - w.frontRight->LocalPosition().x) + 0.9f;
+    const float length = std::abs(w.frontLeft->LocalPosition().z - w.backLeft->LocalPosition().z) + 1.8f;
+    floor->SetLocalScale({width, 1, length});
 }
 
 void CarCustomisation::FindSlots() {
@@ -126,6 +141,10 @@ void CarCustomisation::MakeColorMaterials() {
             if (slot == paintSlot && material) factory = material;
     if (!factory) return;
     _colorMaterials.push_back(factory);
+    decalFollowsPaint = false;
+    for (size_t r = 0; r < slots.size(); ++r)
+        for (const auto& [slot, material] : defaults[r])
+            if (slot == decalSlot && material && material->color == factory->color) decalFollowsPaint = true;
     if (!_ColorPalletes.empty()) {
         const Color own = factory->color;
         _ColorPalletes[0] = Color32{static_cast<uint8_t>(own.r * 255 + 0.5f), static_cast<uint8_t>(own.g * 255 + 0.5f),
@@ -214,7 +233,10 @@ void CarCustomisation::SetColorMaterial(int n) {
     if (n < 0) return;
     const Asset<Material>* paint = At(_colorMaterials, n);
     // A number the car has no paint for shows its own.
-    PutIntoSlots(false, paint ? *paint : At(_colorMaterials, 0) ? _colorMaterials[0] : nullptr);
+    const Asset<Material> chosen = paint ? *paint : At(_colorMaterials, 0) ? _colorMaterials[0] : nullptr;
+    PutIntoSlots(false, chosen);
+    // A decal band drawn in the body's colour is part of the body until a decal is chosen.
+    if (decalFollowsPaint) PutIntoSlots(true, chosen);
 }
 
 void CarCustomisation::SetDecalMaterial(int n) {
@@ -303,7 +325,9 @@ void CarCustomisation::SetNeonLights(int n) {
     if (colour && NeonMaterial) NeonMaterial->color = *colour;
     if (colour && _glow)
         for (const Ref<MeshRenderer>& renderer : _glow->GetAllInChildren<MeshRenderer>(Search::IncludeInactive))
-            renderer->Material("Glow").color = *colour;
+            renderer->Material("Glow").color = Color{colour->r * GlowShare, colour->g * GlowShare, colour->b * GlowShare, 1};
+    if (colour && _glow)
+        for (const Ref<Light>& lamp : _glow->GetAllInChildren<Light>(Search::IncludeInactive)) lamp->SetTint(*colour);
 }
 
 void CarCustomisation::SetSpoilerColor(Color colour) {

@@ -143,6 +143,7 @@ private:
         std::vector<std::string> paint, decal;
     };
     void FindSlots();
+    void FitGlow();
     void MakeColorMaterials();
     void PutIntoSlots(bool decal, const Asset<Material>& material);
     void RestoreSlots(bool decal);
@@ -167,6 +168,7 @@ private:
     std::vector<Ref<Object>> _carWheels;
     Ref<Object> _currentSpoiler;
     bool started = false;
+    bool decalFollowsPaint = false;  ///< the decal band is drawn in the body's own colour
 };
 
 }  // namespace kerbside

@@ -142,8 +142,9 @@ void CarCustomisationUI::ShowPalette(CustomiseOptions kind, bool flag) {
     currentMode = kind;
     // One swatch for each option the car can show; the rest of the row stays hidden.
     const int count = custom->OptionCount(kind);
-    for (int i = 0; i < palette->SegmentCount(); ++i)
-        if (const Ref<Segment> swatch = palette->SegmentAt(i)) swatch->Owner().SetActive(i < count);
+    int place = 0;
+    for (const Ref<Object>& swatch : palette->Owner().Children())
+        if (swatch->Get<Segment>()) swatch->SetActive(place++ < count);
     if (ResetButton) ResetButton->SetActive(kind != CustomiseOptions::COLORS);
     if (LightControls) LightControls->SetActive(kind != CustomiseOptions::NEONS);
     const Ref<CarCameraSystem> cameras = CarCameraSystem::instance;

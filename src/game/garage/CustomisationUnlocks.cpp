@@ -72,6 +72,8 @@ const CustomOptionPricing* CarCustomisation::Price(int n, CustomiseOptions kind)
 bool CarCustomisation::isOptionUnlocked(int n, CustomiseOptions kind) const {
     if (kind == CustomiseOptions::COLORS && n == 0) return true;
     if (n < 0 || n >= OptionCount(kind)) return false;
+    // An option that costs nothing at all is open from the start.
+    if (const CustomOptionPricing* price = Price(n, kind); price && price->Coins <= 0 && price->VideoAds <= 0) return true;
     return Prefs::GetInt(CustomisationKeys::Unlocked(carName, kind, n)) == 1;
 }
 

@@ -17,6 +17,7 @@ namespace kerbside {
 namespace {
 
 constexpr float FieldOfView = 40;  // degrees, vertical, of every garage view
+constexpr float StandRadius = 4.2f;  // metres, of the stand's disc as drawn
 
 void SetLive(const Ref<VirtualCamera>& camera, bool live) {
     if (camera) camera->SetEnabled(live);
@@ -110,6 +111,7 @@ void CarCameraSystem::SetupSpoilerCamAnchors() {
 void GarageCameraSwitcher::Describe(Type<GarageCameraSwitcher>& type) {
     type.Field("ClassicCamera", &GarageCameraSwitcher::ClassicCamera, Required)
         .Field("focus", &GarageCameraSwitcher::focus, Required)
+        .Field("stand", &GarageCameraSwitcher::stand)
         .Field("viewDirection", &GarageCameraSwitcher::viewDirection)
         .Field("margin", &GarageCameraSwitcher::margin)
         .Method("SwitchCameras", &GarageCameraSwitcher::SwitchCameras)
@@ -146,6 +148,7 @@ void GarageCameraSwitcher::Frame() {
     const Bounds bounds = CarBounds(*framed);
     const Vec3 size = bounds.Size();
     focus->SetPosition(bounds.Center());
+    if (stand) stand->SetLocalScale(Vec3(std::max(1.f, (0.5f * size.z + 0.5f) / StandRadius), 1, std::max(1.f, (0.5f * size.z + 0.5f) / StandRadius)));
     // Fit the car's sphere to both the height and the width of the view.
     const float radius = 0.5f * std::sqrt(size.x * size.x + size.z * size.z) + 0.15f;
     const float vertical = std::tan(FieldOfView * 0.5f * DegToRad);
@@ -160,8 +163,8 @@ void GarageCameraSwitcher::Frame() {
         cameras->DecalCam->SetFollowOffset(Vec3(-1, 0.28f, 0.1f) * (margin * 0.5f * size.z / horizontal + 0.6f));
         cameras->DecalCam->SetFieldOfView(FieldOfView);
     }
-    if (cameras->WheelCam) cameras->WheelCam->SetFollowOffset(Vec3(-0.55f, 0.12f, -0.32f) * reach);
-    if (cameras->SpoilerCam) cameras->SpoilerCam->SetFollowOffset(Vec3(-0.32f, 0.3f, -0.62f) * reach);
+    if (cameras->WheelCam) cameras->WheelCam->SetFollowOffset(Vec3(-0.8f, 0.16f, -0.45f) * reach);
+    if (cameras->SpoilerCam) cameras->SpoilerCam->SetFollowOffset(Vec3(-0.45f, 0.38f, -0.9f) * reach);
     if (cameras->FreeLookCam) cameras->FreeLookCam->SetFollowOffset(glm::normalize(viewDirection) * distance);
 }
 

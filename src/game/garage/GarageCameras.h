@@ -53,6 +53,8 @@ public:
     Ref<VirtualCamera> ClassicCamera;
     /// The point the views look at, put at the shown car's centre.
     Ref<Object> focus;
+    /// The stand's disc, widened under a long car.
+    Ref<Object> stand;
     Vec3 viewDirection{-0.62f, 0.3f, 0.72f};  ///< from the car towards the classic camera
     float margin = 1.15f;                     ///< room around the car, as a share of its size
     bool isClassicCam = true;

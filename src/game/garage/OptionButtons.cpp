@@ -104,6 +104,9 @@ void PricingPanel::UpdatePricingPanel(CustomiseOptions optionKind, int n, bool i
     if (optionKind == CustomiseOptions::COLORS) {
         SetCoinsRequired(VeskGameConstants::Unlock_Color_Coins());
         SetAdsRequired(VeskGameConstants::Unlock_Color_Ads());
+        // Paint is had for a video only.
+        if (CoinButton) CoinButton->SetActive(false);
+        if (VideoAdsButton) VideoAdsButton->SetActive(true);
         return;
     }
     const CustomOptionPricing price = car->GetCustomOptionPricings(optionKind)[static_cast<size_t>(n)];
@@ -118,7 +121,7 @@ void PricingPanel::BuyWithCoins() {
     const Ref<CarCustomisation> car = CarCustomisation::instance;
     if (!car) return;
     switch (kind) {
-        case CustomiseOptions::COLORS: car->UnlockColorWithCoins(option); break;
+        case CustomiseOptions::COLORS: return;
         case CustomiseOptions::DECALS: car->SpendCoinsToSetDecal(option); break;
         case CustomiseOptions::RIMS: car->SpendCoinsToSetRims(option); break;
         case CustomiseOptions::SPOILERS: car->SpendCoinsToSetSpoiler(option); break;
