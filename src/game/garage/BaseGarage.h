@@ -97,6 +97,7 @@ private:
     /// Shows a bundle car: from its file when cached, else behind the download panel.
     void ShowBundleCar(const _DynamicCarProperties& record);
     void StartDownload(const _DynamicCarProperties& record);
+    Task FetchShownCar(std::string car);
     void SetNavigation(bool shown);
     void Unlock(const _DynamicCarProperties& record, const std::string& how, int price);
     void LeaveForLesson();

@@ -68,14 +68,14 @@ void BaseGarage::StartDownload(const _DynamicCarProperties& record) {
     downloadingCar = record._CarName;
     downloadStarted = Time::RealNow();
     startDownloadAnim = true;
-    tempCarCounter = 1;
+    tempCarCounter = 0;  // the loader counts the requests it sends
     if (DownloadingPanel) DownloadingPanel->SetActive(true);
     if (FillImage) FillImage->SetFillAmount(0);
     if (DownloadingPercentageText) DownloadingPercentageText->SetText("0%");
     RotateTip();
     VeskGameConstants::stopAutoDownload = true;
     VeskGameConstants::isCacheingFromGarage = true;
-    LevelPackManager::Instance->DownloadLoadBundleFromCacheInv(record._CarName, false);
+    Start(FetchShownCar(record._CarName));
     Repeat("CheckProgress", StallSeconds, StallSeconds, [this] {
         const float progress = LevelPackManager::Instance ? LevelPackManager::Instance->PackProgress(downloadingCar) : -1;
         if (progress >= 0 && progress < 1 && Time::RealNow() - downloadStarted < StallSeconds * 4) return;
@@ -84,6 +84,19 @@ void BaseGarage::StartDownload(const _DynamicCarProperties& record) {
             VeskGameConstants::ShowNoInternetPopup();
         }
     });
+}
+
+Task BaseGarage::FetchShownCar(std::string car) {
+    // The host's bundle list comes first: the loader fetches nothing it does not list.
+    const Ref<LevelPackManager> packs = LevelPackManager::Instance;
+    if (!packs) co_return;
+    if (!packs->isCarManifestLoaded) {
+        packs->LoadManifestToData();
+        const float asked = Time::RealNow();
+        while (packs && !packs->isCarManifestLoaded && Time::RealNow() - asked < StallSeconds) co_await NextFrame();
+    }
+    if (!packs || downloadingCar != car) co_return;
+    packs->DownloadLoadBundleFromCacheInv(car, false);
 }
 
 void BaseGarage::RotateTip() {
