@@ -340,11 +340,9 @@ void CarCustomisation::SetSpoilerColor(Color colour) {
 
 void CarCustomisation::ApplyCustomOptions() {
     if (!started) return;
-    if (CurrentPaintMode() == CarPaintMode::DECAL) {
-        SetDecalMaterial(DecalNumber());
-    } else {
-        SetColorMaterial(ColorNumber());
-    }
+    // Decals are drawn over the paint, so the stored colour goes on under a decal too.
+    SetColorMaterial(ColorNumber());
+    if (CurrentPaintMode() == CarPaintMode::DECAL) SetDecalMaterial(DecalNumber());
     if (HasOption(_modes, CustomiseOptions::RIMS)) SetRims(RimNumber());
     if (HasOption(_modes, CustomiseOptions::SPOILERS)) SetSpoiler(SpoilerNumber());
     if (HasOption(_modes, CustomiseOptions::NEONS)) SetNeonLights(NeonNumber());
