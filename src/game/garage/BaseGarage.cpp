@@ -11,11 +11,11 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/results/ResultEvents.h"
 #include "game/catalogue/CarDynamicData.h"
 #include "game/catalogue/LevelPackManager.h"
 #include "game/garage/CategoryStrip.h"
 #include "game/garage/MouseOrbitImproved.h"
+#include "game/results/ResultEvents.h"
 #include "game/state/VeskGameConstants.h"
 #include "game/vehicle/Cars.h"
 #include "game/vehicle/CollisionDamage.h"
@@ -26,7 +26,9 @@ namespace {
 
 constexpr std::string_view FirstVisitKey = "display_ftue_catalogue";
 
-VehicleCategory CategoryNamed(std::string_view name) { return ParseEnum<VehicleCategory>(name).value_or(VehicleCategory::SUV); }
+VehicleCategory CategoryNamed(std::string_view name) {
+    return ParseEnum<VehicleCategory>(name).value_or(VehicleCategory::SUV);
+}
 
 CarDynamicData* Catalogue() { return CarDynamicData::carDynamicData.Get(); }
 
@@ -186,7 +188,8 @@ void BaseGarage::ClearStand() {
 void BaseGarage::ShowResourceCar(const _DynamicCarProperties& record) {
     Ref<Object> carTemplate = Resources::LoadTemplate(std::string(LevelPackManager::TemplateFolder) + record._CarName);
     if (!carTemplate)
-        carTemplate = Resources::LoadTemplate(std::string(LevelPackManager::TemplateFolder) + VeskGameConstants::DefaultCar);
+        carTemplate =
+            Resources::LoadTemplate(std::string(LevelPackManager::TemplateFolder) + VeskGameConstants::DefaultCar);
     if (!carTemplate) {
         Log::Error("No car template for {}", record._CarName);
         return;
@@ -202,8 +205,8 @@ void BaseGarage::InstantiateAssetBundleCar(Ref<Object> carTemplate) {
         return;
     }
     ClearStand();
-    const Ref<Object> stand = _mouseRotator && _mouseRotator->garageBaseObject ? _mouseRotator->garageBaseObject
-                                                                              : carSpawnPoint;
+    const Ref<Object> stand =
+        _mouseRotator && _mouseRotator->garageBaseObject ? _mouseRotator->garageBaseObject : carSpawnPoint;
     Object& car = carTemplate->Instantiate(carSpawnPoint->Position(), carSpawnPoint->Rotation(), stand);
     MakeDisplayCar(car);
     car.SetActive(true);
@@ -228,7 +231,8 @@ void BaseGarage::_Next() {
     const _DynamicCarProperties* record = ShownRecord();
     if (record) {
         LogEvent("display_item", {{"item_category", VeskGameConstants::CurrentCarCategory()},
-                                  {"item_name", record->_CarName}, {"button", "rightarrow_tap"},
+                                  {"item_name", record->_CarName},
+                                  {"button", "rightarrow_tap"},
                                   {"item_no", old + 2}});
         if (record->_IsAssetBundle) {
             SetNavigation(false);
@@ -252,7 +256,9 @@ void BaseGarage::_Previous() {
     const int old = Index();
     if (const _DynamicCarProperties* leaving = ShownRecord())
         LogEvent("display_item", {{"item_category", VeskGameConstants::CurrentCarCategory()},
-                                  {"item_name", leaving->_CarName}, {"button", "leftarrow_tap"}, {"item_no", old + 1}});
+                                  {"item_name", leaving->_CarName},
+                                  {"button", "leftarrow_tap"},
+                                  {"item_no", old + 1}});
     VeskGameConstants::Last_Current_Index.Set(old - 1);
     ClearStand();
     if (const _DynamicCarProperties* record = ShownRecord()) {

@@ -128,13 +128,13 @@ void BaseGarageUIManager::UpdateVehicleDetails(_DynamicCarProperties car) {
     const int balance = catalogue ? catalogue->GetTestDriveBalance(n) : 0;
     const std::string drives = garage::Tr(balance < 2 ? "Garage.TestDriveOne" : "Garage.TestDrives", balance);
     SetText(TestDriveInfoText, drives);
-    SetText(TestDriveButtonText, n == VeskGameConstants::CurrentCar() ? garage::Tr("Garage.Driving")
-                                                                       : garage::Tr("Garage.TestDrive"));
+    SetText(TestDriveButtonText,
+            n == VeskGameConstants::CurrentCar() ? garage::Tr("Garage.Driving") : garage::Tr("Garage.TestDrive"));
     if (const Ref<BaseGarage> garage = BaseGarage::_inst) {
         garage->_GarageCamMargin = car._GarageCamMargin;
         garage->HeightOffset = car._heightOffset;
-        SetText(CarNumber, fmt::format("{} / {}", VeskGameConstants::Last_Current_Index() + 1,
-                                       garage->LocalGarageOrder.size()));
+        SetText(CarNumber,
+                fmt::format("{} / {}", VeskGameConstants::Last_Current_Index() + 1, garage->LocalGarageOrder.size()));
     }
     ShowButtons(car);
 }
@@ -149,16 +149,16 @@ void BaseGarageUIManager::ShowButtons(const _DynamicCarProperties& car) {
     const bool tdActive = tdOn && tdUnlocked && balance > 0;
     const bool tdUsedUp = tdUnlocked && balance < 1;
     SetShown(SelectCurrentCar, owned);
-    SetText(SelectButtonText, garage::Tr(n == VeskGameConstants::CurrentCar() ? "Garage.Driving"
-                                                                                               : "Garage.Drive.Button"));
+    SetText(SelectButtonText,
+            garage::Tr(n == VeskGameConstants::CurrentCar() ? "Garage.Driving" : "Garage.Drive.Button"));
     SetShown(CoinsButton, car._UnlockByCoin && !owned && !tdActive);
     SetShown(BluePrintsButton, car._UnlockByBluePrints && !owned && !tdActive);
     SetShown(KeysButton, car._UnlockByKeys && !owned && !tdActive);
     SetShown(WatchVideoButton, car._UnlockByAds && !owned && (!tdOn || tdUsedUp));
     SetShown(TestDriveVideoButton, tdOn && !owned && !tdUnlocked);
     SetShown(TestDriveButton, tdActive && !owned);
-    SetShown(BottomButtonsPanel, owned || tdOn || car._UnlockByCoin || car._UnlockByBluePrints || car._UnlockByKeys ||
-                                     car._UnlockByAds);
+    SetShown(BottomButtonsPanel,
+             owned || tdOn || car._UnlockByCoin || car._UnlockByBluePrints || car._UnlockByKeys || car._UnlockByAds);
     SetShown(UnlockByXPLabel, car._UnlockByXP && !owned);
     SetShown(UnlockVehicleLabel, !owned);
     SetShown(CustOptionsDummyPanel, car._CustomiseOption > 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
 #include "engine/platform/Prefs.h"
 #include "engine/render/Lights.h"
 #include "engine/render/Material.h"
@@ -12,7 +13,6 @@
 #include "game/catalogue/CarDynamicData.h"
 #include "game/garage/CarCustomisationUI.h"
 #include "game/garage/OptionButtons.h"
-#include <fmt/format.h>
 #include "game/vehicle/Cars.h"
 #include "game/vehicle/VehicleControl.h"
 
@@ -20,7 +20,8 @@ namespace kerbside {
 namespace {
 
 constexpr float RimShare = 0.64f;
-constexpr float GlowShare = 0.55f;  // the pool of light on the ground, as a share of the neon's colour  // the rim's radius over the wheel's, as the car's own rims are built
+constexpr float GlowShare = 0.55f;  // the pool of light on the ground, as a share of the neon's colour  // the rim's
+                                    // radius over the wheel's, as the car's own rims are built
 
 Color ToColor(Color32 c) { return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f}; }
 
@@ -188,7 +189,8 @@ void CarCustomisation::StoreNumber(CustomiseOptions kind, int n) const {
 
 CarPaintMode CarCustomisation::CurrentPaintMode() {
     const std::string key = CustomisationKeys::PaintMode(carName);
-    if (!Prefs::Has(key) && HasOption(_modes, CustomiseOptions::DECALS) && !HasOption(_modes, CustomiseOptions::COLORS)) {
+    if (!Prefs::Has(key) && HasOption(_modes, CustomiseOptions::DECALS) &&
+        !HasOption(_modes, CustomiseOptions::COLORS)) {
         Prefs::SetInt(key, static_cast<int>(CarPaintMode::DECAL));
         Prefs::Save();
     }
@@ -325,7 +327,8 @@ void CarCustomisation::SetNeonLights(int n) {
     if (colour && NeonMaterial) NeonMaterial->color = *colour;
     if (colour && _glow)
         for (const Ref<MeshRenderer>& renderer : _glow->GetAllInChildren<MeshRenderer>(Search::IncludeInactive))
-            renderer->Material("Glow").color = Color{colour->r * GlowShare, colour->g * GlowShare, colour->b * GlowShare, 1};
+            renderer->Material("Glow").color =
+                Color{colour->r * GlowShare, colour->g * GlowShare, colour->b * GlowShare, 1};
     if (colour && _glow)
         for (const Ref<Light>& lamp : _glow->GetAllInChildren<Light>(Search::IncludeInactive)) lamp->SetTint(*colour);
 }

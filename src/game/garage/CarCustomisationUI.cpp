@@ -82,7 +82,9 @@ void CarCustomisationUI::OnStart() {
     HideEntirePanel();
 }
 
-bool CarCustomisationUI::isShowingButtons() const { return _CustomiseButtonsPanel && _CustomiseButtonsPanel->IsActive(); }
+bool CarCustomisationUI::isShowingButtons() const {
+    return _CustomiseButtonsPanel && _CustomiseButtonsPanel->IsActive();
+}
 bool CarCustomisationUI::isShowingPanel() const { return _CustomisePanel && _CustomisePanel->IsActive(); }
 
 Ref<SegmentedControl> CarCustomisationUI::PaletteOf(CustomiseOptions kind) const {

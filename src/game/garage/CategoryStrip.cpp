@@ -86,14 +86,15 @@ void CategoryButton::SelectCategoryToggle(bool on) {
 void CategoryButton::SelectCategory() {
     const Ref<BaseGarage> garage = BaseGarage::_inst;
     if (!garage) return;
-    LogEvent("display_item", {{"item_category", VeskGameConstants::CurrentCarCategory()},
-                              {"item_name", BaseGarageUIManager::instance
-                                                ? BaseGarageUIManager::instance->currentlyDisplayingVehicle
-                                                : std::string()},
-                              {"button", "category_tap"}});
+    LogEvent("display_item",
+             {{"item_category", VeskGameConstants::CurrentCarCategory()},
+              {"item_name", BaseGarageUIManager::instance ? BaseGarageUIManager::instance->currentlyDisplayingVehicle
+                                                          : std::string()},
+              {"button", "category_tap"}});
     garage->SetCarCategory(EnumName(CarCategory), 0);
     // A tapped category glides to the centre of the strip.
-    if (UIMagnifyScroller::_inst) UIMagnifyScroller::_inst->ScrollToElement(UIMagnifyScroller::_inst->GetCategoryNumberForGarage(CarCategory));
+    if (UIMagnifyScroller::_inst)
+        UIMagnifyScroller::_inst->ScrollToElement(UIMagnifyScroller::_inst->GetCategoryNumberForGarage(CarCategory));
 }
 
 }  // namespace kerbside

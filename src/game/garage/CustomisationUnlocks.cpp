@@ -73,15 +73,20 @@ bool CarCustomisation::isOptionUnlocked(int n, CustomiseOptions kind) const {
     if (kind == CustomiseOptions::COLORS && n == 0) return true;
     if (n < 0 || n >= OptionCount(kind)) return false;
     // An option that costs nothing at all is open from the start.
-    if (const CustomOptionPricing* price = Price(n, kind); price && price->Coins <= 0 && price->VideoAds <= 0) return true;
+    if (const CustomOptionPricing* price = Price(n, kind); price && price->Coins <= 0 && price->VideoAds <= 0)
+        return true;
     return Prefs::GetInt(CustomisationKeys::Unlocked(carName, kind, n)) == 1;
 }
 
 void CarCustomisation::UnlockOption(int n, CustomiseOptions kind, PriceOptions priceOp, int priceVal) {
     Prefs::SetInt(CustomisationKeys::Unlocked(carName, kind, n), 1);
     Prefs::Save();
-    LogEvent("unlock_item", {{"item_name", carName}, {"item_type", Word(kind)}, {"item_no", n + 1},
-                             {"type", EnumName(priceOp)}, {"count", priceVal}, {"source", "catalogue"}});
+    LogEvent("unlock_item", {{"item_name", carName},
+                             {"item_type", Word(kind)},
+                             {"item_no", n + 1},
+                             {"type", EnumName(priceOp)},
+                             {"count", priceVal},
+                             {"source", "catalogue"}});
 }
 
 bool CarCustomisation::UnlockOptionByAds(int n, CustomiseOptions kind) {
@@ -90,8 +95,11 @@ bool CarCustomisation::UnlockOptionByAds(int n, CustomiseOptions kind) {
     const std::string key = CustomisationKeys::VideosLeft(carName, kind, n);
     const int remaining = Prefs::GetInt(key, price->VideoAds);
     if (remaining > 0) {
-        LogEvent("unlock_item_attempt", {{"item_name", carName}, {"item_type", Word(kind)}, {"item_no", n + 1},
-                                         {"video_attempt", price->VideoAds - remaining + 1}, {"state", "locked"}});
+        LogEvent("unlock_item_attempt", {{"item_name", carName},
+                                         {"item_type", Word(kind)},
+                                         {"item_no", n + 1},
+                                         {"video_attempt", price->VideoAds - remaining + 1},
+                                         {"state", "locked"}});
         Prefs::SetInt(key, remaining - 1);
         Prefs::Save();
         if (remaining - 1 > 0) return false;
@@ -156,7 +164,8 @@ void CarCustomisation::SpendCoinsToSet(int n, CustomiseOptions kind) {
         return;
     }
     ScoreManager::UpdateCoinBalance(-price->Coins);
-    if (kind == CustomiseOptions::DECALS) VeskGameConstants::CoinsSpent.Set(VeskGameConstants::CoinsSpent() + price->Coins);
+    if (kind == CustomiseOptions::DECALS)
+        VeskGameConstants::CoinsSpent.Set(VeskGameConstants::CoinsSpent() + price->Coins);
     UnlockOption(n, kind, PriceOptions::COINS, price->Coins);
     choose();
 }

@@ -8,9 +8,7 @@
 
 namespace kerbside {
 
-void GarageButton::Describe(Type<GarageButton>& type) {
-    type.Extends<OnButtonClick>();
-}
+void GarageButton::Describe(Type<GarageButton>& type) { type.Extends<OnButtonClick>(); }
 
 void GarageButton::OpenGarage() { Scenes::Load("Garage"); }
 

@@ -16,7 +16,7 @@
 namespace kerbside {
 namespace {
 
-constexpr float FieldOfView = 40;  // degrees, vertical, of every garage view
+constexpr float FieldOfView = 40;    // degrees, vertical, of every garage view
 constexpr float StandRadius = 4.2f;  // metres, of the stand's disc as drawn
 
 void SetLive(const Ref<VirtualCamera>& camera, bool live) {
@@ -26,8 +26,8 @@ void SetLive(const Ref<VirtualCamera>& camera, bool live) {
 Bounds CarBounds(const Object& car) {
     Bounds bounds;
     const Ref<Cars> cars = car.Get<Cars>();
-    for (const Ref<MeshRenderer>& renderer : {cars ? cars->body : nullptr, cars ? cars->leftDoor : nullptr,
-                                              cars ? cars->rightDoor : nullptr}) {
+    for (const Ref<MeshRenderer>& renderer :
+         {cars ? cars->body : nullptr, cars ? cars->leftDoor : nullptr, cars ? cars->rightDoor : nullptr}) {
         if (!renderer) continue;
         const Bounds part = renderer->WorldBounds();
         if (part.IsEmpty()) continue;
@@ -148,7 +148,9 @@ void GarageCameraSwitcher::Frame() {
     const Bounds bounds = CarBounds(*framed);
     const Vec3 size = bounds.Size();
     focus->SetPosition(bounds.Center());
-    if (stand) stand->SetLocalScale(Vec3(std::max(1.f, (0.5f * size.z + 0.5f) / StandRadius), 1, std::max(1.f, (0.5f * size.z + 0.5f) / StandRadius)));
+    if (stand)
+        stand->SetLocalScale(Vec3(std::max(1.f, (0.5f * size.z + 0.5f) / StandRadius), 1,
+                                  std::max(1.f, (0.5f * size.z + 0.5f) / StandRadius)));
     // Fit the car's sphere to both the height and the width of the view.
     const float radius = 0.5f * std::sqrt(size.x * size.x + size.z * size.z) + 0.15f;
     const float vertical = std::tan(FieldOfView * 0.5f * DegToRad);

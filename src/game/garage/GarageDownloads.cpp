@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/LevelPackManager.h"
-#include "game/garage/GarageTexts.h"
 #include "game/garage/BaseGarage.h"
+#include "game/garage/GarageTexts.h"
 #include "game/state/VeskGameConstants.h"
 
 namespace kerbside {
@@ -77,7 +77,8 @@ void BaseGarage::StartDownload(const _DynamicCarProperties& record) {
     VeskGameConstants::isCacheingFromGarage = true;
     Start(FetchShownCar(record._CarName));
     Repeat("CheckProgress", StallSeconds, StallSeconds, [this] {
-        const float progress = LevelPackManager::Instance ? LevelPackManager::Instance->PackProgress(downloadingCar) : -1;
+        const float progress =
+            LevelPackManager::Instance ? LevelPackManager::Instance->PackProgress(downloadingCar) : -1;
         if (progress >= 0 && progress < 1 && Time::RealNow() - downloadStarted < StallSeconds * 4) return;
         if (DownloadingPanel && DownloadingPanel->IsActiveSelf()) {
             CancelDownloadYes();
@@ -172,7 +173,8 @@ void BaseGarage::CancelDownloadYes() {
     startDownloadAnim = false;
     if (const Ref<LevelPackManager> packs = LevelPackManager::Instance) {
         packs->CancelDownload();
-        if (!downloadingCar.empty() && packs->PackIndex(downloadingCar) >= 0) packs->SetStatusofCancelledCars(downloadingCar);
+        if (!downloadingCar.empty() && packs->PackIndex(downloadingCar) >= 0)
+            packs->SetStatusofCancelledCars(downloadingCar);
     }
     downloadingCar.clear();
     tempCarCounter = 0;

@@ -6,6 +6,7 @@
 #include "game/garage/BaseGarageUIManager.h"
 #include "game/garage/CarCustomisation.h"
 #include "game/garage/CarCustomisationUI.h"
+#include "game/garage/CarDisplays.h"
 #include "game/garage/CategoryStrip.h"
 #include "game/garage/GarageButtons.h"
 #include "game/garage/GarageCameras.h"
@@ -29,6 +30,9 @@ void RegisterGarageTypes(TypeRegistry& types) {
     types.Add<CarCameraSystem>();
     types.Add<GarageCameraSwitcher>();
     types.Add<MouseOrbitImproved>();
+    types.Add<InstantiateVehicle>();
+    types.Add<ShowVehiclePopUp>();
+    types.Add<NewCarUnlocked>();
 }
 
 }  // namespace kerbside

@@ -39,7 +39,8 @@ void BaseGarage::ReInit() {
     catalogue->UpdateCategoryLists();
     const auto slot = static_cast<size_t>(
         ParseEnum<VehicleCategory>(VeskGameConstants::CurrentCarCategory()).value_or(VehicleCategory::SUV));
-    if (slot < catalogue->SortedCategoryCars.size()) LocalGarageOrder = catalogue->SortedCategoryCars[slot]._SortedCarsList;
+    if (slot < catalogue->SortedCategoryCars.size())
+        LocalGarageOrder = catalogue->SortedCategoryCars[slot]._SortedCarsList;
     if (!LocalGarageOrder.empty()) Init();
 }
 
@@ -62,8 +63,7 @@ void BaseGarage::CoinPurchaseButton() {
     if (CarUnlocks::IsCarUnlocked(record._CarName)) return;
     if (ScoreManager::GetCoinBalance() < record._CoinValue) {
         if (BaseGarageUIManager::instance) Show(BaseGarageUIManager::instance->notEnoughCoinsPopup);
-        LogEvent("display_not_enough_coins",
-                 {{"action", "shown"}, {"source", "catalogue"}, {"type", "car"}}, false);
+        LogEvent("display_not_enough_coins", {{"action", "shown"}, {"source", "catalogue"}, {"type", "car"}}, false);
         return;
     }
     ScoreManager::UpdateCoinBalance(-record._CoinValue);
@@ -124,9 +124,13 @@ void BaseGarage::UnlockCarbyAds() {
         Prefs::SetInt("tempvideocount", attempts);
     }
     if (left <= 0) return;
-    LogEvent("unlock_item_attempt", {{"item_name", record._CarName}, {"item_no", Index() + 1},
-                                     {"item_type", "car"}, {"action", "video"}, {"type", "car_video_catalogue"},
-                                     {"source", "catalogue"}, {"count", Prefs::GetInt("tempvideocount")}});
+    LogEvent("unlock_item_attempt", {{"item_name", record._CarName},
+                                     {"item_no", Index() + 1},
+                                     {"item_type", "car"},
+                                     {"action", "video"},
+                                     {"type", "car_video_catalogue"},
+                                     {"source", "catalogue"},
+                                     {"count", Prefs::GetInt("tempvideocount")}});
     Prefs::SetInt(VideosLeftKey(record._CarName), left - 1);
     Prefs::Save();
     if (left - 1 <= 0) {
@@ -148,8 +152,9 @@ void BaseGarage::WatchVideoToTestDriveCar() {
         }
     });
     // A video closed early, or none to be had, leaves no request behind.
-    for (VeskAdHelper::Notification* other : {&VeskAdHelper::OnRewardedVideoClosed, &VeskAdHelper::OnRewardedVideo_NoAds,
-                                              &VeskAdHelper::OnRewardedVideo_NoInternet})
+    for (VeskAdHelper::Notification* other :
+         {&VeskAdHelper::OnRewardedVideoClosed, &VeskAdHelper::OnRewardedVideo_NoAds,
+          &VeskAdHelper::OnRewardedVideo_NoInternet})
         other->Add([] { VeskGameConstants::isWatchVideoForTestDrive_Garage = false; });
     VeskAdHelper::ShowRewardedVideo();
 }
@@ -172,8 +177,11 @@ void BaseGarage::TestDriveCarbyAds() {
     Prefs::SetInt(TestDriveVideosLeftKey(record._CarName), left - 1);
     if (left - 1 <= 0) Prefs::SetInt(std::string(KeyPrefixes::KEY_ISCARTESTDRIVEUNLOCKED) + record._CarName, 1);
     Prefs::Save();
-    LogEvent("unlock_item_attempt", {{"item_name", record._CarName}, {"item_no", Index()}, {"item_type", "car"},
-                                     {"action", "video"}, {"type", "test_drive_video_catalogue"},
+    LogEvent("unlock_item_attempt", {{"item_name", record._CarName},
+                                     {"item_no", Index()},
+                                     {"item_type", "car"},
+                                     {"action", "video"},
+                                     {"type", "test_drive_video_catalogue"},
                                      {"source", "catalogue"}});
     if (record._UnlockByAds) {
         UnlockCarbyAds();  // clears the flag on its way
@@ -212,8 +220,10 @@ void BaseGarage::LeaveForLesson() {
         packs->UnloadAB_bundle("");
     }
     VeskGameConstants::stopAutoDownload = false;
-    LogEvent("select_item", {{"item_name", VeskGameConstants::CurrentCar()}, {"item_no", Index() + 1},
-                             {"source", "catalogue"}, {"item_category", VeskGameConstants::CurrentCarCategory()}});
+    LogEvent("select_item", {{"item_name", VeskGameConstants::CurrentCar()},
+                             {"item_no", Index() + 1},
+                             {"source", "catalogue"},
+                             {"item_category", VeskGameConstants::CurrentCarCategory()}});
     VeskGameConstants::levelFromSource = "garage";
     const std::string mode = EnumName(VeskGameConstants::gameMode());
     if (Prefs::GetInt(std::string(KeyPrefixes::KEY_ISCHAPTERUNLOCKED) + mode) != 1 || !LevelDataManager::instance) {
@@ -236,8 +246,9 @@ void BaseGarage::OpenStore() {
 bool BaseGarage::CheckForDriveEmAll() const {
     const CarDynamicData* catalogue = CarDynamicData::carDynamicData.Get();
     if (!catalogue) return false;
-    return std::ranges::all_of(catalogue->DynamicCars,
-                               [](const _DynamicCarProperties& car) { return CarUnlocks::IsCarUnlocked(car._CarName); });
+    return std::ranges::all_of(catalogue->DynamicCars, [](const _DynamicCarProperties& car) {
+        return CarUnlocks::IsCarUnlocked(car._CarName);
+    });
 }
 
 }  // namespace kerbside

@@ -12,10 +12,10 @@
 namespace kerbside {
 namespace {
 
-constexpr float MaxDelta = 30;         // pointer pixels a frame
+constexpr float MaxDelta = 30;  // pointer pixels a frame
 constexpr float DegreesPerPixel = 0.2f;
-constexpr float Decay = 2.5f;          // share of the drag's speed lost a second
-constexpr float IdleAfter = 3;         // s after a drag before the stand turns by itself again
+constexpr float Decay = 2.5f;   // share of the drag's speed lost a second
+constexpr float IdleAfter = 3;  // s after a drag before the stand turns by itself again
 
 }  // namespace
 

@@ -24,10 +24,10 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
-    float x = 0;           ///< degrees of yaw
-    float startYaw = 0;    ///< degrees, at start
-    float delta = 0;       ///< pointer pixels a frame, the drag's speed
-    float lastX = 0;       ///< pointer pixels
+    float x = 0;         ///< degrees of yaw
+    float startYaw = 0;  ///< degrees, at start
+    float delta = 0;     ///< pointer pixels a frame, the drag's speed
+    float lastX = 0;     ///< pointer pixels
     bool dragging = false;
     float sinceDrag = 10;  ///< s since the last drag ended
 };

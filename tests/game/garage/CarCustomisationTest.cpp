@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::string_view Car = "ts_sed_007";
 
-/// The game manager (the wallet's owner), the shipped catalogue and the default car from its shipped template, which carries the shared customisation.
+/// The game manager (the wallet's owner), the shipped catalogue and the default car from its shipped template, which
+/// carries the shared customisation.
 class CarCustomisationTest : public SceneTest {
 protected:
     void Open() {
