@@ -16,8 +16,9 @@
 namespace kerbside {
 namespace {
 
-constexpr float FieldOfView = 40;    // degrees, vertical, of every garage view
-constexpr float StandRadius = 4.2f;  // metres, of the stand's disc as drawn
+constexpr float FieldOfView = 40;  // degrees, vertical, of every garage view
+constexpr float StandRadius = 4.2f;
+constexpr float ReferenceHeight = 720;  // canvas units of the screen's height  // metres, of the stand's disc as drawn
 
 void SetLive(const Ref<VirtualCamera>& camera, bool live) {
     if (camera) camera->SetEnabled(live);
@@ -114,6 +115,7 @@ void GarageCameraSwitcher::Describe(Type<GarageCameraSwitcher>& type) {
         .Field("stand", &GarageCameraSwitcher::stand)
         .Field("viewDirection", &GarageCameraSwitcher::viewDirection)
         .Field("margin", &GarageCameraSwitcher::margin)
+        .Field("sideRoom", &GarageCameraSwitcher::sideRoom)
         .Method("SwitchCameras", &GarageCameraSwitcher::SwitchCameras)
         .Method("SetProperDefaultCamera", &GarageCameraSwitcher::SetProperDefaultCamera);
 }
@@ -154,8 +156,12 @@ void GarageCameraSwitcher::Frame() {
     // Fit the car's sphere to both the height and the width of the view.
     const float radius = 0.5f * std::sqrt(size.x * size.x + size.z * size.z) + 0.15f;
     const float vertical = std::tan(FieldOfView * 0.5f * DegToRad);
-    const float horizontal = vertical * std::max(Screen::Aspect(), 0.5f);
-    const float distance = margin * std::max(radius / horizontal, (size.y * 0.5f + 0.6f) / vertical);
+    // The panels at the sides leave the car the middle of the screen: fit it there.
+    const float canvasWidth = ReferenceHeight * std::max(Screen::Aspect(), 0.5f);
+    const float freeShare = std::clamp((canvasWidth - sideRoom) / canvasWidth, 0.4f, 1.f);
+    const float horizontal = vertical * std::max(Screen::Aspect(), 0.5f) * freeShare;
+    // Seen from above at three quarters, a long car also stands tall on the screen.
+    const float distance = margin * std::max(radius / horizontal, std::max(radius * 0.8f, size.y) / vertical);
     ClassicCamera->SetFollowOffset(glm::normalize(viewDirection) * distance);
     ClassicCamera->SetFieldOfView(FieldOfView);
     const Ref<CarCameraSystem> cameras = CarCameraSystem::instance;

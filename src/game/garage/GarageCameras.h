@@ -57,6 +57,7 @@ public:
     Ref<Object> stand;
     Vec3 viewDirection{-0.62f, 0.3f, 0.72f};  ///< from the car towards the classic camera
     float margin = 1.15f;                     ///< room around the car, as a share of its size
+    float sideRoom = 560;                     ///< canvas units across taken by the panels at the sides
     bool isClassicCam = true;
 
 private:
