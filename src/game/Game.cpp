@@ -7,6 +7,7 @@
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/loop/CoreUpdateManager.h"
 #include "game/gamestructure/GameStructureTypes.h"
+#include "game/garage/GarageTypes.h"
 #include "game/levels/LevelTypes.h"
 #include "game/play/PlayTypes.h"
 #include "game/results/ResultTypes.h"
@@ -37,6 +38,7 @@ void InstallGame(Engine& engine) {
     RegisterShellTypes(engine.Types());
     RegisterRuleTypes(engine.Types());
     RegisterResultTypes(engine.Types());
+    RegisterGarageTypes(engine.Types());
 }
 
 void StartGame() {
