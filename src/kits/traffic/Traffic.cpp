@@ -13,18 +13,25 @@ namespace {
 constexpr int SpawnTries = 4;       ///< random places tried in each step
 constexpr float SplitOverlap = 12;  ///< metres after a split in which its branches still share the road
 constexpr float SameStart = 1;      ///< metres between the starts of two branches of one split
+constexpr float InLane = 1.8f;      ///< metres off a lane's line within which an obstacle blocks it
+constexpr float ClearBehind = 14, ClearAhead = 22;  ///< metres of the lane beside that a change needs free
+constexpr float SlowShare = 0.5f;   ///< of the lane's speed, below which a car ahead holds the one behind up
+constexpr float ChangeChance = 0.02f;  ///< a physics step, so that not every car behind a slow one moves at once
 
 }  // namespace
 
 void Traffic::Describe(Type<Traffic>& type) {
     type.Field("carTemplate", &Traffic::carTemplate)
+        .Field("carTemplates", &Traffic::carTemplates)
         .Field("focus", &Traffic::focus)
         .Field("carCount", &Traffic::carCount)
         .Field("spawnRadius", &Traffic::spawnRadius)
         .Field("nearestSpawn", &Traffic::nearestSpawn)
         .Field("removeRadius", &Traffic::removeRadius)
         .Field("spawnClearance", &Traffic::spawnClearance)
-        .Field("mergeReach", &Traffic::mergeReach);
+        .Field("mergeReach", &Traffic::mergeReach)
+        .Field("laneChangeGap", &Traffic::laneChangeGap)
+        .Field("obstacles", &Traffic::obstacles);
 }
 
 void Traffic::Adopt(PathFollower& car, int lane, float distance) {
@@ -51,7 +58,9 @@ float Traffic::Remaining(const PathFollower& car) const {
 /// one. Where lanes merge, the car nearer the merge goes first and the other falls in behind it.
 float Traffic::Ahead(const PathFollower& car, const PathFollower& other) const {
     const float remaining = Remaining(car);
-    if (other.LaneIndex() == car.LaneIndex())
+    // A car moving across between two lanes is in both; lanes side by side are measured alike.
+    if (other.LaneIndex() == car.LaneIndex() || other.FromLane() == car.LaneIndex() ||
+        (car.FromLane() >= 0 && other.LaneIndex() == car.FromLane()))
         return other.Distance() > car.Distance() ? other.Distance() - car.Distance() : INFINITY;
     if (other.LaneIndex() == car.NextLane()) return remaining + other.Distance();
     // Just past a split the lanes still overlap: a car that took the other branch is still in the way.
@@ -94,8 +103,62 @@ void Traffic::TellLeaders() {
                 ahead = Remaining(*car) + car->minGap - car->NoseLength() - 1, aheadSpeed = 0;
             if (ahead < gap) gap = ahead, speed = aheadSpeed;
         }
+        Obstacles(*car, gap, speed);
         car->SetLeader(gap, speed);
+        ThinkOfChanging(*car, gap, speed);
     }
+}
+
+/// The nearest obstacle on the car's lane, or the next, ahead of it.
+void Traffic::Obstacles(const PathFollower& car, float& gap, float& speed) const {
+    for (const Ref<Object>& obstacle : obstacles) {
+        if (!obstacle || !obstacle->IsActive()) continue;
+        const Vec3 at = obstacle->Position();
+        float offset = 0;
+        for (int lane : {car.LaneIndex(), car.NextLane()}) {
+            if (lane < 0) break;
+            const LanePath& path = graph->At(lane).path;
+            const float along = path.Project(at);
+            const float ahead = offset + along - (lane == car.LaneIndex() ? car.Distance() : 0);
+            if (std::abs(path.Sideways(at)) < InLane && ahead > 0 && along < path.Length()) {
+                if (ahead < gap) {
+                    const Ref<Rigidbody> body = obstacle->Get<Rigidbody>();
+                    gap = ahead, speed = body ? std::max(Dot(body->Velocity(), path.DirectionAt(along)), 0.f) : 0;
+                }
+                break;
+            }
+            offset += path.Length() - (lane == car.LaneIndex() ? car.Distance() : 0);
+        }
+    }
+}
+
+/// Behind a slow car, with the lane beside free around it, a car signals and moves over.
+void Traffic::ThinkOfChanging(PathFollower& car, float gap, float speed) {
+    if (laneChangeGap <= 0 || gap > laneChangeGap || car.FromLane() >= 0) return;
+    const Lane& here = graph->At(car.LaneIndex());
+    if (speed > SlowShare * std::min(here.speed, car.topSpeed) || random.Range(0.f, 1.f) > ChangeChance) return;
+    for (int side : {-1, 1}) {
+        const int beside = side < 0 ? here.left : here.right;
+        if (beside >= 0 && BesideClear(beside, graph->At(beside).path.Project(car.Owner().Position())) &&
+            car.ChangeLane(side))
+            return;
+    }
+}
+
+bool Traffic::BesideClear(int lane, float distance) const {
+    for (const Ref<PathFollower>& car : cars)
+        if ((car->LaneIndex() == lane || car->FromLane() == lane) && car->Distance() > distance - ClearBehind &&
+            car->Distance() < distance + ClearAhead)
+            return false;
+    const LanePath& path = graph->At(lane).path;
+    for (const Ref<Object>& obstacle : obstacles) {
+        if (!obstacle || !obstacle->IsActive()) continue;
+        const float along = path.Project(obstacle->Position());
+        if (std::abs(path.Sideways(obstacle->Position())) < InLane && along > distance - ClearBehind &&
+            along < distance + ClearAhead)
+            return false;
+    }
+    return true;
 }
 
 bool Traffic::AtDeadEnd(const PathFollower& car) const {
@@ -134,7 +197,7 @@ bool Traffic::LaneClear(int lane, float distance) const {
 }
 
 void Traffic::KeepAroundFocus() {
-    if (!focus || !carTemplate || graph->LaneCount() == 0) return;
+    if (!focus || (!carTemplate && carTemplates.empty()) || graph->LaneCount() == 0) return;
     const Vec3 centre = focus->Position();
     for (const Ref<PathFollower>& car : cars)
         if (Distance(Flat(car->Owner().Position()), Flat(centre)) > removeRadius) car->Owner().Destroy();
@@ -147,9 +210,16 @@ void Traffic::KeepAroundFocus() {
         const float at = random.Range(0.f, path.Length());
         const float away = Distance(Flat(path.PointAt(at)), Flat(centre));
         if (away < nearestSpawn || away > spawnRadius || !LaneClear(lane, at)) continue;
-        Object& copy = carTemplate->Instantiate(path.PointAt(at), LookRotation(Flat(path.DirectionAt(at))));
+        const Ref<Object> model = carTemplates.empty()
+                                      ? carTemplate
+                                      : carTemplates[static_cast<size_t>(random.Range(0, int(carTemplates.size())))];
+        if (!model) continue;
+        Object& copy = model->Instantiate(path.PointAt(at), LookRotation(Flat(path.DirectionAt(at))));
         copy.SetActive(true);
-        if (const Ref<PathFollower> follower = copy.Get<PathFollower>()) Adopt(*follower, lane, at);
+        if (const Ref<PathFollower> follower = copy.Get<PathFollower>()) {
+            follower->seed = random.Range(1, 1 << 30);
+            Adopt(*follower, lane, at);
+        }
     }
 }
 
