@@ -15,6 +15,7 @@ constexpr float Overrun = 1.5f;
 constexpr float Hold = 0.3f;        ///< metres a second below which a car asked to stop holds its brakes
 constexpr float GlideAccel = 2.5f;  ///< metres a second squared
 constexpr float PanicDecel = 7;     ///< metres a second squared
+constexpr float Reaction = 0.3f;    ///< seconds
 constexpr float LaneWidth = 3.5f;   ///< metres moved across in a lane change
 constexpr float ChangeRoom = 10;    ///< metres of lane that must be left after a change
 
@@ -188,7 +189,8 @@ float PathFollower::PlanSpeed() const {
     float plan = std::min(graph->At(lane).speed, topSpeed);
     const float bend = Angle(RouteDirection(0), RouteDirection(BendProbe)) * DegToRad;
     if (bend > 0.05f) plan = std::min(plan, std::sqrt(lateralAccel * BendProbe / bend));
-    plan = std::min(plan, std::sqrt(2 * comfortDecel * StopDistance()));
+    // Planned a moment late, as a driver reacts, so that a car that lags its plan still stops short of the line.
+    plan = std::min(plan, std::sqrt(2 * comfortDecel * std::max(StopDistance() - std::max(speed, 0.f) * Reaction, 0.f)));
     const float free = leaderGap - minGap;
     if (std::isfinite(free))
         plan = std::min({plan, std::sqrt(std::max(leaderSpeed * leaderSpeed + 2 * comfortDecel * free, 0.f)),
@@ -237,7 +239,7 @@ void PathFollower::DriveWheels(float) {
     Advance(graph->At(lane).path.Project(Owner().Position()));
     if (distance >= graph->At(lane).path.Length() - 0.05f) Advance(graph->At(lane).path.Length());
 
-    const float lookAhead = std::max(6.f, 0.9f * speed);
+    const float lookAhead = std::max(5.f, 0.7f * speed);
     const Vec3 target = Owner().PointToLocal(Beside(lookAhead));
     const float heading = std::atan2(target.x, target.z);
     const float steer = std::atan(2 * wheelbase * std::sin(heading) / lookAhead) * RadToDeg;

@@ -14,9 +14,15 @@ constexpr int SpawnTries = 4;       ///< random places tried in each step
 constexpr float SplitOverlap = 12;  ///< metres after a split in which its branches still share the road
 constexpr float SameStart = 1;      ///< metres between the starts of two branches of one split
 constexpr float InLane = 1.8f;      ///< metres off a lane's line within which an obstacle blocks it
+constexpr float NearbyReach = 40;   ///< metres within which cars look at where the others stand
+constexpr float SameHeading = 0.5f; ///< cosine of the largest angle between two cars heading the same way
 constexpr float ClearBehind = 14, ClearAhead = 22;  ///< metres of the lane beside that a change needs free
 constexpr float SlowShare = 0.5f;   ///< of the lane's speed, below which a car ahead holds the one behind up
 constexpr float ChangeChance = 0.02f;  ///< a physics step, so that not every car behind a slow one moves at once
+
+/// Whether `at` stands on the lane, within a car's width of its line at `along` (its projection). A point beyond either
+/// end projects onto that end, so the whole distance counts, not only the sideways part.
+bool OnLine(const LanePath& path, float along, Vec3 at) { return Distance(Flat(path.PointAt(along)), Flat(at)) < InLane; }
 
 }  // namespace
 
@@ -72,10 +78,31 @@ float Traffic::Ahead(const PathFollower& car, const PathFollower& other) const {
         Distance(graph->At(car.LaneIndex()).path.PointAt(0), graph->At(other.LaneIndex()).path.PointAt(0)) < SameStart;
     if (siblings && other.Distance() < SplitOverlap && other.Distance() > car.Distance())
         return other.Distance() - car.Distance();
-    if (car.NextLane() < 0 || other.NextLane() != car.NextLane() || remaining > mergeReach) return INFINITY;
-    const float otherRemaining = Remaining(other);
-    const bool first = otherRemaining < remaining || (otherRemaining == remaining && &other < &car);
-    return first ? remaining - otherRemaining : INFINITY;
+    if (car.NextLane() >= 0 && other.NextLane() == car.NextLane() && remaining <= mergeReach) {
+        const float otherRemaining = Remaining(other);
+        const bool first = otherRemaining < remaining || (otherRemaining == remaining && &other < &car);
+        return first ? remaining - otherRemaining : INFINITY;
+    }
+    return InTheWay(car, other);
+}
+
+/// Whatever the lanes say, a car that stands on this car's lane or the next one just ahead, heading the same way, is
+/// in its way: as where two branches of a split part only slowly, or a car was put down beside a lane's end.
+float Traffic::InTheWay(const PathFollower& car, const PathFollower& other) const {
+    const Vec3 at = other.Owner().Position();
+    if (Distance(Flat(at), Flat(car.Owner().Position())) > NearbyReach ||
+        Dot(other.Owner().Forward(), car.Owner().Forward()) < SameHeading)
+        return INFINITY;
+    float offset = 0;
+    for (int lane : {car.LaneIndex(), car.NextLane()}) {
+        if (lane < 0) break;
+        const LanePath& path = graph->At(lane).path;
+        const float along = path.Project(at);
+        const float ahead = offset + along - (lane == car.LaneIndex() ? car.Distance() : 0);
+        if (OnLine(path, along, at) && ahead > 0) return ahead;
+        offset += path.Length() - (lane == car.LaneIndex() ? car.Distance() : 0);
+    }
+    return INFINITY;
 }
 
 /// Whether `car` must wait before the lane it enters next because `other` goes first across it: `other` is on a
@@ -87,7 +114,14 @@ bool Traffic::GivesWay(const PathFollower& car, const PathFollower& other) const
     const std::vector<int>& crossing = graph->At(entering).crossing;
     const auto crosses = [&](int lane) { return std::find(crossing.begin(), crossing.end(), lane) != crossing.end(); };
     if (crosses(other.LaneIndex())) return true;
-    if (!crosses(other.NextLane()) || other.Speed() < 1) return false;
+    if (!crosses(other.NextLane())) return false;
+    // Two cars that stand at the mouths of crossing lanes, both about to go, go in turn: the nearer first. One that
+    // waits (for a light, or for this car) is no reason to wait.
+    if (other.Speed() < 1) {
+        const float theirs = Remaining(other);
+        if (other.TargetSpeed() < 1 || theirs > mergeReach) return false;
+        return theirs < remaining || (theirs == remaining && &other < &car);
+    }
     const float mine = remaining / std::max(car.Speed(), 1.f), theirs = Remaining(other) / other.Speed();
     return theirs < mine || (theirs == mine && &other < &car);
 }
@@ -120,7 +154,7 @@ void Traffic::Obstacles(const PathFollower& car, float& gap, float& speed) const
             const LanePath& path = graph->At(lane).path;
             const float along = path.Project(at);
             const float ahead = offset + along - (lane == car.LaneIndex() ? car.Distance() : 0);
-            if (std::abs(path.Sideways(at)) < InLane && ahead > 0 && along < path.Length()) {
+            if (OnLine(path, along, at) && ahead > 0) {
                 if (ahead < gap) {
                     const Ref<Rigidbody> body = obstacle->Get<Rigidbody>();
                     gap = ahead, speed = body ? std::max(Dot(body->Velocity(), path.DirectionAt(along)), 0.f) : 0;
@@ -154,7 +188,7 @@ bool Traffic::BesideClear(int lane, float distance) const {
     for (const Ref<Object>& obstacle : obstacles) {
         if (!obstacle || !obstacle->IsActive()) continue;
         const float along = path.Project(obstacle->Position());
-        if (std::abs(path.Sideways(obstacle->Position())) < InLane && along > distance - ClearBehind &&
+        if (OnLine(path, along, obstacle->Position()) && along > distance - ClearBehind &&
             along < distance + ClearAhead)
             return false;
     }
@@ -190,9 +224,15 @@ void Traffic::Replace(PathFollower& car) {
     }
 }
 
+/// Free along the lane, and free of any car standing near the place, on whatever lane.
 bool Traffic::LaneClear(int lane, float distance) const {
+    const Vec3 place = graph->At(lane).path.PointAt(distance);
     for (const Ref<PathFollower>& car : cars)
-        if (car->LaneIndex() == lane && std::abs(car->Distance() - distance) < spawnClearance) return false;
+        if ((car->LaneIndex() == lane && std::abs(car->Distance() - distance) < spawnClearance) ||
+            Distance(Flat(car->Owner().Position()), Flat(place)) < spawnClearance)
+            return false;
+    for (const Ref<Object>& obstacle : obstacles)
+        if (obstacle && Distance(Flat(obstacle->Position()), Flat(place)) < spawnClearance) return false;
     return true;
 }
 
