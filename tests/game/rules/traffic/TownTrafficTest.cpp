@@ -5,12 +5,19 @@
 #include "game/rules/traffic/TrafficScene.h"
 #include "kits/paths/PathFollower.h"
 #include "kits/traffic/Traffic.h"
+#include "game/framework/loop/CoreUpdateManager.h"
 #include "support/SceneTest.h"
 
 namespace kerbside {
 namespace {
 
-class TownTrafficTest : public SceneTest {};
+class TownTrafficTest : public SceneTest {
+protected:
+    TownTrafficTest() {
+        Build("- {name: Scene}");
+        CoreUpdateManager::Init();
+    }
+};
 
 /// Whether two cars' footprints, boxes of `size` (across, along) metres about their centres, overlap on the ground.
 bool Touch(const Transform& a, const Transform& b, Vec2 size) {
