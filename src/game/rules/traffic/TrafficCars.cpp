@@ -312,7 +312,10 @@ void TSAIBehaviour::OnEnable() {
 
 void TSAIBehaviour::OnTriggerEnter(Collider& other) {
     if (!other.HasTag("Car") || !car) return;
-    if (const Ref<Rigidbody> body = car->_body()) body->SetConstraints(Freeze::Position);
+    if (const Ref<Rigidbody> body = car->_body()) {
+        body->SetConstraints(Freeze::Position);
+        body->SetVelocity(Vec3(0));  // frozen axes take no pushes, but keep the speed they had
+    }
     car->SetEnabled(false);
 }
 

@@ -26,7 +26,11 @@ bool HasBody(const Collider& other) { return other.Owner().GetInParents<Rigidbod
 }  // namespace
 
 void WaypointCarHolds::Apply(Object& car, bool hold) {
-    if (const Ref<Rigidbody> body = car.Get<Rigidbody>()) body->SetConstraints(hold ? Freeze::Position : Freeze::None);
+    if (const Ref<Rigidbody> body = car.Get<Rigidbody>()) {
+        body->SetConstraints(hold ? Freeze::Position : Freeze::None);
+        // Frozen axes take no more pushes, but a body keeps the speed it had along them.
+        if (hold) body->SetVelocity(Vec3(0));
+    }
     if (const Ref<RouteDriver> driver = car.Get<RouteDriver>()) driver->SetEnabled(!hold);
 }
 
