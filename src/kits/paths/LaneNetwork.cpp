@@ -6,7 +6,9 @@ namespace kerbside {
 namespace {
 
 constexpr float EndsMeet = 1;
-constexpr float NearestNeighbour = 2.4f, FarthestNeighbour = 4.5f;  ///< metres between the lines of lanes side by side  ///< metres from a lane's end within which a meeting is a split or a merge
+constexpr float NearestNeighbour = 2.4f,
+                FarthestNeighbour = 4.5f;  ///< metres between the lines of lanes side by side  ///< metres from a
+                                           ///< lane's end within which a meeting is a split or a merge
 
 /// Whether the two paths cross on the ground plan away from their ends.
 bool Cross(const LanePath& a, const LanePath& b) {
@@ -75,7 +77,10 @@ void LaneNetwork::FindNeighbours() {
                 const Vec3 point = path.PointAt(at * path.Length());
                 const float off = other.Sideways(point);
                 const float along = other.Project(point);
-                beside = beside && std::abs(off) > NearestNeighbour && std::abs(off) < FarthestNeighbour &&
+                // Beside it, not beyond one of its ends, where the projection clamps.
+                const float apart = Distance(Flat(point), Flat(other.PointAt(along)));
+                beside = beside && along > 0 && along < other.Length() && apart > NearestNeighbour &&
+                         apart < FarthestNeighbour &&
                          Dot(other.DirectionAt(along), path.DirectionAt(at * path.Length())) > 0.98f &&
                          (side == 0 || (off > 0) == (side > 0));
                 side = off;

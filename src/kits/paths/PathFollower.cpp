@@ -124,9 +124,15 @@ void PathFollower::SetLeader(float gap, float speedAhead) {
     leaderSpeed = speedAhead;
 }
 
+int PathFollower::PickAfter(int from) {
+    if (from < 0) return -1;
+    const std::vector<int>& next = graph->At(from).next;
+    return next.empty() ? -1 : next[random.Range(0, static_cast<int>(next.size()))];
+}
+
 void PathFollower::PickNext() {
-    const std::vector<int>& next = graph->At(lane).next;
-    nextLane = next.empty() ? -1 : next[random.Range(0, static_cast<int>(next.size()))];
+    nextLane = PickAfter(lane);
+    afterNext = PickAfter(nextLane);
 }
 
 void PathFollower::Advance(float moved) {
@@ -136,7 +142,8 @@ void PathFollower::Advance(float moved) {
         distance -= graph->At(lane).path.Length();
         lane = nextLane;
         goingOnYellow = yellowJudged = false;
-        PickNext();
+        nextLane = afterNext;
+        afterNext = PickAfter(nextLane);
     }
 }
 
@@ -163,8 +170,10 @@ float PathFollower::StopDistance() const {
         const Lane& here = graph->At(at);
         const float toLine = offset + here.stopAt - (at == lane ? distance : 0) - noseLength - StopShort;
         const Signal signal = graph->StopSignal(at);
-        if (here.stopAt >= 0 && toLine > -StopShort - Overrun && signal != Signal::Green &&
-            !(at == lane && goingOnYellow))
+        // Going on through yellow holds only until red: a car still short of its line then stops if it can.
+        const bool going =
+            at == lane && goingOnYellow && (signal == Signal::Yellow || toLine < speed * speed / (2 * PanicDecel));
+        if (here.stopAt >= 0 && toLine > -StopShort - Overrun && signal != Signal::Green && !going)
             return std::max(toLine, 0.f);
         offset += here.path.Length() - (at == lane ? distance : 0);
     }
@@ -190,7 +199,8 @@ float PathFollower::PlanSpeed() const {
     const float bend = Angle(RouteDirection(0), RouteDirection(BendProbe)) * DegToRad;
     if (bend > 0.05f) plan = std::min(plan, std::sqrt(lateralAccel * BendProbe / bend));
     // Planned a moment late, as a driver reacts, so that a car that lags its plan still stops short of the line.
-    plan = std::min(plan, std::sqrt(2 * comfortDecel * std::max(StopDistance() - std::max(speed, 0.f) * Reaction, 0.f)));
+    plan =
+        std::min(plan, std::sqrt(2 * comfortDecel * std::max(StopDistance() - std::max(speed, 0.f) * Reaction, 0.f)));
     const float free = leaderGap - minGap;
     if (std::isfinite(free))
         plan = std::min({plan, std::sqrt(std::max(leaderSpeed * leaderSpeed + 2 * comfortDecel * free, 0.f)),

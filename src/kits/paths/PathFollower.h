@@ -59,6 +59,8 @@ public:
 
     int LaneIndex() const { return lane; }
     int NextLane() const { return nextLane; }
+    /// The lane it will take after the next one, already chosen; -1 at a dead end.
+    int AfterNext() const { return afterNext; }
     float Distance() const { return distance; }  ///< metres along the current lane
     float Speed() const { return speed; }        ///< metres a second along its heading
     float TargetSpeed() const { return targetSpeed; }
@@ -86,6 +88,7 @@ private:
 
     void Advance(float moved);
     void PickNext();
+    int PickAfter(int from);
     void JudgeYellow();
     Vec3 RoutePoint(float ahead) const;
     Vec3 RouteDirection(float ahead) const;
@@ -99,7 +102,7 @@ private:
     Vec3 Beside(float ahead) const;
 
     std::shared_ptr<const LaneNetwork> graph;
-    int lane = -1, nextLane = -1;
+    int lane = -1, nextLane = -1, afterNext = -1;
     float distance = 0;          ///< metres
     float speed = 0;             ///< metres a second
     float targetSpeed = 0;       ///< metres a second
@@ -111,11 +114,11 @@ private:
     bool held = false;
     bool braking = false;
     int blinker = 0;
-    int fromLane = -1;           ///< the lane it is leaving
-    int changeSide = 0;          ///< the side it asked to change to, while signalling
-    float changeWait = 0;        ///< seconds of signalling left before it moves across
-    float offset = 0;            ///< metres to the right of its lane's line while it moves across
-    float travelled = 0;         ///< metres
+    int fromLane = -1;     ///< the lane it is leaving
+    int changeSide = 0;    ///< the side it asked to change to, while signalling
+    float changeWait = 0;  ///< seconds of signalling left before it moves across
+    float offset = 0;      ///< metres to the right of its lane's line while it moves across
+    float travelled = 0;   ///< metres
     DriverHooks driver;
     Ref<Rigidbody> body;
     std::vector<Ref<WheelCollider>> frontWheels, backWheels;

@@ -51,7 +51,8 @@ void RouteDriver::StopDriving() {
 void RouteDriver::StartDriving() {
     if (canStop) return;
     stopped = false;
-    if (const Ref<PathFollower> follower = Owner().Get<PathFollower>(); follower && IsEnabled()) follower->SetHeld(false);
+    if (const Ref<PathFollower> follower = Owner().Get<PathFollower>(); follower && IsEnabled())
+        follower->SetHeld(false);
 }
 
 float RouteDriver::TopSpeed() const {

@@ -34,8 +34,8 @@ public:
     void SetTopSpeed(float metresPerSecond);
 
     Ref<WaypointContainer> route;
-    float speed = 12;       ///< metres a second along the route
-    bool loop = false;      ///< from the last waypoint on to the first
+    float speed = 12;         ///< metres a second along the route
+    bool loop = false;        ///< from the last waypoint on to the first
     bool followSigns = true;  ///< stops where a sign zone asks cars on routes to
     bool canStop = false;
 

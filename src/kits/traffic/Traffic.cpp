@@ -10,19 +10,21 @@
 namespace kerbside {
 namespace {
 
-constexpr int SpawnTries = 4;       ///< random places tried in each step
-constexpr float SplitOverlap = 12;  ///< metres after a split in which its branches still share the road
-constexpr float SameStart = 1;      ///< metres between the starts of two branches of one split
-constexpr float InLane = 1.8f;      ///< metres off a lane's line within which an obstacle blocks it
-constexpr float NearbyReach = 40;   ///< metres within which cars look at where the others stand
-constexpr float SameHeading = 0.5f; ///< cosine of the largest angle between two cars heading the same way
+constexpr int SpawnTries = 4;        ///< random places tried in each step
+constexpr float SplitOverlap = 12;   ///< metres after a split in which its branches still share the road
+constexpr float SameStart = 1;       ///< metres between the starts of two branches of one split
+constexpr float InLane = 1.8f;       ///< metres off a lane's line within which an obstacle blocks it
+constexpr float NearbyReach = 40;    ///< metres within which cars look at where the others stand
+constexpr float SameHeading = 0.5f;  ///< cosine of the largest angle between two cars heading the same way
 constexpr float ClearBehind = 14, ClearAhead = 22;  ///< metres of the lane beside that a change needs free
-constexpr float SlowShare = 0.5f;   ///< of the lane's speed, below which a car ahead holds the one behind up
+constexpr float SlowShare = 0.5f;      ///< of the lane's speed, below which a car ahead holds the one behind up
 constexpr float ChangeChance = 0.02f;  ///< a physics step, so that not every car behind a slow one moves at once
 
 /// Whether `at` stands on the lane, within a car's width of its line at `along` (its projection). A point beyond either
 /// end projects onto that end, so the whole distance counts, not only the sideways part.
-bool OnLine(const LanePath& path, float along, Vec3 at) { return Distance(Flat(path.PointAt(along)), Flat(at)) < InLane; }
+bool OnLine(const LanePath& path, float along, Vec3 at) {
+    return Distance(Flat(path.PointAt(along)), Flat(at)) < InLane;
+}
 
 }  // namespace
 
@@ -69,6 +71,8 @@ float Traffic::Ahead(const PathFollower& car, const PathFollower& other) const {
         (car.FromLane() >= 0 && other.LaneIndex() == car.FromLane()))
         return other.Distance() > car.Distance() ? other.Distance() - car.Distance() : INFINITY;
     if (other.LaneIndex() == car.NextLane()) return remaining + other.Distance();
+    if (car.NextLane() >= 0 && other.LaneIndex() == car.AfterNext())
+        return remaining + graph->At(car.NextLane()).path.Length() + other.Distance();
     // Just past a split the lanes still overlap: a car that took the other branch is still in the way.
     const std::vector<int>& branches = graph->At(car.LaneIndex()).next;
     if (other.Distance() < SplitOverlap &&
@@ -78,12 +82,35 @@ float Traffic::Ahead(const PathFollower& car, const PathFollower& other) const {
         Distance(graph->At(car.LaneIndex()).path.PointAt(0), graph->At(other.LaneIndex()).path.PointAt(0)) < SameStart;
     if (siblings && other.Distance() < SplitOverlap && other.Distance() > car.Distance())
         return other.Distance() - car.Distance();
-    if (car.NextLane() >= 0 && other.NextLane() == car.NextLane() && remaining <= mergeReach) {
-        const float otherRemaining = Remaining(other);
-        const bool first = otherRemaining < remaining || (otherRemaining == remaining && &other < &car);
-        return first ? remaining - otherRemaining : INFINITY;
-    }
+    if (const float merge = Merging(car, other); !std::isnan(merge)) return merge;
     return InTheWay(car, other);
+}
+
+/// Where the two routes come together in a lane that neither is on yet (the next one, or the one after), the car
+/// nearer that lane goes first and the other falls in behind it: metres from `car` to `other` along the route when
+/// `other` goes first, INFINITY when `car` does, NAN when the routes do not meet so.
+float Traffic::Merging(const PathFollower& car, const PathFollower& other) const {
+    const auto ahead = [&](const PathFollower& who, int(&lanes)[2], float(&to)[2]) {
+        lanes[0] = who.NextLane(), lanes[1] = who.AfterNext();
+        to[0] = Remaining(who);
+        to[1] = lanes[0] >= 0 ? to[0] + graph->At(lanes[0]).path.Length() : INFINITY;
+    };
+    // A car that stands and means to (at its light, or for another) claims no turn.
+    if (other.Speed() < 1 && other.TargetSpeed() < 1) return NAN;
+    int mine[2], theirs[2];
+    float toMine[2], toTheirs[2];
+    ahead(car, mine, toMine);
+    ahead(other, theirs, toTheirs);
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            if (mine[i] < 0 || mine[i] != theirs[j] || toMine[i] > mergeReach) continue;
+            // The other's way into the meeting lane must be its own, not this car's lane or the next.
+            if (j == 1 && (theirs[0] == car.LaneIndex() || theirs[0] == mine[0])) continue;
+            if (i == 1 && (mine[0] == other.LaneIndex() || mine[0] == theirs[0])) continue;
+            const bool first = toTheirs[j] < toMine[i] || (toTheirs[j] == toMine[i] && &other < &car);
+            return first ? toMine[i] - toTheirs[j] : INFINITY;
+        }
+    return NAN;
 }
 
 /// Whatever the lanes say, a car that stands on this car's lane or the next one just ahead, heading the same way, is

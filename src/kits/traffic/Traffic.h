@@ -53,6 +53,7 @@ private:
     bool BesideClear(int lane, float distance) const;
     float Remaining(const PathFollower& car) const;
     float Ahead(const PathFollower& car, const PathFollower& other) const;
+    float Merging(const PathFollower& car, const PathFollower& other) const;
     float InTheWay(const PathFollower& car, const PathFollower& other) const;
     bool GivesWay(const PathFollower& car, const PathFollower& other) const;
     void KeepAroundFocus();

@@ -10,6 +10,8 @@
 
 namespace kerbside {
 
-void InstallTrafficKit(Engine& engine) { engine.Types().Add<PathFollower, Traffic, WaypointContainer, RouteDriver, PathPace>(); }
+void InstallTrafficKit(Engine& engine) {
+    engine.Types().Add<PathFollower, Traffic, WaypointContainer, RouteDriver, PathPace>();
+}
 
 }  // namespace kerbside

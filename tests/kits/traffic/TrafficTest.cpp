@@ -272,8 +272,8 @@ TEST_F(TrafficTest, ACarHeldUpBySlowTrafficSignalsAndMovesIntoTheFreeLaneBeside)
     graph->FindNeighbours();
     ASSERT_EQ(graph->At(0).left, 1);
     ASSERT_EQ(graph->At(1).right, 0);
-    Build(TestGroundYaml() + "\n- {name: Traffic, Traffic: {}}\n" + TestCarYaml("Slow", 0, -240, 0, true, "{topSpeed: 3}") +
-          TestCarYaml("Fast", 0, -280, 0, true));
+    Build(TestGroundYaml() + "\n- {name: Traffic, Traffic: {}}\n" +
+          TestCarYaml("Slow", 0, -240, 0, true, "{topSpeed: 3}") + TestCarYaml("Fast", 0, -280, 0, true));
     Traffic& traffic = The<Traffic>("Traffic");
     traffic.SetGraph(graph);
     PathFollower &slow = The<PathFollower>("Slow"), &fast = The<PathFollower>("Fast");

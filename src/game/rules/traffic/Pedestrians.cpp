@@ -163,7 +163,8 @@ void pedestrianNew::OnPhysicsStep() {
     const auto at = static_cast<size_t>(Clamp(currentWaypoint, 0, static_cast<int>(waypoints.size()) - 1));
     const Ref<Object> target = waypoints[at];
     if (!target) return;
-    const Vec3 targetPoint = Vec3(target->Position().x, Owner().Position().y, target->Position().z) - Owner().Position();
+    const Vec3 targetPoint =
+        Vec3(target->Position().x, Owner().Position().y, target->Position().z) - Owner().Position();
     if (Length(targetPoint) > 1e-4f)
         Owner().SetRotation(Slerp(Owner().Rotation(), LookRotation(targetPoint, Axis::Up), 2 * Time::Delta()));
     rb->AddForce(Owner().Forward() * Push * Time::Delta());

@@ -15,9 +15,9 @@
 namespace kerbside {
 namespace {
 
-constexpr float SteerRange = 55;        ///< degrees of steer angle at full steering
-constexpr float BlinkSeconds = 0.2f;    ///< a turn lamp's time lit, and dark
-constexpr float BrakeFade = 0.05f;      ///< brake level lost an update without braking
+constexpr float SteerRange = 55;          ///< degrees of steer angle at full steering
+constexpr float BlinkSeconds = 0.2f;      ///< a turn lamp's time lit, and dark
+constexpr float BrakeFade = 0.05f;        ///< brake level lost an update without braking
 constexpr float LowestSimpleCentre = -2;  ///< metres: the simple-mode body's centre of mass, kept low
 
 }  // namespace
@@ -87,10 +87,22 @@ void TSSimpleCar::SetCentreOfMass(bool simple) {
 void TSSimpleCar::CoreStart() {
     if (ai) {
         const Ref<TSSimpleCar> self = this;
-        ai->SetDriver({.onUpdate = [self](float s, float b, float t, bool u) { if (self) self->OnAIUpdate(s, b, t, u); },
-                       .speedQuery = [self](float& s) { if (self) self->UpdateCarSpeed(s); },
-                       .onTurnLeft = [self](bool on) { if (self) self->OnTurnLeft(on); },
-                       .onTurnRight = [self](bool on) { if (self) self->OnTurnRight(on); }});
+        ai->SetDriver({.onUpdate =
+                           [self](float s, float b, float t, bool u) {
+                               if (self) self->OnAIUpdate(s, b, t, u);
+                           },
+                       .speedQuery =
+                           [self](float& s) {
+                               if (self) self->UpdateCarSpeed(s);
+                           },
+                       .onTurnLeft =
+                           [self](bool on) {
+                               if (self) self->OnTurnLeft(on);
+                           },
+                       .onTurnRight =
+                           [self](bool on) {
+                               if (self) self->OnTurnRight(on);
+                           }});
     }
     SwitchLamps(turnLeftLight, false);
     SwitchLamps(turnRightLight, false);

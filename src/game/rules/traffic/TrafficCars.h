@@ -45,10 +45,10 @@ public:
     float brakeIntensityRate = 0.2f;  ///< kept with the template; not used
     bool enableDisableBrakeLights = false;
     bool superSimplePhysics = false;
-    float turnSpeed = 3;         ///< degrees of yaw per unit of steering per frame, in simple mode
-    float carGrip = 70;          ///< side grip at high speed, in simple mode
-    float maxSpeed = 50;         ///< metres a second from which no new drive is applied
-    float maxSpeedToTurn = 0.2f; ///< metres a second at or below which it does not yaw, in simple mode
+    float turnSpeed = 3;          ///< degrees of yaw per unit of steering per frame, in simple mode
+    float carGrip = 70;           ///< side grip at high speed, in simple mode
+    float maxSpeed = 50;          ///< metres a second from which no new drive is applied
+    float maxSpeedToTurn = 0.2f;  ///< metres a second at or below which it does not yaw, in simple mode
     bool upSideDown = false;
     bool crashed = false;
     bool carCanCrash = false;

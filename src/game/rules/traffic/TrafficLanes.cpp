@@ -18,7 +18,8 @@ TrafficLanes MakeTrafficLanes(const LaneGraph& city) {
     for (size_t i = 0; i < city.Lanes().size(); ++i) {
         const CityLane& lane = city.Lanes()[i];
         if (Driven(lane))
-            place[i] = network.AddLane({.path = LanePath(lane.path.Points()), .speed = lane.speed, .turn = TurnOf(lane)});
+            place[i] =
+                network.AddLane({.path = LanePath(lane.path.Points()), .speed = lane.speed, .turn = TurnOf(lane)});
     }
     for (size_t i = 0; i < city.Lanes().size(); ++i) {
         if (place[i] < 0) continue;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Random.h"
+#include "engine/render/Lights.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
@@ -15,6 +16,7 @@
 #include "game/rules/traffic/TrafficLanes.h"
 #include "game/vehicle/CarCameras.h"
 #include "game/vehicle/VehicleControl.h"
+#include "kits/paths/PathFollower.h"
 #include "kits/paths/Waypoints.h"
 #include "kits/traffic/Traffic.h"
 
@@ -52,7 +54,8 @@ void TownTraffic::Describe(Type<TownTraffic>& type) {
         .Field("amberOn", &TownTraffic::amberOn)
         .Field("amberOff", &TownTraffic::amberOff)
         .Field("greenOn", &TownTraffic::greenOn)
-        .Field("greenOff", &TownTraffic::greenOff);
+        .Field("greenOff", &TownTraffic::greenOff)
+        .Field("nightBelow", &TownTraffic::nightBelow);
 }
 
 void TownTraffic::OnStart() {
@@ -68,6 +71,20 @@ void TownTraffic::OnStart() {
     }
     focus = traffic->focus;
     FindLamps(made.signalNames);
+    for (const Ref<Light>& light : Object::FindAllOfType<Light>())
+        if (light->Kind() == LightKind::Sun) night = light->Intensity() < nightBelow;
+}
+
+/// Each car that joins the traffic at night gets its dipped lamps on; its tail lamps are lit by the brake lamps'
+/// glow, which its driver leaves on while it brakes.
+void TownTraffic::LightCars() {
+    std::erase_if(lit, [](const Ref<Object>& car) { return !car; });
+    for (const Ref<PathFollower>& car : traffic->Cars()) {
+        Object& owner = car->Owner();
+        if (std::ranges::find(lit, Ref<Object>(&owner)) != lit.end()) continue;
+        lit.push_back(&owner);
+        if (const Ref<Object> beam = owner.FindChild("Lamps/DippedBeam")) beam->SetActive(true);
+    }
 }
 
 void TownTraffic::FindLamps(const std::vector<std::string>& names) {
@@ -79,11 +96,11 @@ void TownTraffic::FindLamps(const std::vector<std::string>& names) {
             return found ? found->Get<MeshRenderer>() : nullptr;
         };
         lamps.push_back({static_cast<int>(signal), lamp("Red"), lamp("Amber"), lamp("Green"), Signal::Green});
-        Light(lamps.back(), network->SignalState(static_cast<int>(signal)));
+        ShowSignal(lamps.back(), network->SignalState(static_cast<int>(signal)));
     }
 }
 
-void TownTraffic::Light(Lamp& lamp, Signal state) {
+void TownTraffic::ShowSignal(Lamp& lamp, Signal state) {
     if (lamp.shown == state) return;
     lamp.shown = state;
     const auto set = [](const Ref<MeshRenderer>& renderer, const Asset<Material>& material) {
@@ -105,7 +122,8 @@ void TownTraffic::OnFrame() {
     traffic->obstacles.clear();
     if (const Ref<GamePlayManager> hub = GamePlayManager::gameManager; hub && hub->myCar)
         traffic->obstacles.push_back(&hub->myCar->Owner());
-    for (Lamp& lamp : lamps) Light(lamp, network->SignalState(lamp.signal));
+    for (Lamp& lamp : lamps) ShowSignal(lamp, network->SignalState(lamp.signal));
+    if (night) LightCars();
 }
 
 void FootpathWalks::Describe(Type<FootpathWalks>& type) {
@@ -139,7 +157,8 @@ void FootpathWalks::OnCreate() {
         for (int step = 0; step < steps; ++step) {
             std::vector<int> onward;
             for (const FootpathGraph::Link& link : graph->LinksFrom(route.back()))
-                if (!link.crossing && (route.size() < 2 || link.to != route[route.size() - 2])) onward.push_back(link.to);
+                if (!link.crossing && (route.size() < 2 || link.to != route[route.size() - 2]))
+                    onward.push_back(link.to);
             if (onward.empty()) break;
             route.push_back(onward[static_cast<size_t>(dice.Range(0, static_cast<int>(onward.size())))]);
         }

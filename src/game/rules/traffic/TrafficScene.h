@@ -38,13 +38,15 @@ private:
 
 /// Puts the town's lanes under the Traffic on its object: reads the map part's baked lanes, times each signalled
 /// junction, keeps the traffic round its focus (or round the main camera while the focus is switched off), makes the
-/// player's car an obstacle to it, and lights the town's own signal lamps as the traffic's signals stand.
+/// player's car an obstacle to it, and lights the town's own signal lamps as the traffic's signals stand. Under a
+/// weak sun (night) its cars drive with their dipped lamps and tail lamps lit.
 class TownTraffic : public Component {
 public:
     static void Describe(Type<TownTraffic>& type);
 
     std::string lanes = "city/Downtown/Lanes";
     float greenSeconds = 12, yellowSeconds = 3, clearSeconds = 2;
+    float nightBelow = 0.35f;  ///< sun intensity below which the cars' lamps are lit
     Asset<Material> redOn, redOff, amberOn, amberOff, greenOn, greenOff;
 
     const std::shared_ptr<LaneNetwork>& Network() const { return network; }
@@ -59,12 +61,15 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void FindLamps(const std::vector<std::string>& names);
-    void Light(Lamp& lamp, Signal state);
+    void ShowSignal(Lamp& lamp, Signal state);
+    void LightCars();
 
     Ref<Traffic> traffic;
     Ref<Object> focus;
     std::shared_ptr<LaneNetwork> network;
     std::vector<Lamp> lamps;
+    bool night = false;
+    std::vector<Ref<Object>> lit;  ///< cars whose lamps are on
 };
 
 /// Makes walks for pedestrians on the town's pavements: `count` waypoint sets as children of its object, each a

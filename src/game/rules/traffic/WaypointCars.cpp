@@ -16,10 +16,10 @@
 namespace kerbside {
 namespace {
 
-constexpr float ParkAfter = 1;         ///< seconds from the start
-constexpr float FromTheRight = 0.8f;   ///< dot product of the car's forward and the zone's right axis
-constexpr float FirstControl = 2;      ///< seconds before the first control step
-constexpr float RampStep = 0.05f;      ///< seconds between steps of the start-up ramp
+constexpr float ParkAfter = 1;        ///< seconds from the start
+constexpr float FromTheRight = 0.8f;  ///< dot product of the car's forward and the zone's right axis
+constexpr float FirstControl = 2;     ///< seconds before the first control step
+constexpr float RampStep = 0.05f;     ///< seconds between steps of the start-up ramp
 
 bool HasBody(const Collider& other) { return other.Owner().GetInParents<Rigidbody>() != nullptr; }
 

@@ -66,9 +66,10 @@ TEST_F(PedestriansTest, EachSetGetsAPedestrianFromAllButTheLastTemplate) {
   children:
 )";
     for (int i = 0; i < 30; ++i)
-        yaml += fmt::format("    - {{name: Set{0}, children: [{{name: Waypoints, WaypointContainer: {{waypoints: [./P]}}, "
-                            "children: [{{name: P, position: [{0}, 0, 40]}}]}}]}}\n",
-                            i);
+        yaml += fmt::format(
+            "    - {{name: Set{0}, children: [{{name: Waypoints, WaypointContainer: {{waypoints: [./P]}}, "
+            "children: [{{name: P, position: [{0}, 0, 40]}}]}}]}}\n",
+            i);
     Build(yaml, LoadMode::Additive);
     std::set<std::string> picked;
     for (int i = 0; i < 30; ++i) {

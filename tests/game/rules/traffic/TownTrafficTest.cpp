@@ -1,11 +1,11 @@
 #include <chrono>
 
 #include "engine/scene/Scenes.h"
+#include "game/framework/loop/CoreUpdateManager.h"
 #include "game/rules/traffic/TrafficCars.h"
 #include "game/rules/traffic/TrafficScene.h"
 #include "kits/paths/PathFollower.h"
 #include "kits/traffic/Traffic.h"
-#include "game/framework/loop/CoreUpdateManager.h"
 #include "support/SceneTest.h"
 
 namespace kerbside {
@@ -26,7 +26,8 @@ bool Touch(const Transform& a, const Transform& b, Vec2 size) {
     for (Vec3 axis : axes) {
         axis = Normalized(Flat(axis));
         const auto reach = [&](const Transform& car) {
-            return std::abs(Dot(Flat(car.Right()), axis)) * size.x / 2 + std::abs(Dot(Flat(car.Forward()), axis)) * size.y / 2;
+            return std::abs(Dot(Flat(car.Right()), axis)) * size.x / 2 +
+                   std::abs(Dot(Flat(car.Forward()), axis)) * size.y / 2;
         };
         if (std::abs(Dot(apart, axis)) > reach(a) + reach(b)) return false;
     }
@@ -90,8 +91,7 @@ TEST_F(TownTrafficTest, TenMinutesOfTheLessonsTrafficFlowWithoutGridlockOrRedsAn
             watch.blinked += car->Blinker() != 0;
             entry->lane = car->LaneIndex(), entry->distance = car->Distance();
             for (const Ref<PathFollower>& other : traffic.Cars())
-                if (other != car)
-                {
+                if (other != car) {
                     // In the car's own axes: cars side by side in two lanes, or passing in opposite lanes, are a lane
                     // apart; only one in line with it, or one whose body overlaps it, is close.
                     const Vec3 apart = Flat(other->Owner().Position() - car->Owner().Position());
@@ -117,10 +117,11 @@ TEST_F(TownTrafficTest, TenMinutesOfTheLessonsTrafficFlowWithoutGridlockOrRedsAn
     EXPECT_EQ(watch.clashes, 0) << "frames in which two cars overlapped";
     EXPECT_GT(watch.brakeLit, 0);
     EXPECT_GT(watch.blinked, 0);
-    fmt::print("cars {} lanes {} signals {} lane changes {} reds {} stuck {} worst off {:.2f} m closest {:.2f} m, "
-               "{:.2f} ms a frame\n",
-               watch.cars, network.LaneCount(), network.SignalCount(), watch.changes, watch.reds, watch.stuck,
-               watch.worstOff, watch.closest, 1000 * seconds / frames);
+    fmt::print(
+        "cars {} lanes {} signals {} lane changes {} reds {} stuck {} worst off {:.2f} m closest {:.2f} m, "
+        "{:.2f} ms a frame\n",
+        watch.cars, network.LaneCount(), network.SignalCount(), watch.changes, watch.reds, watch.stuck, watch.worstOff,
+        watch.closest, 1000 * seconds / frames);
 }
 
 }  // namespace

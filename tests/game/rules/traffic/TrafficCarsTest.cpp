@@ -1,11 +1,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/framework/loop/CoreUpdateManager.h"
 #include "game/rules/traffic/TrafficCars.h"
 #include "game/rules/traffic/TrafficLooks.h"
 #include "kits/paths/PathFollower.h"
 #include "kits/paths/TestCar.h"
-#include "game/framework/loop/CoreUpdateManager.h"
 #include "support/SceneTest.h"
 
 #include <set>
@@ -18,7 +18,8 @@ std::string TrafficCarYaml(std::string_view extra = "") {
     std::string car = TestCarYaml("Car", 0, 0, 0, true);
     const std::string driver = fmt::format(
         "  TSSimpleCar: {{FrontWheels: [./FrontLeft, ./FrontRight], BackWheels: [./BackLeft, ./BackRight], "
-        "enableDisableBrakeLights: true, brakeLigths: [./Brake], turnLeftLight: [./Left], turnRightLight: [./Right]{}}}\n",
+        "enableDisableBrakeLights: true, brakeLigths: [./Brake], turnLeftLight: [./Left], turnRightLight: "
+        "[./Right]{}}}\n",
         extra);
     car.insert(car.find("  children:"), driver);
     return TestGroundYaml() + car + R"(    - {name: Left}
@@ -126,7 +127,8 @@ TEST_F(TrafficCarsTest, APausedGameStepsNoDrag) {
 // The player's car touching the trigger holds the traffic car still; leaving it lets the car go.
 TEST_F(TrafficCarsTest, ThePlayersCarInItsZoneHoldsTheTrafficCar) {
     Build(TrafficCarYaml() +
-          "- {name: Player, tag: Car, position: [0, 1, 30], Rigidbody: {kinematic: true}, BoxCollider: {size: [2, 1, 4]}}\n");
+          "- {name: Player, tag: Car, position: [0, 1, 30], Rigidbody: {kinematic: true}, BoxCollider: {size: [2, 1, "
+          "4]}}\n");
     StepSeconds(0.5f);
     Named("Player").SetPosition({0, 1, 3});
     StepSeconds(0.2f);
@@ -148,9 +150,10 @@ TEST_F(TrafficLooksTest, RandomPaintNeverPicksTheLastOfSeveral) {
     };
     for (const Case& test : {Case{"city/materials/CarRed", {0}},
                              Case{"city/materials/CarRed, city/materials/CarBlue, city/materials/CarGreen", {0, 1}}}) {
-        Build(fmt::format("- {{name: Car, active: false, MeshRenderer: {{mesh: cars/ts_sed_007_far}}, "
-                          "AiColorSwitch: {{body: /Car, myMaterials: [{}]}}}}\n",
-                          test.paints));
+        Build(
+            fmt::format("- {{name: Car, active: false, MeshRenderer: {{mesh: cars/ts_sed_007_far}}, "
+                        "AiColorSwitch: {{body: /Car, myMaterials: [{}]}}}}\n",
+                        test.paints));
         const AiColorSwitch& paint = The<AiColorSwitch>("Car");
         std::set<int> seen;
         for (int i = 0; i < 60; ++i) {

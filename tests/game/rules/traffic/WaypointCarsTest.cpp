@@ -31,9 +31,10 @@ protected:
     bool Frozen(std::string_view car) { return The<Rigidbody>(car).Constraints() == Freeze::Position; }
     /// The player's car: a body tagged "Car" that the test moves about.
     static std::string PlayerYaml(float x, float z) {
-        return fmt::format("- {{name: Player, tag: Car, position: [{}, 1, {}], Rigidbody: {{kinematic: true}}, "
-                           "BoxCollider: {{size: [1.8, 1.4, 4.4]}}}}\n",
-                           x, z);
+        return fmt::format(
+            "- {{name: Player, tag: Car, position: [{}, 1, {}], Rigidbody: {{kinematic: true}}, "
+            "BoxCollider: {{size: [1.8, 1.4, 4.4]}}}}\n",
+            x, z);
     }
 };
 
