@@ -113,8 +113,9 @@ void TownTraffic::ShowSignal(Lamp& lamp, Signal state) {
 
 void TownTraffic::OnFrame() {
     if (!traffic || !network) return;
-    // In the first lessons the focus stays behind, switched off: the traffic keeps round the camera instead.
-    if (!focus || !focus->IsActive()) {
+    // In the first lessons the focus stays behind, switched off, and without a camera rig it never rides one: the
+    // traffic then keeps round the main camera itself.
+    if (!focus || !focus->IsActive() || !focus->Parent()) {
         if (const Ref<Object> camera = Object::FindWithTag("MainCamera")) traffic->focus = camera;
     } else {
         traffic->focus = focus;
