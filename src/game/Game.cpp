@@ -13,6 +13,7 @@
 #include "game/results/ResultTypes.h"
 #include "game/rules/RoadEvents.h"
 #include "game/rules/RuleTypes.h"
+#include "game/rules/traffic/TrafficTypes.h"
 #include "game/services/ServiceTypes.h"
 #include "game/shell/ShellTypes.h"
 #include "game/state/StateTypes.h"
@@ -37,6 +38,7 @@ void InstallGame(Engine& engine) {
     RegisterCityTypes(engine.Types());
     RegisterShellTypes(engine.Types());
     RegisterRuleTypes(engine.Types());
+    RegisterTrafficTypes(engine.Types());
     RegisterResultTypes(engine.Types());
     RegisterGarageTypes(engine.Types());
 }
