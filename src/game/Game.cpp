@@ -13,6 +13,7 @@
 #include "game/rules/RoadEvents.h"
 #include "game/rules/RuleTypes.h"
 #include "game/services/ServiceTypes.h"
+#include "game/settings/SettingsTypes.h"
 #include "game/shell/ShellTypes.h"
 #include "game/state/StateTypes.h"
 #include "game/vehicle/VehicleTypes.h"
@@ -37,6 +38,7 @@ void InstallGame(Engine& engine) {
     RegisterShellTypes(engine.Types());
     RegisterRuleTypes(engine.Types());
     RegisterResultTypes(engine.Types());
+    RegisterSettingsTypes(engine.Types());
 }
 
 void StartGame() {

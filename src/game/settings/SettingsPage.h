@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace kerbside {
+
+/// A settings page loaded on top of the menu's settings state ("Controls", "Sounds", "Language", "HowToPlay",
+/// "Profile"): one page at a time, closed by its back button or the back key. Loaded alone, going back opens the menu.
+class SettingsPage : public Component {
+public:
+    static void Describe(Type<SettingsPage>& type);
+
+    /// Opens a page, closing the one open before.
+    void Open(const std::string& page);
+    /// Closes the page that holds this component.
+    void Close();
+
+    /// The scene this component belongs to, when it is a page; empty on the hub that opens pages.
+    std::string page;
+
+private:
+    void OnFrame() override;
+
+    static inline std::string openPage;
+};
+
+}  // namespace kerbside
