@@ -62,6 +62,7 @@ void SetPlayername::Describe(Type<SetPlayername>& type) {
         .Field("SaveButton", &SetPlayername::SaveButton)
         .Field("Progress", &SetPlayername::Progress)
         .Field("medals", &SetPlayername::medals)
+        .Field("medalSlots", &SetPlayername::medalSlots)
         .Field("medalPrefab", &SetPlayername::medalPrefab)
         .Field("parent", &SetPlayername::parent)
         .Field("carCountText", &SetPlayername::carCountText)
@@ -79,7 +80,7 @@ void SetPlayername::OnCreate() {
     if (carCountText && catalogue)
         carCountText->SetText(std::to_string(catalogue->GetUnlockedCarCount()) + "/" +
                               std::to_string(catalogue->SortedDynamicCars.size()));
-    const int pictures = static_cast<int>(medals.size());
+    const int pictures = MedalsShown();
     if (medalCount) medalCount->SetText(std::to_string(Vesk::MedalCount()) + "/" + std::to_string(pictures));
     const int won = std::clamp(Vesk::MedalCount(), 0, static_cast<int>(Progress.size()));
     if (Prefs::Has(AllMedalsKey) && pictures > 0) {
@@ -101,6 +102,8 @@ void SetPlayername::OnCreate() {
     ScrollToNextMedals();
 }
 
+int SetPlayername::MedalsShown() const { return medals.empty() ? medalSlots : static_cast<int>(medals.size()); }
+
 void SetPlayername::ScrollToNextMedals() {
     if (!scrollContent) return;
     const int won = Vesk::MedalCount();
@@ -115,13 +118,13 @@ void SetPlayername::OnStart() {
     medalObjects.clear();
     ShowName();
     if (!medalPrefab || !parent) return;
-    for (size_t i = 0; i < medals.size(); ++i) {
+    for (size_t i = 0; i < static_cast<size_t>(MedalsShown()); ++i) {
         Object& item = medalPrefab->Instantiate(parent);
         item.SetParent(parent, false);
         item.SetActive(true);
         const Ref<MedalScript> medal = item.Get<MedalScript>();
         if (medal) {
-            if (medal->medalSprite) {
+            if (medal->medalSprite && i < medals.size()) {
                 medal->medalSprite->SetSprite(medals[i]);
                 medal->medalSprite->SetNativeSize();
             }

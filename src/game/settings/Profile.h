@@ -33,6 +33,8 @@ public:
     Ref<Button> SaveButton;
     std::vector<Ref<Object>> Progress;
     std::vector<Asset<Sprite>> medals;
+    /// How many medals the screen shows when it has no pictures of its own (the medal item then draws its own).
+    int medalSlots = 10;
     Ref<Object> medalPrefab;
     Ref<Object> parent;
     Ref<Text> carCountText, medalCount, starsCount;
@@ -45,6 +47,7 @@ private:
     void OnEnable() override;
     void ShowName();
     void ScrollToNextMedals();
+    int MedalsShown() const;
 
     std::vector<Ref<Object>> medalObjects;
 };

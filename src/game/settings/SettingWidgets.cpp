@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
+#include "game/framework/localisation/GlobalLocalisation.h"
 #include "game/play/UIManager.h"
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/state/VeskGameConstants.h"
@@ -134,7 +135,8 @@ void ControlSelect::ShowHand() {
 }
 
 void ControlSelect::ShowManual() {
-    if (ManualToggleStatus) ManualToggleStatus->SetText(Vesk::IsManualTransmission() ? ONText : OFFText);
+    const std::string& shown = Vesk::IsManualTransmission() ? ONText : OFFText;
+    if (ManualToggleStatus) ManualToggleStatus->SetText(GlobalLocalisation::GetText(shown).value_or(shown));
 }
 
 void ControlSelect::Report(const std::string& button) const {

@@ -92,6 +92,7 @@ void SettingsManager::Describe(Type<SettingsManager>& type) {
         .Field("Manual_off", &SettingsManager::Manual_off)
         .Field("ControlPanelButton", &SettingsManager::ControlPanelButton)
         .Field("TutorialPanelButton", &SettingsManager::TutorialPanelButton)
+        .Field("SoundPanelButton", &SettingsManager::SoundPanelButton)
         .Field("tabLit", &SettingsManager::tabLit)
         .Field("tabDim", &SettingsManager::tabDim)
         .Field("moreGamesButton", &SettingsManager::moreGamesButton)
@@ -102,6 +103,7 @@ void SettingsManager::Describe(Type<SettingsManager>& type) {
         .Method("ShowTutorials", &SettingsManager::ShowTutorials)
         .Method("ShowInstructorSelect", &SettingsManager::ShowInstructorSelect)
         .Method("ShowAudioPanel", &SettingsManager::ShowAudioPanel)
+        .Method("ShowSoundPanel", &SettingsManager::ShowSoundPanel)
         .Method("ShowSharePanel", &SettingsManager::ShowSharePanel)
         .Method("ChangeAudioVolume", &SettingsManager::ChangeAudioVolume)
         .Method("ChangeSensitivity", &SettingsManager::ChangeSensitivity)
@@ -154,7 +156,10 @@ void SettingsManager::OnStart() {
 }
 
 void SettingsManager::MarkStoredChoices() {
-    const int drive = Prefs::GetInt(DriveKey, DriveRight);
+    // The HUD follows the driving type, which other pages change too; only the older layouts 3 and 4 come from "drive".
+    int drive = Prefs::GetInt(DriveKey, DriveRight);
+    if (drive == DriveLeft || drive == DriveRight)
+        drive = Vesk::CurrentDrivingType() == static_cast<int>(DrivingType::LEFTHAND) ? DriveLeft : DriveRight;
     const bool wheel = Vesk::CurrentControlType() == static_cast<int>(ControlType::STEERING);
     if (drive == DriveLeft) {
         SelectOnly(wheel ? LHC : LeftHandButtonSelect, {LHC, RHC, LeftHandButtonSelect, RightHandButtonSelect});
@@ -223,6 +228,7 @@ void SettingsManager::ShowTabs() {
     const bool tutorials = tutorialsPanel && tutorialsPanel->IsActive();
     if (ControlPanelButton) ControlPanelButton->SetColor(controls ? tabLit : tabDim);
     if (TutorialPanelButton) TutorialPanelButton->SetColor(tutorials ? tabLit : tabDim);
+    if (SoundPanelButton) SoundPanelButton->SetColor(audioPanel && audioPanel->IsActive() ? tabLit : tabDim);
 }
 
 void SettingsManager::ShowAudioPanel() {
@@ -233,6 +239,11 @@ void SettingsManager::ShowAudioPanel() {
     Show(audioOnButton, !mute);
     Prefs::SetInt("Volume", mute ? 0 : 1);
     Prefs::Save();
+}
+
+void SettingsManager::ShowSoundPanel() {
+    ShowInstructorSelect(false);
+    ShowPanels(false, false, true);
 }
 
 void SettingsManager::ShowSharePanel() {
@@ -255,8 +266,6 @@ void SettingsManager::FlipControls() {
     const bool flipped = flipControlsToggle && flipControlsToggle->IsOn();
     Prefs::SetInt(DriveKey, flipped ? DriveLeft : DriveRight);
     Vesk::ControlsFlipped.Set(flipped);
-    // The HUD follows the driving type, so the layout is stored there too.
-    Vesk::CurrentDrivingType.Set(static_cast<int>(flipped ? DrivingType::LEFTHAND : DrivingType::RIGHTHAND));
     Show(leftHandPanel, flipped);
     Show(rightHandPanel, !flipped);
     const bool wheel = Vesk::CurrentControlType() == static_cast<int>(ControlType::STEERING);

@@ -28,6 +28,8 @@ public:
     void ShowTutorials();
     void ShowInstructorSelect(bool show);
     void ShowAudioPanel();
+    /// Shows the page of sound levels.
+    void ShowSoundPanel();
     void ShowSharePanel();
     void ChangeAudioVolume(float level);
     void ChangeSensitivity(float step);
@@ -61,7 +63,7 @@ public:
     Ref<Graphic> switchButton;
     Ref<Object> Manual_on, Manual_off;
     /// The tabs, lit while their page shows.
-    Ref<Graphic> ControlPanelButton, TutorialPanelButton;
+    Ref<Graphic> ControlPanelButton, TutorialPanelButton, SoundPanelButton;
     Color tabLit{1, 1, 1, 1}, tabDim{1, 1, 1, 0.55f};
     /// Link buttons, hidden when the installation names no address for them.
     Ref<Object> moreGamesButton, privacyButton, shareButtons;
