@@ -91,8 +91,9 @@ void UiLayout::LayOutCanvas(Canvas& canvas) {
 }
 
 void UiLayout::Place(UiRect& box, const Rect& parentRect, bool mirror) {
+    // The box itself flows with its parent; a FixedDirection keeps what lies inside it as written.
+    const Mirror placed = MirroredX(box, mirror);
     box.mirrored = mirror && !box.Get<FixedDirection>();
-    const Mirror placed = MirroredX(box, box.mirrored);
     Vec2 pivotAt;
     box.rect = RectInParent(placed.anchorMin, placed.anchorMax, placed.pivot, placed.position, box.sizeDelta,
                             parentRect, pivotAt);
