@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/catalogue/CatalogueTypes.h"
 #include "game/city/CityTypes.h"
+#include "game/devtools/DevToolsTypes.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/loop/CoreUpdateManager.h"
 #include "game/gamestructure/GameStructureTypes.h"
@@ -39,6 +40,7 @@ void InstallGame(Engine& engine) {
     RegisterRuleTypes(engine.Types());
     RegisterResultTypes(engine.Types());
     RegisterSettingsTypes(engine.Types());
+    RegisterDevToolsTypes(engine.Types());
 }
 
 void StartGame() {

@@ -3,11 +3,15 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
 
 namespace kerbside {
 
 void SettingsPage::Describe(Type<SettingsPage>& type) {
-    type.Field("page", &SettingsPage::page).Method("Open", &SettingsPage::Open).Method("Close", &SettingsPage::Close);
+    type.Field("page", &SettingsPage::page)
+        .Field("backGlyph", &SettingsPage::backGlyph)
+        .Method("Open", &SettingsPage::Open).Method("Close", &SettingsPage::Close);
 }
 
 void SettingsPage::Open(const std::string& name) {
@@ -24,6 +28,12 @@ void SettingsPage::Close() {
         return;
     }
     Scenes::Unload(page);
+}
+
+void SettingsPage::OnLateFrame() {
+    if (!backGlyph) return;
+    const std::string arrow = UiLayout::IsRightToLeft() ? "<icon=arrow_forward>" : "<icon=arrow_back>";
+    if (backGlyph->GetText() != arrow) backGlyph->SetText(arrow);
 }
 
 void SettingsPage::OnFrame() {
