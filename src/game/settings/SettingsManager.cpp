@@ -280,9 +280,9 @@ void SettingsManager::MaultransmissionBtn() {
 }
 
 void SettingsManager::StoreTransmission() {
-    // The button shows the state it will switch to; this stores the switch, so the two agree afterwards.
+    // Wired after MaultransmissionBtn on the same button: that one shows the switched state, this one stores it.
     Vesk::IsManualTransmission.Set(!Vesk::IsManualTransmission());
-    MaultransmissionBtn();
+    RefreshHud();
 }
 
 void SettingsManager::ShowTransmission(bool manual) {

@@ -34,8 +34,9 @@ public:
     void ChangeAudioVolume(float level);
     void ChangeSensitivity(float step);
     void FlipControls();
+    /// Shows the gear setting opposite to the stored one, and stores nothing.
     void MaultransmissionBtn();
-    /// The same button's store: flips the manual-gear setting, then shows it as MaultransmissionBtn does.
+    /// The same button's store, wired after MaultransmissionBtn: flips the stored manual-gear setting.
     void StoreTransmission();
     void SelectLHC();
     void SelectRHC();
