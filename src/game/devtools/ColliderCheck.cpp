@@ -10,6 +10,8 @@ namespace {
 
 constexpr float ProbeDepth = 100;  ///< m below the box's centre where the reach is measured from
 constexpr float LowestCentre = 1;  ///< m: a box centre below this misses a car's body
+/// m: a box whose bottom stands on the road surface, as the bays' do, counts as reaching it.
+constexpr float Slack = 0.05f;
 
 Vec3 ClosestPointOf(const Bounds& box, Vec3 point) { return glm::clamp(point, box.min, box.max); }
 
@@ -29,8 +31,8 @@ ColliderCheck CheckParkingCollider(MainParker& spot) {
     const std::optional<RaycastHit> ground =
         Physics::Raycast({centre, Vec3(0, -1, 0)}, Physics::Unlimited, LayerMask::All(), QueryTriggers::Ignore);
     check.height = ground ? ground->distance : 0;
-    check.highEnough = ground && check.height >= LowestCentre - 0.05f;
-    check.reachesGround = ground && check.reach > check.height;
+    check.highEnough = ground && check.height >= LowestCentre - Slack;
+    check.reachesGround = ground && check.reach >= check.height - Slack;
     return check;
 }
 
