@@ -49,8 +49,11 @@ void CheatButton::Describe(Type<CheatButton>& type) {
         .Method("WIN", &CheatButton::WIN)
         .Method("Lose", &CheatButton::Lose)
         .Method("GiveCoins", &CheatButton::GiveCoins)
-        .Method("CheatMode", &CheatButton::CheatMode);
+        .Method("CheatMode", &CheatButton::CheatMode)
+        .Method("UnlockEverything", &CheatButton::UnlockEverything);
 }
+
+bool CheatButton::IsAllowed() { return CheatsAllowed(); }
 
 void CheatButton::WIN() {
     if (CheatsAllowed() && GamePlayManager::gameManager) GamePlayManager::gameManager->WinTheGame();

@@ -22,6 +22,11 @@ public:
     void GiveCoins();
     void CheatMode();
     static void UnlockAllCarsandLevels();
+    /// The unlock of everything, for a test scene's button.
+    void UnlockEverything() {
+        if (IsAllowed()) UnlockAllCarsandLevels();
+    }
+    static bool IsAllowed();
 
     int CheatCounter = 0;
     int coinstoGive = 2000;

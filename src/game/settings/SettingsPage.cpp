@@ -11,13 +11,20 @@ namespace kerbside {
 void SettingsPage::Describe(Type<SettingsPage>& type) {
     type.Field("page", &SettingsPage::page)
         .Field("backGlyph", &SettingsPage::backGlyph)
-        .Method("Open", &SettingsPage::Open).Method("Close", &SettingsPage::Close);
+        .Method("Open", &SettingsPage::Open)
+        .Method("OpenAlone", &SettingsPage::OpenAlone)
+        .Method("Close", &SettingsPage::Close);
 }
 
 void SettingsPage::Open(const std::string& name) {
     if (!openPage.empty() && Scenes::IsLoaded(openPage)) Scenes::Unload(openPage);
     openPage = name;
     Scenes::Load(name, LoadMode::Additive);
+}
+
+void SettingsPage::OpenAlone(const std::string& scene) {
+    openPage.clear();
+    Scenes::Load(scene);
 }
 
 void SettingsPage::Close() {

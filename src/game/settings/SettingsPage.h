@@ -16,6 +16,8 @@ public:
 
     /// Opens a page, closing the one open before.
     void Open(const std::string& page);
+    /// Leaves the menu for a scene of its own, such as a test scene.
+    void OpenAlone(const std::string& scene);
     /// Closes the page that holds this component.
     void Close();
 
