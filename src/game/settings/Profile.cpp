@@ -11,6 +11,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/catalogue/CarDynamicData.h"
+#include "game/framework/preferences/PreferencesFactory.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/items/Player.h"
 #include "game/results/MedalUnlockManager.h"
@@ -33,9 +34,19 @@ struct RowOffsets {
 constexpr std::array<RowOffsets, 4> Offsets{{{9, -2718, 0}, {6, -2338, 380}, {3, -1241, 1477}, {0, -80, 2638}}};
 constexpr float RowHeight = 125;
 
+constexpr std::string_view DefaultName = "Driver";
+
+/// The player's name. A player made without its data file has no such variable; it gets one, kept like the others.
 StringVariable* NameVariable() {
     Player* player = GameManager::IsActive() ? GameManager::Instance->GetPlayer() : nullptr;
-    return player ? player->Variables.GetString(NameTag) : nullptr;
+    if (!player) return nullptr;
+    if (StringVariable* name = player->Variables.GetString(NameTag)) return name;
+    StringVariable& added = player->Variables.StringVariables.emplace_back();
+    added.Tag = NameTag;
+    added.DefaultValue = DefaultName;
+    added.PersistChanges = true;
+    added.Value = PreferencesFactory::GetString(player->PrefsPrefixPlayer() + std::string(NameTag), added.DefaultValue);
+    return &added;
 }
 
 /// Once every medal is won, a star total above the last threshold is lowered to it and stored.

@@ -40,7 +40,7 @@ protected:
 
     static constexpr std::string_view Services = R"(
 - {name: Services, FirebaseHelper: {}}
-- {name: Game, GameManager: {PlayerSetupMode: FromResources}}
+- {name: Game, GameManager: {}}
 - {name: Sound, AudioManager: {audioMaster: sounds/Mixer}}
 )";
     /// The services first, then the page over the scene that their start-up loads.

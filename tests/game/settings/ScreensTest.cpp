@@ -116,8 +116,9 @@ constexpr std::string_view ProfileScreen = R"(
     - {name: Owned, UiRect: {}}
 - name: Profile
   SetPlayername: {medalPrefab: /Item, parent: /Row, starsCount: ./Stars, medalCount: ./Medals, scrollContent: /Content,
-                  SaveButton: ./Save, Progress: [./P0, ./P1, ./P2, ./P3]}
+                  SaveButton: ./Save, DisplayName: ./Name, Progress: [./P0, ./P1, ./P2, ./P3]}
   children:
+    - {name: Name, UiRect: {}, Text: {}}
     - {name: Stars, UiRect: {}, Text: {}}
     - {name: Medals, UiRect: {}, Text: {}}
     - {name: Save, UiRect: {}, Button: {}}
@@ -151,8 +152,11 @@ TEST_F(ScreensTest, TheProfileShowsTheNextMedalAndScrollsToIt) {
     EXPECT_FALSE(The<Button>("Profile/Save").IsInteractable());
     The<SetPlayername>("Profile").CheckifValid("Sam ");
     EXPECT_TRUE(The<Button>("Profile/Save").IsInteractable());
+    // The game's player is made without a data file; its name is kept all the same, for the next run.
     The<SetPlayername>("Profile").PlayernameChangedTo("Sam ");
-    EXPECT_EQ(GameManager::Instance->GetPlayer()->Variables.GetString("PlayerName")->Value, "Sam ");
+    Restart();
+    BuildPage(ProfileScreen);
+    EXPECT_EQ(The<Text>("Profile/Name").GetText(), "Sam ");
 }
 
 TEST_F(ScreensTest, PastTheLastMedalTheLastThresholdStandsAndAllMedalsCapsTheStars) {
