@@ -123,7 +123,8 @@ void UiLayout::PlaceChildren(UiRect& box) {
     for (int i = 0; i < box.Owner().ChildCount(); ++i) {
         Object& child = box.Owner().Child(i);
         if (!child.IsActive()) continue;
-        if (const Ref<UiRect> rect = child.Get<UiRect>(); rect && rect->IsEnabled()) Place(*rect, box.rect, box.mirrored);
+        if (const Ref<UiRect> rect = child.Get<UiRect>(); rect && rect->IsEnabled())
+            Place(*rect, box.rect, box.mirrored);
     }
 }
 

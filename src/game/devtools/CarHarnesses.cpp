@@ -22,11 +22,11 @@
 namespace kerbside {
 namespace {
 
-constexpr float DropLift = 0.55f;        ///< m above the tool where a car is let go
-constexpr float FirstTestDelay = 2;      ///< s of game time before the first car
-constexpr float MostTilt = 0.8f;         ///< the car's up axis must keep at least this much of the world's
-constexpr float MostSink = 1.5f;         ///< m a car may end below where it was let go
-constexpr float StillSpeed = 0.5f;       ///< m/s
+constexpr float DropLift = 0.55f;    ///< m above the tool where a car is let go
+constexpr float FirstTestDelay = 2;  ///< s of game time before the first car
+constexpr float MostTilt = 0.8f;     ///< the car's up axis must keep at least this much of the world's
+constexpr float MostSink = 1.5f;     ///< m a car may end below where it was let go
+constexpr float StillSpeed = 0.5f;   ///< m/s
 constexpr std::string_view Green = "<color=green>", Red = "<color=red>", End = "</color>";
 
 /// The shipped car templates, by name.
@@ -206,8 +206,8 @@ void CarLevelTest::CheckNext() {
 void CarLevelTest::MeasureCar() {
     if (!playerCar) return;
     if (const Ref<Rigidbody> body = playerCar->Get<Rigidbody>()) body->SetKinematic(true);
-    const std::optional<RaycastHit> hit = Physics::Raycast({playerCar->Position(), Vec3(0, -1, 0)},
-                                                           Physics::Unlimited, LayerMask::All(), QueryTriggers::Ignore);
+    const std::optional<RaycastHit> hit = Physics::Raycast({playerCar->Position(), Vec3(0, -1, 0)}, Physics::Unlimited,
+                                                           LayerMask::All(), QueryTriggers::Ignore);
     if (hit) Log::Info("Found an object - distance: {}", hit->distance);
     playerOffset = hit ? hit->distance : 0;
     if (const Ref<Object> traffic = Object::Find("TrafficCarsContainer")) traffic->SetActive(false);
@@ -215,7 +215,8 @@ void CarLevelTest::MeasureCar() {
 
 void CarLevelTest::ParkOnCurrent() {
     const std::vector<Ref<MainParker>> spots = Spots();
-    if (!playerCar || counter < 0 || static_cast<size_t>(counter) >= spots.size() || !spots[static_cast<size_t>(counter)])
+    if (!playerCar || counter < 0 || static_cast<size_t>(counter) >= spots.size() ||
+        !spots[static_cast<size_t>(counter)])
         return;
     Object& spot = spots[static_cast<size_t>(counter)]->Owner();
     if (const Ref<Rigidbody> body = playerCar->Get<Rigidbody>()) body->SetKinematic(true);
@@ -235,8 +236,8 @@ void CarLevelTest::CheckPark() {
     const size_t index = static_cast<size_t>(counter);
     if (GamePlayManager::gameManager && index + 2 < spots.size() && spots[index]) {
         const bool parked = !spots[index]->Owner().IsActiveSelf();
-        Log::Info("{}--- {} : {}{}", parked ? Green : Red, parked ? "checkpoint is okay!" : "Something wrong with checkpoint",
-                  End, counter);
+        Log::Info("{}--- {} : {}{}", parked ? Green : Red,
+                  parked ? "checkpoint is okay!" : "Something wrong with checkpoint", End, counter);
     }
     ++counter;
     if (playerCar) {

@@ -23,8 +23,8 @@ public:
     void keyPress();
 
     std::vector<std::string> carNames;
-    int totalNumOfCars = 0;     ///< 0: all of `carNames`
-    bool autoStart = true;      ///< starts a pass at the scene's start
+    int totalNumOfCars = 0;      ///< 0: all of `carNames`
+    bool autoStart = true;       ///< starts a pass at the scene's start
     float settleSeconds = 4.5f;  ///< game time each car stands before it is judged
     float timeScale = 6;
 

@@ -85,9 +85,9 @@ void CheatButton::UnlockAllCarsandLevels() {
             UnlockEvery(world->Levels());
         }
     }
-    for (const ACADEMYDIFFICULTY difficulty : {ACADEMYDIFFICULTY::NOVICE, ACADEMYDIFFICULTY::SKILLED,
-                                               ACADEMYDIFFICULTY::SEASONED, ACADEMYDIFFICULTY::PROFICIENT,
-                                               ACADEMYDIFFICULTY::ADVANCED, ACADEMYDIFFICULTY::EXPERT})
+    for (const ACADEMYDIFFICULTY difficulty :
+         {ACADEMYDIFFICULTY::NOVICE, ACADEMYDIFFICULTY::SKILLED, ACADEMYDIFFICULTY::SEASONED,
+          ACADEMYDIFFICULTY::PROFICIENT, ACADEMYDIFFICULTY::ADVANCED, ACADEMYDIFFICULTY::EXPERT})
         Prefs::SetInt(std::string(Vesk::KEY_ISDIFFICULTYUNLOCKED) + EnumName(difficulty), 1);
     if (CarDynamicData::carDynamicData) CarDynamicData::carDynamicData->UnlockAllCars();
     Prefs::Save();
@@ -191,12 +191,14 @@ void BrakeBoostCustomise::Describe(Type<BrakeBoostCustomise>& type) {
 void BrakeBoostCustomise::OnCreate() { Show(); }
 
 void BrakeBoostCustomise::SetBrakeBoostPercentage(int percent) {
-    if (CarDynamicData::carDynamicData) CarDynamicData::carDynamicData->brakeboost = static_cast<float>(percent) / BrakeBoostStep;
+    if (CarDynamicData::carDynamicData)
+        CarDynamicData::carDynamicData->brakeboost = static_cast<float>(percent) / BrakeBoostStep;
     Show();
 }
 
 void BrakeBoostCustomise::Show() {
-    if (value && CarDynamicData::carDynamicData) value->SetText(fmt::format("{}", CarDynamicData::carDynamicData->brakeboost));
+    if (value && CarDynamicData::carDynamicData)
+        value->SetText(fmt::format("{}", CarDynamicData::carDynamicData->brakeboost));
 }
 
 void ShowCarStats::Describe(Type<ShowCarStats>& type) {

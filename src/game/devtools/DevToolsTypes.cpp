@@ -9,8 +9,8 @@
 namespace kerbside {
 
 void RegisterDevToolsTypes(TypeRegistry& types) {
-    types.Add<DevOnly, CarFallTest, CarLevelTest, CheatButton, UnlockAll, Caltime, CarAndLevelUnlockManager,
-              CarChanger, BrakeBoostCustomise, ShowCarStats, Invoker>();
+    types.Add<DevOnly, CarFallTest, CarLevelTest, CheatButton, UnlockAll, Caltime, CarAndLevelUnlockManager, CarChanger,
+              BrakeBoostCustomise, ShowCarStats, Invoker>();
 }
 
 }  // namespace kerbside

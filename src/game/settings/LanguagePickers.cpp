@@ -44,7 +44,8 @@ void LanguageSelection::Describe(Type<LanguageSelection>& type) {
 
 void LanguageSelection::OnEnable() {
     // Hidden toggles leave the list, so that the rest line up with the languages.
-    std::erase_if(AllLanguagesToggles, [](const Ref<Toggle>& toggle) { return !toggle || !toggle->Owner().IsActive(); });
+    std::erase_if(AllLanguagesToggles,
+                  [](const Ref<Toggle>& toggle) { return !toggle || !toggle->Owner().IsActive(); });
     defaultLangauge = Lower(GlobalLocalisation::Language());
     allLanguageCodes = DataLanguages();
     reported = false;
@@ -59,7 +60,8 @@ void LanguageSelection::OnStart() {
 
 void LanguageSelection::ColourLabels() {
     for (const Ref<Toggle>& toggle : AllLanguagesToggles) {
-        if (Ref<Text> label = toggle->Owner().GetInChildren<Text>()) label->SetColor(toggle->IsOn() ? onColour : Colors::White);
+        if (Ref<Text> label = toggle->Owner().GetInChildren<Text>())
+            label->SetColor(toggle->IsOn() ? onColour : Colors::White);
     }
 }
 
@@ -83,7 +85,8 @@ void LanguageSelection::FinalizeLanguageChanges() {
     if (!reported) {
         reported = true;
         VeskFirebaseHelper::LogFireBaseEvent("select_language", "default_language", defaultLangauge, false);
-        VeskFirebaseHelper::LogFireBaseEvent("select_language", "changed_language", Lower(GlobalLocalisation::Language()), false);
+        VeskFirebaseHelper::LogFireBaseEvent("select_language", "changed_language",
+                                             Lower(GlobalLocalisation::Language()), false);
         VeskFirebaseHelper::LogFireBaseEvent("select_language", "source", languageChangedScreen, true);
     }
     if (languagePanel) languagePanel->SetActive(false);
@@ -119,7 +122,8 @@ void CreateLanguageButtons::LanguageChanged(int index) {
     GlobalLocalisation::SetLanguage(languages[static_cast<size_t>(index)]);
     selectedLang = index;
     VeskFirebaseHelper::LogFireBaseEvent("select_language", "default_language", Lower(PreviousLanguage), false);
-    VeskFirebaseHelper::LogFireBaseEvent("select_language", "change_language", Lower(GlobalLocalisation::Language()), true);
+    VeskFirebaseHelper::LogFireBaseEvent("select_language", "change_language", Lower(GlobalLocalisation::Language()),
+                                         true);
 }
 
 void LocalisationFixerScript::Describe(Type<LocalisationFixerScript>& type) {
@@ -139,18 +143,22 @@ void LocalisationFixerScript::Describe(Type<LocalisationFixerScript>& type) {
 void LocalisationFixerScript::OnStart() {
     RunOnMessage::OnStart();
     textComponent = Get<Text>();
-    if (textComponent && (japaneseRemoveBestFit || thaiRemoveBestFit || arabicRemoveBestFit)) SetBestFitAccordingToLanguage();
+    if (textComponent && (japaneseRemoveBestFit || thaiRemoveBestFit || arabicRemoveBestFit))
+        SetBestFitAccordingToLanguage();
 }
 
 void LocalisationFixerScript::SetBestFitAccordingToLanguage() {
     if (!textComponent) return;
     const std::string& language = GlobalLocalisation::Language();
     int target = 0;
-    if (language == "Japanese" && japaneseRemoveBestFit) target = targetTextSize;
-    else if (language == "Thai" && thaiRemoveBestFit) target = thaiTargetTextSize;
+    if (language == "Japanese" && japaneseRemoveBestFit)
+        target = targetTextSize;
+    else if (language == "Thai" && thaiRemoveBestFit)
+        target = thaiTargetTextSize;
     else if ((language == "ChineseSimplified" || language == "ChineseTraditional") && chineseRemoveBestFit)
         target = chinesetargetTextSize;
-    else if (language == "Arabic" && arabicRemoveBestFit) target = arabictargetTextSize;
+    else if (language == "Arabic" && arabicRemoveBestFit)
+        target = arabictargetTextSize;
     if (target > 0) {
         // Backed up only while best fit is on, so that a second change does not overwrite the first backup.
         if (!textComponent->BestFit()) return;

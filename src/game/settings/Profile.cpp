@@ -139,7 +139,8 @@ void SetPlayername::OnStart() {
                 medal->medalSprite->SetSprite(medals[i]);
                 medal->medalSprite->SetNativeSize();
             }
-            if (medal->coinsText) medal->coinsText->SetText(std::to_string(Vesk::medalCoins[i % Vesk::medalCoins.size()]));
+            if (medal->coinsText)
+                medal->coinsText->SetText(std::to_string(Vesk::medalCoins[i % Vesk::medalCoins.size()]));
             const int blueprints = Vesk::medalBluePrints[i % Vesk::medalBluePrints.size()];
             if (medal->bluePrintsText) {
                 medal->bluePrintsText->SetText(std::to_string(blueprints));

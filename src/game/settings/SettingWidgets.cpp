@@ -65,7 +65,8 @@ void ControlSelect::Initialize() {
     const int type = Vesk::CurrentControlType();
     if (ControlsTypePanel) ControlsTypePanel->SetSelectedIndexWithoutNotify(type);
     ShowManual();
-    if (FlipToggle) FlipToggle->SetIsOnWithoutNotify(Vesk::CurrentDrivingType() == static_cast<int>(DrivingType::LEFTHAND));
+    if (FlipToggle)
+        FlipToggle->SetIsOnWithoutNotify(Vesk::CurrentDrivingType() == static_cast<int>(DrivingType::LEFTHAND));
     if (SteerSensitivity) {
         SteerSensitivity->SetRange(0, static_cast<float>(Vesk::sensitivity.size() - 1));
         SteerSensitivity->SetValueWithoutNotify(static_cast<float>(Vesk::tiltSensitivity()));

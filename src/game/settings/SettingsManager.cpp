@@ -32,8 +32,8 @@ using Vesk = VeskGameConstants;
 
 constexpr std::string_view SceneName = "Settings";
 constexpr std::string_view DriveKey = "drive";
-constexpr int DriveLeft = 1;   ///< "drive": the flipped, left-hand layout
-constexpr int DriveRight = 2;  ///< "drive": the right-hand layout
+constexpr int DriveLeft = 1;            ///< "drive": the flipped, left-hand layout
+constexpr int DriveRight = 2;           ///< "drive": the right-hand layout
 constexpr float FirstPageDelay = 0.7f;  ///< s before the controls page opens
 const Color ReviveOn{0.2f, 0.75f, 0.3f, 1}, ReviveOff{0.85f, 0.25f, 0.2f, 1};
 

@@ -22,7 +22,8 @@ constexpr float SilentLevel = 0;            ///< -80 dB: sound off
 constexpr float FullLevel = 1;              ///< 0 dB: sound on
 
 void SetMixer(std::string_view parameter, float decibels) {
-    if (AudioManager::instance && AudioManager::instance->Mixer) AudioManager::instance->Mixer->SetFloat(parameter, decibels);
+    if (AudioManager::instance && AudioManager::instance->Mixer)
+        AudioManager::instance->Mixer->SetFloat(parameter, decibels);
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ void SoundControl::InitialSetup() {
     showing = true;
     const bool game = GameManager::IsActive();
     if (SfxSlider) SfxSlider->SetValueWithoutNotify(game ? GameManager::Instance->EffectAudioVolume() : 1);
-    if (MusicSlider) MusicSlider->SetValueWithoutNotify(game ? GameManager::Instance->BackGroundAudioVolume() : Vesk::MusicVolume());
+    if (MusicSlider)
+        MusicSlider->SetValueWithoutNotify(game ? GameManager::Instance->BackGroundAudioVolume() : Vesk::MusicVolume());
     if (EngineSlider) EngineSlider->SetValueWithoutNotify(Vesk::EngineVolume());
     if (MasterSoundSlider) MasterSoundSlider->SetValueWithoutNotify(Vesk::MasterVolume());
     ShowSoundSwitch();

@@ -98,7 +98,8 @@ void AudioManager::SetLevelValues(float engineDecibels) {
     isFadeInSFX = false;
     if (!Mixer || !ShellSeams::IsInLevel()) return;
     Mixer->SetFloat(GameMusicVolume, FullDecibels);
-    Mixer->SetFloat(EngineVolume, engineDecibels > SilentDecibels ? engineDecibels + EngineTrimDecibels() : engineDecibels);
+    Mixer->SetFloat(EngineVolume,
+                    engineDecibels > SilentDecibels ? engineDecibels + EngineTrimDecibels() : engineDecibels);
 }
 
 void AudioManager::UserActionHappened() {

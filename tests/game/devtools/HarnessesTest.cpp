@@ -24,7 +24,8 @@ protected:
     HarnessesTest() { RestartForDevelopment(); }
 
     CarFallTest& Drop(const std::string& names, bool ground = true) {
-        Build(std::string(ground ? Ground : "- {name: Cars, AllCarsContainer: {}}\n") + "- {name: Drop, position: [0, 0.5, 0], CarFallTest: {carNames: " + names + "}}");
+        Build(std::string(ground ? Ground : "- {name: Cars, AllCarsContainer: {}}\n") +
+              "- {name: Drop, position: [0, 0.5, 0], CarFallTest: {carNames: " + names + "}}");
         CarFallTest& harness = The<CarFallTest>("Drop");
         for (int frame = 0; frame < 30 * 60 * 20 && !harness.finished; ++frame) Step();
         return harness;

@@ -7,9 +7,9 @@
 #include "engine/ui/controls/Button.h"
 #include "game/framework/localisation/GlobalLocalisation.h"
 #include "game/framework/localisation/LocalisationData.h"
-#include "game/results/MedalUnlockManager.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/items/Player.h"
+#include "game/results/MedalUnlockManager.h"
 #include "game/settings/LanguagePickers.h"
 #include "game/settings/Profile.h"
 #include "game/settings/SettingsManager.h"
@@ -68,7 +68,8 @@ TEST_F(ScreensTest, TheLanguageRowNamesEachLanguageInItsOwnWordsAndArabicTurnsTh
     const std::vector<std::string>& languages = GlobalLocalisation::SupportedLanguages();
     ASSERT_EQ(languages, (std::vector<std::string>{"English", "French", "German", "Spanish", "Russian", "Arabic"}));
     std::vector<std::string> names;
-    for (const std::string& language : languages) names.push_back(The<Text>("Languages/" + language + "/Label").GetText());
+    for (const std::string& language : languages)
+        names.push_back(The<Text>("Languages/" + language + "/Label").GetText());
     EXPECT_EQ(names, (std::vector<std::string>{"English", "Français", "Deutsch", "Español", "Русский", "العربية"}));
 
     The<SegmentedControl>("Languages").SetSelectedIndex(5);

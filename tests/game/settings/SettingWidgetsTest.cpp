@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(SettingWidgetsTest, LevelTextsOfSensitivityAndVolume) {
-    const std::pair<int, std::string_view> steps[] = {{0, "_low"}, {2, "_low"}, {3, "_high"}, {4, "_meduim"},
+    const std::pair<int, std::string_view> steps[] = {{0, "_low"},    {2, "_low"},  {3, "_high"}, {4, "_meduim"},
                                                       {6, "_meduim"}, {7, "_high"}, {10, "_high"}};
     for (const auto& [step, text] : steps) EXPECT_EQ(ControlSelect::GetSliderLevel(step), text) << step;
     const std::pair<float, std::string_view> levels[] = {
@@ -81,9 +81,9 @@ TEST_F(SettingWidgetsTest, TheControlsPageStoresEachChoiceReportsItAndKeepsSensi
     EXPECT_EQ(Vesk::CurrentControlType(), 0);
     EXPECT_EQ(Vesk::CurrentDrivingType(), static_cast<int>(DrivingType::RIGHTHAND));
     EXPECT_EQ(Vesk::tiltSensitivity(), 4);
-    EXPECT_EQ(Taps(), (std::vector<std::string>{"source=pause button_name=steering",
-                                                "source=pause button_name=flip_off",
-                                                "source=pause button_name=steering_sensitivity__meduim"}));
+    EXPECT_EQ(Taps(),
+              (std::vector<std::string>{"source=pause button_name=steering", "source=pause button_name=flip_off",
+                                        "source=pause button_name=steering_sensitivity__meduim"}));
 
     const bool manual = Vesk::IsManualTransmission();
     The<ControlSelect>("Page").SelectManualTransmission();
@@ -125,9 +125,9 @@ TEST_F(SettingWidgetsTest, EffectsSpanTheMixerAndSoundOffSilencesTheMasterUntilT
 
     The<Toggle>("Page/On").SetIsOn(true);
     EXPECT_FLOAT_EQ(*mixer.GetFloat("MasterVolume"), 0);
-    EXPECT_THAT(Taps(), testing::ElementsAre("source=sounds button_name=sfx_low", "source=sounds button_name=sfx_high",
-                                             "source=sounds button_name=sound_off",
-                                             "source=sounds button_name=sound_on"));
+    EXPECT_THAT(Taps(),
+                testing::ElementsAre("source=sounds button_name=sfx_low", "source=sounds button_name=sfx_high",
+                                     "source=sounds button_name=sound_off", "source=sounds button_name=sound_on"));
 }
 
 }  // namespace
