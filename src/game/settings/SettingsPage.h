@@ -18,6 +18,8 @@ public:
     void Open(const std::string& page);
     /// Leaves the menu for a scene of its own, such as a test scene.
     void OpenAlone(const std::string& scene);
+    /// Opens the game's page in the store, to rate it.
+    void RateGame();
     /// Closes the page that holds this component.
     void Close();
 
@@ -25,8 +27,11 @@ public:
     std::string page;
     /// The back button's arrow, turned to point the way the page reads.
     Ref<Text> backGlyph;
+    /// Hidden when the installation names no store page to rate the game on.
+    Ref<Object> rateButton;
 
 private:
+    void OnStart() override;
     void OnFrame() override;
     void OnLateFrame() override;
 
