@@ -29,6 +29,8 @@ constexpr float Slack = 0.25f;
 constexpr float Creep = 1.2f;
 /// Metres ahead that limits are looked for.
 constexpr float LookAhead = 70;
+/// Seconds that the car stands at a stop line before it goes on.
+constexpr float StandAtStop = 1;
 /// Seconds between taps on an indicator, so that the lamp's answer is seen before the next.
 constexpr float IndicatorPause = 0.4f;
 
@@ -210,7 +212,21 @@ void Autopilot::FollowRoute(const Pose& pose) {
     hands.Steer(Clamp(angle / lock * std::max(1.f, speedUnits / lock), -1, 1));
 }
 
-float Autopilot::TargetSpeed(const Pose& pose) const {
+void Autopilot::RememberStops(const std::vector<Limit>& limits, const Pose& pose) {
+    for (const Limit& limit : limits) {
+        if (!limit.line) continue;
+        const bool known = std::ranges::any_of(stops, [&](float at) { return std::abs(at - limit.at) < 3; });
+        if (!known) stops.push_back(limit.at);
+    }
+    const bool resting = std::abs(pose.speed) < 0.2f;
+    restedAtStop = resting && !stops.empty() && stops.front() - along < 3 ? restedAtStop + FrameSeconds : 0;
+    if (restedAtStop >= StandAtStop) {
+        stops.erase(stops.begin());
+        restedAtStop = 0;
+    }
+}
+
+float Autopilot::TargetSpeed(const Pose& pose) {
     const bool careful = style == DrivingStyle::Careful;
     float target = careful ? CarefulPace : RecklessPace;
     // Slow for the curve ahead: keep the sideways pull under about 2 m/s^2.
@@ -222,6 +238,11 @@ float Autopilot::TargetSpeed(const Pose& pose) const {
         return std::sqrt(speed * speed + 2 * PlannedBraking * room);
     };
     std::vector<Limit> limits = reading->Ahead(along, LookAhead, careful);
+    if (careful) {
+        RememberStops(limits, pose);
+        std::ranges::sort(stops);
+        for (const float at : stops) limits.push_back({at, 0, "stop line"});
+    }
     if (stopAtGoal) limits.push_back({route->goal, 0, "goal"});
     const float stopping = pose.speed * pose.speed / (2 * PlannedBraking * 2.5f);
     for (const Limit& limit : limits) {

@@ -58,7 +58,8 @@ private:
     void FollowRoute(const Pose& pose);
     void Indicate();
     void HoldSpeed(const Pose& pose);
-    float TargetSpeed(const Pose& pose) const;
+    float TargetSpeed(const Pose& pose);
+    void RememberStops(const std::vector<Limit>& limits, const Pose& pose);
     void Settle(const Pose& pose);
     bool Over() const;
 
@@ -75,6 +76,10 @@ private:
     float carLength = 4.5f;        ///< metres
     float lastIndicatorTap = -10;  ///< s of the drive
     float stoppedFor = 0;          ///< s spent at rest short of a stop
+    /// Stop lines seen ahead, metres along the route, kept until the car has stood at each: a line lifts as soon as
+    /// the car is slow, but a careful driver comes to rest and looks first.
+    std::vector<float> stops;
+    float restedAtStop = 0;  ///< s
     float seconds = 0;             ///< s of the drive so far
 };
 

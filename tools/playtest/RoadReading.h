@@ -14,6 +14,7 @@ struct Limit {
     float speed = 0;  ///< metres a second; 0 to stop short of it
     std::string why;
     bool firm = true;  ///< false for an amber light, which the car goes through when it cannot stop in time
+    bool line = false;  ///< a stop line, where the car must come to rest even once the line has lifted
 };
 
 /// What the autopilot reads of the road along its route: the rule zones and what their numbers ask, stop and give-way
