@@ -175,10 +175,6 @@ void Autopilot::Frame() {
     if (careful) Indicate();
     FollowRoute(pose);
     HoldSpeed(pose);
-    if (std::getenv("AUTOPILOT_TRACE") && static_cast<int>(seconds * 30) % 15 == 0)
-        fmt::print("t={:.1f} pos=({:.2f},{:.2f}) v={:.2f} along={:.1f}/{:.1f} target={:.2f} L={} R={}\n", seconds,
-                   pose.position.x, pose.position.z, pose.speed, along, route->goal, TargetSpeed(pose),
-                   Car()->isLeftBlinkerOn, Car()->isRightBlinkerOn);
 }
 
 void Autopilot::Indicate() {

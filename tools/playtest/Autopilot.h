@@ -80,7 +80,7 @@ private:
     /// the car is slow, but a careful driver comes to rest and looks first.
     std::vector<float> stops;
     float restedAtStop = 0;  ///< s
-    float seconds = 0;             ///< s of the drive so far
+    float seconds = 0;       ///< s of the drive so far
 };
 
 }  // namespace kerbside

@@ -93,7 +93,8 @@ void RoadReading::ReadLines(std::vector<Limit>& limits, float along, float reach
             continue;
         }
         if (!zone->myChild || !zone->myChild->IsActive()) continue;
-        if (const auto at = Entry(*zone->myChild, along, reach)) limits.push_back({*at - LineMargin, 0, "stop sign", true, true});
+        if (const auto at = Entry(*zone->myChild, along, reach))
+            limits.push_back({*at - LineMargin, 0, "stop sign", true, true});
     }
     for (const auto& zone : Running<StopSign1>()) {
         if (zone->isStopper || !zone->myChild || !zone->myChild->IsActive()) continue;
@@ -102,7 +103,8 @@ void RoadReading::ReadLines(std::vector<Limit>& limits, float along, float reach
                 limits.push_back({*at, 20 * YieldShare / Units, "give way"});
             continue;
         }
-        if (const auto at = Entry(*zone->myChild, along, reach)) limits.push_back({*at - LineMargin, 0, "stop line", true, true});
+        if (const auto at = Entry(*zone->myChild, along, reach))
+            limits.push_back({*at - LineMargin, 0, "stop line", true, true});
     }
 }
 

@@ -13,7 +13,7 @@ struct Limit {
     float at = 0;     ///< metres along the route of the car's centre when its nose reaches it
     float speed = 0;  ///< metres a second; 0 to stop short of it
     std::string why;
-    bool firm = true;  ///< false for an amber light, which the car goes through when it cannot stop in time
+    bool firm = true;   ///< false for an amber light, which the car goes through when it cannot stop in time
     bool line = false;  ///< a stop line, where the car must come to rest even once the line has lifted
 };
 
