@@ -2,11 +2,13 @@
 
 #include "engine/core/Strings.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Lights.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "game/city/LaneGraph.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/MainParker.h"
+#include "game/play/Tutorials.h"
 #include "game/play/UIManager.h"
 #include "game/state/VeskGameConstants.h"
 #include "game/vehicle/VehicleControl.h"
@@ -18,6 +20,10 @@ namespace {
 constexpr float FrameSeconds = 1.f / Playtest::FramesPerSecond;
 /// Seconds of game time after which a drive gives up.
 constexpr float GiveUpSeconds = 300;
+/// Below this intensity of the sun it is dark enough for headlights.
+constexpr float DuskSun = 0.35f;
+/// Seconds at rest where the route ends, with the spot not done, before the drive gives up.
+constexpr float GiveUpAtGoal = 10;
 /// Metres a second: the careful driver's pace on an open street, and the reckless one's.
 constexpr float CarefulPace = 8;
 constexpr float RecklessPace = 30;
@@ -27,6 +33,8 @@ constexpr float PlannedBraking = 1.3f;
 constexpr float Slack = 0.25f;
 /// Metres a second at which the last metres to a stop are crept.
 constexpr float Creep = 1.2f;
+/// Metres a second at which the car backs into a bay.
+constexpr float ReverseCreep = 1;
 /// Metres ahead that limits are looked for.
 constexpr float LookAhead = 70;
 /// Seconds that the car stands at a stop line before it goes on.
@@ -55,6 +63,36 @@ std::shared_ptr<const LaneGraph> GraphUnder(Vec3 position) {
         }
     }
     return best;
+}
+
+/// Dark enough for dipped lights: a night lesson's tutorial, or no sun brighter than dusk.
+bool IsNight() {
+    if (NightTutorial::instance) return true;
+    float sun = 0;
+    for (const Ref<Light>& light : Object::FindAllOfType<Light>())
+        if (light->IsRunning() && light->Kind() == LightKind::Sun) sun = std::max(sun, light->Intensity());
+    return sun < DuskSun;
+}
+
+/// The car's forward at a yaw, in degrees.
+Vec3 FacingAt(float yaw) { return {std::sin(yaw * DegToRad), 0, std::cos(yaw * DegToRad)}; }
+
+/// Where a spot asks the car to be: a checkpoint's point, or a bay lengthwise, facing the way its heading test wants.
+RouteGoal GoalOf(const Object& spotObject) {
+    RouteGoal goal{.at = spotObject.Position()};
+    const Ref<MainParker> spot = spotObject.Get<MainParker>();
+    if (!spot || spot->_checkpoint) return goal;
+    // A bay's long axis is its own +X; a reverse bay wants the nose that way, the heading windows their middle.
+    goal.axis = Normalized(Flat(spotObject.Right()));
+    goal.facing = spot->reverseDirection;
+    const auto window = [&](float from, float to) {
+        goal.axis = FacingAt(from > to ? (from + to + 360) / 2 : (from + to) / 2);
+        goal.facing = true;
+    };
+    if (spot->CheckDirection) window(static_cast<float>(spot->minAngle), static_cast<float>(spot->maxAngle));
+    if (spot->checkDirection2) window(150, 210);
+    if (spot->checkDirection3) window(100, 280);
+    return goal;
 }
 
 }  // namespace
@@ -91,8 +129,9 @@ bool Autopilot::Plan() {
     const Pose pose = ReadPose();
     if (!graph) graph = GraphUnder(pose.position);
     if (!graph) return false;
-    route = PlanRoute(*graph, pose.position, pose.forward, goalSpot->Position(),
+    route = PlanRoute(*graph, pose.position, pose.forward, GoalOf(*goalSpot),
                       {.keepToLanes = style == DrivingStyle::Careful});
+    reversing = false;
     if (!route) return false;
     along = 0;
     reading = std::make_unique<RoadReading>(*route, Ref<Object>(&car->Owner()), carLength);
@@ -127,6 +166,10 @@ DriveOutcome Autopilot::Drive() {
     while (!Over()) {
         if (seconds > GiveUpSeconds) {
             outcome.why = fmt::format("still driving after {} s", GiveUpSeconds);
+            break;
+        }
+        if (stoppedFor > GiveUpAtGoal) {
+            outcome.why = "the car stands at the spot, which does not take it";
             break;
         }
         if (Hub()->currentParkingspot != goalSpot && Hub()->currentParkingspot && !Plan()) {
@@ -171,10 +214,37 @@ void Autopilot::Frame() {
         hands.Tap("SeatBelt");
         return;
     }
-    if (careful && Car()->isUpperHeadlight == 0 && hands.CanTap("Lights")) hands.Tap("Lights");
+    if (careful && IsNight() && Car()->isUpperHeadlight == 0 && hands.CanTap("Lights")) hands.Tap("Lights");
     if (careful) Indicate();
+    if (!reversing && route->reverse && along > route->goal - 1 && std::abs(pose.speed) < 0.15f) BackIn();
     FollowRoute(pose);
-    HoldSpeed(pose);
+    if (reversing) {
+        HoldSpeedBackwards(pose);
+    } else {
+        HoldSpeed(pose);
+    }
+}
+
+void Autopilot::BackIn() {
+    Route back;
+    back.path = *route->reverse;
+    back.goal = route->reverseGoal;
+    route = std::move(back);
+    along = 0;
+    reversing = true;
+    reading = std::make_unique<RoadReading>(*route, Ref<Object>(&Car()->Owner()), carLength);
+}
+
+void Autopilot::HoldSpeedBackwards(const Pose& pose) {
+    using Pedal = HudHands::Pedal;
+    const float backwards = -pose.speed;
+    const float room = route->goal - along;
+    float target = std::min(ReverseCreep, std::sqrt(2 * PlannedBraking * std::max(0.f, room - 0.3f)));
+    if (room < 0.3f) target = 0;
+    // Backwards, the brake pedal drives and the accelerator holds the car back.
+    const bool slower = backwards > target + Slack || (target == 0 && backwards > 0.1f);
+    hands.Hold(Pedal::Accelerator, slower);
+    hands.Hold(Pedal::Brake, !slower && backwards < target - Slack && target > 0);
 }
 
 void Autopilot::Indicate() {
@@ -196,10 +266,13 @@ void Autopilot::Indicate() {
 void Autopilot::FollowRoute(const Pose& pose) {
     // Pure pursuit: the arc through a point a little way ahead on the route, turned into the wheel's share of lock.
     const float speed = std::abs(pose.speed);
-    const float lookahead = Clamp(3 + 0.55f * speed, 4, 14);
-    const Vec3 aim = route->path.PointAt(along + lookahead) - pose.position;
+    const float lookahead = reversing ? 3.f : Clamp(3 + 0.55f * speed, 4, 14);
+    // Backwards the rear axle leads, and the arc is reckoned from it, which keeps the tail from swinging wide.
+    const Vec3 from = reversing ? pose.position - pose.forward * (wheelbase / 2) : pose.position;
+    const Vec3 aim = route->path.PointAt(along + lookahead) - from;
     const Vec3 right = Normalized(Vec3(pose.forward.z, 0, -pose.forward.x));
-    const float sideways = Dot(Flat(aim), right), ahead = Dot(Flat(aim), pose.forward);
+    // Backwards, the point is looked for behind; the wheel still turns toward where the tail should go.
+    const float sideways = Dot(Flat(aim), right), ahead = Dot(Flat(aim), reversing ? -pose.forward : pose.forward);
     const float curvature = 2 * sideways / std::max(1.f, sideways * sideways + ahead * ahead);
     const float angle = std::atan(curvature * wheelbase) * RadToDeg;
     // The car takes less lock the faster it goes: full lock over (speed units / lock degrees), above 1.

@@ -61,6 +61,8 @@ private:
     float TargetSpeed(const Pose& pose);
     void RememberStops(const std::vector<Limit>& limits, const Pose& pose);
     void Settle(const Pose& pose);
+    void BackIn();
+    void HoldSpeedBackwards(const Pose& pose);
     bool Over() const;
 
     Playtest& playtest;
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<RoadReading> reading;
     Ref<Object> goalSpot;
     bool stopAtGoal = true;
+    bool reversing = false;        ///< backing into the bay, on the route's reverse leg
     float along = 0;               ///< metres along the route of the car's centre
     float wheelbase = 2.7f;        ///< metres between the axles
     float carLength = 4.5f;        ///< metres

@@ -18,6 +18,11 @@ constexpr float RunOn = 12;
 /// A car's nose leaves the start this far along its lane before the route joins it.
 constexpr float JoinAhead = 2;
 
+/// Metres of the arc on which a car turns from the lane into a bay across it, a little wider than its tightest turn,
+/// and metres that it runs straight into the bay after the turn.
+constexpr float BayTurn = 6.5f;
+constexpr float BayStraight = 2.5f;
+
 constexpr float Unreached = std::numeric_limits<float>::infinity();
 
 bool Drivable(const CityLane& lane) { return lane.kind == "drive" || lane.kind == "turn" || lane.kind == "hov"; }
@@ -143,6 +148,19 @@ std::vector<Step> Search(const LaneGraph& graph, const RouteRules& rules, Place 
     return bestChain;
 }
 
+/// Of the lane beside a bay across it and that lane's neighbours, the one from which the car turns in most squarely.
+Place TurningLane(const LaneGraph& graph, Place nearest, Vec3 bay) {
+    const std::vector<std::vector<int>> beside = Neighbours(graph);
+    const auto misfit = [&](const Place& place) { return std::abs(place.distance - BayTurn - BayStraight); };
+    Place best = nearest;
+    for (const int other : beside[nearest.lane]) {
+        const Polyline::Closest closest = graph.Lanes()[other].path.Nearest(bay);
+        const Place candidate{other, closest.along, closest.distance};
+        if (misfit(candidate) < misfit(best)) best = candidate;
+    }
+    return best;
+}
+
 /// Builds the route's line as it goes, keeping its length.
 class Drawing {
 public:
@@ -172,13 +190,77 @@ private:
 
 bool IsLeftOf(Vec3 direction, Vec3 from, Vec3 to) { return Dot(to - from, RightOf(direction)) < 0; }
 
+/// Points of a quarter circle from `from` (moving along `away`) to the point `radius` along `away` and `radius`
+/// along `into`: the car's centre turning from the lane into the bay's axis.
+void QuarterTurn(Drawing& drawing, Vec3 from, Vec3 away, Vec3 into, float radius) {
+    const Vec3 centre = from + into * radius;
+    for (int step = 1; step <= 8; ++step) {
+        const float angle = static_cast<float>(step) / 8 * Pi / 2;
+        drawing.Add(centre - into * (radius * std::cos(angle)) + away * (radius * std::sin(angle)));
+    }
+}
+
+/// Ends the route at a bay across the lane. Nose first: along the lane to a quarter turn into the bay's axis.
+/// Facing out: past the bay to a stop, then backwards through a quarter turn into it.
+void EnterAcross(Route& route, Drawing& drawing, const CityLane& lane, float entered, float along,
+                 const RouteGoal& target) {
+    const Vec3 way = lane.path.DirectionAt(along);
+    const Vec3 beside = lane.path.PointAt(along);
+    const Vec3 out = Normalized(Flat(target.at - beside));
+    const Vec3 inward = Dot(*target.axis, out) > 0 ? Normalized(Flat(*target.axis)) : -Normalized(Flat(*target.axis));
+    const bool backIn = target.facing && Dot(*target.axis, out) < 0;
+    const float depth = Dot(Flat(target.at - beside), inward);
+    // The car swings wide, up to a lane's width, so that its turn ends square to the bay a little before its centre.
+    const float swing = std::clamp(depth - BayStraight - BayTurn, -lane.width, 0.f);
+    const float radius = std::max(2.f, depth - BayStraight - swing);
+    const bool left = IsLeftOf(way, beside, target.at);
+    const auto wide = [&](float at) { return lane.path.PointAt(at) + inward * swing; };
+    if (!backIn) {
+        drawing.Follow(lane.path, std::max(entered, along - radius - 20), std::max(entered, along - radius - 10));
+        const float turns = drawing.Length();
+        drawing.Add(wide(along - radius));
+        QuarterTurn(drawing, wide(along - radius), way, inward, radius);
+        route.blinks.push_back({turns - IndicateBeforeTurn, drawing.Length(), left});
+        drawing.Add(target.at);
+        route.goal = drawing.Length();
+        drawing.Add(target.at + inward * RunOn);
+        route.path = Polyline(drawing.points);
+        return;
+    }
+    const float indicates = drawing.Length();
+    drawing.Follow(lane.path, std::max(entered, along - 10), std::max(entered, along - 2));
+    // The car stops a little past where its turn begins, so that it backs in straight before it turns.
+    drawing.Add(wide(along + radius + BayStraight));
+    route.blinks.push_back({indicates - IndicateBefore, drawing.Length(), left});
+    route.goal = drawing.Length();
+    drawing.Add(wide(along + radius + BayStraight) + way * RunOn);
+    route.path = Polyline(drawing.points);
+
+    Drawing back(wide(along + radius + BayStraight));
+    back.Add(wide(along + radius));
+    QuarterTurn(back, wide(along + radius), -way, inward, radius);
+    back.Add(target.at);
+    route.reverseGoal = back.Length();
+    back.Add(target.at + inward * 4.f);
+    route.reverse = Polyline(back.points);
+}
+
 }  // namespace
 
 float DistanceToLanes(const LaneGraph& graph, Vec3 point) { return NearestPlace(graph, point, {}).distance; }
 
-std::optional<Route> PlanRoute(const LaneGraph& graph, Vec3 from, Vec3 heading, Vec3 goal, RouteRules rules) {
+std::optional<Route> PlanRoute(const LaneGraph& graph, Vec3 from, Vec3 heading, const RouteGoal& target,
+                               RouteRules rules) {
+    const Vec3 goal = target.at;
     const Place start = NearestPlace(graph, from, heading);
-    const Place end = NearestPlace(graph, goal, {});
+    Place end = NearestPlace(graph, goal, {});
+    if (end.lane < 0) return std::nullopt;
+    // A bay along the lane that the car must face one way is reached from a lane that runs that way.
+    const Vec3 laneWay = graph.Lanes()[end.lane].path.DirectionAt(end.along);
+    const bool lengthwise = !target.axis || std::abs(Dot(*target.axis, laneWay)) > 0.7f || end.distance < 1.5f;
+    if (target.axis && target.facing && lengthwise && Dot(*target.axis, laneWay) < 0)
+        end = NearestPlace(graph, goal, *target.axis);
+    if (!lengthwise) end = TurningLane(graph, end, goal);
     if (start.lane < 0 || end.lane < 0) return std::nullopt;
     const std::vector<Step> chain = Search(graph, rules, {start.lane, start.along + JoinAhead}, end);
     if (chain.empty()) return std::nullopt;
@@ -187,8 +269,10 @@ std::optional<Route> PlanRoute(const LaneGraph& graph, Vec3 from, Vec3 heading, 
     Route route;
     Drawing drawing(from);
     float enter = std::min(start.along + JoinAhead, lanes[start.lane].path.Length());
+    float finalEnter = enter;
     for (size_t i = 0; i < chain.size(); ++i) {
         const CityLane& lane = lanes[chain[i].lane];
+        finalEnter = enter;
         const float length = lane.path.Length();
         const bool last = i + 1 == chain.size();
         const bool moveOver = !last && chain[i + 1].movedOver;
@@ -206,7 +290,9 @@ std::optional<Route> PlanRoute(const LaneGraph& graph, Vec3 from, Vec3 heading, 
             leave = std::clamp(enter + IndicateBefore, std::min(enter + 1, limit), std::max(limit, enter + 1));
             leave = std::min(leave, length);
         }
-        if (last && end.distance > 0.3f) leave = std::max(enter, end.along - std::clamp(end.distance * 5, 6.f, 15.f));
+        if (last && end.distance > 0.3f && lengthwise)
+            leave = std::max(enter, end.along - std::clamp(end.distance * 5, 6.f, 15.f));
+        if (last && !lengthwise) leave = enter;
         drawing.Follow(lane.path, enter, std::max(enter, leave));
         if (moveOver) {
             const CityLane& next = lanes[chain[i + 1].lane];
@@ -223,12 +309,16 @@ std::optional<Route> PlanRoute(const LaneGraph& graph, Vec3 from, Vec3 heading, 
     }
     const CityLane& final = lanes[chain.back().lane];
     const Vec3 onward = final.path.DirectionAt(end.along);
+    const Vec3 onLane = final.path.PointAt(end.along);
+    if (!lengthwise) {
+        EnterAcross(route, drawing, final, finalEnter, end.along, target);
+        return route;
+    }
     if (end.distance > 0.3f) {
         const float begins = drawing.Length();
         drawing.Add(goal);
         if (end.distance > 1)
-            route.blinks.push_back(
-                {begins - IndicateBefore, drawing.Length(), IsLeftOf(onward, final.path.PointAt(end.along), goal)});
+            route.blinks.push_back({begins - IndicateBefore, drawing.Length(), IsLeftOf(onward, onLane, goal)});
     }
     route.goal = drawing.Length();
     drawing.Add(drawing.points.back() + onward * RunOn);

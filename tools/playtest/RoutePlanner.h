@@ -26,6 +26,18 @@ struct Route {
     std::vector<Blink> blinks;
     std::vector<JunctionPass> junctions;
     float goal = 0;  ///< metres along `path` at which the car's centre reaches the goal
+    /// A bay backed into: driven after the car has stopped at `goal`, backwards, to its own end.
+    std::optional<Polyline> reverse;
+    float reverseGoal = 0;  ///< metres along `reverse` of the bay's centre
+};
+
+/// Where a route ends: a point, or a bay that the car must stand in lengthwise.
+struct RouteGoal {
+    Vec3 at{0};
+    /// The bay's long axis, the way the car's nose points once parked; none for a point.
+    std::optional<Vec3> axis;
+    /// The nose must point along `axis` itself; otherwise either way along it will do.
+    bool facing = false;
 };
 
 /// What a route may and may not use.
@@ -36,7 +48,9 @@ struct RouteRules {
 /// Plans on the lane graph from the car's pose to a goal point: along lanes in their direction of travel, through
 /// the junctions' ways, changing to a neighbouring lane of the same road where that is shorter, and off the last lane
 /// to the goal. Empty when no lane goes there.
-std::optional<Route> PlanRoute(const LaneGraph& graph, Vec3 from, Vec3 heading, Vec3 goal, RouteRules rules = {});
+/// A bay across the lane is entered on an arc, forwards, or backwards from a stop past it when the car must face out.
+std::optional<Route> PlanRoute(const LaneGraph& graph, Vec3 from, Vec3 heading, const RouteGoal& goal,
+                               RouteRules rules = {});
 
 /// Metres from the point to the nearest lane that cars drive.
 float DistanceToLanes(const LaneGraph& graph, Vec3 point);

@@ -30,6 +30,8 @@ constexpr const char* Town = R"({
   "crossings": [], "bays": []
 })";
 
+RouteGoal At(float x, float z) { return {.at = {x, 0, z}}; }
+
 class RoutePlannerTest : public testing::Test {
 protected:
     const LaneGraph graph = LaneGraph::Read(*Json::Parse(Town));
@@ -37,7 +39,7 @@ protected:
 };
 
 TEST_F(RoutePlannerTest, MovesOverALaneWithTheIndicatorOnBeforeTheCarDoes) {
-    const auto route = PlanRoute(graph, {1.7f, 0, -90}, north, {5.1f, 0, -40});
+    const auto route = PlanRoute(graph, {1.7f, 0, -90}, north, At(5.1f, -40));
     ASSERT_TRUE(route);
     ASSERT_EQ(route->blinks.size(), 1u);
     const Blink& blink = route->blinks[0];
@@ -50,7 +52,7 @@ TEST_F(RoutePlannerTest, MovesOverALaneWithTheIndicatorOnBeforeTheCarDoes) {
 }
 
 TEST_F(RoutePlannerTest, IndicatesATurnThroughTheJunctionButNotGoingStraightOn) {
-    const auto right = PlanRoute(graph, {1.7f, 0, -90}, north, {50, 0, -1.7f});
+    const auto right = PlanRoute(graph, {1.7f, 0, -90}, north, At(50, -1.7f));
     ASSERT_TRUE(right);
     ASSERT_EQ(right->blinks.size(), 1u);
     EXPECT_FALSE(right->blinks[0].left);
@@ -59,17 +61,36 @@ TEST_F(RoutePlannerTest, IndicatesATurnThroughTheJunctionButNotGoingStraightOn) 
     EXPECT_NEAR(right->junctions[0].at - right->blinks[0].from, 30, 0.5f);
     EXPECT_GT(right->blinks[0].to, right->junctions[0].at + 15);
 
-    const auto straight = PlanRoute(graph, {1.7f, 0, -90}, north, {1.7f, 0, 60});
+    const auto straight = PlanRoute(graph, {1.7f, 0, -90}, north, At(1.7f, 60));
     ASSERT_TRUE(straight);
     EXPECT_TRUE(straight->blinks.empty());
     EXPECT_NEAR(straight->goal, 150, 1);
 }
 
+TEST_F(RoutePlannerTest, TurnsIntoABayAcrossTheLaneNoseFirstOrBacksInToFaceOut) {
+    // A bay 9 m to the right of the eastbound lane, its long axis across the road.
+    const Vec3 bay{50, 0, -10.7f}, south{0, 0, -1};
+    const auto nose = PlanRoute(graph, {30, 0, -1.7f}, {1, 0, 0}, {.at = bay, .axis = south});
+    ASSERT_TRUE(nose);
+    EXPECT_FALSE(nose->reverse);
+    EXPECT_NEAR(Distance(nose->path.PointAt(nose->goal), bay), 0, 0.05f);
+    EXPECT_GT(Dot(nose->path.DirectionAt(nose->goal - 0.5f), south), 0.99f);
+
+    const auto tail = PlanRoute(graph, {30, 0, -1.7f}, {1, 0, 0}, {.at = bay, .axis = -south, .facing = true});
+    ASSERT_TRUE(tail && tail->reverse);
+    // Forwards past the bay to a stop in the lane, then backwards into it, square at its centre.
+    EXPECT_GT(tail->path.PointAt(tail->goal).x, bay.x + 5);
+    EXPECT_NEAR(Distance(tail->reverse->PointAt(tail->reverseGoal), bay), 0, 0.05f);
+    EXPECT_GT(Dot(tail->reverse->DirectionAt(tail->reverseGoal - 0.5f), south), 0.99f);
+    ASSERT_FALSE(tail->blinks.empty());
+    EXPECT_FALSE(tail->blinks.back().left);
+}
+
 TEST_F(RoutePlannerTest, FindsNoWayAgainstTheTraffic) {
     // The only lane at the goal runs south, away from the junction the car would have to come back through.
-    EXPECT_FALSE(PlanRoute(graph, {1.7f, 0, -90}, north, {-1.7f, 0, -60}));
+    EXPECT_FALSE(PlanRoute(graph, {1.7f, 0, -90}, north, At(-1.7f, -60)));
     // Nor does a car facing south find a lane to start on.
-    EXPECT_FALSE(PlanRoute(graph, {50, 0, -1.7f}, -north, {1.7f, 0, 60}));
+    EXPECT_FALSE(PlanRoute(graph, {50, 0, -1.7f}, -north, At(1.7f, 60)));
 }
 
 }  // namespace
