@@ -134,7 +134,7 @@ bool Autopilot::Plan() {
     reversing = false;
     if (!route) return false;
     along = 0;
-    reading = std::make_unique<RoadReading>(*route, Ref<Object>(&car->Owner()), carLength);
+    reading = std::make_unique<RoadReading>(*route, *graph, Ref<Object>(&car->Owner()), carLength);
     return true;
 }
 
@@ -206,6 +206,7 @@ bool Autopilot::Over() const {
 
 void Autopilot::Frame() {
     const Pose pose = ReadPose();
+    others.Sense(Car()->Owner(), FrameSeconds);
     const Polyline::Closest closest = route->path.Nearest(pose.position);
     // The route may pass near itself; the car's place on it only moves on by what the car can cover.
     if (std::abs(closest.along - along) < 15) along = closest.along;
@@ -232,7 +233,7 @@ void Autopilot::BackIn() {
     route = std::move(back);
     along = 0;
     reversing = true;
-    reading = std::make_unique<RoadReading>(*route, Ref<Object>(&Car()->Owner()), carLength);
+    reading = std::make_unique<RoadReading>(*route, *graph, Ref<Object>(&Car()->Owner()), carLength);
 }
 
 void Autopilot::HoldSpeedBackwards(const Pose& pose) {
@@ -306,7 +307,7 @@ float Autopilot::TargetSpeed(const Pose& pose) {
         const float room = std::max(0.f, at - along);
         return std::sqrt(speed * speed + 2 * PlannedBraking * room);
     };
-    std::vector<Limit> limits = reading->Ahead(along, LookAhead, careful);
+    std::vector<Limit> limits = reading->Ahead(along, LookAhead, careful, others);
     if (careful) {
         RememberStops(limits, pose);
         std::ranges::sort(stops);

@@ -6,6 +6,7 @@
 
 #include "playtest/HudHands.h"
 #include "playtest/RoadReading.h"
+#include "playtest/RoadUsers.h"
 #include "playtest/RoutePlanner.h"
 
 namespace kerbside {
@@ -71,6 +72,7 @@ private:
     std::shared_ptr<const LaneGraph> graph;
     std::optional<Route> route;
     std::unique_ptr<RoadReading> reading;
+    RoadUsers others;
     Ref<Object> goalSpot;
     bool stopAtGoal = true;
     bool reversing = false;        ///< backing into the bay, on the route's reverse leg

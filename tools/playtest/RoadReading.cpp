@@ -1,12 +1,12 @@
 #include "playtest/RoadReading.h"
 
 #include "engine/physics/Colliders.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/rules/Signals.h"
 #include "game/rules/SpeedCamera.h"
 #include "game/rules/SpeedZones.h"
 #include "game/rules/StopSigns.h"
 #include "game/vehicle/VehicleControl.h"
+#include "playtest/RoadUsers.h"
 
 namespace kerbside {
 namespace {
@@ -20,9 +20,6 @@ constexpr float OverMinimum = 1.15f;
 constexpr float Units = VehicleControl::SpeedUnit;
 /// Metres short of a line where the nose stops.
 constexpr float LineMargin = 1.2f;
-/// Metres kept from the nose to the centre of another road user ahead, and how close beside the route it counts.
-constexpr float FollowGap = 3.5f;
-constexpr float InTheWay = 2.3f;
 /// A yield line is obeyed below this share of its speed.
 constexpr float YieldShare = 0.6f;
 
@@ -42,8 +39,8 @@ std::vector<Ref<T>> Running() {
 
 }  // namespace
 
-RoadReading::RoadReading(const Route& route, Ref<Object> car, float carLength)
-    : route(route), car(std::move(car)), nose(carLength / 2) {}
+RoadReading::RoadReading(const Route& route, const LaneGraph& graph, Ref<Object> car, float carLength)
+    : route(route), graph(graph), car(std::move(car)), nose(carLength / 2) {}
 
 std::optional<float> RoadReading::Entry(const Object& zone, float along, float reach) const {
     const Ref<BoxCollider> box = zone.Get<BoxCollider>();
@@ -120,25 +117,9 @@ void RoadReading::ReadSignals(std::vector<Limit>& limits, float along, float rea
     }
 }
 
-void RoadReading::ReadRoadUsers(std::vector<Limit>& limits, float along, float reach) const {
-    std::vector<Vec3> others;
-    for (const Ref<Rigidbody>& body : Running<Rigidbody>()) {
-        if (car && body->Owner().IsWithin(*car)) continue;
-        others.push_back(body->Owner().Position());
-    }
-    for (const Ref<Object>& other : Object::FindAllWithTag("ai")) others.push_back(other->Position());
-    for (const Vec3& other : others) {
-        for (float at = along; at <= along + reach; at += SampleStep) {
-            if (Distance(Flat(route.path.PointAt(at)), Flat(other)) > InTheWay) continue;
-            limits.push_back({std::max(along, at - nose - FollowGap), 0, "road user"});
-            break;
-        }
-    }
-}
-
-std::vector<Limit> RoadReading::Ahead(float along, float reach, bool rules) const {
+std::vector<Limit> RoadReading::Ahead(float along, float reach, bool rules, const RoadUsers& users) const {
     std::vector<Limit> limits;
-    ReadRoadUsers(limits, along, reach);
+    users.Read(limits, route, graph, along, reach, nose, rules);
     if (!rules) return limits;
     ReadZones(limits, along, reach);
     ReadLines(limits, along, reach);

@@ -8,6 +8,9 @@
 
 namespace kerbside {
 
+class LaneGraph;
+class RoadUsers;
+
 /// Something on the route ahead that the car must be no faster than `speed` for, from `at` metres along it.
 struct Limit {
     float at = 0;     ///< metres along the route of the car's centre when its nose reaches it
@@ -21,10 +24,11 @@ struct Limit {
 /// lines, the lamps of signals, and other cars and people in the way. It only looks; it never changes them.
 class RoadReading {
 public:
-    RoadReading(const Route& route, Ref<Object> car, float carLength);
+    RoadReading(const Route& route, const LaneGraph& graph, Ref<Object> car, float carLength);
 
-    /// Limits met from `along` metres over the next `reach`; `rules` false keeps only what the car would hit.
-    std::vector<Limit> Ahead(float along, float reach, bool rules) const;
+    /// Limits met from `along` metres over the next `reach`; `rules` false keeps only the road users that the car
+    /// would run into.
+    std::vector<Limit> Ahead(float along, float reach, bool rules, const RoadUsers& users) const;
     /// Metres a second that a zone the car is in asks it to keep above; 0 for none.
     float Floor(float along) const;
 
@@ -34,9 +38,9 @@ private:
     void ReadZones(std::vector<Limit>& limits, float along, float reach) const;
     void ReadLines(std::vector<Limit>& limits, float along, float reach) const;
     void ReadSignals(std::vector<Limit>& limits, float along, float reach) const;
-    void ReadRoadUsers(std::vector<Limit>& limits, float along, float reach) const;
 
     const Route& route;
+    const LaneGraph& graph;
     Ref<Object> car;
     float nose;  ///< metres from the car's centre to its front
 };

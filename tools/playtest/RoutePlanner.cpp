@@ -278,7 +278,8 @@ std::optional<Route> PlanRoute(const LaneGraph& graph, Vec3 from, Vec3 heading, 
         const bool moveOver = !last && chain[i + 1].movedOver;
         if (!lane.junction.empty()) {
             const float at = drawing.Length() + Distance(Flat(drawing.points.back()), Flat(lane.path.PointAt(enter)));
-            route.junctions.push_back({at, -1, lane.yields});
+            // Traffic keeps right, so a left turn crosses the oncoming lanes.
+            route.junctions.push_back({at, -1, lane.yields || lane.turn == "left"});
             for (size_t j = 0; j < graph.Junctions().size(); ++j)
                 if (graph.Junctions()[j].name == lane.junction) route.junctions.back().junction = static_cast<int>(j);
             if (lane.turn == "left" || lane.turn == "right")

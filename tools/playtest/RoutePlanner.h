@@ -17,7 +17,7 @@ struct Blink {
 struct JunctionPass {
     float at = 0;  ///< metres along the route where the way through the junction begins
     int junction = -1;
-    bool yields = false;  ///< the lane through gives way to the junction's other traffic
+    bool yields = false;  ///< the way through gives way: a stop or give-way line, or a turn across oncoming traffic
 };
 
 /// A way for the car to drive, as the town's lanes run: the line to follow, where to indicate and where it ends.
