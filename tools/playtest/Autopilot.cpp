@@ -11,7 +11,9 @@
 #include "game/play/Tutorials.h"
 #include "game/play/UIManager.h"
 #include "game/state/VeskGameConstants.h"
+#include "game/vehicle/Cars.h"
 #include "game/vehicle/VehicleControl.h"
+#include "playtest/NoGoZones.h"
 #include "playtest/Playtest.h"
 
 namespace kerbside {
@@ -129,8 +131,18 @@ bool Autopilot::Plan() {
     const Pose pose = ReadPose();
     if (!graph) graph = GraphUnder(pose.position);
     if (!graph) return false;
-    route = PlanRoute(*graph, pose.position, pose.forward, GoalOf(*goalSpot),
-                      {.keepToLanes = style == DrivingStyle::Careful});
+    RouteRules rules{.keepToLanes = style == DrivingStyle::Careful};
+    std::shared_ptr<const NoGoZones> noGo;
+    if (style == DrivingStyle::Careful) {
+        noGo = std::make_shared<NoGoZones>(hub->curCar && hub->curCar->isHeavyVehicle);
+        auto known = std::make_shared<std::map<const CityLane*, bool>>();
+        rules.avoid = [noGo, known](const CityLane& lane) {
+            const auto [place, fresh] = known->try_emplace(&lane, false);
+            if (fresh) place->second = noGo->Crosses(lane);
+            return place->second;
+        };
+    }
+    route = PlanRoute(*graph, pose.position, pose.forward, GoalOf(*goalSpot), rules);
     reversing = false;
     if (!route) return false;
     along = 0;

@@ -6,6 +6,7 @@
 #include "game/rules/SpeedZones.h"
 #include "game/rules/StopSigns.h"
 #include "game/vehicle/VehicleControl.h"
+#include "playtest/NoGoZones.h"
 #include "playtest/RoadUsers.h"
 
 namespace kerbside {
@@ -22,12 +23,6 @@ constexpr float Units = VehicleControl::SpeedUnit;
 constexpr float LineMargin = 1.2f;
 /// A yield line is obeyed below this share of its speed.
 constexpr float YieldShare = 0.6f;
-
-bool InsideBox(const Object& zone, const BoxCollider& box, Vec3 point) {
-    const Vec3 local = zone.PointToLocal(point) - box.Center();
-    const Vec3 half = box.Size() * 0.5f;
-    return std::abs(local.x) <= half.x && std::abs(local.z) <= half.z;
-}
 
 template <class T>
 std::vector<Ref<T>> Running() {
@@ -47,8 +42,8 @@ std::optional<float> RoadReading::Entry(const Object& zone, float along, float r
     if (!box || !box->IsRunning()) return std::nullopt;
     for (float at = along - 2 * nose; at <= along + reach; at += SampleStep) {
         const float centre = std::max(at, 0.f);
-        const bool touches = InsideBox(zone, *box, route.path.PointAt(centre + nose)) ||
-                             (at < along + SampleStep && InsideBox(zone, *box, route.path.PointAt(centre)));
+        const bool touches = InsideZone(zone, route.path.PointAt(centre + nose)) ||
+                             (at < along + SampleStep && InsideZone(zone, route.path.PointAt(centre)));
         if (touches) return std::max(at, along);
     }
     return std::nullopt;

@@ -27,8 +27,10 @@ constexpr float Unreached = std::numeric_limits<float>::infinity();
 
 bool Drivable(const CityLane& lane) { return lane.kind == "drive" || lane.kind == "turn" || lane.kind == "hov"; }
 
+/// Metres that a lane counts for: its length, many times over where the route should keep out of it.
 float Cost(const CityLane& lane, const RouteRules& rules) {
-    return lane.path.Length() * (rules.keepToLanes && lane.kind == "hov" ? 5.f : 1.f);
+    const bool shunned = rules.avoid && rules.avoid(lane);
+    return lane.path.Length() * (shunned ? 50.f : rules.keepToLanes && lane.kind == "hov" ? 5.f : 1.f);
 }
 
 Vec3 RightOf(Vec3 direction) { return Normalized(Vec3(direction.z, 0, -direction.x)); }
@@ -286,10 +288,15 @@ std::optional<Route> PlanRoute(const LaneGraph& graph, Vec3 from, Vec3 heading, 
                 route.blinks.push_back({at - IndicateBeforeTurn, at + length, lane.turn == "left"});
         }
         float leave = last ? end.along : length;
+        float sideways = ChangeLength;
         if (moveOver) {
-            const float limit = (i + 2 == chain.size() ? end.along : length) - ChangeLength - 1;
-            leave = std::clamp(enter + IndicateBefore, std::min(enter + 1, limit), std::max(limit, enter + 1));
-            leave = std::min(leave, length);
+            // Several changes in a row share the road up to the goal or the road's end.
+            size_t run = i + 1;
+            while (run + 1 < chain.size() && chain[run + 1].movedOver) ++run;
+            const float until = run + 1 == chain.size() ? end.along - 3 : lanes[chain[run].lane].path.Length() - 3;
+            const float share = std::max(4.f, (until - enter) / static_cast<float>(run - i));
+            sideways = std::clamp(share * 0.6f, 5.f, ChangeLength);
+            leave = std::min(enter + std::clamp(share - sideways, 1.f, IndicateBefore), length);
         }
         if (last && end.distance > 0.3f && lengthwise)
             leave = std::max(enter, end.along - std::clamp(end.distance * 5, 6.f, 15.f));
@@ -297,7 +304,7 @@ std::optional<Route> PlanRoute(const LaneGraph& graph, Vec3 from, Vec3 heading, 
         drawing.Follow(lane.path, enter, std::max(enter, leave));
         if (moveOver) {
             const CityLane& next = lanes[chain[i + 1].lane];
-            const float landing = next.path.Nearest(lane.path.PointAt(std::min(leave + ChangeLength, length))).along;
+            const float landing = next.path.Nearest(lane.path.PointAt(std::min(leave + sideways, length))).along;
             const bool left =
                 IsLeftOf(lane.path.DirectionAt(leave), lane.path.PointAt(leave), next.path.PointAt(landing));
             const float begins = drawing.Length();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,8 @@ struct RouteGoal {
 /// What a route may and may not use.
 struct RouteRules {
     bool keepToLanes = true;  ///< no bus or car-share lanes but where nothing else goes
+    /// Lanes to use only where nothing else goes, such as those through a lesson's no-entry zones.
+    std::function<bool(const CityLane&)> avoid;
 };
 
 /// Plans on the lane graph from the car's pose to a goal point: along lanes in their direction of travel, through
