@@ -146,6 +146,8 @@ bool Autopilot::Plan() {
     reversing = false;
     if (!route) return false;
     along = 0;
+    stops.clear();
+    stopsMade.clear();
     reading = std::make_unique<RoadReading>(*route, *graph, Ref<Object>(&car->Owner()), carLength);
     return true;
 }
@@ -295,14 +297,15 @@ void Autopilot::FollowRoute(const Pose& pose) {
 }
 
 void Autopilot::RememberStops(const std::vector<Limit>& limits, const Pose& pose) {
-    for (const Limit& limit : limits) {
-        if (!limit.line) continue;
-        const bool known = std::ranges::any_of(stops, [&](float at) { return std::abs(at - limit.at) < 3; });
-        if (!known) stops.push_back(limit.at);
-    }
+    const auto near = [](const std::vector<float>& places, float at) {
+        return std::ranges::any_of(places, [&](float place) { return std::abs(place - at) < 3; });
+    };
+    for (const Limit& limit : limits)
+        if (limit.line && !near(stops, limit.at) && !near(stopsMade, limit.at)) stops.push_back(limit.at);
     const bool resting = std::abs(pose.speed) < 0.2f;
     restedAtStop = resting && !stops.empty() && stops.front() - along < 3 ? restedAtStop + FrameSeconds : 0;
     if (restedAtStop >= StandAtStop) {
+        stopsMade.push_back(stops.front());
         stops.erase(stops.begin());
         restedAtStop = 0;
     }
@@ -321,7 +324,12 @@ float Autopilot::TargetSpeed(const Pose& pose) {
     };
     std::vector<Limit> limits = reading->Ahead(along, LookAhead, careful, others);
     if (careful) {
-        RememberStops(limits, pose);
+        // A stop junction's line is remembered like a stop sign's, and waited at once.
+        std::vector<Limit> lines = limits;
+        for (const JunctionPass& pass : route->junctions)
+            if (pass.stop && pass.line > along)
+                lines.push_back({pass.line - carLength / 2 - 0.5f, 0, "stop line", true, true});
+        RememberStops(lines, pose);
         std::ranges::sort(stops);
         for (const float at : stops) limits.push_back({at, 0, "stop line"});
     }

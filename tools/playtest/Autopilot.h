@@ -84,8 +84,9 @@ private:
     /// Stop lines seen ahead, metres along the route, kept until the car has stood at each: a line lifts as soon as
     /// the car is slow, but a careful driver comes to rest and looks first.
     std::vector<float> stops;
-    float restedAtStop = 0;  ///< s
-    float seconds = 0;       ///< s of the drive so far
+    std::vector<float> stopsMade;  ///< where the car has stood already
+    float restedAtStop = 0;        ///< s
+    float seconds = 0;             ///< s of the drive so far
 };
 
 }  // namespace kerbside

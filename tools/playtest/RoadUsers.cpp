@@ -97,7 +97,8 @@ void RoadUsers::GiveWay(std::vector<Limit>& limits, const Route& route, const La
             if (distance < JunctionBox) return true;
             return !user.walking && distance < JunctionWatch && Dot(user.velocity, towards) > distance * 0.1f;
         });
-        if (busy) limits.push_back({std::max(along, pass.at - nose - 0.5f), 0, "give way"});
+        const float waitAt = (pass.line >= 0 ? pass.line : pass.at) - nose - 0.5f;
+        if (busy) limits.push_back({std::max(along, waitAt), 0, "give way"});
     }
 }
 

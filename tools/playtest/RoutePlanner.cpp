@@ -163,6 +163,21 @@ Place TurningLane(const LaneGraph& graph, Place nearest, Vec3 bay) {
     return best;
 }
 
+/// Where the approach lane meets its junction's stop line, counted back from the junction's mouth at `mouth` metres
+/// along the route; at a stop junction every approach that gives way stops there.
+void MarkStopLine(JunctionPass& pass, const LaneGraph& graph, int approachLane, float mouth) {
+    if (pass.junction < 0) return;
+    const CityJunction& junction = graph.Junctions()[pass.junction];
+    const Polyline& path = graph.Lanes()[approachLane].path;
+    for (const JunctionApproach& approach : junction.approaches) {
+        if (std::ranges::find(approach.lanes, approachLane) == approach.lanes.end()) continue;
+        const float at = path.Nearest((approach.stopKerb + approach.stopMiddle) * 0.5f).along;
+        pass.line = mouth - (path.Length() - at);
+        pass.stop = junction.kind == "stop" && approach.yields;
+        pass.yields |= approach.yields;
+    }
+}
+
 /// Builds the route's line as it goes, keeping its length.
 class Drawing {
 public:
@@ -284,6 +299,7 @@ std::optional<Route> PlanRoute(const LaneGraph& graph, Vec3 from, Vec3 heading, 
             route.junctions.push_back({at, -1, lane.yields || lane.turn == "left"});
             for (size_t j = 0; j < graph.Junctions().size(); ++j)
                 if (graph.Junctions()[j].name == lane.junction) route.junctions.back().junction = static_cast<int>(j);
+            if (i > 0) MarkStopLine(route.junctions.back(), graph, chain[i - 1].lane, at);
             if (lane.turn == "left" || lane.turn == "right")
                 route.blinks.push_back({at - IndicateBeforeTurn, at + length, lane.turn == "left"});
         }

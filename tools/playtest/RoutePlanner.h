@@ -16,7 +16,9 @@ struct Blink {
 
 /// Where a route passes through a junction, for giving way there.
 struct JunctionPass {
-    float at = 0;  ///< metres along the route where the way through the junction begins
+    float at = 0;       ///< metres along the route where the way through the junction begins
+    float line = -1;    ///< metres along the route of the approach's stop line, or -1 for none
+    bool stop = false;  ///< a stop line, where every car halts before going on
     int junction = -1;
     bool yields = false;  ///< the way through gives way: a stop or give-way line, or a turn across oncoming traffic
 };
