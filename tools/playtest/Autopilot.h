@@ -52,6 +52,10 @@ private:
         float speed = 0;  ///< metres a second, negative backwards
     };
 
+    /// s, one frame of the virtual clock
+    static constexpr float FrameSeconds = 1.f / 30;
+
+    static Ref<VehicleControl> Car();
     bool Plan();
     Pose ReadPose() const;
     void Frame();

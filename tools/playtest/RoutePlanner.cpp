@@ -1,15 +1,11 @@
 #include "playtest/RoutePlanner.h"
 
-#include <limits>
-#include <queue>
+#include "playtest/LaneSearch.h"
 
 namespace kerbside {
 namespace {
 
-/// Metres that a change of lane is reckoned to cost beyond its length, so that a route changes only to gain.
-constexpr float ChangeCost = 25;
-/// Metres driven sideways-on while moving over by a lane, and indicated before moving over.
-constexpr float ChangeLength = 14;
+/// Metres indicated before moving over a lane.
 constexpr float IndicateBefore = 18;
 /// Metres before a turn at which the indicator goes on.
 constexpr float IndicateBeforeTurn = 30;
@@ -23,141 +19,16 @@ constexpr float JoinAhead = 2;
 constexpr float BayTurn = 6.5f;
 constexpr float BayStraight = 2.5f;
 
-constexpr float Unreached = std::numeric_limits<float>::infinity();
-
-bool Drivable(const CityLane& lane) { return lane.kind == "drive" || lane.kind == "turn" || lane.kind == "hov"; }
-
-/// Metres that a lane counts for: its length, many times over where the route should keep out of it.
-float Cost(const CityLane& lane, const RouteRules& rules) {
-    const bool shunned = rules.avoid && rules.avoid(lane);
-    return lane.path.Length() * (shunned ? 50.f : rules.keepToLanes && lane.kind == "hov" ? 5.f : 1.f);
-}
-
 Vec3 RightOf(Vec3 direction) { return Normalized(Vec3(direction.z, 0, -direction.x)); }
 
-struct Place {
-    int lane = -1;
-    float along = 0;
-    float distance = Unreached;
-};
-
-/// The nearest drivable lane; with a heading, only one that runs within 60 degrees of it.
-Place NearestPlace(const LaneGraph& graph, Vec3 point, std::optional<Vec3> heading) {
-    Place best;
-    const auto& lanes = graph.Lanes();
-    for (size_t i = 0; i < lanes.size(); ++i) {
-        if (!Drivable(lanes[i])) continue;
-        const Polyline::Closest closest = lanes[i].path.Nearest(point);
-        if (heading && Dot(lanes[i].path.DirectionAt(closest.along), Normalized(Flat(*heading))) < 0.5f) continue;
-        if (closest.distance < best.distance) best = {static_cast<int>(i), closest.along, closest.distance};
-    }
-    return best;
-}
-
-/// Lanes of the same road, side by side and running the same way, that a car may move over to.
-std::vector<std::vector<int>> Neighbours(const LaneGraph& graph) {
-    const auto& lanes = graph.Lanes();
-    std::vector<std::vector<int>> beside(lanes.size());
-    for (size_t a = 0; a < lanes.size(); ++a) {
-        const CityLane& one = lanes[a];
-        if (!Drivable(one) || one.road.empty()) continue;
-        const Vec3 middle = one.path.PointAt(one.path.Length() / 2);
-        const Vec3 direction = one.path.DirectionAt(one.path.Length() / 2);
-        for (size_t b = 0; b < lanes.size(); ++b) {
-            const CityLane& other = lanes[b];
-            if (a == b || other.road != one.road || !Drivable(other)) continue;
-            const Polyline::Closest closest = other.path.Nearest(middle);
-            const bool sameWay = Dot(other.path.DirectionAt(closest.along), direction) > 0.9f;
-            if (sameWay && closest.distance < (one.width + other.width) / 2 + 0.5f)
-                beside[a].push_back(static_cast<int>(b));
-        }
-    }
-    return beside;
-}
-
-struct Step {
-    int lane = -1;
-    bool movedOver = false;  ///< reached by a change of lane rather than by driving on
-};
-
-/// The cheapest chain of lanes from the start place to the goal place.
-std::vector<Step> Search(const LaneGraph& graph, const RouteRules& rules, Place start, Place goal) {
-    const auto& lanes = graph.Lanes();
-    const std::vector<std::vector<int>> beside = Neighbours(graph);
-    // The lanes of the start's road that the car can move over to without a junction, with their chains.
-    std::vector<std::vector<Step>> startChains(lanes.size());
-    startChains[start.lane] = {{start.lane, false}};
-    std::vector<int> reachable{start.lane};
-    for (size_t i = 0; i < reachable.size(); ++i) {
-        for (const int other : beside[reachable[i]]) {
-            if (!startChains[other].empty()) continue;
-            startChains[other] = startChains[reachable[i]];
-            startChains[other].push_back({other, true});
-            reachable.push_back(other);
-        }
-    }
-
-    float best = Unreached;
-    std::vector<Step> bestChain;
-    for (const int lane : reachable) {
-        const float changes = static_cast<float>(startChains[lane].size() - 1);
-        const float ahead = goal.along - start.along - changes * ChangeLength;
-        if (lane == goal.lane && ahead > 0 && ahead + changes * ChangeCost < best) {
-            best = ahead + changes * ChangeCost;
-            bestChain = startChains[lane];
-        }
-    }
-
-    // Cost to each lane's start; a lane moved over to counts as if driven from its start, like its neighbour.
-    std::vector<float> cost(lanes.size(), Unreached);
-    std::vector<Step> previous(lanes.size());
-    std::vector<int> seededFrom(lanes.size(), -1);
-    using Entry = std::pair<float, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    const auto offer = [&](int lane, float value, Step from, int seed) {
-        if (value >= cost[lane]) return;
-        cost[lane] = value;
-        previous[lane] = from;
-        seededFrom[lane] = seed;
-        open.emplace(value, lane);
-    };
-    for (const int lane : reachable) {
-        const float changes = static_cast<float>(startChains[lane].size() - 1);
-        const float rest = lanes[lane].path.Length() - start.along + changes * ChangeCost;
-        for (const int next : lanes[lane].next) offer(next, rest, {}, lane);
-    }
-    while (!open.empty()) {
-        const auto [value, lane] = open.top();
-        open.pop();
-        if (value > cost[lane]) continue;
-        if (lane == goal.lane && value + goal.along < best) {
-            best = value + goal.along;
-            bestChain.clear();
-            for (int at = lane; at >= 0;) {
-                bestChain.insert(bestChain.begin(), {at, previous[at].movedOver});
-                if (seededFrom[at] >= 0) {
-                    bestChain.insert(bestChain.begin(), startChains[seededFrom[at]].begin(),
-                                     startChains[seededFrom[at]].end());
-                    break;
-                }
-                at = previous[at].lane;
-            }
-        }
-        const float through = value + Cost(lanes[lane], rules);
-        for (const int next : lanes[lane].next) offer(next, through, {lane, false}, -1);
-        for (const int other : beside[lane]) offer(other, value + ChangeCost, {lane, true}, -1);
-    }
-    return bestChain;
-}
-
 /// Of the lane beside a bay across it and that lane's neighbours, the one from which the car turns in most squarely.
-Place TurningLane(const LaneGraph& graph, Place nearest, Vec3 bay) {
+LanePlace TurningLane(const LaneGraph& graph, LanePlace nearest, Vec3 bay) {
     const std::vector<std::vector<int>> beside = Neighbours(graph);
-    const auto misfit = [&](const Place& place) { return std::abs(place.distance - BayTurn - BayStraight); };
-    Place best = nearest;
+    const auto misfit = [&](const LanePlace& place) { return std::abs(place.distance - BayTurn - BayStraight); };
+    LanePlace best = nearest;
     for (const int other : beside[nearest.lane]) {
         const Polyline::Closest closest = graph.Lanes()[other].path.Nearest(bay);
-        const Place candidate{other, closest.along, closest.distance};
+        const LanePlace candidate{other, closest.along, closest.distance};
         if (misfit(candidate) < misfit(best)) best = candidate;
     }
     return best;
@@ -269,8 +140,8 @@ float DistanceToLanes(const LaneGraph& graph, Vec3 point) { return NearestPlace(
 std::optional<Route> PlanRoute(const LaneGraph& graph, Vec3 from, Vec3 heading, const RouteGoal& target,
                                RouteRules rules) {
     const Vec3 goal = target.at;
-    const Place start = NearestPlace(graph, from, heading);
-    Place end = NearestPlace(graph, goal, {});
+    const LanePlace start = NearestPlace(graph, from, heading);
+    LanePlace end = NearestPlace(graph, goal, {});
     if (end.lane < 0) return std::nullopt;
     // A bay along the lane that the car must face one way is reached from a lane that runs that way.
     const Vec3 laneWay = graph.Lanes()[end.lane].path.DirectionAt(end.along);
@@ -279,7 +150,7 @@ std::optional<Route> PlanRoute(const LaneGraph& graph, Vec3 from, Vec3 heading, 
         end = NearestPlace(graph, goal, *target.axis);
     if (!lengthwise) end = TurningLane(graph, end, goal);
     if (start.lane < 0 || end.lane < 0) return std::nullopt;
-    const std::vector<Step> chain = Search(graph, rules, {start.lane, start.along + JoinAhead}, end);
+    const std::vector<LaneStep> chain = SearchLanes(graph, rules, {start.lane, start.along + JoinAhead}, end);
     if (chain.empty()) return std::nullopt;
 
     const auto& lanes = graph.Lanes();
