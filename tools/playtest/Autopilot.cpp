@@ -135,6 +135,7 @@ bool Autopilot::Plan() {
 }
 
 void Autopilot::Prepare() {
+    night = IsNight();
     const Ref<VehicleControl> car = Car();
     const auto& wheels = car->Wheels();
     if (wheels[0].wheel && wheels[2].wheel) {
@@ -211,7 +212,7 @@ void Autopilot::Frame() {
         hands.Tap("SeatBelt");
         return;
     }
-    if (careful && IsNight() && Car()->isUpperHeadlight == 0 && hands.CanTap("Lights")) hands.Tap("Lights");
+    if (careful && night && Car()->isUpperHeadlight == 0 && hands.CanTap("Lights")) hands.Tap("Lights");
     if (careful) Indicate();
     if (!reversing && route->reverse && along > route->goal - 1 && std::abs(pose.speed) < 0.15f) BackIn();
     FollowRoute(pose);

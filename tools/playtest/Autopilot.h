@@ -79,8 +79,9 @@ private:
     RoadUsers others;
     Ref<Object> goalSpot;
     bool stopAtGoal = true;
-    bool reversing = false;        ///< backing into the bay, on the route's reverse leg
-    float along = 0;               ///< metres along the route of the car's centre
+    bool reversing = false;
+    bool night = false;  ///< dark enough for headlights        ///< backing into the bay, on the route's reverse leg
+    float along = 0;     ///< metres along the route of the car's centre
     float wheelbase = 2.7f;        ///< metres between the axles
     float carLength = 4.5f;        ///< metres
     float lastIndicatorTap = -10;  ///< s of the drive

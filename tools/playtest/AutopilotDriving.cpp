@@ -151,7 +151,9 @@ void Autopilot::Settle(const Pose& pose) {
     hands.Hold(Pedal::Accelerator, false);
     // A bay counts a car that is slow inside it: the brake is held on down to a stop, then let go.
     hands.Hold(Pedal::Brake, std::abs(pose.speed) > 0.1f);
-    stoppedFor += FrameSeconds;
+    // Waiting behind traffic or at a line is not standing at the spot.
+    const bool atGoal = stopAtGoal && std::abs(route->goal - along) < 2 && !route->reverse;
+    stoppedFor = atGoal || reversing ? stoppedFor + FrameSeconds : 0;
 }
 
 }  // namespace kerbside

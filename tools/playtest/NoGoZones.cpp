@@ -16,7 +16,7 @@ constexpr float CarReach = 1.2f;
 
 template <class T>
 void AddRunning(std::vector<Ref<Object>>& boxes) {
-    for (const Ref<T>& zone : Object::FindAllOfType<T>())
+    for (const Ref<T>& zone : EveryOfType<T>())
         if (zone->IsRunning()) boxes.push_back(&zone->Owner());
 }
 

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Stage.h"
 
 namespace kerbside {
 
@@ -30,5 +32,17 @@ private:
 
 /// Whether the point lies inside the trigger box on the object, seen from above, or within `margin` metres of it.
 bool InsideZone(const Object& zone, Vec3 point, float margin = 0);
+
+/// Every component of the type in the loaded scenes, on inactive objects too: a zone switched on later (a signal's
+/// judge for the next lamp) is then already known. Walks the whole town, so it is for planning, not every frame.
+template <class T>
+std::vector<Ref<T>> EveryOfType() {
+    std::vector<Ref<T>> found;
+    Engine::Current().GetStage().Walk(Search::IncludeInactive, [&](Object& object) {
+        object.ForEach<T>([&](T& component) { found.emplace_back(component); });
+        return false;
+    });
+    return found;
+}
 
 }  // namespace kerbside

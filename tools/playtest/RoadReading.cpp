@@ -25,17 +25,23 @@ constexpr float LineMargin = 1.2f;
 constexpr float YieldShare = 0.6f;
 
 template <class T>
-std::vector<Ref<T>> Running() {
+std::vector<Ref<T>> Running(const std::vector<Ref<T>>& known) {
     std::vector<Ref<T>> running;
-    for (const Ref<T>& found : Object::FindAllOfType<T>())
-        if (found->IsRunning()) running.push_back(found);
+    for (const Ref<T>& found : known)
+        if (found && found->IsRunning()) running.push_back(found);
     return running;
 }
 
 }  // namespace
 
 RoadReading::RoadReading(const Route& route, const LaneGraph& graph, Ref<Object> car, float carLength)
-    : route(route), graph(graph), car(std::move(car)), nose(carLength / 2) {}
+    : route(route),
+      graph(graph),
+      zones{EveryOfType<SpeedLimits>(),      EveryOfType<MultipleSpeedLimit>(), EveryOfType<MinSpeedLimit>(),
+            EveryOfType<MinMaxSpeedLimit>(), EveryOfType<BridgeSpeedLimit>(),   EveryOfType<PhotoEnforced_Trigger>(),
+            EveryOfType<StopSign>(),         EveryOfType<StopSign1>(),          EveryOfType<TrafficSignalTrigger>()},
+      car(std::move(car)),
+      nose(carLength / 2) {}
 
 std::optional<float> RoadReading::Entry(const Object& zone, float along, float reach) const {
     const Ref<BoxCollider> box = zone.Get<BoxCollider>();
@@ -53,15 +59,15 @@ void RoadReading::ReadZones(std::vector<Limit>& limits, float along, float reach
     const auto cap = [&](const Component& zone, float speedUnits, const char* why) {
         if (const auto at = Entry(zone.Owner(), along, reach)) limits.push_back({*at, speedUnits / Units, why});
     };
-    for (const auto& zone : Running<SpeedLimits>())
+    for (const auto& zone : Running(zones.speedLimits))
         cap(*zone, static_cast<float>(zone->speedLimit) / 1.3f * UnderLimit, "speed limit");
-    for (const auto& zone : Running<MultipleSpeedLimit>())
+    for (const auto& zone : Running(zones.multipleLimits))
         cap(*zone, static_cast<float>(zone->speedLimit) / 1.3f * UnderLimit, "speed limit");
-    for (const auto& zone : Running<MinMaxSpeedLimit>())
+    for (const auto& zone : Running(zones.bands))
         cap(*zone, static_cast<float>(zone->maxSpeedLimit) / 2 * UnderLimit, "speed band");
-    for (const auto& zone : Running<BridgeSpeedLimit>())
+    for (const auto& zone : Running(zones.bridges))
         cap(*zone, static_cast<float>(zone->speedLimit) * UnderLimit, "bridge limit");
-    for (const auto& zone : Running<PhotoEnforced_Trigger>())
+    for (const auto& zone : Running(zones.cameras))
         cap(*zone, static_cast<float>(zone->allowedSpeedLimit) * UnderLimit, "speed camera");
 }
 
@@ -70,14 +76,14 @@ float RoadReading::Floor(float along) const {
     const auto keepAbove = [&](const Component& zone, float speedUnits) {
         if (Entry(zone.Owner(), along, 8)) floor = std::max(floor, speedUnits / Units * OverMinimum);
     };
-    for (const auto& zone : Running<MinSpeedLimit>()) keepAbove(*zone, static_cast<float>(zone->speedLimit) / 1.3f);
-    for (const auto& zone : Running<MinMaxSpeedLimit>()) keepAbove(*zone, static_cast<float>(zone->minSpeedLimit) / 2);
+    for (const auto& zone : Running(zones.minimums)) keepAbove(*zone, static_cast<float>(zone->speedLimit) / 1.3f);
+    for (const auto& zone : Running(zones.bands)) keepAbove(*zone, static_cast<float>(zone->minSpeedLimit) / 2);
     return floor;
 }
 
 void RoadReading::ReadLines(std::vector<Limit>& limits, float along, float reach) const {
     // A stop line stays until the car has stopped in the zone before it; a give-way zone wants the car slow in it.
-    for (const auto& zone : Running<StopSign>()) {
+    for (const auto& zone : Running(zones.stopSigns)) {
         if (zone->isStopper) continue;
         if (zone->isYieldStopSign) {
             if (const auto at = Entry(zone->Owner(), along, reach))
@@ -88,7 +94,7 @@ void RoadReading::ReadLines(std::vector<Limit>& limits, float along, float reach
         if (const auto at = Entry(*zone->myChild, along, reach))
             limits.push_back({*at - LineMargin, 0, "stop sign", true, true});
     }
-    for (const auto& zone : Running<StopSign1>()) {
+    for (const auto& zone : Running(zones.stopLines)) {
         if (zone->isStopper || !zone->myChild || !zone->myChild->IsActive()) continue;
         if (zone->isYieldStopSign) {
             if (const auto at = Entry(zone->Owner(), along, reach))
@@ -101,7 +107,7 @@ void RoadReading::ReadLines(std::vector<Limit>& limits, float along, float reach
 }
 
 void RoadReading::ReadSignals(std::vector<Limit>& limits, float along, float reach) const {
-    for (const auto& judge : Running<TrafficSignalTrigger>()) {
+    for (const auto& judge : Running(zones.signals)) {
         if (judge->signalType == SignalLight::GREEN) continue;
         const auto at = Entry(judge->Owner(), along, reach);
         if (!at) continue;

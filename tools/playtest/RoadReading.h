@@ -8,8 +8,17 @@
 
 namespace kerbside {
 
+class BridgeSpeedLimit;
 class LaneGraph;
+class MinMaxSpeedLimit;
+class MinSpeedLimit;
+class MultipleSpeedLimit;
+class PhotoEnforced_Trigger;
 class RoadUsers;
+class SpeedLimits;
+class StopSign;
+class StopSign1;
+class TrafficSignalTrigger;
 
 /// Something on the route ahead that the car must be no faster than `speed` for, from `at` metres along it.
 struct Limit {
@@ -39,8 +48,22 @@ private:
     void ReadLines(std::vector<Limit>& limits, float along, float reach) const;
     void ReadSignals(std::vector<Limit>& limits, float along, float reach) const;
 
+    /// The lesson's rule zones, read once for the route; each is judged only while it is running.
+    struct Zones {
+        std::vector<Ref<SpeedLimits>> speedLimits;
+        std::vector<Ref<MultipleSpeedLimit>> multipleLimits;
+        std::vector<Ref<MinSpeedLimit>> minimums;
+        std::vector<Ref<MinMaxSpeedLimit>> bands;
+        std::vector<Ref<BridgeSpeedLimit>> bridges;
+        std::vector<Ref<PhotoEnforced_Trigger>> cameras;
+        std::vector<Ref<StopSign>> stopSigns;
+        std::vector<Ref<StopSign1>> stopLines;
+        std::vector<Ref<TrafficSignalTrigger>> signals;
+    };
+
     const Route& route;
     const LaneGraph& graph;
+    Zones zones;
     Ref<Object> car;
     float nose;  ///< metres from the car's centre to its front
 };

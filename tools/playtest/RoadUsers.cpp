@@ -13,11 +13,16 @@ constexpr float KeepBehind = 4.5f;
 /// Metres either side of the route watched for someone about to step or pull across it, and how far ahead.
 constexpr float WatchBeside = 7;
 constexpr float WatchAhead = 30;
-/// Metres a second across the route that counts as heading onto it.
+/// Metres a second across the route that counts as heading onto it, metres from the way at which a person is at the
+/// kerb, and metres a second at which a car counts as moving.
 constexpr float Crossing = 0.4f;
+constexpr float KerbReach = 2.5f;
+constexpr float Moving = 1;
 /// Metres round a junction in which traffic is waited for, and in which anyone at all holds the car back.
 constexpr float JunctionWatch = 30;
 constexpr float JunctionBox = 10;
+/// Frames between looks for who is about.
+constexpr int FramesBetweenSearches = 15;
 /// Metres from a zebra at which a person waiting or walking holds the car back.
 constexpr float ZebraWatch = 3;
 
@@ -37,19 +42,24 @@ std::optional<float> Passes(const Route& route, Vec3 point, float from, float re
 }  // namespace
 
 void RoadUsers::Sense(const Object& car, float frameSeconds) {
+    // Finding them walks the whole town, so who is about is looked for now and then; where they are, every frame.
+    if (sinceSearch-- <= 0) {
+        sinceSearch = FramesBetweenSearches;
+        about.clear();
+        for (const Ref<Object>& person : Object::FindAllWithTag("Pedestrian")) about.emplace_back(person, true);
+        for (const Ref<Rigidbody>& body : Object::FindAllOfType<Rigidbody>())
+            if (!body->Owner().IsWithin(car)) about.emplace_back(&body->Owner(), false);
+    }
     std::map<const Object*, Vec3> now;
     users.clear();
-    const auto add = [&](const Object& other, bool walking) {
-        if (other.IsWithin(car) || now.contains(&other)) return;
-        const Vec3 at = other.Position();
-        now[&other] = at;
-        const auto before = seen.find(&other);
+    for (const auto& [other, walking] : about) {
+        if (!other || !other->IsActive() || now.contains(other.Get())) continue;
+        const Vec3 at = other->Position();
+        now[other.Get()] = at;
+        const auto before = seen.find(other.Get());
         const Vec3 velocity = before == seen.end() ? Vec3(0) : (at - before->second) / frameSeconds;
         users.push_back({at, Flat(velocity), walking});
-    };
-    for (const Ref<Object>& person : Object::FindAllWithTag("Pedestrian")) add(*person, true);
-    for (const Ref<Rigidbody>& body : Object::FindAllOfType<Rigidbody>())
-        if (body->IsRunning()) add(body->Owner(), false);
+    }
     seen = std::move(now);
 }
 
@@ -78,7 +88,9 @@ void RoadUsers::AboutToCross(std::vector<Limit>& limits, const Route& route, flo
         if (!at) continue;
         const Vec3 onto = Flat(route.path.PointAt(*at) - user.at);
         const float gap = Length(onto);
-        if (gap <= WayHalfWidth || Dot(user.velocity, onto) / std::max(gap, 1e-3f) < Crossing) continue;
+        // People count from the kerb; cars from further off, while they move.
+        const bool near = user.walking ? gap < WayHalfWidth + KerbReach : Length(user.velocity) > Moving;
+        if (!near || gap <= WayHalfWidth || Dot(user.velocity, onto) / std::max(gap, 1e-3f) < Crossing) continue;
         limits.push_back({std::max(along, *at - nose - KeepBehind), 0, "someone crossing"});
     }
 }
@@ -92,10 +104,11 @@ void RoadUsers::GiveWay(std::vector<Limit>& limits, const Route& route, const La
             // One following the car in gives way to it, not the other way round.
             if (Passes(route, user.at, std::max(0.f, along - JunctionWatch), JunctionWatch + 1, WayHalfWidth))
                 return false;
+            // People are waited for at the zebras; a car that stands is waiting itself, and would wait for ever.
+            if (user.walking || Length(user.velocity) < Moving) return false;
             const Vec3 towards = Flat(centre - user.at);
             const float distance = Length(towards);
-            if (distance < JunctionBox) return true;
-            return !user.walking && distance < JunctionWatch && Dot(user.velocity, towards) > distance * 0.1f;
+            return distance < JunctionBox || (distance < JunctionWatch && Dot(user.velocity, towards) > 0);
         });
         const float waitAt = (pass.line >= 0 ? pass.line : pass.at) - nose - 0.5f;
         if (busy) limits.push_back({std::max(along, waitAt), 0, "give way"});

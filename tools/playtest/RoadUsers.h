@@ -35,7 +35,9 @@ private:
                 float nose) const;
 
     std::vector<User> users;
-    std::map<const Object*, Vec3> seen;  ///< where each was last frame
+    std::vector<std::pair<Ref<Object>, bool>> about;  ///< who may be on the road, and whether on foot
+    int sinceSearch = 0;                              ///< frames until the next look for who is about
+    std::map<const Object*, Vec3> seen;               ///< where each was last frame
 };
 
 }  // namespace kerbside
