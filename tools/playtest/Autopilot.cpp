@@ -126,6 +126,7 @@ bool Autopilot::Plan() {
     }
     route = PlanRoute(*graph, pose.position, pose.forward, GoalOf(*goalSpot), rules);
     reversing = false;
+    if (car->manualGearDrive && car->reverseGearActive) hands.Tap("Gear");
     if (!route) return false;
     along = 0;
     stops.clear();
@@ -230,6 +231,8 @@ void Autopilot::BackIn() {
     route = std::move(back);
     along = 0;
     reversing = true;
+    // A manual gearbox is put into reverse by its lever on the HUD.
+    if (Car()->manualGearDrive && !Car()->reverseGearActive) hands.Tap("Gear");
     reading = std::make_unique<RoadReading>(*route, *graph, Ref<Object>(&Car()->Owner()), carLength);
 }
 

@@ -33,10 +33,13 @@ void Autopilot::HoldSpeedBackwards(const Pose& pose) {
     const float room = route->goal - along;
     float target = std::min(ReverseCreep, std::sqrt(2 * PlannedBraking * std::max(0.f, room - 0.3f)));
     if (room < 0.3f) target = 0;
-    // Backwards, the brake pedal drives and the accelerator holds the car back.
+    // An automatic goes back on the brake pedal and is held by the accelerator; a manual in reverse gear goes back on
+    // the accelerator and is held by the brake.
     const bool slower = backwards > target + Slack || (target == 0 && backwards > 0.1f);
-    hands.Hold(Pedal::Accelerator, slower);
-    hands.Hold(Pedal::Brake, !slower && backwards < target - Slack && target > 0);
+    const bool faster = !slower && backwards < target - Slack && target > 0;
+    const bool manual = Car()->manualGearDrive;
+    hands.Hold(Pedal::Accelerator, manual ? faster : slower);
+    hands.Hold(Pedal::Brake, manual ? slower : faster);
 }
 
 void Autopilot::Indicate() {
