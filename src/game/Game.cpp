@@ -10,6 +10,7 @@
 #include "game/levels/LevelTypes.h"
 #include "game/play/PlayTypes.h"
 #include "game/results/ResultTypes.h"
+#include "game/rewards/RewardTypes.h"
 #include "game/rules/RoadEvents.h"
 #include "game/rules/RuleTypes.h"
 #include "game/services/ServiceTypes.h"
@@ -37,6 +38,7 @@ void InstallGame(Engine& engine) {
     RegisterShellTypes(engine.Types());
     RegisterRuleTypes(engine.Types());
     RegisterResultTypes(engine.Types());
+    RegisterRewardTypes(engine.Types());
 }
 
 void StartGame() {

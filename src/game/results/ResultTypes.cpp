@@ -7,13 +7,15 @@
 #include "game/results/ExperienceLevels.h"
 #include "game/results/GameOverPanel.h"
 #include "game/results/InterimScreen.h"
+#include "game/results/LevelProgrssionPanel.h"
 #include "game/results/MedalUnlockManager.h"
 
 namespace kerbside {
 
 void RegisterResultTypes(TypeRegistry& types) {
     types.Add<InterimScreen, CoinFlipper, Redirector, CoinFlow, CalculateXP, InterimScreenXPManager, ShowXPSkilllevel,
-              StartXPAnim, MedalUnlockManager, MedalScript, GameOverPanel, GameOverSettingsBackButton>();
+              StartXPAnim, MedalUnlockManager, MedalScript, GameOverPanel, GameOverSettingsBackButton,
+              LevelProgrssionPanel>();
 }
 
 }  // namespace kerbside

@@ -1,0 +1,19 @@
+#include "game/rewards/RewardTypes.h"
+
+#include "engine/scene/Type.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/rewards/NotEnoughCurrency.h"
+#include "game/rewards/RewardButtons.h"
+#include "game/rewards/RewardInterface.h"
+#include "game/rewards/RewardSystem.h"
+#include "game/rewards/ShopMenu.h"
+
+namespace kerbside {
+
+void RegisterRewardTypes(TypeRegistry& types) {
+    types.Add<RewardSystem, RewardInterface, RewardBox, RewardButton, FreeGiftBlip, NewIconBlip,
+              RewardBackButtonFunction, ShopMenu, OpenShop, ShopBackButtonFunction, Store, ShopCarPack, MenuStateLink,
+              ShowNotEnoughCurrencyPopUp, NotEnoughCoinsCloseEvents>();
+}
+
+}  // namespace kerbside
