@@ -5,10 +5,10 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
-#include "game/levels/AcademyLevel.h"
-#include "game/levels/LevelDataManager.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
+#include "game/levels/AcademyLevel.h"
+#include "game/levels/LevelDataManager.h"
 #include "game/rewards/RewardInterface.h"
 #include "game/state/VeskGameConstants.h"
 
@@ -56,9 +56,8 @@ void LevelProgrssionPanel::OnCreate() {
     if (static_cast<int>(currentDifficulty) + 1 < Grades)
         nextDiffficulty = static_cast<ACADEMYDIFFICULTY>(static_cast<int>(currentDifficulty) + 1);
     currentLevelNumber = VeskGameConstants::CurrentLevelNumber();
-    const int last = LevelDataManager::instance
-                         ? LevelDataManager::instance->GetLastLevelNumberForDifficulty(currentDifficulty)
-                         : 0;
+    const int last =
+        LevelDataManager::instance ? LevelDataManager::instance->GetLastLevelNumberForDifficulty(currentDifficulty) : 0;
     remainingLevelsForDifficulty = last - currentLevelNumber;
 }
 
@@ -97,9 +96,8 @@ void LevelProgrssionPanel::FillProgress() {
     if (AcademyChapterTitle) AcademyChapterTitle->SetText(_nextDifficulty + " DRIVER");
     std::string article;
     if (GlobalLocalisation::Language() == "English")
-        article = std::string_view("AEIOU").find(Upper(_nextDifficulty).substr(0, 1)) != std::string_view::npos
-                      ? "AN "
-                      : "A ";
+        article = std::string_view("AEIOU").find(Upper(_nextDifficulty).substr(0, 1)) != std::string_view::npos ? "AN "
+                                                                                                                : "A ";
     const FormatArg arguments[] = {remainingLevelsForDifficulty, article + _nextDifficulty};
     std::string caption = AcademyChapterLevelCaption.FormatValue(arguments);
     if (remainingLevelsForDifficulty == 1) caption = ReplaceAll(caption, "LEVELS", "LEVEL");

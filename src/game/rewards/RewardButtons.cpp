@@ -67,7 +67,8 @@ void FreeGiftBlip::UpdateBlip() {
 }
 
 void NewIconBlip::Describe(Type<NewIconBlip>& type) {
-    type.Field("Key", &NewIconBlip::Key).Field("tapCount", &NewIconBlip::tapCount)
+    type.Field("Key", &NewIconBlip::Key)
+        .Field("tapCount", &NewIconBlip::tapCount)
         .Method("UpdateBlip", &NewIconBlip::UpdateBlip);
 }
 

@@ -15,8 +15,8 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Button.h"
 #include "game/results/LevelProgrssionPanel.h"
-#include "game/rewards/RewardSystem.h"
 #include "game/results/ResultEvents.h"
+#include "game/rewards/RewardSystem.h"
 #include "game/services/VeskAdHelper.h"
 #include "game/shell/MenuStates.h"
 #include "game/state/PrefArrayCodec.h"
@@ -95,8 +95,7 @@ bool RewardInterface::IsRewardAvailable() {
 }
 
 float RewardInterface::giftMultiplier() {
-    if (VeskGameConstants::rewardsystemClickedFrom == "home" ||
-        VeskGameConstants::gameMode() == GameMode::Open_World)
+    if (VeskGameConstants::rewardsystemClickedFrom == "home" || VeskGameConstants::gameMode() == GameMode::Open_World)
         return 1;
     // Before the level data was first read, or for a level beyond it, there is no entry.
     const std::vector<float> multipliers =
@@ -287,8 +286,7 @@ void RewardInterface::GiveDoubleCoins() {
 }
 
 void RewardInterface::WatchVideoToResetRewardTimer() {
-    if (!isRewardsUnlockablebyVideo() || IsRewardAvailable() || VeskGameConstants::isWatchVideoForRewardScreen)
-        return;
+    if (!isRewardsUnlockablebyVideo() || IsRewardAvailable() || VeskGameConstants::isWatchVideoForRewardScreen) return;
     Log::Info("watch video to reset reward");
     VeskGameConstants::isWatchVideoForRewardScreen = true;
     VeskAdHelper::OnRewardedVideoWatched.Add([self = Ref<RewardInterface>(this)] {
@@ -305,9 +303,10 @@ void RewardInterface::ResetRewardTimer() {
                                       {"type", "freegift_resettimer_video"},
                                       {"level", VeskGameConstants::LastPlayedLevelNo()},
                                       {"source", Underscored(VeskGameConstants::rewardsystemClickedFrom)}});
-    LogEvent("video_watched_cumulative", {{"watch_rewarded_video", "rewards"},
-                                          {"content_name", VeskGameConstants::ChapterPlayed()},
-                                          {"level", VeskGameConstants::LastPlayedLevelNo()}},
+    LogEvent("video_watched_cumulative",
+             {{"watch_rewarded_video", "rewards"},
+              {"content_name", VeskGameConstants::ChapterPlayed()},
+              {"level", VeskGameConstants::LastPlayedLevelNo()}},
              false);
     SetRewardsUnlockablebyVideo(false);
     RewardSystem::SetRewardAvailablebyVideo(true);

@@ -80,11 +80,13 @@ void RewardSystem::OnApplicationFocus(bool focused) {
 
 Task RewardSystem::Startup() {
     co_await SetUpClock();
+    // On the device's clock too: the game runs without any service by default, and the end screen and the gift
+    // buttons read the answer without checking again.
+    CheckifRewardsAvailable();
     if (isErrorConnect) {
         onInitialize(true, errorMessage);
         co_return;
     }
-    CheckifRewardsAvailable();
     onInitialize(false, std::string());
 }
 
