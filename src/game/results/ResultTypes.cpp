@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/results/CarUpsell.h"
 #include "game/results/CoinFlipper.h"
 #include "game/results/CoinFlow.h"
 #include "game/results/ExperienceLevels.h"
@@ -9,13 +10,15 @@
 #include "game/results/InterimScreen.h"
 #include "game/results/LevelProgrssionPanel.h"
 #include "game/results/MedalUnlockManager.h"
+#include "game/results/OfferColumn.h"
+#include "game/results/PromotionTile.h"
 
 namespace kerbside {
 
 void RegisterResultTypes(TypeRegistry& types) {
     types.Add<InterimScreen, CoinFlipper, Redirector, CoinFlow, CalculateXP, InterimScreenXPManager, ShowXPSkilllevel,
               StartXPAnim, MedalUnlockManager, MedalScript, GameOverPanel, GameOverSettingsBackButton,
-              LevelProgrssionPanel>();
+              LevelProgrssionPanel, CarUpsell, PromotionTile, OfferColumn>();
 }
 
 }  // namespace kerbside
