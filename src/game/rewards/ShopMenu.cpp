@@ -54,12 +54,16 @@ void ShopMenu::Describe(Type<ShopMenu>& type) {
         .Field("packNormializedPosInScrollRectContinousScroll",
                &ShopMenu::packNormializedPosInScrollRectContinousScroll)
         .Field("packSegments", &ShopMenu::packSegments)
+        .Field("overlayBackdrop", &ShopMenu::overlayBackdrop)
         .Method("SetShopPanel", &ShopMenu::SetShopPanel)
         .Method("ScrollToThisPack", &ShopMenu::ScrollToThisPack)
         .Method("ShowTHisSegment", &ShopMenu::ShowTHisSegment);
 }
 
-void ShopMenu::OnCreate() { instance = this; }
+void ShopMenu::OnCreate() {
+    instance = this;
+    SetActive(overlayBackdrop, !MenuBottomToggle::instance);
+}
 
 void ShopMenu::OnEnable() { VeskAdHelper::ToggleBanner(false); }
 

@@ -38,6 +38,8 @@ public:
     std::vector<float> packNormializedPosInScrollRectContinousScroll{0.25f, 0.75f};
     /// Marks lit for the section shown, by section.
     std::vector<Ref<Object>> packSegments;
+    /// Covers what lies below when the shop is not a menu state.
+    Ref<Object> overlayBackdrop;
 
 private:
     void OnCreate() override;
