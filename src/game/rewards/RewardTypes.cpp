@@ -7,6 +7,8 @@
 #include "game/rewards/RewardInterface.h"
 #include "game/rewards/RewardSystem.h"
 #include "game/rewards/ShopMenu.h"
+#include "game/rewards/dormant/GameEventButton.h"
+#include "game/rewards/dormant/GameEventsManager.h"
 
 namespace kerbside {
 
@@ -14,6 +16,7 @@ void RegisterRewardTypes(TypeRegistry& types) {
     types.Add<RewardSystem, RewardInterface, RewardBox, RewardButton, FreeGiftBlip, NewIconBlip,
               RewardBackButtonFunction, ShopMenu, OpenShop, ShopBackButtonFunction, Store, ShopCarPack, MenuStateLink,
               ShowNotEnoughCurrencyPopUp, NotEnoughCoinsCloseEvents>();
+    types.Add<GameEventsManager, HourlyGameEventButton, DailyGameEventButton>();
 }
 
 }  // namespace kerbside
