@@ -9,6 +9,7 @@
 #include "game/rewards/ShopMenu.h"
 #include "game/rewards/dormant/GameEventButton.h"
 #include "game/rewards/dormant/GameEventsManager.h"
+#include "game/rewards/older/LevelSelect.h"
 
 namespace kerbside {
 
@@ -17,6 +18,8 @@ void RegisterRewardTypes(TypeRegistry& types) {
               RewardBackButtonFunction, ShopMenu, OpenShop, ShopBackButtonFunction, Store, ShopCarPack, MenuStateLink,
               ShowNotEnoughCurrencyPopUp, NotEnoughCoinsCloseEvents>();
     types.Add<GameEventsManager, HourlyGameEventButton, DailyGameEventButton>();
+    types.Add<LevelSelect, LevelSelectionAnim, SelectLevelButtons, AnimatedLevels, LevelStatus, StarsRequired,
+              EarnFreeStars>();
 }
 
 }  // namespace kerbside
