@@ -9,6 +9,7 @@
 #include "game/rewards/ShopMenu.h"
 #include "game/rewards/dormant/GameEventButton.h"
 #include "game/rewards/dormant/GameEventsManager.h"
+#include "game/rewards/older/ChapterSelect.h"
 #include "game/rewards/older/LevelSelect.h"
 
 namespace kerbside {
@@ -19,7 +20,7 @@ void RegisterRewardTypes(TypeRegistry& types) {
               ShowNotEnoughCurrencyPopUp, NotEnoughCoinsCloseEvents>();
     types.Add<GameEventsManager, HourlyGameEventButton, DailyGameEventButton>();
     types.Add<LevelSelect, LevelSelectionAnim, SelectLevelButtons, AnimatedLevels, LevelStatus, StarsRequired,
-              EarnFreeStars>();
+              EarnFreeStars, ChapterSelect, ChapterStatus, Chapters, DoodleManager, LevelPNS>();
 }
 
 }  // namespace kerbside
