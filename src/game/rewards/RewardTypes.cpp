@@ -7,6 +7,7 @@
 #include "game/rewards/RewardInterface.h"
 #include "game/rewards/RewardSystem.h"
 #include "game/rewards/ShopMenu.h"
+#include "game/rewards/dormant/DailyRewards.h"
 #include "game/rewards/dormant/GameEventButton.h"
 #include "game/rewards/dormant/GameEventsManager.h"
 #include "game/rewards/older/ChapterSelect.h"
@@ -18,7 +19,8 @@ void RegisterRewardTypes(TypeRegistry& types) {
     types.Add<RewardSystem, RewardInterface, RewardBox, RewardButton, FreeGiftBlip, NewIconBlip,
               RewardBackButtonFunction, ShopMenu, OpenShop, ShopBackButtonFunction, Store, ShopCarPack, MenuStateLink,
               ShowNotEnoughCurrencyPopUp, NotEnoughCoinsCloseEvents>();
-    types.Add<GameEventsManager, HourlyGameEventButton, DailyGameEventButton>();
+    types.Add<GameEventsManager, HourlyGameEventButton, DailyGameEventButton, DailyRewards, DailyRewardUI,
+              DailyRewardsInterface>();
     types.Add<LevelSelect, LevelSelectionAnim, SelectLevelButtons, AnimatedLevels, LevelStatus, StarsRequired,
               EarnFreeStars, ChapterSelect, ChapterStatus, Chapters, DoodleManager, LevelPNS>();
 }
