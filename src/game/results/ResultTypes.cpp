@@ -11,14 +11,16 @@
 #include "game/results/LevelProgrssionPanel.h"
 #include "game/results/MedalUnlockManager.h"
 #include "game/results/OfferColumn.h"
+#include "game/results/OlderEndScreens.h"
 #include "game/results/PromotionTile.h"
 
 namespace kerbside {
 
 void RegisterResultTypes(TypeRegistry& types) {
-    types.Add<InterimScreen, CoinFlipper, Redirector, CoinFlow, CalculateXP, InterimScreenXPManager, ShowXPSkilllevel,
-              StartXPAnim, MedalUnlockManager, MedalScript, GameOverPanel, GameOverSettingsBackButton,
-              LevelProgrssionPanel, CarUpsell, PromotionTile, OfferColumn>();
+    types
+        .Add<InterimScreen, CoinFlipper, Redirector, CoinFlow, CalculateXP, InterimScreenXPManager, ShowXPSkilllevel,
+             StartXPAnim, MedalUnlockManager, MedalScript, GameOverPanel, GameOverSettingsBackButton,
+             LevelProgrssionPanel, CarUpsell, PromotionTile, OfferColumn, GameOverManager, GameOverHandler, LevelEnd>();
 }
 
 }  // namespace kerbside

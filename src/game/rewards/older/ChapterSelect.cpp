@@ -206,7 +206,8 @@ void ChapterSelect::PromoClick(int tile) {
         Log::Info("Promotion {} has no address that can be opened: {}", tile, address);
 }
 
-void ChapterSelect::Unlock(std::string_view key, std::initializer_list<Ref<Object>> hidden, const Ref<Object>& congrats) {
+void ChapterSelect::Unlock(std::string_view key, std::initializer_list<Ref<Object>> hidden,
+                           const Ref<Object>& congrats) {
     Prefs::SetInt(key, 1);
     Prefs::Save();
     for (const Ref<Object>& popup : hidden) SetActive(popup, false);
@@ -228,7 +229,8 @@ void ChapterSelect::SeasonsUnlockedNowUnlocked() {
 }
 
 void ChapterSelect::StoreLocked() {
-    for (const Ref<Object>& popup : {FreeDriveLockedPopUp, FreeDriveUnLockedPopUp, CongratsPopUp}) SetActive(popup, false);
+    for (const Ref<Object>& popup : {FreeDriveLockedPopUp, FreeDriveUnLockedPopUp, CongratsPopUp})
+        SetActive(popup, false);
     OpenStore();
 }
 

@@ -188,11 +188,10 @@ void LevelSelectionAnim::Describe(Type<LevelSelectionAnim>& type) {
 }
 
 std::string LevelSelectionAnim::ProgressKey() const {
-    const std::pair<bool, const char*> keys[] = {{isBasement, "status2"}, {isCartest, "status3"},
-                                                 {isCity, "status4"},     {isSnow, "status5"},
-                                                 {isRain, "status6"},     {isRoadSigns, "status7"},
-                                                 {isNewCity1, "status8"}, {isNewCity2, "status9"},
-                                                 {isNewCity3, "status10"}};
+    const std::pair<bool, const char*> keys[] = {
+        {isBasement, "status2"}, {isCartest, "status3"},  {isCity, "status4"},
+        {isSnow, "status5"},     {isRain, "status6"},     {isRoadSigns, "status7"},
+        {isNewCity1, "status8"}, {isNewCity2, "status9"}, {isNewCity3, "status10"}};
     for (const auto& [flag, key] : keys)
         if (flag) return key;
     return "status";
@@ -272,8 +271,7 @@ void SelectLevelButtons::ShowStar(const Ref<Object>& star, bool shown) { SetActi
 
 void SelectLevelButtons::OnStart() {
     if (!thisButton) thisButton = Get<Button>();
-    if (thisButton)
-        thisButton->OnClick().AddListener(this, [] { Scenes::Load("Loading", LoadMode::Additive); });
+    if (thisButton) thisButton->OnClick().AddListener(this, [] { Scenes::Load("Loading", LoadMode::Additive); });
     // The tile's name is its number; another name keeps the number set in the scene.
     const std::string& name = Name();
     if (const std::optional<int> number = TrailingNumber(name);
