@@ -12,6 +12,7 @@
 #include "game/rewards/dormant/GameEventsManager.h"
 #include "game/rewards/older/ChapterSelect.h"
 #include "game/rewards/older/LevelSelect.h"
+#include "game/rewards/older/OlderScreens.h"
 
 namespace kerbside {
 
@@ -22,7 +23,7 @@ void RegisterRewardTypes(TypeRegistry& types) {
     types.Add<GameEventsManager, HourlyGameEventButton, DailyGameEventButton, DailyRewards, DailyRewardUI,
               DailyRewardsInterface>();
     types.Add<LevelSelect, LevelSelectionAnim, SelectLevelButtons, AnimatedLevels, LevelStatus, StarsRequired,
-              EarnFreeStars, ChapterSelect, ChapterStatus, Chapters, DoodleManager, LevelPNS>();
+              EarnFreeStars, ChapterSelect, ChapterStatus, Chapters, DoodleManager, LevelPNS, OlderScreens>();
 }
 
 }  // namespace kerbside

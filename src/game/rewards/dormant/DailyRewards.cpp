@@ -167,7 +167,6 @@ void DailyRewardsInterface::Describe(Type<DailyRewardsInterface>& type) {
         .Field("panels", &DailyRewardsInterface::panels)
         .Field("rewardValues", &DailyRewardsInterface::rewardValues)
         .Field("rewardStrings", &DailyRewardsInterface::rewardStrings)
-        .Field("forceOpen", &DailyRewardsInterface::forceOpen)
         .Method("CloseDailyRewards", &DailyRewardsInterface::CloseDailyRewards)
         .Method("CloseRewardPanel", &DailyRewardsInterface::CloseRewardPanel);
 }
@@ -175,7 +174,7 @@ void DailyRewardsInterface::Describe(Type<DailyRewardsInterface>& type) {
 bool DailyRewardsInterface::Shown() const {
     const double day = DateMaster::instance ? DateMaster::instance->returnDays() : 1;
     if (Prefs::GetInt(DayKey) > Days - 1) return false;
-    return forceOpen || (day >= 2 && VeskGameConstants::ShowingDailyRewardsFromFreeGift);
+    return VeskGameConstants::ShowingDailyRewardsFromFreeGift && (day >= 2 || openedForTesting);
 }
 
 void DailyRewardsInterface::OnCreate() {

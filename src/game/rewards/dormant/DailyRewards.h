@@ -72,11 +72,13 @@ public:
 
 /// The thirty-day calendar ("DailyReward"): one cell a day, the claim button on the day that may be claimed, a
 /// countdown otherwise, and the won reward. The game leaves it closed: it shows only when opened from the free gift
-/// after the first play day, which nothing does; `forceOpen` opens it for the test scene.
+/// after the first play day, which nothing does; the list of older screens opens it for testing.
 class DailyRewardsInterface : public Component {
 public:
     static void Describe(Type<DailyRewardsInterface>& type);
     static constexpr int Days = 30;
+    /// Opened from the list of older screens: shown whatever the play day.
+    static inline bool openedForTesting = false;
 
     void UpdateUI();
     void CloseDailyRewards();
@@ -90,7 +92,6 @@ public:
     std::vector<Ref<Object>> collectedButtons, panels;
     std::vector<Ref<Text>> rewardValues;
     std::vector<std::string> rewardStrings;
-    bool forceOpen = false;
 
 private:
     void OnCreate() override;

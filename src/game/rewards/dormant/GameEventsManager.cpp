@@ -49,7 +49,8 @@ void GameEventsManager::Describe(Type<GameEventsManager>& type) {
         .Field("isOnline", &GameEventsManager::isOnline)
         .Field("hourlyEvents_Delay", &GameEventsManager::hourlyEvents_Delay)
         .Field("dynamicDataLink", &GameEventsManager::dynamicDataLink)
-        .Method("LoadEventData", &GameEventsManager::LoadEventData);
+        .Method("LoadEventData", &GameEventsManager::LoadEventData)
+        .Method("RegisterRoadSigns", &GameEventsManager::RegisterRoadSigns);
 }
 
 void GameEventsManager::OnCreate() {
@@ -225,6 +226,15 @@ void GameEventsManager::RegisterDailyEvent(GameEventType type, int value) {
     Log::Info("Registering Daily event {} with {}", EnumName(type), value);
     GameEvent* event = CurrentDailyEvent();
     if (event && event->_eventType == type && event->isEventRunning()) event->UpdateEvent(value);
+}
+
+}  // namespace kerbside
+
+namespace kerbside {
+
+void GameEventsManager::RegisterRoadSigns(int count) {
+    RegisterHourlyEvent(GameEventType::RoadSigns, count);
+    RegisterDailyEvent(GameEventType::RoadSigns, count);
 }
 
 }  // namespace kerbside

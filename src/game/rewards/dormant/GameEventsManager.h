@@ -33,6 +33,8 @@ public:
     void SelectNextDailyEvent();
     void RegisterHourlyEvent(GameEventType type, int value);
     void RegisterDailyEvent(GameEventType type, int value);
+    /// Road signs followed, for both kinds of event.
+    void RegisterRoadSigns(int count);
 
     bool switchedOn = false;
     bool isOnline = false;
