@@ -190,7 +190,10 @@ void Store::Describe(Type<Store>& type) {
         .Field("CoinButton", &Store::CoinButton)
         .Field("CarsButton", &Store::CarsButton)
         .Method("GarageBtn", &Store::GarageBtn)
-        .Method("SettingsBtn", &Store::SettingsBtn);
+        .Method("SettingsBtn", &Store::SettingsBtn)
+        .Method("OpenCoinsTab", &Store::OpenCoinsTab)
+        .Method("OpenCarsTab", &Store::OpenCarsTab)
+        .Method("Close", &Store::Close);
 }
 
 void Store::OnEnable() {
@@ -200,7 +203,10 @@ void Store::OnEnable() {
 
 void Store::OnStart() {
     VeskAdHelper::ToggleBanner(false);
-    const StorePreference section = VeskGameConstants::_storepreference;
+    ShowSection(VeskGameConstants::_storepreference);
+}
+
+void Store::ShowSection(StorePreference section) {
     if (CoinButton) CoinButton->SetInteractable(section != StorePreference::COINS);
     if (CarsButton) CarsButton->SetInteractable(section != StorePreference::CARPACKS);
     SetActive(CoinsPanel, CoinButton && !CoinButton->Interactable());
@@ -208,6 +214,8 @@ void Store::OnStart() {
 }
 
 void Store::GarageBtn() { Scenes::Load("Garage"); }
+
+void Store::Close() { Scenes::Unload("Store"); }
 
 void Store::SettingsBtn() { Scenes::Load("Settings", LoadMode::Additive); }
 

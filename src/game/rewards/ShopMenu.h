@@ -82,6 +82,10 @@ public:
 
     void GarageBtn();
     void SettingsBtn();
+    /// The section buttons show their section; a shown button that did nothing would puzzle the player.
+    void OpenCoinsTab() { ShowSection(StorePreference::COINS); }
+    void OpenCarsTab() { ShowSection(StorePreference::CARPACKS); }
+    void Close();
 
     Ref<Object> CoinsPanel, CarsPanel;
     Ref<Button> CoinButton, CarsButton;
@@ -89,6 +93,7 @@ public:
 private:
     void OnEnable() override;
     void OnStart() override;
+    void ShowSection(StorePreference section);
 };
 
 /// A car-pack tile of the shop: how many cars of its category the player owns, and a way to the garage to see them.

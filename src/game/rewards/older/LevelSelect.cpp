@@ -14,6 +14,9 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "game/gamestructure/GameManager.h"
+#include "game/gamestructure/managers/GameItemManagers.h"
+#include "game/levels/LevelDataManager.h"
 #include "game/services/VeskAdHelper.h"
 #include "game/state/DateMaster.h"
 #include "game/state/ScoreManager.h"
@@ -130,10 +133,7 @@ void LevelSelect::OpenFreeDrive(int DriveMode) {
     switch (DriveMode) {
         case 1:
         case 2:
-        case 3:
-            Scenes::Load("Loading", LoadMode::Additive);
-            Start(LoadFreeDrive());
-            break;
+        case 3: Start(LoadFreeDrive()); break;
         case 4: Scenes::Load("LevelSelect_fog"); break;
         case 5: Scenes::Load("LevelSelect_snow"); break;
         default: break;
@@ -142,9 +142,9 @@ void LevelSelect::OpenFreeDrive(int DriveMode) {
 
 Task LevelSelect::LoadFreeDrive() {
     co_await Seconds(0.1f);
-    Scenes::Load("Roadsign_City");
-    Scenes::Load("Level_free", LoadMode::Additive);
-    Scenes::Load("StarSpawn", LoadMode::Additive);
+    // Day, dusk and night all lead to the town's free drive, which the menu's free-drive state starts.
+    VeskGameConstants::MainMenuState.Set(MENUSTATE::FreeDrive_Menu);
+    Scenes::Load("Menu");
 }
 
 void LevelSelect::StartLevel(std::string levelNo) {
@@ -155,15 +155,17 @@ void LevelSelect::StartLevel(std::string levelNo) {
         return;
     }
     if (!Network::IsReachable() && *number > VeskGameConstants::Grace_plays()) return SetActive(noInternetPopup, true);
-    Scenes::Load("Loading", LoadMode::Additive);
-    Start(LoadLevelScene(std::move(levelNo)));
+    Start(LoadLevelScene(std::move(levelNo), *number));
 }
 
-Task LevelSelect::LoadLevelScene(std::string scene) {
+Task LevelSelect::LoadLevelScene(std::string scene, int number) {
     Log::Info("levelno {}", scene);
-    if (scene == "Level_1_1") VeskGameConstants::level_1TapTime = Time::LocalDate();
+    if (number == 1) VeskGameConstants::level_1TapTime = Time::LocalDate();
     co_await Seconds(0.1f);
-    Scenes::Load(scene, LoadMode::Additive);
+    // Levels come with their town now: the level loader brings the level and its parts in.
+    if (!GameManager::Instance || !LevelDataManager::instance) co_return;
+    GameManager::Instance->Levels().SetSelected(number);
+    LevelDataManager::instance->LoadCurrentSelectedLevel();
 }
 
 void LevelSelectionAnim::Describe(Type<LevelSelectionAnim>& type) {

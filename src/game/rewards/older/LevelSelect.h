@@ -39,7 +39,7 @@ public:
     void GarageBtn();
     void SettingsBtn();
     void LightOnOff();
-    /// Starts the level named like "Level_1_12": its number is the name's trailing digits.
+    /// Starts the level named like "Level_12" through the level loader: its number is the name's trailing digits.
     void StartLevel(std::string levelNo);
     static bool GetLoadedSceneByName(const std::string& name);
 
@@ -55,7 +55,7 @@ private:
     static void Hide(const Ref<Object>& popup);
     void Unlock(std::string_view key, const Ref<Object>& locked, const Ref<Object>& unlocked,
                 const Ref<Object>& congrats);
-    Task LoadLevelScene(std::string scene);
+    Task LoadLevelScene(std::string scene, int number);
     Task LoadFreeDrive();
 };
 
