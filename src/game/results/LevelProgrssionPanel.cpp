@@ -93,12 +93,14 @@ void LevelProgrssionPanel::OnStart() {
 void LevelProgrssionPanel::FillProgress() {
     const std::string grade = "Difficulty" + std::to_string(static_cast<int>(nextDiffficulty));
     _nextDifficulty = GlobalLocalisation::GetText(grade).value_or(grade);
-    if (AcademyChapterTitle) AcademyChapterTitle->SetText(_nextDifficulty + " DRIVER");
+    // Shown in capitals, like the rest of the caption ("LEVELS", "DRIVER"); letters beyond ASCII keep their case.
+    const std::string shown = Upper(_nextDifficulty);
+    if (AcademyChapterTitle) AcademyChapterTitle->SetText(shown + " DRIVER");
     std::string article;
     if (GlobalLocalisation::Language() == "English")
         article = std::string_view("AEIOU").find(Upper(_nextDifficulty).substr(0, 1)) != std::string_view::npos ? "AN "
                                                                                                                 : "A ";
-    const FormatArg arguments[] = {remainingLevelsForDifficulty, article + _nextDifficulty};
+    const FormatArg arguments[] = {remainingLevelsForDifficulty, article + shown};
     std::string caption = AcademyChapterLevelCaption.FormatValue(arguments);
     if (remainingLevelsForDifficulty == 1) caption = ReplaceAll(caption, "LEVELS", "LEVEL");
     if (AcademyChapterLevelText) AcademyChapterLevelText->SetText(caption);

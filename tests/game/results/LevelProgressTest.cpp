@@ -42,8 +42,8 @@ TEST_F(LevelProgressTest, NearTheEndOfAGradeTellsTheLessonsLeftToTheNext) {
 
     EndScreenAfter(last - 1);
     ASSERT_TRUE(Shows("Grade"));
-    EXPECT_EQ(The<Text>("Screen/Row/Side/Grade/Title").GetText(), "Skilled DRIVER");
-    EXPECT_EQ(The<Text>("Screen/Row/Side/Grade/Caption").GetText(), "1 LEVEL TO BECOME A Skilled DRIVER");
+    EXPECT_EQ(The<Text>("Screen/Row/Side/Grade/Title").GetText(), "SKILLED DRIVER");
+    EXPECT_EQ(The<Text>("Screen/Row/Side/Grade/Caption").GetText(), "1 LEVEL TO BECOME A SKILLED DRIVER");
 
     EndScreenAfter(last);  // the grade's last lesson: nothing left to tell
     EXPECT_FALSE(Shows("Grade"));
