@@ -7,12 +7,14 @@
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/loop/CoreUpdateManager.h"
 #include "game/gamestructure/GameStructureTypes.h"
+#include "game/garage/GarageTypes.h"
 #include "game/levels/LevelTypes.h"
 #include "game/play/PlayTypes.h"
 #include "game/results/ResultTypes.h"
 #include "game/rewards/RewardTypes.h"
 #include "game/rules/RoadEvents.h"
 #include "game/rules/RuleTypes.h"
+#include "game/rules/traffic/TrafficTypes.h"
 #include "game/services/ServiceTypes.h"
 #include "game/shell/ShellTypes.h"
 #include "game/state/StateTypes.h"
@@ -37,7 +39,9 @@ void InstallGame(Engine& engine) {
     RegisterCityTypes(engine.Types());
     RegisterShellTypes(engine.Types());
     RegisterRuleTypes(engine.Types());
+    RegisterTrafficTypes(engine.Types());
     RegisterResultTypes(engine.Types());
+    RegisterGarageTypes(engine.Types());
     RegisterRewardTypes(engine.Types());
 }
 
