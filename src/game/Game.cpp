@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/catalogue/CatalogueTypes.h"
 #include "game/city/CityTypes.h"
+#include "game/devtools/DevToolsTypes.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/loop/CoreUpdateManager.h"
 #include "game/gamestructure/GameStructureTypes.h"
@@ -16,6 +17,7 @@
 #include "game/rules/RuleTypes.h"
 #include "game/rules/traffic/TrafficTypes.h"
 #include "game/services/ServiceTypes.h"
+#include "game/settings/SettingsTypes.h"
 #include "game/shell/ShellTypes.h"
 #include "game/state/StateTypes.h"
 #include "game/vehicle/VehicleTypes.h"
@@ -42,6 +44,8 @@ void InstallGame(Engine& engine) {
     RegisterTrafficTypes(engine.Types());
     RegisterResultTypes(engine.Types());
     RegisterGarageTypes(engine.Types());
+    RegisterSettingsTypes(engine.Types());
+    RegisterDevToolsTypes(engine.Types());
     RegisterRewardTypes(engine.Types());
 }
 
