@@ -16,6 +16,7 @@
 #include "game/gamestructure/items/World.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/levels/LevelDataManager.h"
+#include "game/results/PromotionTile.h"
 #include "game/results/ResultEvents.h"
 #include "game/services/VeskAdHelper.h"
 #include "game/state/ScoreManager.h"
@@ -140,8 +141,9 @@ void GameOverPanel::SetupLeftPanel() {
     if (PromotionPanel) PromotionPanel->SetActive(false);
     if (LosePanel) LosePanel->SetActive(false);
     if (VeskGameConstants::Level_win_lose) {
-        // No promotion is ever due yet; its alternation starts afresh.
-        Prefs::Delete("pimoShown");
+        if (PromotionTile::instance && PromotionTile::ShouldShowPimo()) return PromotionTile::instance->ShowPimo();
+        // A win without the tile lets the next win show it.
+        Prefs::Delete(PromotionTile::ShownKey);
         return;
     }
     if (LosePanel) LosePanel->SetActive(true);
