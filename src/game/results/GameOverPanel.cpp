@@ -11,6 +11,7 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "game/framework/memory/HeapMemoryAllocation.h"
 #include "game/gamestructure/GameHelper.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/items/World.h"
@@ -69,7 +70,10 @@ void GameOverPanel::Describe(Type<GameOverPanel>& type) {
 
 void GameOverPanel::OnCreate() {
     if (!instance) instance = this;
-    if (!VeskGameConstants::Level_win_lose) Resources::UnloadUnused();
+    if (!VeskGameConstants::Level_win_lose) {
+        if (HeapMemoryAllocation::instance) HeapMemoryAllocation::instance->GCCollect();
+        Resources::UnloadUnused();
+    }
 }
 
 void GameOverPanel::ShowButtons(bool next, bool replayWin, bool replayLose) {
