@@ -150,7 +150,9 @@ void Image::BuildFilled(UiMesh& mesh, const Rect& box) const {
                                                                 : fillOrigin;
     switch (fillMethod) {
         case FillMethod::horizontal:
-            if (origin == FillOrigin::right) return AddPart(mesh, quad, {1 - fillAmount, 0}, {1, 1});
+            // Any origin but the right one fills from the left.
+            if ((fillOrigin == FillOrigin::right) != mirrored)
+                return AddPart(mesh, quad, {1 - fillAmount, 0}, {1, 1});
             return AddPart(mesh, quad, {0, 0}, {fillAmount, 1});
         case FillMethod::vertical:
             if (fillOrigin == FillOrigin::top) return AddPart(mesh, quad, {0, 1 - fillAmount}, {1, 1});

@@ -83,6 +83,7 @@ TEST_F(ImageTest, AMirroredFillStartsFromTheOtherSide) {
     };
     const Case cases[] = {
         {"{fillMethod: horizontal, fillOrigin: left, fillAmount: 0.25}", {90, 0}, {-90, 0}, true},
+        {"{fillMethod: horizontal, fillAmount: 0.25}", {90, 0}, {-90, 0}, true},
         // Clockwise from the top turns into anticlockwise: a quarter is the top left.
         {"{fillMethod: radial, fillOrigin: top, fillAmount: 0.25}", {-50, 30}, {50, 30}, true},
         {"{fillMethod: vertical, fillOrigin: top, fillAmount: 0.3}", {0, 40}, {0, -40}, false},
