@@ -144,15 +144,14 @@ void Image::BuildFilled(UiMesh& mesh, const Rect& box) const {
         MakeQuad(box, GetColor(), sprite ? sprite->UvArea() : Rect{{0, 0}, {1, 1}}, sprite ? 0 : cornerRadius);
     // A mirrored box, as right-to-left languages read, fills from the other side, as a slider does.
     const bool mirrored = Box().Mirrored();
-    const FillOrigin origin = !mirrored                        ? fillOrigin
+    const FillOrigin origin = !mirrored                         ? fillOrigin
                               : fillOrigin == FillOrigin::left  ? FillOrigin::right
                               : fillOrigin == FillOrigin::right ? FillOrigin::left
                                                                 : fillOrigin;
     switch (fillMethod) {
         case FillMethod::horizontal:
             // Any origin but the right one fills from the left.
-            if ((fillOrigin == FillOrigin::right) != mirrored)
-                return AddPart(mesh, quad, {1 - fillAmount, 0}, {1, 1});
+            if ((fillOrigin == FillOrigin::right) != mirrored) return AddPart(mesh, quad, {1 - fillAmount, 0}, {1, 1});
             return AddPart(mesh, quad, {0, 0}, {fillAmount, 1});
         case FillMethod::vertical:
             if (fillOrigin == FillOrigin::top) return AddPart(mesh, quad, {0, 1 - fillAmount}, {1, 1});
