@@ -11,7 +11,7 @@ class TabCaption : public LocaliseText {
 public:
     static void Describe(Type<TabCaption>& type);
 
-    std::string Icon;  ///< an icon name of the UI font, such as "school"
+    std::string Icon;     ///< an icon name of the UI font, such as "school"
     float IconSize = 30;  ///< in canvas units
 
 protected:
