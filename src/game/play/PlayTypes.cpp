@@ -3,6 +3,7 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/play/AllCarsContainer.h"
+#include "game/play/GuideArrow.h"
 #include "game/play/FreeDrivePickups.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/InGameHUD.h"
@@ -29,7 +30,7 @@ void RegisterPlayTypes(TypeRegistry& types) {
               EnableDisableObjectsFTUE>();
     types.Add<StarSpawner, StarObj, StarPickup, FreeDriveCoin, FreeDriveIntroManager, BlueprintCollector, Key,
               BoundaryScript, DistanceCalculator, Pause, PausebannerHide>();
-    types.Add<LessonOpener, LowerNotificationSystem, LowerNotification, HideNotification, RewardToast>();
+    types.Add<GuideArrow, LessonOpener, LowerNotificationSystem, LowerNotification, HideNotification, RewardToast>();
 }
 
 }  // namespace kerbside
