@@ -7,6 +7,7 @@
 #include "game/play/FreeDrivePickups.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/InGameHUD.h"
+#include "game/play/KeepReadable.h"
 #include "game/play/LessonOpener.h"
 #include "game/play/LowerNotificationSystem.h"
 #include "game/play/MainParker.h"
@@ -30,7 +31,7 @@ void RegisterPlayTypes(TypeRegistry& types) {
               EnableDisableObjectsFTUE>();
     types.Add<StarSpawner, StarObj, StarPickup, FreeDriveCoin, FreeDriveIntroManager, BlueprintCollector, Key,
               BoundaryScript, DistanceCalculator, Pause, PausebannerHide>();
-    types.Add<GuideArrow, LessonOpener, LowerNotificationSystem, LowerNotification, HideNotification, RewardToast>();
+    types.Add<GuideArrow, KeepReadable, LessonOpener, LowerNotificationSystem, LowerNotification, HideNotification, RewardToast>();
 }
 
 }  // namespace kerbside

@@ -3,6 +3,7 @@
 
 #include "game/play/GamePlayManager.h"
 #include "game/play/GuideArrow.h"
+#include "game/play/KeepReadable.h"
 #include "game/play/MainParker.h"
 
 namespace kerbside {
@@ -22,6 +23,15 @@ TEST(GuideArrowBearing, IsMeasuredClockwiseFromTheCameraAndWrapsToAHalfTurn) {
         EXPECT_NEAR(std::abs(GuideArrow::Bearing(Vec3(0), c.target, c.forward)), std::abs(c.degrees), 0.1f)
             << c.target.x << " " << c.target.z;
     EXPECT_NEAR(GuideArrow::Bearing(Vec3(0), {10, 0, 0}, {0, 0, 1}), 90, 1e-3f) << "right is positive";
+}
+
+TEST(KeepReadableFactor, GrowsPastTheNearDistanceUpToTheLargest) {
+    struct Case {
+        float distance, nearDistance, largest, factor;
+    };
+    const Case cases[] = {{10, 25, 4, 1}, {50, 25, 4, 2}, {400, 25, 4, 4}, {50, 0, 4, 1}, {50, 25, 0.5f, 1}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(KeepReadable::Factor(c.distance, c.nearDistance, c.largest), c.factor) << c.distance;
 }
 
 class GuideArrowTest : public SceneTest {
