@@ -6,9 +6,9 @@ namespace kerbside {
 
 /// The guide arrow, the compass of a lesson: a copy of the level's `ArrowCam` template, made by the hub when the
 /// level wakes and hung in front of the camera. Unlike the car's own compass it leans toward the viewer, since here
-/// the rig is the camera itself and a level arrow would be seen edge on. Every frame it turns toward the spot to drive to (or that spot's "CheckPoint" marker), about
-/// the vertical, and leans back so that the player reads it as a needle on a dial. Turning it off and on makes it
-/// take the new spot at once. It shows only while the level is in play.
+/// the rig is the camera itself and a level arrow would be seen edge on. Every frame it turns toward the spot to drive
+/// to (or that spot's "CheckPoint" marker), about the vertical, and leans back so that the player reads it as a needle
+/// on a dial. Turning it off and on makes it take the new spot at once. It shows only while the level is in play.
 ///
 ///     hub.tempCompass->SetEnabled(false);  // the next spot is open: aim there without swinging
 ///     hub.tempCompass->SetEnabled(true);

@@ -3,9 +3,9 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/play/AllCarsContainer.h"
-#include "game/play/GuideArrow.h"
 #include "game/play/FreeDrivePickups.h"
 #include "game/play/GamePlayManager.h"
+#include "game/play/GuideArrow.h"
 #include "game/play/InGameHUD.h"
 #include "game/play/KeepReadable.h"
 #include "game/play/LessonOpener.h"
@@ -31,7 +31,8 @@ void RegisterPlayTypes(TypeRegistry& types) {
               EnableDisableObjectsFTUE>();
     types.Add<StarSpawner, StarObj, StarPickup, FreeDriveCoin, FreeDriveIntroManager, BlueprintCollector, Key,
               BoundaryScript, DistanceCalculator, Pause, PausebannerHide>();
-    types.Add<GuideArrow, KeepReadable, LessonOpener, LowerNotificationSystem, LowerNotification, HideNotification, RewardToast>();
+    types.Add<GuideArrow, KeepReadable, LessonOpener, LowerNotificationSystem, LowerNotification, HideNotification,
+              RewardToast>();
 }
 
 }  // namespace kerbside
