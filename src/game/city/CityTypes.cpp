@@ -3,9 +3,10 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/city/BakedCollider.h"
+#include "game/city/MoodSwitch.h"
 
 namespace kerbside {
 
-void RegisterCityTypes(TypeRegistry& types) { types.Add<BakedCollider>(); }
+void RegisterCityTypes(TypeRegistry& types) { types.Add<BakedCollider, MoodSwitch>(); }
 
 }  // namespace kerbside

@@ -34,6 +34,8 @@ const Style& StyleNamed(const std::string& name) {
           "Plaza"}},
         {"offices", {12, 21, 12, 17, 3, 6, false, {"Shopfront", "Doorway"}, {"Grey", "Blue", "Cream"}, "Plaza"}},
         {"homes", {8, 11, 9, 11, 1, 2, true, {"Doorway"}, {"Cream", "Peach", "Sage", "Blue"}, "Lawn"}},
+        {"school", {24, 34, 13, 16, 1, 1, false, {"Doorway"}, {"Peach", "Cream"}, "Plaza"}},
+        {"works", {26, 40, 18, 28, 1, 2, false, {"Doorway"}, {"Grey", "Blue", "Sage"}, "Plaza"}},
         {"park", {0, 0, 0, 0, 0, 0, false, {}, {}, "Lawn"}},
         {"carpark", {0, 0, 0, 0, 0, 0, false, {}, {}, ""}},
     };
@@ -56,6 +58,36 @@ void Walls(Sink& sink, const std::string& slot, const std::array<Vec2, 4>& foot,
         const float length = glm::length(b - a);
         const float bays = std::max(1.f, std::round(length / Storey));
         sink.Quad(slot, p0, p1, p2, p3, {0, (top - bottom) / Storey}, {bays, 0});
+    }
+}
+
+/// Warm light in some of the windows of each floor of a box, and in every shop window, a hand's breadth in front of
+/// the glass: drawn only at night.
+void LitWindows(Sink& lit, const std::array<Vec2, 4>& foot, float base, int floors, bool shop, Dice& dice) {
+    constexpr float Proud = 0.03f;  // metres in front of the wall
+    Vec2 centre(0);
+    for (const Vec2& p : foot) centre += p * 0.25f;
+    for (size_t i = 0; i < 4; ++i) {
+        const Vec2 a = foot[i], b = foot[(i + 1) % 4];
+        const float length = glm::length(b - a);
+        const Vec2 along = (b - a) / length;
+        Vec2 out(-along.y, along.x);
+        if (glm::dot(out, (a + b) * 0.5f - centre) < 0) out = -out;
+        const int bays = static_cast<int>(std::max(1.f, std::round(length / Storey)));
+        const float bay = length / static_cast<float>(bays);
+        for (int floor = shop ? 0 : 1; floor <= floors; ++floor) {
+            // Where the glass lies in each bay's picture: a shop window below, a sash window above.
+            const bool window = floor > 0;
+            const Vec2 across = window ? Vec2(0.347f, 0.653f) : Vec2(0.073f, 0.667f);
+            const Vec2 up = window ? Vec2(0.82f, 2.18f) : Vec2(0.5f, 2.0f);
+            for (int k = 0; k < bays; ++k) {
+                if (window && dice.Next() > 0.4f) continue;
+                const float bottom = base + floor * Storey;
+                const Vec2 p = a + along * (bay * (k + across.x)) + out * Proud;
+                const Vec2 q = a + along * (bay * (k + across.y)) + out * Proud;
+                Wall(lit, "WindowGlow", p, q, bottom + up.x, bottom + up.y, out);
+            }
+        }
     }
 }
 
@@ -83,8 +115,8 @@ void Gable(Sink& sink, const std::array<Vec2, 4>& foot, float eaves, float rise,
     }
 }
 
-void Building(Sink& sink, const Style& style, Dice& dice, Vec2 frontLeft, Vec2 along, Vec2 inward, float width,
-              float depth) {
+void Building(Sink& sink, Sink& lit, const Style& style, Dice& dice, Vec2 frontLeft, Vec2 along, Vec2 inward,
+              float width, float depth) {
     const std::array<Vec2, 4> foot{frontLeft, frontLeft + along * width, frontLeft + along * width + inward * depth,
                                    frontLeft + inward * depth};
     const int floors = style.lowest + dice.Pick(style.highest - style.lowest + 1);
@@ -93,6 +125,9 @@ void Building(Sink& sink, const Style& style, Dice& dice, Vec2 frontLeft, Vec2 a
     const float base = KerbHeight, top = base + Storey * (1 + floors);
     Walls(sink, ground, foot, base, base + Storey);
     Walls(sink, walls, foot, base + Storey, top);
+    // Its own dice, so that lighting windows moves no building.
+    Dice windows(static_cast<uint32_t>(std::lround(frontLeft.x * 131 + frontLeft.y * 17)));
+    LitWindows(lit, foot, base, floors, ground == "Shopfront", windows);
     // A cornice over the ground floor, and one at the top.
     const auto grown = [&](float by) {
         std::array<Vec2, 4> out = foot;
@@ -124,7 +159,8 @@ bool ClearOfRings(const Layout& layout, const std::array<Vec2, 4>& foot) {
     return true;
 }
 
-void RaiseBlock(const Layout& layout, const Block& block, Sink& ground, Sink& sink, std::vector<Placement>& props) {
+void RaiseBlock(const Layout& layout, const Block& block, Sink& ground, Sink& sink, Sink& lit,
+                std::vector<Placement>& props) {
     const Style& style = StyleNamed(block.style);
     const std::vector<Vec2> outline = layout.Outline(block);
     if (!style.yard.empty()) Floor(ground, style.yard, outline, KerbHeight);
@@ -170,7 +206,7 @@ void RaiseBlock(const Layout& layout, const Block& block, Sink& ground, Sink& si
             const Vec2 front = a + along * s + inward * Setback;
             if (ClearOfRings(layout, {front, front + along * width, front + inward * depth,
                                       front + along * width + inward * depth}))
-                Building(sink, style, dice, front, along, inward, width, depth);
+                Building(sink, lit, style, dice, front, along, inward, width, depth);
             s += width;
         }
     }
@@ -178,9 +214,9 @@ void RaiseBlock(const Layout& layout, const Block& block, Sink& ground, Sink& si
 
 }  // namespace
 
-void RaiseBlocks(const Layout& layout, Sink& ground, Sink& buildings, std::vector<Placement>& props) {
+void RaiseBlocks(const Layout& layout, Sink& ground, Sink& buildings, Sink& lit, std::vector<Placement>& props) {
     for (const Block& block : layout.network.blocks)
-        Within(block.name, [&] { RaiseBlock(layout, block, ground, buildings, props); });
+        Within(block.name, [&] { RaiseBlock(layout, block, ground, buildings, lit, props); });
 }
 
 }  // namespace kerbside::city

@@ -14,11 +14,12 @@ namespace {
 
 using namespace city;
 
-const std::vector<std::string> RoadSlots{"Asphalt", "BikeLane"};
-const std::vector<std::string> PavementSlots{"Kerb", "Paving", "Plaza", "Lawn"};
+const std::vector<std::string> RoadSlots{"Asphalt", "BikeLane", "Steel", "Gravel"};
+const std::vector<std::string> PavementSlots{"Kerb", "Paving", "Plaza", "Lawn", "Concrete"};
+const std::vector<std::string> OtherStreetSlots{"Ballast", "LampGlow"};  // drawn, but not solid
 const std::vector<std::string> BuildingSlots{"Shopfront", "Doorway",   "WallsCream", "WallsPeach", "WallsSage",
                                              "WallsBlue", "WallsGrey", "Trim",       "Roof",       "FlatRoof"};
-const std::vector<std::string> LandSlots{"Grass", "Field", "FieldGold"};
+const std::vector<std::string> LandSlots{"Grass", "Field", "FieldGold", "Concrete"};
 constexpr float FurnitureTile = 80;  // metres; small, since a tile of trees turns simple all at once
 constexpr float FurnitureFar = 90;   // metres from a tile's middle to where its simpler trees and lamps take over
 const std::vector<std::string> FurnitureSlots{"Bark", "Leaves", "Metal", "LampGlow", "SignFaces"};
@@ -73,8 +74,10 @@ Node Tiles(const std::string& name, const std::string& folder, const Sink& sink,
     return Node::Map{{"name", name}, {"children", std::move(children)}};
 }
 
+/// A static collider of the mesh's triangles, or null for a mesh without any.
 Node Collider(const std::string& name, const std::string& tag, const std::string& path, const BakedMesh& mesh,
               std::map<std::string, std::string>& files) {
+    if (mesh.parts.empty() || mesh.parts[0].indices.empty()) return Node();
     files[path + ".glb"] = WriteGlb(mesh);
     Node object = Node::Map{{"name", name}, {"BakedCollider", Node::Map{{"mesh", path}}}};
     if (!tag.empty()) object.Set("tag", tag);
@@ -128,6 +131,44 @@ Node Props(const std::vector<Placement>& props) {
     return Node::Map{{"name", "Props"}, {"children", std::move(children)}};
 }
 
+/// Empty objects that mark where each structure stands and which way its road runs, for what is placed on it.
+Node Places(const std::vector<Placement>& places) {
+    Node::List children;
+    for (const Placement& place : places) {
+        children.push_back(Node::Map{{"name", place.name},
+                                     {"position", Vector(place.at)},
+                                     {"rotation", Node::List{0, std::round(place.turn * 10) / 10, 0}}});
+    }
+    return Node::Map{{"name", "Places"}, {"children", std::move(children)}};
+}
+
+Node Spans(const std::string& folder, const std::vector<Span>& spans, std::map<std::string, std::string>& files) {
+    Node::List children;
+    for (const Span& span : spans) {
+        const std::string path = folder + "/" + span.name;
+        files[path + ".glb"] = WriteGlb(span.sink.All());
+        files[path + "_collider.glb"] =
+            WriteGlb(span.sink.Whole({"Asphalt", "BikeLane", "Kerb", "Paving", "Concrete"}));
+        const Node materials = Materials({"Asphalt", "BikeLane", "Paint", "PaintYellow", "Kerb", "Paving", "Concrete"});
+        children.push_back(
+            Node::Map{{"name", span.name},
+                      {"tag", "Street"},
+                      {"position", Vector(span.hinge)},
+                      {"rotation", Node::List{0, std::round(span.turn * 10) / 10, 0}},
+                      {"MeshRenderer", Node::Map{{"mesh", path}, {"materials", materials}, {"castShadows", true}}},
+                      {"BakedCollider", Node::Map{{"mesh", path + "_collider"}}}});
+    }
+    return Node::Map{{"name", "Spans"}, {"children", std::move(children)}};
+}
+
+void StreetRepeats(Sink& streets) {
+    for (const char* slot : {"Asphalt", "BikeLane"}) streets.SetRepeat(slot, 7);
+    for (const char* slot : {"Paving", "Plaza", "Concrete"}) streets.SetRepeat(slot, 2);
+    streets.SetRepeat("Lawn", 4);
+    streets.SetRepeat("Gravel", 3);
+    streets.SetRepeat("Ballast", 3.2f);
+}
+
 }  // namespace
 
 std::map<std::string, std::string> BakeDistrict(const Node& description) {
@@ -137,38 +178,42 @@ std::map<std::string, std::string> BakeDistrict(const Node& description) {
     const std::string folder = "city/" + network.name;
 
     // Tiles are as large as culling allows, since each slot of each tile is a draw of its own.
-    Sink streets(120), buildings(120), land(600), paint(120);
-    for (const char* slot : {"Asphalt", "BikeLane"}) streets.SetRepeat(slot, 7);
-    for (const char* slot : {"Paving", "Plaza"}) streets.SetRepeat(slot, 2);
-    streets.SetRepeat("Lawn", 4);
-    for (const char* slot : {"Grass", "Field", "FieldGold"}) land.SetRepeat(slot, 8);
-    std::vector<Placement> props;
+    Sink streets(120), buildings(120), paint(120), lit(120);
+    StreetRepeats(streets);
+    std::vector<Placement> props, places;
+    std::vector<Span> spans;
     LoftStreets(layout, streets);
-    RaiseBlocks(layout, streets, buildings, props);
+    RaiseBlocks(layout, streets, buildings, lit, props);
     PaintRoads(layout, graph, paint);
-    ShapeLand(layout, land, props);
     DressStreets(layout, graph, props);
+    BuildStructures(layout, streets, spans, places);
+    for (Span& span : spans) StreetRepeats(span.sink);
+    LayTracks(layout, streets, places);
 
     Sink furniture(FurnitureTile), furnitureFar(FurnitureTile), woods(600);
-    const std::vector<Placement> objects = BuildFurniture(props, furniture, furnitureFar, woods, 260);
+    const std::vector<Placement> objects = BuildFurniture(props, furniture, furnitureFar, woods, 1e9f);
 
     std::map<std::string, std::string> files;
     std::vector<std::string> streetSlots = RoadSlots;
     streetSlots.insert(streetSlots.end(), PavementSlots.begin(), PavementSlots.end());
+    streetSlots.insert(streetSlots.end(), OtherStreetSlots.begin(), OtherStreetSlots.end());
+    Node night = Tiles("Lit windows", folder, lit, Materials({"WindowGlow"}), files);
+    night.Set("MoodSwitch", Node::Map{{"moods", Node::List{"night"}}});
     Node::List children{
         Tiles("Streets", folder, streets, Materials(streetSlots), files),
         Tiles("Buildings", folder, buildings, Materials(BuildingSlots), files),
         Tiles("Paint", folder, paint, Materials({"Paint", "PaintYellow"}), files),
-        Tiles("Land", folder, land, Materials(LandSlots), files),
+        std::move(night),
         Collider("Road surface", "Street", folder + "/RoadCollider", streets.Whole(RoadSlots), files),
         Collider("Pavements", "Pavement", folder + "/PavementCollider", streets.Whole(PavementSlots), files),
         Collider("Buildings' walls", "", folder + "/BuildingCollider", buildings.Whole(BuildingSlots), files),
-        Collider("Land", "Terrain", folder + "/LandCollider", land.Whole(LandSlots), files),
         Collider("Posts and trunks", "", folder + "/FurnitureCollider", furniture.Whole({"Bark", "Metal"}), files),
         Tiles("Furniture", folder, furniture, Materials(FurnitureSlots), files, &furnitureFar, FurnitureFar),
-        Tiles("Woods", folder, woods, Materials(FurnitureSlots), files),
         Props(objects),
+        Places(places),
+        Spans(folder, spans, files),
     };
+    std::erase_if(children, [](const Node& child) { return child.IsNull(); });
     files[folder + ".json"] = Json::Write(Node::Map{{"children", std::move(children)}});
     files[folder + "/Lanes.json"] = Json::Write(LanesData(graph));
     files[folder + "/Footpaths.json"] = Json::Write(FootpathsData(graph));
@@ -176,12 +221,48 @@ std::map<std::string, std::string> BakeDistrict(const Node& description) {
     return files;
 }
 
+std::map<std::string, std::string> BakeLand(const std::vector<Node>& descriptions) {
+    std::vector<Network> networks;
+    for (const Node& description : descriptions) networks.push_back(ReadNetwork(description));
+    std::vector<Layout> layouts;
+    layouts.reserve(networks.size());
+    std::vector<const Layout*> town;
+    for (const Network& network : networks) town.push_back(&layouts.emplace_back(network));
+
+    Sink land(600), empty(FurnitureTile), woods(600);
+    for (const char* slot : {"Grass", "Field", "FieldGold"}) land.SetRepeat(slot, 8);
+    land.SetRepeat("Water", 12);
+    land.SetRepeat("Concrete", 2);
+    std::vector<Placement> props;
+    ShapeLand(town, land, props);
+    Sink unused(FurnitureTile);
+    BuildFurniture(props, empty, unused, woods, 0);
+
+    std::map<std::string, std::string> files;
+    std::vector<std::string> slots = LandSlots;
+    slots.push_back("Water");
+    Node::List children{
+        Tiles("Land", "city/Land", land, Materials(slots), files),
+        Collider("Ground", "Terrain", "city/Land/LandCollider", land.Whole(LandSlots), files),
+        Tiles("Woods", "city/Land", woods, Materials(FurnitureSlots), files),
+    };
+    files["city/Land.json"] = Json::Write(Node::Map{{"children", std::move(children)}});
+    return files;
+}
+
 void PlanCity(Bakery& bakery) {
-    for (const std::string& file : bakery.Claim("city", ".network.yaml")) {
+    const std::vector<std::string> districts = bakery.Claim("city", ".network.yaml");
+    for (const std::string& file : districts) {
         bakery.AddJob(file, {file}, [&bakery, file](Output& output) {
             for (const auto& [name, bytes] : BakeDistrict(bakery.ReadYaml(file))) output.Write(name, bytes);
         });
     }
+    // One land under every district, so that none of them rises in hills over another.
+    bakery.AddJob("city/Land", districts, [&bakery, districts](Output& output) {
+        std::vector<Node> descriptions;
+        for (const std::string& file : districts) descriptions.push_back(bakery.ReadYaml(file));
+        for (const auto& [name, bytes] : BakeLand(descriptions)) output.Write(name, bytes);
+    });
     for (const std::string& file : bakery.Claim("city", ".svg")) {
         bakery.AddJob(file, {file}, [&bakery, file](Output& output) {
             output.Write(WithoutExtension(file) + ".png", RenderSvg(bakery.ReadBytes(file)));
