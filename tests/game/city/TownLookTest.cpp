@@ -6,6 +6,7 @@
 #include "engine/core/FileIo.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Lights.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Stage.h"
 #include "support/SceneTest.h"
@@ -84,7 +85,8 @@ TEST_F(TownLookTest, ShowsEachDistrictByDayAtNightAndInTheRain) {
         }
     }
     Mood(nullptr);
-    LookFrom({-700, 320, -1000}, {22, 35, 0});
+    The<SceneLighting>("Sky").SetFogDensity(0.0006f);  // thinner haze, to see the whole town at once
+    LookFrom({-650, 220, -250}, {20, 90, 0});
     const Picture above = renderer.Capture();
     Keep(above, "town-above.png");
     EXPECT_GT(above.At(5, 700).g, above.At(5, 700).b) << "land, not the void, at the edge of the view";

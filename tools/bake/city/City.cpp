@@ -14,7 +14,7 @@ namespace {
 
 using namespace city;
 
-const std::vector<std::string> RoadSlots{"Asphalt", "BikeLane", "Steel", "Gravel"};
+const std::vector<std::string> RoadSlots{"Asphalt", "BikeLane", "Steel", "Gravel", "Crossing"};
 const std::vector<std::string> PavementSlots{"Kerb", "Paving", "Plaza", "Lawn", "Concrete"};
 const std::vector<std::string> OtherStreetSlots{"Ballast", "LampGlow"};  // drawn, but not solid
 const std::vector<std::string> BuildingSlots{"Shopfront", "Doorway",   "WallsCream", "WallsPeach", "WallsSage",
@@ -163,7 +163,7 @@ Node Spans(const std::string& folder, const std::vector<Span>& spans, std::map<s
 
 void StreetRepeats(Sink& streets) {
     for (const char* slot : {"Asphalt", "BikeLane"}) streets.SetRepeat(slot, 7);
-    for (const char* slot : {"Paving", "Plaza", "Concrete"}) streets.SetRepeat(slot, 2);
+    for (const char* slot : {"Paving", "Plaza", "Concrete", "Crossing"}) streets.SetRepeat(slot, 2);
     streets.SetRepeat("Lawn", 4);
     streets.SetRepeat("Gravel", 3);
     streets.SetRepeat("Ballast", 3.2f);

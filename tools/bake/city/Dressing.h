@@ -50,7 +50,7 @@ struct Span {
 /// Slots: "Concrete", "Kerb", "Steel", "Gravel", "LampGlow".
 void BuildStructures(const Layout& layout, Sink& streets, std::vector<Span>& spans, std::vector<Placement>& places);
 /// Railways on their beds of stones and sleepers, crossing roads level over concrete panels, each crossing marked.
-/// Slots: "Ballast", "Steel", "Concrete".
+/// Slots: "Ballast", "Steel", "Crossing".
 void LayTracks(const Layout& layout, Sink& streets, std::vector<Placement>& places);
 
 /// The same numbers for the same seed, on every machine.

@@ -288,7 +288,7 @@ void LayTracks(const Layout& layout, Sink& streets, std::vector<Placement>& plac
             const float half = road.Width() / 2 / std::max(std::abs(glm::dot(side, at.along)), 0.3f);
             const Vec2 centre = line.from + dir * t;
             // A level crossing's panels between the rails and beside them, across the road.
-            Facing(streets, "Concrete", Ground(centre - dir * half - side * (BallastWidth / 2), 0.01f),
+            Facing(streets, "Crossing", Ground(centre - dir * half - side * (BallastWidth / 2), 0.01f),
                    Ground(centre + dir * half - side * (BallastWidth / 2), 0.01f),
                    Ground(centre + dir * half + side * (BallastWidth / 2), 0.01f),
                    Ground(centre - dir * half + side * (BallastWidth / 2), 0.01f), Axis::Up);

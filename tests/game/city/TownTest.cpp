@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Stage.h"
+#include "game/city/LaneGraph.h"
+#include "support/SceneTest.h"
+
+namespace kerbside {
+namespace {
+
+const char* const Districts[] = {"Downtown", "Homes", "Industry", "Highway"};
+
+/// Every map part loaded at once, as free drive will have them.
+class TownTest : public SceneTest {
+protected:
+    TownTest() {
+        Scenes::Load("Roadsign_City_Common");
+        for (const char* part : {"City_Homes", "City_Industry", "City_Highway"}) Scenes::Load(part, LoadMode::Additive);
+        engine->GetStage().RunLoads();
+    }
+
+    static std::string GroundUnder(Vec3 point) {
+        for (const RaycastHit& hit :
+             Physics::RaycastAll({point + Vec3(0, 5, 0), -Axis::Up}, 20, LayerMask::All(), QueryTriggers::Ignore)) {
+            if (!hit.rigidbody && !hit.collider->Owner().Name().starts_with("Parked car"))
+                return hit.collider->Owner().Tag();
+        }
+        return "";
+    }
+};
+
+// Lanes that stop at a district's edge go on, point for point and lane for lane, in the next district: one network.
+TEST_F(TownTest, LanesAtTheEdgeOfEachMapPartCarryOnInTheNext) {
+    struct End {
+        std::string district, lane;
+        Vec3 at;
+    };
+    std::vector<End> starts, ends;
+    for (const char* district : Districts) {
+        const auto graph = LaneGraph::Load(fmt::format("city/{}/Lanes", district));
+        ASSERT_TRUE(graph) << district;
+        for (const CityLane& lane : graph->Lanes()) {
+            if (lane.kind == "parking" || !lane.junction.empty()) continue;
+            const bool fed = std::ranges::any_of(graph->Lanes(), [&](const CityLane& other) {
+                return std::ranges::find(other.next, static_cast<int>(&lane - graph->Lanes().data())) !=
+                       other.next.end();
+            });
+            if (!fed) starts.push_back({district, lane.id, lane.path.PointAt(0)});
+            if (lane.next.empty()) ends.push_back({district, lane.id, lane.path.PointAt(lane.path.Length())});
+        }
+    }
+    int seams = 0;
+    for (const End& end : ends) {
+        const auto onward = std::ranges::find_if(starts, [&](const End& start) {
+            return start.district != end.district && glm::distance(start.at, end.at) < 0.05f;
+        });
+        // Ways into car parks end there, and the highway's far end runs out into the hills; every other lane that
+        // stops is met.
+        if (end.lane.find("ParkLane") != std::string::npos || end.at.x > 1400) continue;
+        ASSERT_NE(onward, starts.end()) << end.district << " " << end.lane << " stops at " << end.at.x << ", "
+                                        << end.at.z;
+        ++seams;
+    }
+    EXPECT_GE(seams, 6) << "two lanes each way at the roads north, south and east";
+}
+
+// The ground under every lane of every district is road; a drawbridge's span is road too while it is down.
+TEST_F(TownTest, EveryLaneOfEveryDistrictLiesOnTheRoad) {
+    for (const char* district : Districts) {
+        const auto graph = LaneGraph::Load(fmt::format("city/{}/Lanes", district));
+        ASSERT_TRUE(graph);
+        for (const CityLane& lane : graph->Lanes()) {
+            if (lane.kind == "parking") continue;
+            for (float s = 0; s <= lane.path.Length(); s += 3)
+                ASSERT_EQ(GroundUnder(lane.path.PointAt(s)), "Street")
+                    << district << " " << lane.id << " at " << s << " m";
+        }
+    }
+}
+
+// What stands on the special places, placed by lessons and rules, finds them by name, where their road runs.
+TEST_F(TownTest, MarksEachStructureWhereItsRoadRuns) {
+    const struct {
+        const char* name;
+        Vec3 at;
+        float heading;  // degrees
+    } places[] = {
+        {"Dock Road bridge", {0, 0, -585}, 180},
+        {"Harbour drawbridge", {-220, 0, -575}, 180},
+        {"Freight line crossing DockRoad", {0, 0, -455}, 180},
+        {"Freight line crossing HarbourLane", {-220, 0, -455}, 180},
+        {"Hill tunnel", {855, 0, 0}, 90},
+        {"Toll plaza", {410, 0, 0}, 90},
+        {"Toll plaza lane 1", {410, 0, 11.25f}, 270},
+        {"Toll plaza lane 6", {410, 0, -11.25f}, 90},
+        {"Weigh station", {580, 0, -40}, 90},
+        {"Runaway ramp", {775, 0, 11.2f}, 270},
+    };
+    for (const auto& place : places) {
+        const Ref<Object> marker = Object::Find(place.name);
+        ASSERT_TRUE(marker) << place.name;
+        EXPECT_LT(glm::distance(marker->Position(), place.at), 0.5f)
+            << place.name << " at " << marker->Position().x << ", " << marker->Position().z;
+        EXPECT_NEAR(marker->Euler().y, place.heading, 0.5f) << place.name;
+    }
+    const Ref<Object> span = Object::Find("Harbour drawbridge span");
+    ASSERT_TRUE(span);
+    EXPECT_EQ(span->Tag(), "Street");
+}
+
+}  // namespace
+}  // namespace kerbside
