@@ -63,7 +63,7 @@ struct CarPark {
 struct Block {
     std::string name;
     std::vector<std::string> corners;
-    std::string style;  ///< "shops", "offices", "homes", "park", "carpark"
+    std::string style;  ///< "shops", "offices", "homes", "school", "works", "park", "carpark"
     int seed = 0;
 };
 
