@@ -61,7 +61,7 @@ struct View {
 // the works' road to its signals, over the level crossing, onto the bridge and the drawbridge, into the toll plaza,
 // past the weigh station and the runaway ramp, and into the tunnel.
 const View Views[] = {
-    {"homes-school", {1.7f, 1.3f, 270}, {3, 0, 0}},       {"homes-roundabout", {-40, 1.3f, 438.2f}, {3, 90, 0}},
+    {"homes-school", {1.7f, 1.3f, 290}, {3, 0, 0}},       {"homes-roundabout", {-40, 1.3f, 438.2f}, {3, 90, 0}},
     {"industry-works", {-60, 1.3f, -301.8f}, {3, 90, 0}}, {"industry-crossing", {1.8f, 1.3f, -420}, {4, 180, 0}},
     {"industry-bridge", {1.8f, 1.3f, -500}, {3, 180, 0}}, {"industry-drawbridge", {-218.2f, 1.3f, -530}, {4, 180, 0}},
     {"highway-toll", {340, 1.5f, -5.4f}, {3, 90, 0}},     {"highway-weigh", {490, 1.5f, -5.4f}, {4, 110, 0}},
