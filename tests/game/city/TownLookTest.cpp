@@ -29,7 +29,7 @@ protected:
         camera.SetTag("MainCamera");
         Camera& lens = camera.Add<Camera>();
         lens.SetFieldOfView(55);
-        lens.SetClipPlanes(0.3f, 1500);
+        lens.SetClipPlanes(0.3f, 700);  // as the game's camera
     }
 
     void LookFrom(Vec3 at, Vec3 euler) {

@@ -118,6 +118,24 @@ std::vector<Placement> BuildFurniture(const std::vector<Placement>& props, Sink&
     return left;
 }
 
+/// The cone of light under each street lamp's head, as it shows in the night air: two crossed upright sheets, so that
+/// it reads from every side.
+void LampCones(const std::vector<Placement>& props, Sink& lit) {
+    constexpr float Reach = 1.15f;  // metres from the post to the lamp's head, along its arm
+    constexpr float Head = 5.4f;    // metres above the ground
+    constexpr float Half = 2.6f;    // metres from the cone's middle to its rim on the ground
+    for (const Placement& prop : props) {
+        if (prop.from != "city/props/Lamp") continue;
+        const float turn = prop.turn * DegToRad;
+        const Vec3 head = prop.at + Vec3(std::sin(turn), 0, std::cos(turn)) * Reach;
+        for (const float across : {turn, turn + Pi / 2}) {
+            const Vec3 side = Vec3(std::cos(across), 0, -std::sin(across)) * Half;
+            const Vec3 low(head.x, prop.at.y + 0.05f, head.z), high(head.x, prop.at.y + Head, head.z);
+            lit.Quad("LampCone", low - side, high - side, high + side, low + side, {0, 1}, {1, 0});
+        }
+    }
+}
+
 Node Props(const std::vector<Placement>& props) {
     Node::List children;
     for (const Placement& prop : props) {
@@ -186,6 +204,7 @@ std::map<std::string, std::string> BakeDistrict(const Node& description) {
     RaiseBlocks(layout, streets, buildings, lit, props);
     PaintRoads(layout, graph, paint);
     DressStreets(layout, graph, props);
+    LampCones(props, lit);
     BuildStructures(layout, streets, spans, places);
     for (Span& span : spans) StreetRepeats(span.sink);
     LayTracks(layout, streets, places);
@@ -197,7 +216,7 @@ std::map<std::string, std::string> BakeDistrict(const Node& description) {
     std::vector<std::string> streetSlots = RoadSlots;
     streetSlots.insert(streetSlots.end(), PavementSlots.begin(), PavementSlots.end());
     streetSlots.insert(streetSlots.end(), OtherStreetSlots.begin(), OtherStreetSlots.end());
-    Node night = Tiles("Lit windows", folder, lit, Materials({"WindowGlow"}), files);
+    Node night = Tiles("Lit windows", folder, lit, Materials({"WindowGlow", "LampCone"}), files);
     night.Set("MoodSwitch", Node::Map{{"moods", Node::List{"night"}}});
     Node::List children{
         Tiles("Streets", folder, streets, Materials(streetSlots), files),
