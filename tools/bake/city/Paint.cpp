@@ -7,7 +7,8 @@ namespace kerbside::city {
 namespace {
 
 constexpr float PaintHeight = 0.012f;  // metres above the asphalt, clear of it in the depth buffer
-constexpr float LineWidth = 0.12f, StopWidth = 0.45f, GiveWayWidth = 0.3f;
+constexpr float LineWidth = 0.12f, StopWidth = 0.6f, GiveWayWidth = 0.3f;
+constexpr float TriangleBack = 13;  // metres from the give-way line to the tip of the triangle that warns of it
 constexpr float DashLength = 3, DashGap = 6;  // metres, lane lines
 constexpr float ArrowBack = 7;                // metres from the stop line to the arrow's tip
 constexpr float StripeWidth = 0.5f;           // metres, zebra stripes and the gaps between them
@@ -154,10 +155,26 @@ void JunctionPaint(const Layout& layout, const Graph& graph, Sink& sink) {
         for (size_t a = 0; a < junction.approaches.size(); ++a) {
             const Approach& approach = junction.approaches[a];
             const auto [left, centre] = approach.stopLine;
+            // Into the junction, across the stop line.
+            const Vec2 in = Vec2(centre.y - left.y, left.x - centre.x) / std::max(glm::length(centre - left), 1e-4f);
             if (junction.kind == JunctionKind::Signalled || (approach.yields && junction.kind == JunctionKind::Stop)) {
                 Line(sink, "Paint", left, centre, StopWidth);
             } else if (approach.yields && busy) {
-                Dashed(sink, "Paint", left, centre, GiveWayWidth, 0.6f, 0.6f);
+                // Two rows of dashes, and a triangle in each lane before them, bold enough to read from afar.
+                for (const float back : {0.f, 0.6f})
+                    Dashed(sink, "Paint", left - in * back, centre - in * back, GiveWayWidth, 0.6f, 0.6f);
+                for (const std::string& id : approach.lanes) {
+                    const Lane& lane = *graph.Find(id);
+                    if (lane.kind == LaneKind::Bike) continue;
+                    const Vec3 end = lane.points.back();
+                    const float stopBack = glm::dot(Vec2(end.x, end.z) - (left + centre) * 0.5f, in);
+                    const bool arrows = junction.kind != JunctionKind::Roundabout;
+                    const Vec2 tip = Vec2(end.x, end.z) - in * (stopBack + (arrows ? TriangleBack : 3));
+                    const Vec2 side(in.y, -in.x);
+                    const float half = std::min(lane.width * 0.4f, 1.2f);
+                    const Vec2 base = tip - in * 5.f;
+                    Solid(sink, "Paint", tip, base + side * half, base - side * half);
+                }
             }
             if (!busy || junction.kind == JunctionKind::Roundabout) continue;
             for (const std::string& id : approach.lanes) {
