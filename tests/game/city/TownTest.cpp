@@ -81,6 +81,36 @@ TEST_F(TownTest, EveryLaneOfEveryDistrictLiesOnTheRoad) {
     }
 }
 
+// One land lies under every map part: level under the streets, sunk under the river, raised into a hill over the
+// tunnel while its bore stays open, and still there at the edge of the world.
+TEST_F(TownTest, OneLandLiesUnderTheTownWithARiverAndAHillOverTheTunnel) {
+    const auto firstHit = [](Vec3 from, float down = 60) -> std::pair<std::string, float> {
+        for (const RaycastHit& hit :
+             Physics::RaycastAll({from, -Axis::Up}, down, LayerMask::All(), QueryTriggers::Ignore))
+            return {hit.collider->Owner().Tag(), hit.point.y};
+        return {"", 0};
+    };
+    const struct {
+        const char* where;
+        Vec3 from;
+        const char* tag;
+        float low, high;  // metres, where the first surface below lies
+    } cases[] = {
+        {"beside the road out to the homes", {20, 30, 255}, "Terrain", -0.1f, 0},
+        {"the river's bed", {500, 30, -585}, "Terrain", -4.1f, -3.9f},
+        {"the hill over the tunnel", {945, 60, 0}, "Terrain", 10, 30},
+        {"the road in the bore", {945, 3, 0}, "Street", -0.01f, 0.01f},
+        {"the bridge's road over the river", {1.8f, 30, -585}, "Street", -0.01f, 0.01f},
+        {"the edge of the world", {1450, 200, 1450}, "Terrain", 2, 200},
+    };
+    for (const auto& [where, from, tag, low, high] : cases) {
+        const auto [hitTag, height] = firstHit(from, from.y + 10);
+        EXPECT_EQ(hitTag, tag) << where;
+        EXPECT_GE(height, low) << where;
+        EXPECT_LE(height, high) << where;
+    }
+}
+
 // What stands on the special places, placed by lessons and rules, finds them by name, where their road runs.
 TEST_F(TownTest, MarksEachStructureWhereItsRoadRuns) {
     const struct {

@@ -42,27 +42,26 @@ void LoftRoad(const Road& road, const RoadLayout& at, bool openStart, bool openE
         const float walk = side > 0 ? road.sidewalkRight : road.sidewalkLeft;
         // One pavement for each run of the road between its gaps.
         std::vector<Vec2> kerb, outer;
-        const auto finish = [&](bool open, float facing) {
+        const auto finish = [&](bool open) {
             if (kerb.size() >= 2) Pavement(sink, kerb, outer);
-            if (open && !kerb.empty())
-                Wall(sink, "Kerb", kerb.back(), outer.back(), -BackDrop, KerbHeight, at.along * facing);
+            if (open && !kerb.empty()) Wall(sink, "Kerb", kerb.back(), outer.back(), -BackDrop, KerbHeight, at.along);
             kerb.clear(), outer.clear();
         };
         for (size_t i = 0; i < stations.size(); ++i) {
             const float s = stations[i];
+            const bool gapBefore = i > 0 && road.InGap((stations[i - 1] + s) / 2);
+            const bool gapAfter = i + 1 < stations.size() && road.InGap((s + stations[i + 1]) / 2);
+            if (gapBefore && gapAfter) continue;  // inside a gap
             kerb.push_back(at.At(s, side * half));
             outer.push_back(at.At(s, side * (half + walk)));
             if (kerb.size() == 1) {
                 // Where a road ends without a junction, or at a gap, its pavements step down to what lies beyond.
-                if ((i == 0 && openStart) || (i > 0 && road.InGap((stations[i - 1] + s) / 2)))
+                if ((i == 0 && openStart) || gapBefore)
                     Wall(sink, "Kerb", kerb.back(), outer.back(), -BackDrop, KerbHeight, -at.along);
             }
-            if (i + 1 < stations.size() && road.InGap((s + stations[i + 1]) / 2)) {
-                finish(true, 1);
-                continue;
-            }
+            if (gapAfter) finish(true);
         }
-        finish(openEnd, 1);
+        finish(openEnd);
     }
 }
 
