@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Stage.h"
 #include "game/city/LaneGraph.h"
 #include "support/SceneTest.h"
@@ -108,6 +109,24 @@ TEST_F(TownTest, OneLandLiesUnderTheTownWithARiverAndAHillOverTheTunnel) {
         EXPECT_EQ(hitTag, tag) << where;
         EXPECT_GE(height, low) << where;
         EXPECT_LE(height, high) << where;
+    }
+}
+
+// A car may touch the road, kerbs, pavements and land without harm (tagged "Street", or on the layer "Terrain"), but
+// not parapets, bores and columns.
+TEST_F(TownTest, GroundIsStreetOrTerrainAndWallsAreNeither) {
+    const int terrain = LayerNamed("Terrain");
+    for (const char* district : {"City", "Homes", "Industry", "Highway"}) {
+        SCOPED_TRACE(district);
+        EXPECT_EQ(Named(district).FindChild("Road surface")->Tag(), "Street");
+        EXPECT_EQ(Named(district).FindChild("Pavements")->Layer(), terrain);
+    }
+    EXPECT_EQ(Named("Land").FindChild("Ground")->Layer(), terrain);
+    for (const char* walls : {"Industry/Walls", "Highway/Walls", "Land/Tunnel walls"}) {
+        const Ref<Object> solid = Object::Find(walls);
+        ASSERT_TRUE(solid) << walls;
+        EXPECT_NE(solid->Layer(), terrain) << walls;
+        EXPECT_NE(solid->Tag(), "Street") << walls;
     }
 }
 

@@ -115,7 +115,7 @@ void Gable(Sink& sink, const std::array<Vec2, 4>& foot, float eaves, float rise,
     }
 }
 
-void Building(Sink& sink, Sink& lit, const Style& style, Dice& dice, Vec2 frontLeft, Vec2 along, Vec2 inward,
+void Building(Sink& sink, Sink& far, Sink& lit, const Style& style, Dice& dice, Vec2 frontLeft, Vec2 along, Vec2 inward,
               float width, float depth) {
     const std::array<Vec2, 4> foot{frontLeft, frontLeft + along * width, frontLeft + along * width + inward * depth,
                                    frontLeft + inward * depth};
@@ -145,6 +145,14 @@ void Building(Sink& sink, Sink& lit, const Style& style, Dice& dice, Vec2 frontL
         Walls(sink, "Trim", cap, top, top + 0.6f);
         Lid(sink, "FlatRoof", cap, top + 0.6f);
     }
+    // From afar: one box of walls under the same roof, without its cornices.
+    Walls(far, ground, foot, base, base + Storey);
+    Walls(far, walls, foot, base + Storey, style.gable ? top + 0.15f : top + 0.6f);
+    if (style.gable) {
+        Gable(far, foot, top + 0.15f, std::min(depth * 0.35f, 3.5f), walls);
+    } else {
+        Lid(far, "FlatRoof", foot, top + 0.6f);
+    }
 }
 
 /// Whether a footprint keeps off the pavements round every roundabout.
@@ -159,7 +167,7 @@ bool ClearOfRings(const Layout& layout, const std::array<Vec2, 4>& foot) {
     return true;
 }
 
-void RaiseBlock(const Layout& layout, const Block& block, Sink& ground, Sink& sink, Sink& lit,
+void RaiseBlock(const Layout& layout, const Block& block, Sink& ground, Sink& sink, Sink& far, Sink& lit,
                 std::vector<Placement>& props) {
     const Style& style = StyleNamed(block.style);
     const std::vector<Vec2> outline = layout.Outline(block);
@@ -206,7 +214,7 @@ void RaiseBlock(const Layout& layout, const Block& block, Sink& ground, Sink& si
             const Vec2 front = a + along * s + inward * Setback;
             if (ClearOfRings(layout, {front, front + along * width, front + inward * depth,
                                       front + along * width + inward * depth}))
-                Building(sink, lit, style, dice, front, along, inward, width, depth);
+                Building(sink, far, lit, style, dice, front, along, inward, width, depth);
             s += width;
         }
     }
@@ -214,9 +222,10 @@ void RaiseBlock(const Layout& layout, const Block& block, Sink& ground, Sink& si
 
 }  // namespace
 
-void RaiseBlocks(const Layout& layout, Sink& ground, Sink& buildings, Sink& lit, std::vector<Placement>& props) {
+void RaiseBlocks(const Layout& layout, Sink& ground, Sink& buildings, Sink& far, Sink& lit,
+                 std::vector<Placement>& props) {
     for (const Block& block : layout.network.blocks)
-        Within(block.name, [&] { RaiseBlock(layout, block, ground, buildings, lit, props); });
+        Within(block.name, [&] { RaiseBlock(layout, block, ground, buildings, far, lit, props); });
 }
 
 }  // namespace kerbside::city

@@ -16,11 +16,13 @@ using namespace city;
 
 const std::vector<std::string> RoadSlots{"Asphalt", "BikeLane", "Steel", "Gravel", "Crossing"};
 const std::vector<std::string> PavementSlots{"Kerb", "Paving", "Plaza", "Lawn", "Concrete"};
+const std::vector<std::string> WallSlots{"Wall"};                        // solid, and no ground
 const std::vector<std::string> OtherStreetSlots{"Ballast", "LampGlow"};  // drawn, but not solid
 const std::vector<std::string> BuildingSlots{"Shopfront", "Doorway",   "WallsCream", "WallsPeach", "WallsSage",
                                              "WallsBlue", "WallsGrey", "Trim",       "Roof",       "FlatRoof"};
-const std::vector<std::string> LandSlots{"Grass", "Field", "FieldGold", "Concrete"};
+const std::vector<std::string> LandSlots{"Grass", "Field", "FieldGold"};
 constexpr float FurnitureTile = 80;  // metres; small, since a tile of trees turns simple all at once
+constexpr float BuildingsFar = 200;  // metres from a tile's middle to where its plainer buildings take over
 constexpr float FurnitureFar = 90;   // metres from a tile's middle to where its simpler trees and lamps take over
 const std::vector<std::string> FurnitureSlots{"Bark", "Leaves", "Metal", "LampGlow", "SignFaces"};
 
@@ -74,13 +76,15 @@ Node Tiles(const std::string& name, const std::string& folder, const Sink& sink,
     return Node::Map{{"name", name}, {"children", std::move(children)}};
 }
 
-/// A static collider of the mesh's triangles, or null for a mesh without any.
+/// A static collider of the mesh's triangles, or null for a mesh without any. Ground that a car may touch without
+/// harm is tagged "Street" or lies on the layer "Terrain".
 Node Collider(const std::string& name, const std::string& tag, const std::string& path, const BakedMesh& mesh,
-              std::map<std::string, std::string>& files) {
+              std::map<std::string, std::string>& files, bool terrain = false) {
     if (mesh.parts.empty() || mesh.parts[0].indices.empty()) return Node();
     files[path + ".glb"] = WriteGlb(mesh);
     Node object = Node::Map{{"name", name}, {"BakedCollider", Node::Map{{"mesh", path}}}};
     if (!tag.empty()) object.Set("tag", tag);
+    if (terrain) object.Set("layer", "Terrain");
     return object;
 }
 
@@ -165,23 +169,25 @@ Node Spans(const std::string& folder, const std::vector<Span>& spans, std::map<s
     for (const Span& span : spans) {
         const std::string path = folder + "/" + span.name;
         files[path + ".glb"] = WriteGlb(span.sink.All());
-        files[path + "_collider.glb"] =
-            WriteGlb(span.sink.Whole({"Asphalt", "BikeLane", "Kerb", "Paving", "Concrete"}));
-        const Node materials = Materials({"Asphalt", "BikeLane", "Paint", "PaintYellow", "Kerb", "Paving", "Concrete"});
-        children.push_back(
-            Node::Map{{"name", span.name},
-                      {"tag", "Street"},
-                      {"position", Vector(span.hinge)},
-                      {"rotation", Node::List{0, std::round(span.turn * 10) / 10, 0}},
-                      {"MeshRenderer", Node::Map{{"mesh", path}, {"materials", materials}, {"castShadows", true}}},
-                      {"BakedCollider", Node::Map{{"mesh", path + "_collider"}}}});
+        files[path + "_collider.glb"] = WriteGlb(span.sink.Whole({"Asphalt", "BikeLane", "Kerb", "Paving"}));
+        files[path + "_walls.glb"] = WriteGlb(span.sink.Whole({"Wall"}));
+        const Node materials = Materials({"Asphalt", "BikeLane", "Paint", "PaintYellow", "Kerb", "Paving", "Wall"});
+        children.push_back(Node::Map{
+            {"name", span.name},
+            {"tag", "Street"},
+            {"position", Vector(span.hinge)},
+            {"rotation", Node::List{0, std::round(span.turn * 10) / 10, 0}},
+            {"MeshRenderer", Node::Map{{"mesh", path}, {"materials", materials}, {"castShadows", true}}},
+            {"BakedCollider", Node::Map{{"mesh", path + "_collider"}}},
+            {"children",
+             Node::List{Node::Map{{"name", "Parapets"}, {"BakedCollider", Node::Map{{"mesh", path + "_walls"}}}}}}});
     }
     return Node::Map{{"name", "Spans"}, {"children", std::move(children)}};
 }
 
 void StreetRepeats(Sink& streets) {
     for (const char* slot : {"Asphalt", "BikeLane"}) streets.SetRepeat(slot, 7);
-    for (const char* slot : {"Paving", "Plaza", "Concrete", "Crossing"}) streets.SetRepeat(slot, 2);
+    for (const char* slot : {"Paving", "Plaza", "Concrete", "Crossing", "Wall"}) streets.SetRepeat(slot, 2);
     streets.SetRepeat("Lawn", 4);
     streets.SetRepeat("Gravel", 3);
     streets.SetRepeat("Ballast", 3.2f);
@@ -196,12 +202,12 @@ std::map<std::string, std::string> BakeDistrict(const Node& description) {
     const std::string folder = "city/" + network.name;
 
     // Tiles are as large as culling allows, since each slot of each tile is a draw of its own.
-    Sink streets(120), buildings(120), paint(120), lit(120);
+    Sink streets(120), buildings(120), buildingsFar(120), paint(120), lit(120);
     StreetRepeats(streets);
     std::vector<Placement> props, places;
     std::vector<Span> spans;
     LoftStreets(layout, streets);
-    RaiseBlocks(layout, streets, buildings, lit, props);
+    RaiseBlocks(layout, streets, buildings, buildingsFar, lit, props);
     PaintRoads(layout, graph, paint);
     DressStreets(layout, graph, props);
     LampCones(props, lit);
@@ -215,16 +221,18 @@ std::map<std::string, std::string> BakeDistrict(const Node& description) {
     std::map<std::string, std::string> files;
     std::vector<std::string> streetSlots = RoadSlots;
     streetSlots.insert(streetSlots.end(), PavementSlots.begin(), PavementSlots.end());
+    streetSlots.insert(streetSlots.end(), WallSlots.begin(), WallSlots.end());
     streetSlots.insert(streetSlots.end(), OtherStreetSlots.begin(), OtherStreetSlots.end());
     Node night = Tiles("Lit windows", folder, lit, Materials({"WindowGlow", "LampCone"}), files);
     night.Set("MoodSwitch", Node::Map{{"moods", Node::List{"night"}}});
     Node::List children{
         Tiles("Streets", folder, streets, Materials(streetSlots), files),
-        Tiles("Buildings", folder, buildings, Materials(BuildingSlots), files),
+        Tiles("Buildings", folder, buildings, Materials(BuildingSlots), files, &buildingsFar, BuildingsFar),
         Tiles("Paint", folder, paint, Materials({"Paint", "PaintYellow"}), files),
         std::move(night),
         Collider("Road surface", "Street", folder + "/RoadCollider", streets.Whole(RoadSlots), files),
-        Collider("Pavements", "Pavement", folder + "/PavementCollider", streets.Whole(PavementSlots), files),
+        Collider("Pavements", "Pavement", folder + "/PavementCollider", streets.Whole(PavementSlots), files, true),
+        Collider("Walls", "", folder + "/WallCollider", streets.Whole(WallSlots), files),
         Collider("Buildings' walls", "", folder + "/BuildingCollider", buildings.Whole(BuildingSlots), files),
         Collider("Posts and trunks", "", folder + "/FurnitureCollider", furniture.Whole({"Bark", "Metal"}), files),
         Tiles("Furniture", folder, furniture, Materials(FurnitureSlots), files, &furnitureFar, FurnitureFar),
@@ -251,7 +259,7 @@ std::map<std::string, std::string> BakeLand(const std::vector<Node>& description
     Sink land(600), empty(FurnitureTile), woods(600);
     for (const char* slot : {"Grass", "Field", "FieldGold"}) land.SetRepeat(slot, 8);
     land.SetRepeat("Water", 12);
-    land.SetRepeat("Concrete", 2);
+    land.SetRepeat("Wall", 2);
     std::vector<Placement> props;
     ShapeLand(town, land, props);
     Sink unused(FurnitureTile);
@@ -259,10 +267,11 @@ std::map<std::string, std::string> BakeLand(const std::vector<Node>& description
 
     std::map<std::string, std::string> files;
     std::vector<std::string> slots = LandSlots;
-    slots.push_back("Water");
+    slots.insert(slots.end(), {"Water", "Wall"});
     Node::List children{
         Tiles("Land", "city/Land", land, Materials(slots), files),
-        Collider("Ground", "Terrain", "city/Land/LandCollider", land.Whole(LandSlots), files),
+        Collider("Ground", "Terrain", "city/Land/LandCollider", land.Whole(LandSlots), files, true),
+        Collider("Tunnel walls", "", "city/Land/WallCollider", land.Whole(WallSlots), files),
         Tiles("Woods", "city/Land", woods, Materials(FurnitureSlots), files),
     };
     files["city/Land.json"] = Json::Write(Node::Map{{"children", std::move(children)}});

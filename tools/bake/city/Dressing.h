@@ -16,8 +16,10 @@ struct Placement {
 
 /// Buildings along each block's streets, with shop fronts, doors, windows, cornices and roofs, and the ground
 /// between them (into `ground`). Slots: "Shopfront", "Doorway", "Walls" + a colour name, "Trim", "Roof", "FlatRoof",
-/// "Plaza", "Lawn". The windows lit at night go into `lit`, slot "WindowGlow".
-void RaiseBlocks(const Layout& layout, Sink& ground, Sink& buildings, Sink& lit, std::vector<Placement>& props);
+/// "Plaza", "Lawn". Each building also goes into `far` as a plain box under its roof, to be drawn from afar, and the
+/// windows lit at night into `lit`, slot "WindowGlow".
+void RaiseBlocks(const Layout& layout, Sink& ground, Sink& buildings, Sink& far, Sink& lit,
+                 std::vector<Placement>& props);
 
 /// Trees, lamps, signs and signals along the streets, placed from the lanes and junctions that traffic reads.
 void DressStreets(const Layout& layout, const Graph& graph, std::vector<Placement>& props);
@@ -30,7 +32,7 @@ inline constexpr float TunnelRoof = 6.5f;   // metres from a tunnel's road to it
 
 /// Fields and hills round the whole town out to the haze, flat under every district's streets, blocks and tracks,
 /// sunk under open water and raised into a hill over each tunnel, with walls at the tunnels' mouths and along their
-/// cuttings; copses on the hills. Slots: "Grass", "Field", "FieldGold", "Water", "Concrete".
+/// cuttings; copses on the hills. Slots: "Grass", "Field", "FieldGold", "Water", "Wall".
 void ShapeLand(const std::vector<const Layout*>& town, Sink& sink, std::vector<Placement>& props);
 /// Metres from a tunnel's middle line to its walls.
 float TunnelHalfWidth(const Road& road);
@@ -47,7 +49,8 @@ struct Span {
 /// The district's structures: bridge decks with parapets and piers, drawbridges' fixed ends (their spans into
 /// `spans`), tunnels' bores, toll plazas' islands and roof, weighing plates and runaway ramps. `places` gets an empty
 /// marker for each, named as it is, facing along its road; a toll plaza also marks each lane, in its direction.
-/// Slots: "Concrete", "Kerb", "Steel", "Gravel", "LampGlow".
+/// Slots: "Wall" (what a car must not hit: parapets, piers, bores, columns), "Concrete", "Kerb", "Steel", "Gravel",
+/// "LampGlow".
 void BuildStructures(const Layout& layout, Sink& streets, std::vector<Span>& spans, std::vector<Placement>& places);
 /// Railways on their beds of stones and sleepers, crossing roads level over concrete panels, each crossing marked.
 /// Slots: "Ballast", "Steel", "Crossing".

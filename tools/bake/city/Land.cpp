@@ -117,7 +117,7 @@ public:
                     Vec3 a(portal, bottom0, z0), b(portal, Height(portal, z0), z0), c(portal, Height(portal, z1), z1),
                         d(portal, bottom1, z1);
                     if (glm::cross(b - a, c - a).x * outward < 0) std::swap(a, d), std::swap(b, c);
-                    sink.Quad("Concrete", a, b, c, d, {0, 0}, {std::abs(z1 - z0) / 4, (b.y - a.y) / 4});
+                    sink.Quad("Wall", a, b, c, d, {0, 0}, {std::abs(z1 - z0) / 4, (b.y - a.y) / 4});
                 };
                 face(bore.z - edge, bore.z - mouth, Below, Below);
                 face(bore.z + mouth, bore.z + edge, Below, Below);
@@ -129,7 +129,7 @@ public:
                         Vec3 a(x0, Below, z), b(x0, Height(x0, z), z), c(x1, Height(x1, z), z), d(x1, Below, z);
                         if (glm::cross(b - a, c - a).z * -hand < 0) std::swap(a, d), std::swap(b, c);
                         if (std::max(b.y, c.y) > Below + 0.05f)
-                            sink.Quad("Concrete", a, b, c, d, {0, 0}, {LandCell / 4, (b.y - a.y) / 4});
+                            sink.Quad("Wall", a, b, c, d, {0, 0}, {LandCell / 4, (b.y - a.y) / 4});
                     }
                 }
             }

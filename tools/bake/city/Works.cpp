@@ -55,23 +55,22 @@ void Deck(const Stretch& way, float from, float to, bool piers, Sink& sink) {
     const RoadLayout& at = way.at;
     for (const auto& [edge, hand] : {std::pair{-way.outerLeft, -1.f}, std::pair{way.outerRight, 1.f}}) {
         const Vec2 a = at.At(from, edge), b = at.At(to, edge), out = at.right * hand;
-        Side(sink, "Concrete", a, b, -DeckDepth, KerbHeight, out);
+        Side(sink, "Wall", a, b, -DeckDepth, KerbHeight, out);
         const Vec2 ia = at.At(from, edge - hand * ParapetWidth), ib = at.At(to, edge - hand * ParapetWidth);
-        Side(sink, "Concrete", a, b, KerbHeight, KerbHeight + ParapetHeight, out);
-        Side(sink, "Concrete", ia, ib, KerbHeight, KerbHeight + ParapetHeight, -out);
-        Facing(sink, "Concrete", Ground(a, KerbHeight + ParapetHeight), Ground(b, KerbHeight + ParapetHeight),
+        Side(sink, "Wall", a, b, KerbHeight, KerbHeight + ParapetHeight, out);
+        Side(sink, "Wall", ia, ib, KerbHeight, KerbHeight + ParapetHeight, -out);
+        Facing(sink, "Wall", Ground(a, KerbHeight + ParapetHeight), Ground(b, KerbHeight + ParapetHeight),
                Ground(ib, KerbHeight + ParapetHeight), Ground(ia, KerbHeight + ParapetHeight), Axis::Up);
     }
-    Facing(sink, "Concrete", Ground(at.At(from, -way.outerLeft), -DeckDepth),
-           Ground(at.At(to, -way.outerLeft), -DeckDepth), Ground(at.At(to, way.outerRight), -DeckDepth),
-           Ground(at.At(from, way.outerRight), -DeckDepth), -Axis::Up);
+    Facing(sink, "Wall", Ground(at.At(from, -way.outerLeft), -DeckDepth), Ground(at.At(to, -way.outerLeft), -DeckDepth),
+           Ground(at.At(to, way.outerRight), -DeckDepth), Ground(at.At(from, way.outerRight), -DeckDepth), -Axis::Up);
     if (!piers) return;
     Solids solids{sink};
     const int count = std::max(1, static_cast<int>((to - from) / PierSpacing));
     for (int i = 1; i < count; ++i) {
         const float s = glm::mix(from, to, static_cast<float>(i) / count);
         const Vec2 middle = at.At(s, (way.outerRight - way.outerLeft) / 2);
-        solids.Box("Concrete", Ground(middle, (WaterBed - DeckDepth) / 2),
+        solids.Box("Wall", Ground(middle, (WaterBed - DeckDepth) / 2),
                    {way.outerLeft + way.outerRight - 2, -DeckDepth - WaterBed, 1.4f}, Heading(at.along));
     }
 }
@@ -100,19 +99,18 @@ void LoftSpan(const Stretch& way, float length, Sink& sink) {
                at(outer, 0, KerbHeight), Axis::Up);
         Facing(sink, "Kerb", at(kerb, 0), at(kerb, 0, KerbHeight), at(kerb, length, KerbHeight), at(kerb, length),
                Vec3(-hand, 0, 0));
-        Facing(sink, "Concrete", at(outer, 0, -DeckDepth), at(outer, 0, KerbHeight + ParapetHeight),
+        Facing(sink, "Wall", at(outer, 0, -DeckDepth), at(outer, 0, KerbHeight + ParapetHeight),
                at(outer, length, KerbHeight + ParapetHeight), at(outer, length, -DeckDepth), Vec3(hand, 0, 0));
         const float inner = outer - hand * ParapetWidth;
-        Facing(sink, "Concrete", at(inner, 0, KerbHeight), at(inner, 0, KerbHeight + ParapetHeight),
+        Facing(sink, "Wall", at(inner, 0, KerbHeight), at(inner, 0, KerbHeight + ParapetHeight),
                at(inner, length, KerbHeight + ParapetHeight), at(inner, length, KerbHeight), Vec3(-hand, 0, 0));
-        Facing(sink, "Concrete", at(outer, 0, KerbHeight + ParapetHeight),
-               at(outer, length, KerbHeight + ParapetHeight), at(inner, length, KerbHeight + ParapetHeight),
-               at(inner, 0, KerbHeight + ParapetHeight), Axis::Up);
+        Facing(sink, "Wall", at(outer, 0, KerbHeight + ParapetHeight), at(outer, length, KerbHeight + ParapetHeight),
+               at(inner, length, KerbHeight + ParapetHeight), at(inner, 0, KerbHeight + ParapetHeight), Axis::Up);
     }
-    Facing(sink, "Concrete", at(-way.outerLeft, 0, -DeckDepth), at(-way.outerLeft, length, -DeckDepth),
+    Facing(sink, "Wall", at(-way.outerLeft, 0, -DeckDepth), at(-way.outerLeft, length, -DeckDepth),
            at(way.outerRight, length, -DeckDepth), at(way.outerRight, 0, -DeckDepth), -Axis::Up);
     for (const auto& [z, facing] : {std::pair{0.f, -1.f}, std::pair{length, 1.f}}) {
-        Facing(sink, "Concrete", at(-way.outerLeft, z, -DeckDepth), at(-way.outerLeft, z, 0), at(way.outerRight, z, 0),
+        Facing(sink, "Wall", at(-way.outerLeft, z, -DeckDepth), at(-way.outerLeft, z, 0), at(way.outerRight, z, 0),
                at(way.outerRight, z, -DeckDepth), Vec3(0, 0, facing));
     }
 }
@@ -123,9 +121,9 @@ void Tube(const Stretch& way, float from, float to, Sink& sink) {
     const float half = TunnelHalfWidth(way.road);
     for (const float hand : {-1.f, 1.f}) {
         const Vec2 a = at.At(from, hand * half), b = at.At(to, hand * half);
-        Side(sink, "Concrete", a, b, 0, TunnelRoof, -at.right * hand);
+        Side(sink, "Wall", a, b, 0, TunnelRoof, -at.right * hand);
     }
-    Facing(sink, "Concrete", Ground(at.At(from, -half), TunnelRoof), Ground(at.At(to, -half), TunnelRoof),
+    Facing(sink, "Wall", Ground(at.At(from, -half), TunnelRoof), Ground(at.At(to, -half), TunnelRoof),
            Ground(at.At(to, half), TunnelRoof), Ground(at.At(from, half), TunnelRoof), -Axis::Up);
     for (float s = from + 6; s < to - 3; s += 12) {
         Facing(sink, "LampGlow", Ground(at.At(s, -0.3f), TunnelRoof - 0.02f),
@@ -167,14 +165,14 @@ void Toll(const Stretch& way, const Structure& structure, Sink& sink, std::vecto
     }
     Solids solids{sink};
     const float width = way.outerLeft + way.outerRight;
-    solids.Box("Concrete", Ground(at.At(s, (way.outerRight - way.outerLeft) / 2), CanopyHeight + 0.4f),
+    solids.Box("Wall", Ground(at.At(s, (way.outerRight - way.outerLeft) / 2), CanopyHeight + 0.4f),
                {width, 0.8f, IslandLength - 2}, Heading(at.along));
     for (size_t i = 0; i <= road.lanes.size(); i += std::max<size_t>(1, road.lanes.size() / 2)) {
         const float x = i == 0                   ? -way.half + IslandWidth / 2
                         : i == road.lanes.size() ? way.half - IslandWidth / 2
                                                  : road.LaneOffset(i) - road.lanes[i].width / 2;
         for (const float along : {-5.f, 5.f})
-            solids.Cylinder("Concrete", Ground(at.At(s + along, x), 0.25f), 0.3f, CanopyHeight - 0.25f, 8);
+            solids.Cylinder("Wall", Ground(at.At(s + along, x), 0.25f), 0.3f, CanopyHeight - 0.25f, 8);
     }
     int lane = 0;
     for (size_t i = 0; i < road.lanes.size(); ++i) {
@@ -214,7 +212,7 @@ void Runaway(const Stretch& way, const Structure& structure, Sink& sink, std::ve
                  c = Ground(at.At(s1, hand * edge), y1 + 0.5f), d = Ground(at.At(s1, hand * edge), -0.1f);
             const Vec2 out = at.right * hand * (edge == outer ? 1.f : -1.f);
             if (edge == inner) b.y = y0, c.y = y1;  // open to the road
-            Facing(sink, "Concrete", a, b, c, d, Vec3(out.x, 0, out.y));
+            Facing(sink, "Wall", a, b, c, d, Vec3(out.x, 0, out.y));
         }
     }
     const float top = KerbHeight + RampRise * length;
