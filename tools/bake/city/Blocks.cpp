@@ -35,7 +35,7 @@ const Style& StyleNamed(const std::string& name) {
         {"offices", {12, 21, 12, 17, 3, 6, false, {"Shopfront", "Doorway"}, {"Grey", "Blue", "Cream"}, "Plaza"}},
         {"homes", {8, 11, 9, 11, 1, 2, true, {"Doorway"}, {"Cream", "Peach", "Sage", "Blue"}, "Lawn"}},
         {"school", {24, 34, 13, 16, 1, 1, false, {"Doorway"}, {"Peach", "Cream"}, "Plaza"}},
-        {"works", {26, 40, 18, 28, 1, 2, false, {"Doorway"}, {"Grey", "Blue", "Sage"}, "Plaza"}},
+        {"works", {26, 40, 18, 28, 1, 2, false, {"Shed", "ShedBlue"}, {"Shed", "ShedBlue"}, "Plaza"}},
         {"park", {0, 0, 0, 0, 0, 0, false, {}, {}, "Lawn"}},
         {"carpark", {0, 0, 0, 0, 0, 0, false, {}, {}, ""}},
     };
@@ -120,14 +120,17 @@ void Building(Sink& sink, Sink& far, Sink& lit, const Style& style, Dice& dice, 
     const std::array<Vec2, 4> foot{frontLeft, frontLeft + along * width, frontLeft + along * width + inward * depth,
                                    frontLeft + inward * depth};
     const int floors = style.lowest + dice.Pick(style.highest - style.lowest + 1);
-    const std::string ground = style.ground[dice.Pick(static_cast<int>(style.ground.size()))];
+    std::string ground = style.ground[dice.Pick(static_cast<int>(style.ground.size()))];
     const std::string walls = "Walls" + style.walls[dice.Pick(static_cast<int>(style.walls.size()))];
+    // A shed is sheeted alike from the ground up, and its high windows stay dark.
+    const bool shed = walls.starts_with("WallsShed");
+    if (shed) ground = walls;
     const float base = KerbHeight, top = base + Storey * (1 + floors);
     Walls(sink, ground, foot, base, base + Storey);
     Walls(sink, walls, foot, base + Storey, top);
     // Its own dice, so that lighting windows moves no building.
     Dice windows(static_cast<uint32_t>(std::lround(frontLeft.x * 131 + frontLeft.y * 17)));
-    LitWindows(lit, foot, base, floors, ground == "Shopfront", windows);
+    if (!shed) LitWindows(lit, foot, base, floors, ground == "Shopfront", windows);
     // A cornice over the ground floor, and one at the top.
     const auto grown = [&](float by) {
         std::array<Vec2, 4> out = foot;
