@@ -88,10 +88,11 @@ TEST_F(TownLookTest, ShowsEachDistrictByDayAtNightAndInTheRain) {
     }
     Mood(nullptr);
     The<SceneLighting>("Sky").SetFogDensity(0.0006f);  // thinner haze, to see the whole town at once
-    LookFrom({-650, 220, -250}, {20, 90, 0});
+    The<Camera>("Camera").SetClipPlanes(1, 2500);      // the whole town, beyond a driver's view
+    LookFrom({-750, 520, -1150}, {30, 38, 0});
     const Picture above = renderer.Capture();
     Keep(above, "town-above.png");
-    EXPECT_GT(above.At(5, 700).g, above.At(5, 700).b) << "land, not the void, at the edge of the view";
+    EXPECT_GT(above.At(5, 360).g, above.At(5, 360).b) << "land, not the void, at the edge of the view";
 }
 
 TEST_F(TownLookTest, NightLightsTheWindowsAndPutsOutTheSun) {
