@@ -15,11 +15,13 @@ namespace {
 constexpr std::string_view Folder = "locale/";
 
 /// One CSV file's rows, checked: a "KEY,<languages>" header and no row wider than it.
-void CheckRows(const std::vector<std::vector<std::string>>& rows) {
-    if (rows.empty() || rows[0].empty() || rows[0][0] != "KEY") throw ContentError("line 1: expected KEY,<languages>");
+void CheckRows(const LocaleFile& file) {
+    const std::vector<std::vector<std::string>>& rows = file.rows;
+    if (rows.empty() || rows[0].empty() || rows[0][0] != "KEY")
+        throw ContentError(fmt::format("{} line 1: expected KEY,<languages>", file.name));
     for (size_t line = 1; line < rows.size(); ++line)
         if (rows[line].size() > rows[0].size())
-            throw ContentError(fmt::format("line {}: more fields than languages", line + 1));
+            throw ContentError(fmt::format("{} line {}: more fields than languages", file.name, line + 1));
 }
 
 }  // namespace
@@ -27,7 +29,7 @@ void CheckRows(const std::vector<std::vector<std::string>>& rows) {
 Node LocaleTable(const std::vector<LocaleFile>& files) {
     std::vector<std::string> languages;
     for (const LocaleFile& file : files) {
-        CheckRows(file.rows);
+        CheckRows(file);
         for (size_t column = 1; column < file.rows[0].size(); ++column)
             if (std::find(languages.begin(), languages.end(), file.rows[0][column]) == languages.end())
                 languages.push_back(file.rows[0][column]);

@@ -11,13 +11,13 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/framework/dialogs/PauseWindow.h"
 #include "game/framework/localisation/GlobalLocalisation.h"
 #include "game/play/CarLink.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/LowerNotificationSystem.h"
 #include "game/play/MainParker.h"
 #include "game/play/PauseControl.h"
-#include "game/play/TazuPauseWindow.h"
 #include "game/play/UIManager.h"
 #include "game/services/GooglePlus.h"
 #include "game/services/VeskAdHelper.h"
@@ -188,7 +188,8 @@ void UIManager::ReviveVehicle() {
         VeskFirebaseHelper::LogFireBaseEvent(event, "end_reason", "lose_by_health", false);
     VeskFirebaseHelper::LogFireBaseEvent(event, "action", "revive_video", true);
     ++VeskGameConstants::reviveVideoWatched;
-    if (TazuPauseWindow::instance && TazuPauseWindow::instance->IsShown()) TazuPauseWindow::instance->Resume();
+    if (PauseWindow::Instance && PauseWindow::Instance->Dialog && PauseWindow::Instance->Dialog->IsShown())
+        PauseWindow::Instance->Resume();
     auto& hub = GamePlayManager::gameManager;
     if (hub) {
         hub->currentDamage = hub->maxDamage;

@@ -1,8 +1,8 @@
 #include "game/play/PauseControl.h"
 
 #include "engine/core/Time.h"
+#include "game/framework/dialogs/PauseWindow.h"
 #include "game/gamestructure/levels/LevelManager.h"
-#include "game/play/TazuPauseWindow.h"
 #include "game/shell/LoadingVisualiser.h"
 
 namespace kerbside::PauseControl {
@@ -24,12 +24,12 @@ void PauseLevel(bool showPauseDialog, float timeScale) {
     paused = true;
     scaleBefore = Time::Scale();
     Time::SetScale(timeScale);
-    if (showPauseDialog && TazuPauseWindow::instance) TazuPauseWindow::instance->Show();
+    if (showPauseDialog && PauseWindow::Instance) PauseWindow::Instance->Show();
 }
 
 void Resume() {
-    if (TazuPauseWindow::instance && TazuPauseWindow::instance->IsShown()) {
-        TazuPauseWindow::instance->Resume();
+    if (PauseWindow::Instance && PauseWindow::Instance->Dialog && PauseWindow::Instance->Dialog->IsShown()) {
+        PauseWindow::Instance->Resume();
         return;
     }
     ResumeLevel();

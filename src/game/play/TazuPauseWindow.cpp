@@ -1,59 +1,61 @@
 #include "game/play/TazuPauseWindow.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Canvas.h"
+#include "game/gamestructure/GameManager.h"
+#include "game/gamestructure/items/Level.h"
 #include "game/gamestructure/levels/LevelManager.h"
+#include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/play/PauseControl.h"
 #include "game/play/UIManager.h"
 #include "game/services/VeskAdHelper.h"
 #include "game/services/VeskFirebaseHelper.h"
+#include "game/shell/AudioManager.h"
 #include "game/shell/LoadingMultipleScenes.h"
 #include "game/state/PrefArrayCodec.h"
 #include "game/state/VeskGameConstants.h"
+#include "kits/ui/SegmentedControl.h"
 
 namespace kerbside {
 
 void TazuPauseWindow::Describe(Type<TazuPauseWindow>& type) {
-    type.Field("LevelScene", &TazuPauseWindow::LevelScene)
-        .Field("DialogInstance", &TazuPauseWindow::DialogInstance, Required)
+    type.Extends<PauseWindow>()
+        .Field("LevelScene", &TazuPauseWindow::LevelScene)
         .Field("ControlPanel", &TazuPauseWindow::ControlPanel)
         .Field("SoundPanel", &TazuPauseWindow::SoundPanel)
         .Field("PauseMessage", &TazuPauseWindow::PauseMessage)
         .Field("RestartButton", &TazuPauseWindow::RestartButton)
-        .Method("Show", &TazuPauseWindow::Show)
-        .Method("Resume", &TazuPauseWindow::Resume)
-        .Method("Restart", &TazuPauseWindow::Restart)
         .Method("Controls", &TazuPauseWindow::Controls)
         .Method("Sounds", &TazuPauseWindow::Sounds)
         .Method("ControlPanelShow", &TazuPauseWindow::ControlPanelShow)
         .Method("SoundPanelShow", &TazuPauseWindow::SoundPanelShow)
+        .Method("LoadLevel", &TazuPauseWindow::LoadLevel)
         .Method("LeftHand", &TazuPauseWindow::LeftHand)
         .Method("RightHand", &TazuPauseWindow::RightHand)
         .Method("WheelSteering", &TazuPauseWindow::WheelSteering)
         .Method("ButtonSteering", &TazuPauseWindow::ButtonSteering)
-        .Method("ManualGears", &TazuPauseWindow::ManualGears);
+        .Method("ManualGears", &TazuPauseWindow::ManualGears)
+        .Field("handChoice", &TazuPauseWindow::handChoice)
+        .Field("steeringChoice", &TazuPauseWindow::steeringChoice)
+        .Field("gearsChoice", &TazuPauseWindow::gearsChoice)
+        .Field("tabChoice", &TazuPauseWindow::tabChoice)
+        .Method("ChooseTab", &TazuPauseWindow::ChooseTab)
+        .Method("ChooseHand", &TazuPauseWindow::ChooseHand)
+        .Method("ChooseSteering", &TazuPauseWindow::ChooseSteering)
+        .Method("ChooseGears", &TazuPauseWindow::ChooseGears);
 }
-
-void TazuPauseWindow::OnCreate() {
-    instance = this;
-    if (DialogInstance) DialogInstance->SetActive(false);
-    // The level manager opens this dialog when it pauses the level.
-    LevelDialogs::ShowPauseWindow = [] {
-        if (instance) instance->Show();
-    };
-}
-
-void TazuPauseWindow::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
-    LevelDialogs::ShowPauseWindow = nullptr;
-}
-
-bool TazuPauseWindow::IsShown() const { return DialogInstance && DialogInstance->IsActive(); }
 
 void TazuPauseWindow::Show() {
     VeskAdHelper::ToggleBanner(false);
-    DialogInstance->SetActive(true);
+    Dialog->Show();
+    if (AudioManager::instance) {
+        AudioManager::instance->MuteSfx(true);
+        if (GameManager::Instance && GameManager::Instance->BackGroundAudioSource)
+            GameManager::Instance->BackGroundAudioSource->SetOutput(AudioManager::instance->MenuMusicMixer);
+    }
     const bool freeDrive = VeskGameConstants::gameMode() == GameMode::Open_World;
     if (freeDrive && RestartButton &&
         !PrefArrayCodec::GetBool(fmt::format("{}Open_World", VeskGameConstants::KEY_ISCHAPTERUNLOCKED)))
@@ -62,16 +64,28 @@ void TazuPauseWindow::Show() {
     if (ControlPanel) ControlPanel->SetActive(true);
     if (SoundPanel) SoundPanel->SetActive(false);
     if (PauseMessage) PauseMessage->SetActive(false);
+    ShowDrivingSettings();
+}
+
+void TazuPauseWindow::ShowDrivingSettings() {
+    const auto show = [](const Ref<SegmentedControl>& choice, bool second) {
+        if (choice) choice->SetSelectedIndexWithoutNotify(second ? 1 : 0);
+    };
+    show(handChoice, VeskGameConstants::CurrentDrivingType() == static_cast<int>(DrivingType::RIGHTHAND));
+    show(steeringChoice, VeskGameConstants::CurrentControlType() == static_cast<int>(ControlType::TOUCHBUTTONS));
+    show(gearsChoice, VeskGameConstants::IsManualTransmission());
+    show(tabChoice, false);
 }
 
 void TazuPauseWindow::Resume() {
+    if (AudioManager::instance) {
+        AudioManager::instance->MuteSfx(false);
+        const Ref<AudioSource> music = GameManager::Instance ? GameManager::Instance->BackGroundAudioSource : nullptr;
+        if (music && !music->Output()) music->SetOutput(AudioManager::instance->InGameMusicMixer);
+    }
     if (VeskGameConstants::IsInGameBannerOn()) VeskAdHelper::ToggleBanner(true);
     Time::SetScale(1);
-    VeskFirebaseHelper::LogFireBaseEvent("pause", "source", "tap_screen_button", false);
-    VeskFirebaseHelper::LogFireBaseEvent("pause", "button_name", "resume", true);
-    PauseControl::ResumeLevel();
-    Time::SetScale(1);
-    DialogInstance->SetActive(false);
+    PauseWindow::Resume();
     if (!UIManager::ui) return;
     UIManager::ui->UpdateDrive();
     UIManager::ui->Accelerator(0);
@@ -88,6 +102,16 @@ void TazuPauseWindow::Restart() {
     PauseControl::ResumeLevel();
     Time::SetScale(1);
     LoadingMultipleScenes::LoadScenes(LoadingMultipleScenes::LastLevelScenes);
+}
+
+void TazuPauseWindow::LoadLevel() { Start(RestartAndLoadLevel()); }
+
+Task TazuPauseWindow::RestartAndLoadLevel() {
+    co_await Seconds(0.1f);
+    PauseWindow::Restart();
+    const Level* level = GameManager::IsActive() ? GameManager::Instance->Levels().Selected() : nullptr;
+    if (!level || LevelScene.empty()) co_return;
+    Scenes::Load(fmt::format(fmt::runtime(LevelScene), level->Number), LoadMode::Additive);
 }
 
 void TazuPauseWindow::Controls() {
@@ -148,5 +172,10 @@ void TazuPauseWindow::ManualGears(bool manual) {
     VeskGameConstants::IsManualTransmission.Set(manual);
     ApplyDrivingSettings();
 }
+
+void TazuPauseWindow::ChooseHand(int option) { option == 1 ? RightHand() : LeftHand(); }
+void TazuPauseWindow::ChooseSteering(int option) { option == 1 ? ButtonSteering() : WheelSteering(); }
+void TazuPauseWindow::ChooseGears(int option) { ManualGears(option == 1); }
+void TazuPauseWindow::ChooseTab(int option) { option == 1 ? Sounds() : Controls(); }
 
 }  // namespace kerbside

@@ -2,27 +2,27 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "game/framework/dialogs/PauseWindow.h"
 
 namespace kerbside {
 
-/// The level's pause dialog, opened by the HUD's pause button, the back key and a lost focus. It freezes the level,
-/// hides the driving controls and offers resume, restart and two tabs: the controls (hand, wheel or buttons,
-/// transmission) and the sounds.
-class TazuPauseWindow : public Component {
+class SegmentedControl;
+
+/// The level's pause dialog, opened by the HUD's pause button, the back key and a lost focus through the level
+/// manager. It freezes the level, mutes the effects, hides the driving controls and offers resume, restart, the menu
+/// and two tabs: the controls (hand, wheel or buttons, transmission) and the sounds. It sits on the dialog it shows.
+class TazuPauseWindow : public PauseWindow {
 public:
     static void Describe(Type<TazuPauseWindow>& type);
 
-    static inline Ref<TazuPauseWindow> instance;
-
-    void Show();
-    void Resume();
-    void Restart();
+    void Show() override;
+    void Resume() override;
+    void Restart() override;
     void Controls();
     void Sounds();
     void ControlPanelShow(bool show);
     void SoundPanelShow(bool show);
-    bool IsShown() const;
+    void LoadLevel();
 
     // The controls tab.
     void LeftHand();
@@ -30,18 +30,23 @@ public:
     void WheelSteering();
     void ButtonSteering();
     void ManualGears(bool manual);
+    // The same by the tab's two-way choices: 0 is the first option, 1 the second.
+    void ChooseHand(int option);
+    void ChooseSteering(int option);
+    void ChooseGears(int option);
+    void ChooseTab(int option);  // 0 the controls, 1 the sounds
 
-    std::string LevelScene;
-    Ref<Object> DialogInstance;  // the dialog it shows
+    std::string LevelScene;  // a level scene's name, with "{}" for the level number
     Ref<Object> ControlPanel;
     Ref<Object> SoundPanel;
     Ref<Object> PauseMessage;
     Ref<Object> RestartButton;
+    Ref<SegmentedControl> handChoice, steeringChoice, gearsChoice, tabChoice;
 
 private:
-    void OnCreate() override;
-    void OnDestroy() override;
     void ApplyDrivingSettings();
+    void ShowDrivingSettings();
+    Task RestartAndLoadLevel();
 };
 
 }  // namespace kerbside

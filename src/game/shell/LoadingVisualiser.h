@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
+#include "game/framework/localisation/GlobalLocalisation.h"
 
 namespace kerbside {
 
@@ -8,7 +11,8 @@ class Image;
 class Text;
 
 /// The level's loading screen in "LoadingParts". It outlives the scene loads it starts: its timed bar loads the level's
-/// scenes past 75 %, then shows Play and freezes the freshly loaded level until Play is tapped.
+/// scenes past 75 %, then shows Play and freezes the freshly loaded level until Play is tapped. It names the lesson
+/// (or free drive) and shows a tip: a first one on the very first load, then the list in turn.
 class LoadingVisualiser : public Component {
 public:
     static void Describe(Type<LoadingVisualiser>& type);
@@ -22,6 +26,11 @@ public:
     Ref<Image> m_ProgressSlider;
     Ref<Text> m_ProgressText;
     Ref<Text> LevelText;
+    LocalisableText levelText{false, "LEVEL {0}"};  // the level number in place of {0}
+    Ref<Text> chapterName;
+    Ref<Text> descText;
+    LocalisableText firstTimeText_Android;
+    std::vector<LocalisableText> desctiptionTexts;
     Ref<Object> nextPlayButton;
     Ref<Object> loadingGameObj;
     float t = 0;
@@ -32,8 +41,11 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    void ShowTitles();
+    void ShowTip();
     void Step();
     void ShowFill(float fill);
+    void LogLevelStart();
 };
 
 }  // namespace kerbside

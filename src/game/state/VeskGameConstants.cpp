@@ -144,9 +144,13 @@ void VeskGameConstants::SetCurrentChapterUnlockVideoCounter(int videos) {
 }
 
 int VeskGameConstants::CurrentLevelNumber() {
+    // Screens ask before anything is selected (a loading screen over a failed load, tests of one screen): no level.
+    if (!GameManager::IsActive()) return 0;
     GameManager& manager = *GameManager::Instance;
-    const int world = manager.Worlds().Selected()->Number;
-    return manager.Levels().Selected()->Number - manager.WorldLevelNumbers.at(static_cast<size_t>(world - 1)).Min + 1;
+    const World* world = manager.Worlds().Selected();
+    const Level* level = world ? manager.Levels().Selected() : nullptr;
+    if (!level || world->Number < 1 || static_cast<size_t>(world->Number) > manager.WorldLevelNumbers.size()) return 0;
+    return level->Number - manager.WorldLevelNumbers[static_cast<size_t>(world->Number - 1)].Min + 1;
 }
 
 std::string VeskGameConstants::GetCurrentChapterName() {

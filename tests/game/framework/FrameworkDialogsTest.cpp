@@ -70,7 +70,8 @@ TEST_F(FrameworkDialogsTest, TheLanguageListNamesEachLanguageInItself) {
     Settings::Instance->Show();
     Step(2);
     Dropdown& languages = The<Dropdown>("Options/Dialog/Content/LanguageRow/LanguageDropdown");
-    EXPECT_THAT(languages.Options(), testing::ElementsAre("English", "Русский", "العربية"));
+    EXPECT_THAT(languages.Options(),
+                testing::ElementsAre("English", "Русский", "العربية", "Français", "Deutsch", "Español"));
     EXPECT_EQ(languages.Value(), 0);
     languages.SetValue(1);
     Step();

@@ -7,6 +7,7 @@
 #include "game/framework/dialogs/Settings.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/levels/LevelManager.h"
+#include "game/services/VeskAdHelper.h"
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/shell/AudioManager.h"
 #include "game/state/VeskGameConstants.h"
@@ -80,6 +81,7 @@ void PauseWindow::Options() {
 
 void PauseWindow::ExitLevel() {
     if (alwaysResetTimeScale) Time::SetScale(1);
+    VeskAdHelper::ToggleBanner(false);
     VeskFirebaseHelper::LogFireBaseEvent("abandon_level", "content_name", VeskGameConstants::ChapterPlayed(), false);
     VeskFirebaseHelper::LogFireBaseEvent("abandon_level", "level", VeskGameConstants::LastPlayedLevelNo(), false);
     VeskFirebaseHelper::LogFireBaseEvent("abandon_level", "end_reason", "pause_level_button", true);
@@ -94,6 +96,7 @@ void PauseWindow::ExitLevel() {
             Scenes::Load("Menu");
             break;
     }
+    if (VeskAdHelper::instance) VeskAdHelper::instance->CheckForInterstitial();
 }
 
 void PauseWindow::Quit() {

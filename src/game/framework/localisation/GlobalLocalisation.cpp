@@ -174,6 +174,8 @@ std::optional<std::string> GlobalLocalisation::GetText(std::string_view key, std
     std::optional<std::string> text =
         language ? state.data->GetText(key, *language) : state.data->GetText(key, state.languageIndex);
     if (text && state.language == Arabic) text = ShapeForDisplay(std::move(*text));
+    // The shipped table has every key the game asks for; one that is missing shows the player a raw key.
+    if (!text && !key.empty() && !state.data->Languages().empty()) Log::Error("No text for the key \"{}\"", key);
     if (!text && missingReturnsKey) return std::string(key);
     return text;
 }

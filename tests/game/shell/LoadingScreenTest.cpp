@@ -1,0 +1,52 @@
+#include "engine/core/Time.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Text.h"
+#include "game/shell/LoadingVisualiser.h"
+#include "support/SceneTest.h"
+
+namespace kerbside {
+namespace {
+
+constexpr std::string_view Screen = R"(
+- name: Loading
+  LoadingVisualiser: {descText: ./Tip, LevelText: ./Level, nextPlayButton: ./Play,
+                      firstTimeText_Android: {isLocalised: false, data: First},
+                      desctiptionTexts: [{isLocalised: false, data: A}, {isLocalised: false, data: B},
+                                         {isLocalised: false, data: C}]}
+  children:
+    - {name: Tip, UiRect: {}, Text: {}}
+    - {name: Level, UiRect: {}, Text: {}}
+    - {name: Play, UiRect: {}}
+)";
+
+class LoadingScreenTest : public SceneTest {
+protected:
+    /// Opens the screen, reads its tip and closes it again, as one level load does.
+    std::string TipOfOneLoad() {
+        Build(Screen);
+        LoadingVisualiser& screen = The<LoadingVisualiser>();
+        const std::string tip = screen.descText->GetText();
+        screen.Destruct();
+        Step();
+        return tip;
+    }
+};
+
+TEST_F(LoadingScreenTest, TheFirstLoadShowsTheFirstTipAndLaterOnesTakeTheListInTurn) {
+    std::vector<std::string> tips;
+    for (int load = 0; load < 5; ++load) tips.push_back(TipOfOneLoad());
+    EXPECT_EQ(tips, (std::vector<std::string>{"First", "A", "B", "C", "A"}));
+}
+
+TEST_F(LoadingScreenTest, PlayOverALevelThatFailedToLoadStillRunsTimeAndRemovesTheScreen) {
+    Build(Screen);
+    EXPECT_EQ(The<Text>("Loading/Level").GetText(), "LEVEL 00") << "nothing is selected";
+    Time::SetScale(0);
+    The<LoadingVisualiser>().AllLevelDetailsLoadedOpenScenesNow();
+    EXPECT_EQ(Time::Scale(), 1);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(Object::FindOfType<LoadingVisualiser>());
+}
+
+}  // namespace
+}  // namespace kerbside
