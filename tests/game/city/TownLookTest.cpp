@@ -58,16 +58,22 @@ struct View {
 };
 
 // Driver's eye views in each district: up School Road to the school's signals, round the homes' roundabout, along
-// the works' road to its signals, over the level crossing, onto the bridge and the drawbridge, along the docks' quay,
-// into the toll plaza,
-// past the weigh station and the runaway ramp, and into the tunnel.
+// the works' road to its signals, over the level crossing, onto the bridge and the drawbridge, along the docks' quay
+// and over their yard from a crane's cab, into the toll plaza, past the weigh station and the runaway ramp, and into
+// the tunnel.
 const View Views[] = {
-    {"homes-school", {1.7f, 1.3f, 290}, {3, 0, 0}},        {"homes-roundabout", {-40, 1.3f, 438.2f}, {3, 90, 0}},
+    {"homes-school", {1.7f, 1.3f, 290}, {3, 0, 0}},
+    {"homes-roundabout", {-40, 1.3f, 438.2f}, {3, 90, 0}},
     {"homes-bike-lane", {-100, 1.3f, 328.4f}, {5, 90, 0}},
-    {"industry-works", {-60, 1.3f, -301.8f}, {3, 90, 0}},  {"industry-crossing", {1.8f, 1.3f, -420}, {4, 180, 0}},
-    {"industry-bridge", {1.8f, 1.3f, -500}, {3, 180, 0}},  {"industry-drawbridge", {-218.2f, 1.3f, -560}, {4, 180, 0}},
-    {"industry-docks", {-150, 1.3f, -691.8f}, {3, 90, 0}}, {"highway-toll", {340, 1.5f, -5.4f}, {3, 90, 0}},
-    {"highway-weigh", {490, 1.5f, -5.4f}, {4, 110, 0}},    {"highway-runaway", {800, 1.5f, 5.4f}, {3, 270, 0}},
+    {"industry-works", {-60, 1.3f, -301.8f}, {3, 90, 0}},
+    {"industry-crossing", {1.8f, 1.3f, -420}, {4, 180, 0}},
+    {"industry-bridge", {1.8f, 1.3f, -500}, {3, 180, 0}},
+    {"industry-drawbridge", {-218.2f, 1.3f, -560}, {4, 180, 0}},
+    {"industry-docks", {-150, 1.3f, -691.8f}, {3, 90, 0}},
+    {"industry-docks-yard", {-110, 30, -690}, {40, 180, 0}},
+    {"highway-toll", {340, 1.5f, -5.4f}, {3, 90, 0}},
+    {"highway-weigh", {490, 1.5f, -5.4f}, {4, 110, 0}},
+    {"highway-runaway", {800, 1.5f, 5.4f}, {3, 270, 0}},
     {"highway-tunnel", {800, 1.5f, -5.4f}, {2, 90, 0}},
 };
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "bake/city/Dressing.h"
+#include "bake/city/Solids.h"
 #include "bake/city/Streets.h"
 
 namespace kerbside::city {
@@ -36,6 +37,7 @@ const Style& StyleNamed(const std::string& name) {
         {"homes", {8, 11, 9, 11, 1, 2, true, {"Doorway"}, {"Cream", "Peach", "Sage", "Blue"}, "Lawn"}},
         {"school", {24, 34, 13, 16, 1, 1, false, {"Doorway"}, {"Peach", "Cream"}, "Plaza"}},
         {"works", {26, 40, 18, 28, 1, 2, false, {"Shed", "ShedBlue"}, {"Shed", "ShedBlue"}, "Plaza"}},
+        {"docks", {26, 40, 18, 24, 1, 2, false, {"Shed", "ShedBlue"}, {"Shed", "ShedBlue"}, "Plaza"}},
         {"park", {0, 0, 0, 0, 0, 0, false, {}, {}, "Lawn"}},
         {"carpark", {0, 0, 0, 0, 0, 0, false, {}, {}, ""}},
     };
@@ -170,6 +172,35 @@ bool ClearOfRings(const Layout& layout, const std::array<Vec2, 4>& foot) {
     return true;
 }
 
+/// Rows of shipping containers stacked one to three high in the yard behind a dock's sheds, each row along the
+/// yard's longer side.
+void Containers(Sink& sink, Sink& far, const std::vector<Vec2>& outline, float margin, Dice& dice) {
+    static const char* const paints[] = {"ContainerRed", "ContainerBlue", "ContainerGreen", "ContainerOrange",
+                                         "ContainerRed"};
+    constexpr Vec3 Size{2.5f, 2.6f, 12.2f};  // metres across, high and long
+    Vec2 low(1e9f), high(-1e9f);
+    for (const Vec2& p : outline) low = glm::min(low, p), high = glm::max(high, p);
+    low += margin, high -= margin;
+    const bool alongX = high.x - low.x > high.y - low.y;
+    const float length = alongX ? high.x - low.x : high.y - low.y, width = alongX ? high.y - low.y : high.x - low.x;
+    for (float row = Size.x; row + Size.x < width;
+         row += Size.x + (static_cast<int>(row / Size.x) % 4 == 3 ? 7 : 0.3f)) {
+        for (float s = 1; s + Size.z < length; s += Size.z + 0.6f) {
+            if (dice.Next() < 0.2f) continue;
+            const int stack = 1 + dice.Pick(3);
+            const Vec2 at =
+                alongX ? Vec2(low.x + s + Size.z / 2, low.y + row) : Vec2(low.x + row, low.y + s + Size.z / 2);
+            for (int level = 0; level < stack; ++level) {
+                const std::string paint = paints[dice.Pick(4)];
+                for (Sink* into : {&sink, &far}) {
+                    Solids{*into}.Box(paint, Ground(at, KerbHeight + Size.y * (level + 0.5f)), Size,
+                                      alongX ? 90.f : 0.f);
+                }
+            }
+        }
+    }
+}
+
 void RaiseBlock(const Layout& layout, const Block& block, Sink& ground, Sink& sink, Sink& far, Sink& lit,
                 std::vector<Placement>& props) {
     const Style& style = StyleNamed(block.style);
@@ -221,6 +252,7 @@ void RaiseBlock(const Layout& layout, const Block& block, Sink& ground, Sink& si
             s += width;
         }
     }
+    if (block.style == "docks") Containers(sink, far, outline, deepest + Setback + 4, dice);
 }
 
 }  // namespace

@@ -18,9 +18,10 @@ const std::vector<std::string> RoadSlots{"Asphalt", "BikeLane", "Steel", "Gravel
 const std::vector<std::string> PavementSlots{"Kerb", "Paving", "Plaza", "Lawn", "Concrete"};
 const std::vector<std::string> WallSlots{"Wall"};                        // solid, and no ground
 const std::vector<std::string> OtherStreetSlots{"Ballast", "LampGlow"};  // drawn, but not solid
-const std::vector<std::string> BuildingSlots{"Shopfront",     "Doorway",   "WallsCream", "WallsPeach",
-                                             "WallsSage",     "WallsBlue", "WallsGrey",  "WallsShed",
-                                             "WallsShedBlue", "Trim",      "Roof",       "FlatRoof"};
+const std::vector<std::string> BuildingSlots{"Shopfront",     "Doorway",       "WallsCream",     "WallsPeach",
+                                             "WallsSage",     "WallsBlue",     "WallsGrey",      "WallsShed",
+                                             "WallsShedBlue", "Trim",          "Roof",           "FlatRoof",
+                                             "ContainerRed",  "ContainerBlue", "ContainerGreen", "ContainerOrange"};
 const std::vector<std::string> LandSlots{"Grass", "Field", "FieldGold"};
 constexpr float FurnitureTile = 80;  // metres; small, since a tile of trees turns simple all at once
 constexpr float BuildingsFar = 200;  // metres from a tile's middle to where its plainer buildings take over
