@@ -147,6 +147,9 @@ TEST_F(TownTest, MarksEachStructureWhereItsRoadRuns) {
         {"Toll plaza lane 6", {410, 0, -11.25f}, 90},
         {"Weigh station", {580, 0, -40}, 90},
         {"Runaway ramp", {775, 0, 11.2f}, 270},
+        {"Downtown edge N0", {0, 0, 280}, 0},
+        {"Homes edge N0", {0, 0, 280}, 180},
+        {"Downtown edge X0", {290, 0, 0}, 90},
     };
     for (const auto& place : places) {
         const Ref<Object> marker = Object::Find(place.name);

@@ -187,6 +187,19 @@ Node Spans(const std::string& folder, const std::vector<Span>& spans, std::map<s
     return Node::Map{{"name", "Spans"}, {"children", std::move(children)}};
 }
 
+/// A marker where each road runs out of the district into the next map part, facing out along it.
+void Edges(const Layout& layout, std::vector<Placement>& places) {
+    for (const auto& [name, node] : layout.nodes) {
+        if (node.ends.size() != 1) continue;
+        const bool carPark =
+            std::ranges::any_of(layout.network.carParks, [&](const CarPark& park) { return park.entrance == name; });
+        if (carPark) continue;
+        const Vec2 out = -node.ends[0].out;
+        places.push_back({fmt::format("{} edge {}", layout.network.name, name), "", Ground(node.at),
+                          std::atan2(out.x, out.y) * RadToDeg, Node()});
+    }
+}
+
 void StreetRepeats(Sink& streets) {
     for (const char* slot : {"Asphalt", "BikeLane"}) streets.SetRepeat(slot, 7);
     for (const char* slot : {"Paving", "Plaza", "Concrete", "Crossing", "Wall"}) streets.SetRepeat(slot, 2);
@@ -216,6 +229,7 @@ std::map<std::string, std::string> BakeDistrict(const Node& description) {
     BuildStructures(layout, streets, spans, places);
     for (Span& span : spans) StreetRepeats(span.sink);
     LayTracks(layout, streets, places);
+    Edges(layout, places);
 
     Sink furniture(FurnitureTile), furnitureFar(FurnitureTile), woods(600);
     const std::vector<Placement> objects = BuildFurniture(props, furniture, furnitureFar, woods, 1e9f);
