@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Stage.h"
+#include "game/city/CityRoutes.h"
 #include "game/city/LaneGraph.h"
 #include "support/SceneTest.h"
 
@@ -80,6 +83,40 @@ TEST_F(TownTest, EveryLaneOfEveryDistrictLiesOnTheRoad) {
                     << district << " " << lane.id << " at " << s << " m";
         }
     }
+}
+
+// A plain body steered along each route of the new districts stays on the road: over the bridge, the drawbridge's
+// span and the level crossing, round the homes' roundabout and through the weigh station.
+TEST_F(TownTest, APlainBodyDrivesEachRouteOfTheNewDistrictsOnTheRoad) {
+    int driven = 0;
+    for (const char* district : {"Homes", "Industry", "Highway"}) {
+        for (const CityRoute& route : CityRoute::Load(fmt::format("city/{}/Routes", district))) {
+            SCOPED_TRACE(fmt::format("{} {}", district, route.name));
+            Object& car = Object::Create("Car");
+            car.SetPosition(route.path.PointAt(0) + Vec3(0, 0.6f, 0));
+            Rigidbody& body = car.Add<Rigidbody>();
+            body.SetMass(1200);
+            body.SetConstraints(Freeze::Rotation);
+            car.Add<BoxCollider>().SetSize({1.8f, 1.2f, 1.8f});
+            constexpr float Speed = 12;  // metres a second
+            float along = 0;
+            for (int frames = 0; along < route.path.Length() - 3 && frames < 8000; ++frames) {
+                Vec3 heading = route.path.PointAt(along + 3) - car.Position();
+                heading.y = 0;
+                const Vec3 velocity = glm::normalize(heading) * Speed;
+                body.SetVelocity({velocity.x, body.Velocity().y, velocity.z});
+                Step();
+                along = std::max(along, route.path.Nearest(car.Position()).along);
+                ASSERT_EQ(GroundUnder(car.Position()), "Street")
+                    << "left the road " << along << " m along, at " << car.Position().x << ", " << car.Position().z;
+            }
+            EXPECT_GE(along, route.path.Length() - 3);
+            car.Destroy();
+            Step();
+            ++driven;
+        }
+    }
+    EXPECT_EQ(driven, 3);
 }
 
 // One land lies under every map part: level under the streets, sunk under the river, raised into a hill over the
