@@ -24,7 +24,7 @@ void RaiseBlocks(const Layout& layout, Sink& ground, Sink& buildings, Sink& far,
 /// Trees, lamps, signs and signals along the streets, placed from the lanes and junctions that traffic reads.
 void DressStreets(const Layout& layout, const Graph& graph, std::vector<Placement>& props);
 
-inline constexpr float LandReach = 1500;    // metres from the town's middle to the land's edge, deep in the haze
+inline constexpr float LandReach = 1800;    // metres from the town's middle to the land's edge, deep in the haze
 inline constexpr float LandCell = 30;       // metres per square of the land's grid, whose lines lie at 30 k + 15
 inline constexpr float WaterLevel = -1.2f;  // metres, the surface of open water
 inline constexpr float WaterBed = -4;       // metres, the land beneath it
