@@ -7,7 +7,9 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lights.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Stage.h"
 #include "support/SceneTest.h"
 
@@ -102,7 +104,7 @@ TEST_F(TownLookTest, ShowsEachDistrictByDayAtNightAndInTheRain) {
     EXPECT_GT(above.At(5, 360).g, above.At(5, 360).b) << "land, not the void, at the edge of the view";
 }
 
-TEST_F(TownLookTest, NightLightsTheWindowsAndPutsOutTheSun) {
+TEST_F(TownLookTest, NightLightsTheWindowsAndPutsOutTheSunAndRainWetsTheRoads) {
     const auto litTiles = [&] {
         int lit = 0;
         for (const char* district : {"City", "Homes", "Industry"}) {
@@ -120,11 +122,15 @@ TEST_F(TownLookTest, NightLightsTheWindowsAndPutsOutTheSun) {
     EXPECT_FALSE(Object::Find("Sun"));
     EXPECT_TRUE(Object::Find("Moon"));
     EXPECT_GT(litTiles(), 10);
+    const Asset<Material> asphalt = Resources::Load<Material>("city/materials/Asphalt");
+    const float dryGloss = asphalt->gloss;
     Mood("City_Rain");
     EXPECT_FALSE(Object::Find("Sun")) << "the rain's own weak sun instead";
     EXPECT_EQ(litTiles(), 0);
+    EXPECT_GT(asphalt->gloss, dryGloss) << "wet roads in the rain";
     Mood(nullptr);
     EXPECT_TRUE(Object::Find("Sun"));
+    EXPECT_EQ(asphalt->gloss, dryGloss) << "dry again after it";
 }
 
 TEST_F(TownLookTest, PrintsTheFrameRateOfTheLowTierInEachDistrict) {
