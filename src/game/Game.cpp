@@ -4,15 +4,19 @@
 #include "engine/scene/Scenes.h"
 #include "game/catalogue/CatalogueTypes.h"
 #include "game/city/CityTypes.h"
+#include "game/devtools/DevToolsTypes.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/loop/CoreUpdateManager.h"
 #include "game/gamestructure/GameStructureTypes.h"
+#include "game/garage/GarageTypes.h"
 #include "game/levels/LevelTypes.h"
 #include "game/play/PlayTypes.h"
 #include "game/results/ResultTypes.h"
 #include "game/rules/RoadEvents.h"
 #include "game/rules/RuleTypes.h"
+#include "game/rules/traffic/TrafficTypes.h"
 #include "game/services/ServiceTypes.h"
+#include "game/settings/SettingsTypes.h"
 #include "game/shell/ShellTypes.h"
 #include "game/state/StateTypes.h"
 #include "game/vehicle/VehicleTypes.h"
@@ -36,7 +40,11 @@ void InstallGame(Engine& engine) {
     RegisterCityTypes(engine.Types());
     RegisterShellTypes(engine.Types());
     RegisterRuleTypes(engine.Types());
+    RegisterTrafficTypes(engine.Types());
     RegisterResultTypes(engine.Types());
+    RegisterGarageTypes(engine.Types());
+    RegisterSettingsTypes(engine.Types());
+    RegisterDevToolsTypes(engine.Types());
 }
 
 void StartGame() {

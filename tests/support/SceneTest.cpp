@@ -34,9 +34,9 @@ SceneTest::~SceneTest() {
     EXPECT_THAT(faults, testing::IsEmpty()) << "faults were logged";
 }
 
-void SceneTest::StartEngine() {
+void SceneTest::StartEngine(bool dev) {
     engine = std::make_unique<Engine>(
-        EngineOptions{.assets = ShippedAssets(), .data = dataFolder.Path(), .locale = "en_GB"});
+        EngineOptions{.assets = ShippedAssets(), .data = dataFolder.Path(), .dev = dev, .locale = "en_GB"});
     Resources::Mount(provided);
     InstallLayerUnderTest(*engine);
 }
@@ -44,6 +44,11 @@ void SceneTest::StartEngine() {
 void SceneTest::Restart() {
     engine.reset();
     StartEngine();
+}
+
+void SceneTest::RestartForDevelopment() {
+    engine.reset();
+    StartEngine(true);
 }
 
 void SceneTest::Provide(const std::string& path, std::string_view yaml) {

@@ -43,6 +43,8 @@ protected:
     void StepSeconds(float seconds) { Step(CeilToInt(seconds / FrameSeconds - 1e-3f)); }
     /// Quits and starts a new engine on the same data folder. The game's own statics are not reset.
     void Restart();
+    /// Restarts as a development run (`--dev`), in which test scenes and cheats work.
+    void RestartForDevelopment();
 
     /// By name or path, active or not. Throws when there is none.
     Object& Named(std::string_view name);
@@ -61,7 +63,7 @@ protected:
 private:
     class MemorySource;
 
-    void StartEngine();
+    void StartEngine(bool dev = false);
 
     std::vector<std::string> faults;
     Log::Listener faultListener;

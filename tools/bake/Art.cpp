@@ -73,14 +73,17 @@ std::string RenderSvg(std::string_view svg) {
 void PlanArt(Bakery& bakery) {
     PlanGltf(bakery);
     std::vector<std::string> pictures = bakery.Claim("art", ".svg");
-    // The screens of the shell keep their pictures beside their templates.
+    // The screens of the shell and the garage's options keep their pictures beside their templates.
     for (std::string& file : bakery.Claim("shell", ".svg")) pictures.push_back(std::move(file));
+    for (std::string& file : bakery.Claim("garage", ".svg")) pictures.push_back(std::move(file));
     for (const std::string& file : pictures) {
         bakery.AddJob(file, {file}, [&bakery, file](Output& output) {
             output.Write(WithoutExtension(file) + ".png", RenderSvg(bakery.ReadBytes(file)));
         });
     }
-    for (const std::string& file : bakery.Claim("art", ".mesh.yaml")) {
+    std::vector<std::string> meshes = bakery.Claim("art", ".mesh.yaml");
+    for (std::string& file : bakery.Claim("garage", ".mesh.yaml")) meshes.push_back(std::move(file));
+    for (const std::string& file : meshes) {
         const std::string mesh = file.substr(0, file.size() - std::string_view(".mesh.yaml").size());
         bakery.AddJob(file, {file}, [&bakery, file, mesh](Output& output) {
             output.Write(mesh + ".glb", MeshFromShapes(bakery.ReadYaml(file)));

@@ -9,6 +9,7 @@
 #include "bake/cars/Cars.h"
 #include "bake/cartemplates/CarTemplates.h"
 #include "bake/city/City.h"
+#include "bake/lessons/Lessons.h"
 
 using namespace kerbside;
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
         PlanCarTemplates(bakery, argv[1]);
         PlanCars(bakery);
         PlanCity(bakery);
+        lessons::PlanLessons(bakery, argv[1]);
 
         const size_t toolVersion = std::hash<std::string>()(bakery.ReadBytes("/proc/self/exe"));
         const std::vector<std::string> errors = bakery.Run(std::to_string(toolVersion));

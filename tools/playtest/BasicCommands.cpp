@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scenes.h"
@@ -56,6 +57,14 @@ void AddPreferences(Playtest& playtest) {
         const std::string text = StoredText(arguments[0].text);
         const bool same = text == arguments[1].text || (stored && *stored == ToPrefValue(arguments[1]));
         if (!same) throw CommandError("it is " + text);
+    });
+    // For amounts that depend on what the town happens to be doing, such as coins paid at a signal.
+    playtest.AddCommand("expect-min KEY NUMBER", [](const Arguments& arguments) {
+        const std::string text = StoredText(arguments[0].text);
+        const std::optional<double> stored = ParseDouble(text);
+        const std::optional<double> least = ParseDouble(arguments[1].text);
+        if (!least) throw CommandError("expected a number");
+        if (!stored || *stored < *least) throw CommandError("it is " + text);
     });
 }
 

@@ -1,5 +1,6 @@
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
 
@@ -7,6 +8,7 @@
 #include "engine/host/MainLoop.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "game/Game.h"
+#include "playtest/LessonRuns.h"
 #include "playtest/Playtest.h"
 
 using namespace kerbside;
@@ -41,7 +43,9 @@ Status Play(EngineOptions options, std::istream& script) {
 int main(int argc, char** argv) {
     EngineOptions options{.assets = ShippedAssets(), .locale = "en_GB"};
     std::string size = "1280x720", now, script;
-    bool verbose = false;
+    bool verbose = false, reckless = false;
+    std::string lessons;
+    int monkey = -1;
 
     CLI::App commandLine("Plays Kerbside from a script, without a display");
     commandLine.add_option("script", script, "Commands, one a line; else standard input")->check(CLI::ExistingFile);
@@ -53,14 +57,23 @@ int main(int argc, char** argv) {
     commandLine.add_option("--settings", options.settings, "Settings file");
     commandLine.add_flag("--dev", options.dev, "Development keys, test scenes and cheats");
     commandLine.add_flag("--verbose", verbose, "Print the game's information messages too");
+    commandLine.add_option("--lessons", lessons, "Drive lessons A-B, each in a process of its own, and report each");
+    commandLine.add_flag("--reckless", reckless, "With --lessons: drive ignoring the rules");
+    commandLine.add_option("--monkey", monkey, "Press this many random visible controls and keys");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
         if (verbose) Log::SetConsoleLevel(Severity::Info);
         if (!now.empty()) options.utcNow = ReadDate(now);
         SetWindowSize(options, size);
+        if (!lessons.empty()) {
+            const auto range = ParseLessonRange(lessons);
+            if (!range) throw StartupError("lessons are given as A-B, such as 1-3, not " + lessons);
+            return PlayLessons({range->first, range->second, reckless, options.seed}) ? 0 : 1;
+        }
         std::ifstream file(script);
-        const Status played = Play(options, script.empty() ? std::cin : file);
+        std::istringstream monkeyScript(fmt::format("monkey {} {}\n", monkey, options.seed));
+        const Status played = Play(options, monkey >= 0 ? monkeyScript : script.empty() ? std::cin : file);
         if (!played) fmt::print(stderr, "playtest: {}\n", played.Error());
         return played ? 0 : 1;
     } catch (const std::exception& error) {

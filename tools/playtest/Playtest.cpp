@@ -30,6 +30,8 @@ Playtest::Playtest(Engine& engine, std::ostream& output)
       }) {
     AddBasicCommands(*this);
     AddPointerCommands(*this);
+    AddLessonCommands(*this);
+    AddMonkeyCommand(*this);
 }
 
 void Playtest::AddCommand(std::string_view usage, Action action) {

@@ -62,9 +62,17 @@ private:
     Log::Listener faultListener;
 };
 
+/// The centre of a control on screen, where a pointer would reach it; throws CommandError when it is hidden, covered
+/// or off screen. A label may stand for the control below it.
+Vec2 AimAt(const Object& target);
+
 /// wait, until scene, pref, set, expect, get and call.
 void AddBasicCommands(Playtest& playtest);
 /// tap, hold, release, drag, key, ui, until text, show and shot.
 void AddPointerCommands(Playtest& playtest);
+/// lesson and drive.
+void AddLessonCommands(Playtest& playtest);
+/// monkey, for `playtest --monkey`.
+void AddMonkeyCommand(Playtest& playtest);
 
 }  // namespace kerbside

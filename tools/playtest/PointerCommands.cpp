@@ -63,27 +63,6 @@ bool CatchesPointers(const Object& object) {
     return catches;
 }
 
-/// The centre of the target on screen, where a pointer would reach it. A label may stand for the control below it.
-Vec2 AimAt(const Object& target) {
-    const std::string name = target.Path();
-    if (!target.IsActive() || CanvasGroup::At(target).alpha <= 0) throw CommandError(name + " is hidden");
-    const Ref<UiRect> box = target.Get<UiRect>();
-    if (!box) throw CommandError(name + " is not on a canvas");
-    const std::array<Vec2, 4> corners = box->ScreenCorners();
-    const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
-    if (!Rect{{0, 0}, Screen::Size()}.Contains(centre)) throw CommandError(name + " is off screen");
-    for (Ref<Object> above = target.Parent(); above; above = above->Parent()) {
-        const Ref<UiRect> window = above->Get<UiRect>();
-        if (above->Get<Mask>() && window && !window->ContainsScreenPoint(centre))
-            throw CommandError(name + " is hidden outside " + above->Path());
-    }
-    const Ref<Object> hit = PointerRouter::ObjectAt(centre);
-    if (!hit) throw CommandError(name + " is hidden: nothing there catches pointers");
-    const bool reaches = hit->IsWithin(target) || (!CatchesPointers(target) && target.IsWithin(*hit));
-    if (!reaches) throw CommandError(name + " is covered by " + hit->Path());
-    return centre;
-}
-
 void Press(PointerEvent::Kind kind, int finger, Vec2 at) { Input::Inject(PointerEvent{kind, finger, at}); }
 
 void AddPointerTaps(Playtest& playtest, const std::shared_ptr<Fingers>& fingers) {
@@ -210,6 +189,27 @@ void AddLooks(Playtest& playtest) {
 }
 
 }  // namespace
+
+/// The centre of the target on screen, where a pointer would reach it. A label may stand for the control below it.
+Vec2 AimAt(const Object& target) {
+    const std::string name = target.Path();
+    if (!target.IsActive() || CanvasGroup::At(target).alpha <= 0) throw CommandError(name + " is hidden");
+    const Ref<UiRect> box = target.Get<UiRect>();
+    if (!box) throw CommandError(name + " is not on a canvas");
+    const std::array<Vec2, 4> corners = box->ScreenCorners();
+    const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+    if (!Rect{{0, 0}, Screen::Size()}.Contains(centre)) throw CommandError(name + " is off screen");
+    for (Ref<Object> above = target.Parent(); above; above = above->Parent()) {
+        const Ref<UiRect> window = above->Get<UiRect>();
+        if (above->Get<Mask>() && window && !window->ContainsScreenPoint(centre))
+            throw CommandError(name + " is hidden outside " + above->Path());
+    }
+    const Ref<Object> hit = PointerRouter::ObjectAt(centre);
+    if (!hit) throw CommandError(name + " is hidden: nothing there catches pointers");
+    const bool reaches = hit->IsWithin(target) || (!CatchesPointers(target) && target.IsWithin(*hit));
+    if (!reaches) throw CommandError(name + " is covered by " + hit->Path());
+    return centre;
+}
 
 void AddPointerCommands(Playtest& playtest) {
     AddPointerTaps(playtest, std::make_shared<Fingers>());

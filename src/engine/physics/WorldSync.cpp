@@ -100,7 +100,8 @@ void PhysicsWorld::ApplySettings(BodyCore& core) {
             body.setLinearVelocity({0, 0, 0});
             body.setAngularVelocity({0, 0, 0});
         }
-        core.needsShape = true;
+        // The mass first: Bullet files a body that it adds with none as static, and never moves it after.
+        RebuildShape(core);
         readd = true;
     }
     const int gravityFlag = BT_DISABLE_WORLD_GRAVITY;

@@ -101,14 +101,32 @@ void Text::SetShadow(Color color, Vec2 offset) {
     shadowOffset = offset;
 }
 
+namespace {
+
+/// Left and right swap places in a mirrored box; centred and vertical placement stay.
+TextAnchor MirroredAlignment(TextAnchor anchor) {
+    switch (anchor) {
+        case TextAnchor::upperLeft: return TextAnchor::upperRight;
+        case TextAnchor::upperRight: return TextAnchor::upperLeft;
+        case TextAnchor::middleLeft: return TextAnchor::middleRight;
+        case TextAnchor::middleRight: return TextAnchor::middleLeft;
+        case TextAnchor::lowerLeft: return TextAnchor::lowerRight;
+        case TextAnchor::lowerRight: return TextAnchor::lowerLeft;
+        default: return anchor;
+    }
+}
+
+}  // namespace
+
 TextLayout Text::LayOutAt(int size, const Rect& box, bool wrapped) const {
+    const bool mirrored = Get<UiRect>() && Get<UiRect>()->Mirrored();
     return LayOutText({.text = text,
                        .richText = richText,
                        .family = font,
                        .style = style,
                        .size = static_cast<float>(size),
                        .lineSpacing = lineSpacing,
-                       .alignment = alignment,
+                       .alignment = mirrored ? MirroredAlignment(alignment) : alignment,
                        .box = box,
                        .wrap = wrapped});
 }
@@ -128,9 +146,12 @@ int Text::FindFittingSize(const Rect& box) const {
 
 const TextLayout& Text::Layout() const {
     const Rect box = Box().LocalRect();
-    if (cache.layout && cache.revision == revision && cache.box == box) return *cache.layout;
+    const bool mirrored = Box().Mirrored();
+    if (cache.layout && cache.revision == revision && cache.box == box && cache.mirrored == mirrored)
+        return *cache.layout;
     cache.revision = revision;
     cache.box = box;
+    cache.mirrored = mirrored;
     cache.size = bestFit ? FindFittingSize(box) : fontSize;
     cache.layout = std::make_unique<TextLayout>(LayOutAt(cache.size, box, wrap));
     return *cache.layout;

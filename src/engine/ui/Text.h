@@ -116,6 +116,7 @@ private:
     struct Cache {
         uint32_t revision = 0;
         Rect box{{0, 0}, {-1, -1}};
+        bool mirrored = false;
         int size = 0;
         std::unique_ptr<TextLayout> layout;
         uint32_t preferredRevision = 0;

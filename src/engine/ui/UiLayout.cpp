@@ -22,6 +22,22 @@ void MoveTo(Object& object, Vec2 position) {
     if (now.x != position.x || now.y != position.y) object.SetLocalPosition({position, now.z});
 }
 
+/// Process-wide, like the language it follows.
+bool rightToLeft = false;
+
+struct Mirror {
+    Vec2 anchorMin, anchorMax, pivot, position;
+};
+
+/// The box's settings as placed in a mirror across the parent's vertical centre line.
+Mirror MirroredX(const UiRect& box, bool mirror) {
+    if (!mirror) return {box.AnchorMin(), box.AnchorMax(), box.Pivot(), box.AnchoredPosition()};
+    return {{1 - box.AnchorMax().x, box.AnchorMin().y},
+            {1 - box.AnchorMin().x, box.AnchorMax().y},
+            {1 - box.Pivot().x, box.Pivot().y},
+            {-box.AnchoredPosition().x, box.AnchoredPosition().y}};
+}
+
 struct Flag {
     explicit Flag(bool& flag) : flag(flag) { flag = true; }
     ~Flag() { flag = false; }
@@ -29,6 +45,14 @@ struct Flag {
 };
 
 }  // namespace
+
+void UiLayout::SetRightToLeft(bool value) {
+    if (rightToLeft == value) return;
+    rightToLeft = value;
+    UiRect::MarkLayoutChanged();
+}
+
+bool UiLayout::IsRightToLeft() { return rightToLeft; }
 
 bool UiLayout::IsRunning() {
     const UiSystem* ui = Engine::Current().Find<UiSystem>();
@@ -62,20 +86,24 @@ void UiLayout::LayOutCanvas(Canvas& canvas) {
     const Vec3 position(root->pivot * Screen::Size(), 0);
     if (Distance(object.Position(), position) > 1e-4f) object.SetPosition(position);
     root->rect = {-root->pivot * size, (Vec2(1) - root->pivot) * size};
+    root->mirrored = rightToLeft && !object.Get<FixedDirection>();
     PlaceChildren(*root);
 }
 
-void UiLayout::Place(UiRect& box, const Rect& parentRect) {
+void UiLayout::Place(UiRect& box, const Rect& parentRect, bool mirror) {
+    // The box itself flows with its parent; a FixedDirection keeps what lies inside it as written.
+    const Mirror placed = MirroredX(box, mirror);
+    box.mirrored = mirror && !box.Get<FixedDirection>();
     Vec2 pivotAt;
-    box.rect =
-        RectInParent(box.anchorMin, box.anchorMax, box.pivot, box.anchoredPosition, box.sizeDelta, parentRect, pivotAt);
+    box.rect = RectInParent(placed.anchorMin, placed.anchorMax, placed.pivot, placed.position, box.sizeDelta,
+                            parentRect, pivotAt);
     MoveTo(box.Owner(), pivotAt);
     if (const Ref<ContentSizeFitter> fitter = box.Get<ContentSizeFitter>(); fitter && fitter->IsRunning()) {
         const Vec2 wanted = PreferredSizeOf(box);
         const Vec2 span = (box.anchorMax - box.anchorMin) * parentRect.Size();
         if (fitter->Horizontal() == ContentSizeFitter::Fit::preferred) box.sizeDelta.x = wanted.x - span.x;
         if (fitter->Vertical() == ContentSizeFitter::Fit::preferred) box.sizeDelta.y = wanted.y - span.y;
-        box.rect = RectInParent(box.anchorMin, box.anchorMax, box.pivot, box.anchoredPosition, box.sizeDelta,
+        box.rect = RectInParent(placed.anchorMin, placed.anchorMax, placed.pivot, placed.position, box.sizeDelta,
                                 parentRect, pivotAt);
         MoveTo(box.Owner(), pivotAt);
     }
@@ -95,7 +123,8 @@ void UiLayout::PlaceChildren(UiRect& box) {
     for (int i = 0; i < box.Owner().ChildCount(); ++i) {
         Object& child = box.Owner().Child(i);
         if (!child.IsActive()) continue;
-        if (const Ref<UiRect> rect = child.Get<UiRect>(); rect && rect->IsEnabled()) Place(*rect, box.rect);
+        if (const Ref<UiRect> rect = child.Get<UiRect>(); rect && rect->IsEnabled())
+            Place(*rect, box.rect, box.mirrored);
     }
 }
 

@@ -14,6 +14,11 @@ public:
     static void Run(bool force = false);
     static bool IsRunning();
 
+    /// Right to left, every box is placed as in a mirror across its parent's vertical centre line, and texts swap
+    /// their left and right alignment; subtrees under a FixedDirection keep their layout.
+    static void SetRightToLeft(bool rightToLeft);
+    static bool IsRightToLeft();
+
     /// Sets a driven box's anchors, pivot, position and size delta, and works out its rect in `parentRect`.
     static void Drive(UiRect& box, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 sizeDelta,
                       const Rect& parentRect);
@@ -24,7 +29,7 @@ public:
 
 private:
     static void LayOutCanvas(Canvas& canvas);
-    static void Place(UiRect& box, const Rect& parentRect);
+    static void Place(UiRect& box, const Rect& parentRect, bool mirror);
     static void PlaceChildren(UiRect& box);
 };
 

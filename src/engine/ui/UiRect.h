@@ -54,6 +54,8 @@ public:
     /// The nearest canvas at or above this element; null outside one.
     Ref<Canvas> OwningCanvas() const;
 
+    /// Whether the last layout mirrors what lies inside this box left for right, as right-to-left languages read.
+    bool Mirrored() const { return mirrored; }
     /// Any change to a box, layout or text bumps this, so that cached layouts know to redo themselves.
     static uint32_t LayoutVersion();
     static void MarkLayoutChanged();
@@ -72,6 +74,15 @@ private:
     Vec2 anchoredPosition{0};
     Vec2 sizeDelta{100};
     Rect rect;  ///< the last layout's result, in own space
+    bool mirrored = false;
+};
+
+/// Keeps what lies inside its box laid out as written when the interface reads right to left, while the box itself
+/// takes its mirrored place: for things placed by the player's own choice of hand, such as the driving controls, or
+/// that stand for directions in the world.
+class FixedDirection : public Component {
+public:
+    static void Describe(Type<FixedDirection>&) {}
 };
 
 }  // namespace kerbside

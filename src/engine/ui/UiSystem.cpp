@@ -118,6 +118,7 @@ void InstallUi(Engine& engine) {
     engine.Add<UiSystem>();
     TypeRegistry& types = engine.Types();
     types.Add<UiRect>();
+    types.Add<FixedDirection>();
     types.Add<Canvas>();
     types.Add<CanvasGroup>();
     types.Add<Mask>();

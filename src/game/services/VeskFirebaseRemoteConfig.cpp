@@ -55,6 +55,15 @@ World* FreeDriveWorld() {
     return worlds.size() > 1 ? worlds[1].get() : nullptr;
 }
 
+std::string FreeDrivePriceKey() { return std::string(Vesk::KEY_CHAPTERUNLOCKCOINS) + "Open_World"; }
+
+/// The world's price comes from its data file at every start; the last copied one is put back over it, so that a
+/// remote price holds in later runs, offline too.
+void ApplyStoredFreeDrivePrice() {
+    World* freeDrive = FreeDriveWorld();
+    if (freeDrive && Prefs::Has(FreeDrivePriceKey())) freeDrive->ValueToUnlock = Prefs::GetInt(FreeDrivePriceKey(), 0);
+}
+
 }  // namespace
 
 int VeskFirebaseRemoteConfig::FetchInt(const std::string& key) {
@@ -95,6 +104,7 @@ void VeskFirebaseRemoteConfig::OnCreate() {
 
 void VeskFirebaseRemoteConfig::OnStart() {
     if (instance.Get() != this) return;
+    ApplyStoredFreeDrivePrice();
     FirebaseHelper::WhenReady([self = Ref<VeskFirebaseRemoteConfig>(this)] {
         if (self) self->FetchOnce();
     });
@@ -164,8 +174,7 @@ void VeskFirebaseRemoteConfig::CopyValues() {
     OverwriteMedals(Vesk::medalStars, "unlock_medal_stars");
     OverwriteMedals(Vesk::medalCoins, "medal_coins_reward");
     const World* freeDrive = FreeDriveWorld();
-    Prefs::SetInt(std::string(Vesk::KEY_CHAPTERUNLOCKCOINS) + "Open_World",
-                  freeDrive ? freeDrive->ValueToUnlock : Vesk::unlockFreeDriveCoins());
+    Prefs::SetInt(FreeDrivePriceKey(), freeDrive ? freeDrive->ValueToUnlock : Vesk::unlockFreeDriveCoins());
     Prefs::Save();
     Log::Info("The remote configuration is copied");
 }

@@ -1,5 +1,8 @@
 #include "game/shell/AudioManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
@@ -63,6 +66,19 @@ void AudioManager::OnApplicationPause(bool paused) {
     Mixer->SetFloat(MasterVolume, paused ? SilentDecibels : ToDecibels(VeskGameConstants::MasterVolume()));
 }
 
+float AudioManager::EngineTrimDecibels() {
+    constexpr float ShippedLevel = 0.5f;
+    constexpr float Loudest = 6;
+    const float level = VeskGameConstants::EngineVolume();
+    if (level <= 0) return SilentDecibels;
+    return std::clamp(20 * std::log10(level / ShippedLevel), SilentDecibels, Loudest);
+}
+
+void AudioManager::ApplyEngineLevel() {
+    if (!Mixer || !ShellSeams::IsInLevel()) return;
+    Mixer->SetFloat(EngineVolume, ToDecibels(isFadeInSFX ? maxSFXVolume : minSFXVolume) + EngineTrimDecibels());
+}
+
 void AudioManager::MuteSfx(bool isOn) {
     if (!Mixer) return;
     const float effects = GameManager::IsActive() ? GameManager::Instance->EffectAudioVolume() : 1;
@@ -82,7 +98,8 @@ void AudioManager::SetLevelValues(float engineDecibels) {
     isFadeInSFX = false;
     if (!Mixer || !ShellSeams::IsInLevel()) return;
     Mixer->SetFloat(GameMusicVolume, FullDecibels);
-    Mixer->SetFloat(EngineVolume, engineDecibels);
+    Mixer->SetFloat(EngineVolume,
+                    engineDecibels > SilentDecibels ? engineDecibels + EngineTrimDecibels() : engineDecibels);
 }
 
 void AudioManager::UserActionHappened() {
@@ -113,7 +130,7 @@ Task AudioManager::FadeCarSound(bool fadeIn) {
     const float musicFrom = Read(GameMusicVolume, ToDecibels(maxBGVolume));
     const float engineFrom = Read(EngineVolume, ToDecibels(maxSFXVolume));
     const float musicTo = fadeIn ? ToDecibels(minBGVolume) : ToDecibels(maxBGVolume);
-    const float engineTo = fadeIn ? ToDecibels(maxSFXVolume) : ToDecibels(minSFXVolume);
+    const float engineTo = (fadeIn ? ToDecibels(maxSFXVolume) : ToDecibels(minSFXVolume)) + EngineTrimDecibels();
     const float started = Time::RealNow();
     for (;;) {
         const float t = timeToFadeInOut > 0 ? Clamp01((Time::RealNow() - started) / timeToFadeInOut) : 1;

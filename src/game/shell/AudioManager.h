@@ -22,6 +22,11 @@ public:
     /// A level of 0..1 as the mixer's decibels: 0 dB at 1, -80 dB at 0.
     static float ToDecibels(float level) { return level * 80 - 80; }
 
+    /// The player's engine level (0..1, 0.5 as shipped) as a change of the engine group's decibels.
+    static float EngineTrimDecibels();
+    /// Brings the engine group to its present target with the player's engine level, in a level only.
+    void ApplyEngineLevel();
+
     void MuteSfx(bool isOn);
     void MuteMusic(bool isOn);
     /// The level is starting: the engine stays silent.

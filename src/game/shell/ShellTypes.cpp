@@ -5,6 +5,7 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/BackKey.h"
 #include "game/shell/DeviceSetup.h"
+#include "game/shell/EarlierLoaders.h"
 #include "game/shell/Intro.h"
 #include "game/shell/ListScrollers.h"
 #include "game/shell/LoadingCircle.h"
@@ -22,7 +23,8 @@ void RegisterShellTypes(TypeRegistry& types) {
               VeskBackButtonHelper, BackButton, BackButtonFunction, MenuBackButtonFunction, SettingsBackButtonFunction,
               AlsoPlayBackButtonFunction, AudioManager, DeviceSize, ScreenResManager, QualityModder,
               QualitySettingCustomiser, ScrollRectSnapElement, NumberLerp, ImageFillAnimate, Snap, MoveWIthThisPanel,
-              SetButtonSizeOnSelect, SetTextColor, TitleBar, DisableObject, DisableOnTOuch, Dummy, LoadingVisualiser>();
+              SetButtonSizeOnSelect, SetTextColor, TitleBar, DisableObject, DisableOnTOuch, Dummy, LoadingVisualiser,
+              Loading, LoadingScene, LoadingTips>();
 }
 
 }  // namespace kerbside

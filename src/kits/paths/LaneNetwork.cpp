@@ -5,7 +5,10 @@
 namespace kerbside {
 namespace {
 
-constexpr float EndsMeet = 1;  ///< metres from a lane's end within which a meeting is a split or a merge
+constexpr float EndsMeet = 1;
+constexpr float NearestNeighbour = 2.4f,
+                FarthestNeighbour = 4.5f;  ///< metres between the lines of lanes side by side  ///< metres from a
+                                           ///< lane's end within which a meeting is a split or a merge
 
 /// Whether the two paths cross on the ground plan away from their ends.
 bool Cross(const LanePath& a, const LanePath& b) {
@@ -57,6 +60,36 @@ void LaneNetwork::FindCrossings() {
             lanes[i].crossing.push_back(j);
             lanes[j].crossing.push_back(i);
         }
+}
+
+void LaneNetwork::FindNeighbours() {
+    for (Lane& lane : lanes) lane.left = lane.right = -1;
+    for (int i = 0; i < LaneCount(); ++i) {
+        const LanePath& path = lanes[i].path;
+        if (path.Length() < 20) continue;
+        for (int j = 0; j < LaneCount(); ++j) {
+            const LanePath& other = lanes[j].path;
+            if (i == j || std::abs(other.Length() - path.Length()) > 0.1f * path.Length()) continue;
+            // Side by side at both ends and half way, facing the same way.
+            bool beside = true;
+            float side = 0;
+            for (float at : {0.1f, 0.5f, 0.9f}) {
+                const Vec3 point = path.PointAt(at * path.Length());
+                const float off = other.Sideways(point);
+                const float along = other.Project(point);
+                // Beside it, not beyond one of its ends, where the projection clamps.
+                const float apart = Distance(Flat(point), Flat(other.PointAt(along)));
+                beside = beside && along > 0 && along < other.Length() && apart > NearestNeighbour &&
+                         apart < FarthestNeighbour &&
+                         Dot(other.DirectionAt(along), path.DirectionAt(at * path.Length())) > 0.98f &&
+                         (side == 0 || (off > 0) == (side > 0));
+                side = off;
+            }
+            if (!beside) continue;
+            // `other` lies to the left of lane i when lane i's points lie to its right.
+            (side > 0 ? lanes[i].left : lanes[i].right) = j;
+        }
+    }
 }
 
 int LaneNetwork::NearestLane(Vec3 position, float reach) const {

@@ -17,6 +17,8 @@ struct Lane {
     float stopAt = -1;          ///< metres along the path to its stop line; negative without one
     int signal = -1;            ///< index of the stop line's signal; negative for a line without a lamp
     std::vector<int> crossing;  ///< lanes whose paths cross this one's on the ground, as through a junction
+    int turn = 0;               ///< through a junction: -1 a left turn, 1 a right turn, 0 straight on
+    int left = -1, right = -1;  ///< the lanes beside this one that run the same way, -1 for none
 };
 
 /// The roads as lanes and signals. The town fills one from its baked network; tests build small ones by hand.
@@ -37,6 +39,9 @@ public:
 
     /// Fills each lane's `crossing` list. Lanes that only meet at their ends (splitting or merging) do not cross.
     void FindCrossings();
+
+    /// Fills each lane's `left` and `right`: a lane beside it, as long, running the same way a lane's width off.
+    void FindNeighbours();
 
     /// The lane whose path passes nearest `position`, or -1 when none is within `reach` metres.
     int NearestLane(Vec3 position, float reach) const;

@@ -15,6 +15,9 @@ constexpr float Overrun = 1.5f;
 constexpr float Hold = 0.3f;        ///< metres a second below which a car asked to stop holds its brakes
 constexpr float GlideAccel = 2.5f;  ///< metres a second squared
 constexpr float PanicDecel = 7;     ///< metres a second squared
+constexpr float Reaction = 0.3f;    ///< seconds
+constexpr float LaneWidth = 3.5f;   ///< metres moved across in a lane change
+constexpr float ChangeRoom = 10;    ///< metres of lane that must be left after a change
 
 }  // namespace
 
@@ -28,7 +31,11 @@ void PathFollower::Describe(Type<PathFollower>& type) {
         .Field("minGap", &PathFollower::minGap)
         .Field("timeGap", &PathFollower::timeGap)
         .Field("noseLength", &PathFollower::noseLength)
-        .Field("seed", &PathFollower::seed);
+        .Field("seed", &PathFollower::seed)
+        .Field("changeLength", &PathFollower::changeLength)
+        .Field("signalSeconds", &PathFollower::signalSeconds)
+        .Field("signalAhead", &PathFollower::signalAhead)
+        .Field("crashed", &PathFollower::crashed);
 }
 
 void PathFollower::OnStart() {
@@ -48,7 +55,68 @@ void PathFollower::SetRoute(std::shared_ptr<const LaneNetwork> lanes, int start,
     lane = start;
     distance = at >= 0 ? at : graph->At(lane).path.Project(Owner().Position());
     goingOnYellow = yellowJudged = false;
+    fromLane = -1, changeSide = 0, offset = 0, travelled = 0;
     PickNext();
+}
+
+bool PathFollower::ChangeLane(int side) {
+    if (!graph || lane < 0 || changeSide != 0 || fromLane >= 0 || side == 0) return false;
+    const Lane& here = graph->At(lane);
+    if ((side < 0 ? here.left : here.right) < 0) return false;
+    const float needed = changeLength + std::max(speed, 0.f) * signalSeconds + ChangeRoom;
+    if (here.path.Length() - distance < needed) return false;
+    changeSide = side;
+    changeWait = signalSeconds;
+    return true;
+}
+
+/// After signalling, the car takes the lane beside as its own at once and steers across to its line.
+void PathFollower::CrossOver(float moved) {
+    if (changeSide != 0 && (changeWait -= Time::Delta()) <= 0) {
+        const Lane& here = graph->At(lane);
+        const int beside = changeSide < 0 ? here.left : here.right;
+        changeSide = 0;
+        if (beside < 0) return;
+        const Vec3 at = Owner().Position();
+        fromLane = lane;
+        lane = beside;
+        distance = graph->At(lane).path.Project(at);
+        offset = graph->At(lane).path.Sideways(at);
+        goingOnYellow = yellowJudged = false;
+        PickNext();
+        return;
+    }
+    if (fromLane < 0) return;
+    const float step = std::abs(moved) * LaneWidth / changeLength;
+    offset = std::abs(offset) <= step ? 0 : offset - (offset > 0 ? step : -step);
+    if (offset == 0) fromLane = -1;
+}
+
+/// Where the route lies `ahead` metres on, shifted by what is left of a lane change by then.
+Vec3 PathFollower::Beside(float ahead) const {
+    const float left = std::max(std::abs(offset) - ahead * LaneWidth / changeLength, 0.f);
+    const Vec3 right = Normalized(Cross(Axis::Up, Flat(RouteDirection(ahead))));
+    return RoutePoint(ahead) + right * (offset > 0 ? left : -left);
+}
+
+void PathFollower::ShowBlinker() {
+    int wanted = 0;
+    if (changeSide != 0)
+        wanted = changeSide;
+    else if (fromLane >= 0)
+        wanted = offset > 0 ? -1 : 1;
+    else if (graph->At(lane).turn != 0)
+        wanted = graph->At(lane).turn;
+    else if (nextLane >= 0 && graph->At(lane).path.Length() - distance < signalAhead)
+        wanted = graph->At(nextLane).turn;
+    if (wanted == blinker) return;
+    const auto tell = [&](int side, bool on) {
+        const auto& hook = side < 0 ? driver.onTurnLeft : driver.onTurnRight;
+        if (side != 0 && hook) hook(on);
+    };
+    tell(blinker, false);
+    blinker = wanted;
+    tell(blinker, true);
 }
 
 void PathFollower::SetLeader(float gap, float speedAhead) {
@@ -56,18 +124,26 @@ void PathFollower::SetLeader(float gap, float speedAhead) {
     leaderSpeed = speedAhead;
 }
 
+int PathFollower::PickAfter(int from) {
+    if (from < 0) return -1;
+    const std::vector<int>& next = graph->At(from).next;
+    return next.empty() ? -1 : next[random.Range(0, static_cast<int>(next.size()))];
+}
+
 void PathFollower::PickNext() {
-    const std::vector<int>& next = graph->At(lane).next;
-    nextLane = next.empty() ? -1 : next[random.Range(0, static_cast<int>(next.size()))];
+    nextLane = PickAfter(lane);
+    afterNext = PickAfter(nextLane);
 }
 
 void PathFollower::Advance(float moved) {
+    travelled += std::max(moved - distance, 0.f);
     distance = moved;
     while (nextLane >= 0 && distance >= graph->At(lane).path.Length()) {
         distance -= graph->At(lane).path.Length();
         lane = nextLane;
         goingOnYellow = yellowJudged = false;
-        PickNext();
+        nextLane = afterNext;
+        afterNext = PickAfter(nextLane);
     }
 }
 
@@ -94,8 +170,10 @@ float PathFollower::StopDistance() const {
         const Lane& here = graph->At(at);
         const float toLine = offset + here.stopAt - (at == lane ? distance : 0) - noseLength - StopShort;
         const Signal signal = graph->StopSignal(at);
-        if (here.stopAt >= 0 && toLine > -StopShort - Overrun && signal != Signal::Green &&
-            !(at == lane && goingOnYellow))
+        // Going on through yellow holds only until red: a car still short of its line then stops if it can.
+        const bool going =
+            at == lane && goingOnYellow && (signal == Signal::Yellow || toLine < speed * speed / (2 * PanicDecel));
+        if (here.stopAt >= 0 && toLine > -StopShort - Overrun && signal != Signal::Green && !going)
             return std::max(toLine, 0.f);
         offset += here.path.Length() - (at == lane ? distance : 0);
     }
@@ -116,10 +194,13 @@ void PathFollower::JudgeYellow() {
 }
 
 float PathFollower::PlanSpeed() const {
+    if (held || crashed) return 0;
     float plan = std::min(graph->At(lane).speed, topSpeed);
     const float bend = Angle(RouteDirection(0), RouteDirection(BendProbe)) * DegToRad;
     if (bend > 0.05f) plan = std::min(plan, std::sqrt(lateralAccel * BendProbe / bend));
-    plan = std::min(plan, std::sqrt(2 * comfortDecel * StopDistance()));
+    // Planned a moment late, as a driver reacts, so that a car that lags its plan still stops short of the line.
+    plan =
+        std::min(plan, std::sqrt(2 * comfortDecel * std::max(StopDistance() - std::max(speed, 0.f) * Reaction, 0.f)));
     const float free = leaderGap - minGap;
     if (std::isfinite(free))
         plan = std::min({plan, std::sqrt(std::max(leaderSpeed * leaderSpeed + 2 * comfortDecel * free, 0.f)),
@@ -132,28 +213,23 @@ void PathFollower::OnPhysicsStep() {
     if (!graph || lane < 0 || dt <= 0) return;
     JudgeYellow();
     targetSpeed = PlanSpeed();
+    const float was = travelled;
     if (frontWheels.empty() || backWheels.empty() || !body || body->IsKinematic())
         Glide(dt);
     else
         DriveWheels(dt);
+    CrossOver(travelled - was);
+    ShowBlinker();
 }
 
-void PathFollower::DriveWheels(float) {
-    speed = Dot(body->Velocity(), Owner().Forward());
-    Advance(graph->At(lane).path.Project(Owner().Position()));
-    if (distance >= graph->At(lane).path.Length() - 0.05f) Advance(graph->At(lane).path.Length());
-
-    const float lookAhead = std::max(6.f, 0.9f * speed);
-    const Vec3 target = Owner().PointToLocal(RoutePoint(lookAhead));
-    const float heading = std::atan2(target.x, target.z);
-    const float steer = std::atan(2 * wheelbase * std::sin(heading) / lookAhead) * RadToDeg;
-
-    const float error = targetSpeed - speed;
-    const bool holding = targetSpeed < Hold && speed < 1;
-    const float throttle = holding || error < -0.3f ? 0 : Clamp01(0.15f + 0.5f * error);
-    const float brake = holding ? 1 : error < -0.5f ? Clamp01(-0.6f * error) : 0;
+void PathFollower::Decide(float steering, float brake, float throttle) {
+    braking = brake > 0;
+    if (driver.onUpdate) {
+        driver.onUpdate(steering / maxSteer, brake, throttle, Owner().Up().y < 0);
+        return;
+    }
     for (const Ref<WheelCollider>& wheel : frontWheels) {
-        wheel->steerAngle = Clamp(steer, -maxSteer, maxSteer);
+        wheel->steerAngle = steering;
         wheel->brakeTorque = brake * brakeTorque;
         wheel->motorTorque = 0;
     }
@@ -163,13 +239,39 @@ void PathFollower::DriveWheels(float) {
     }
 }
 
+void PathFollower::DriveWheels(float) {
+    speed = Dot(body->Velocity(), Owner().Forward());
+    if (driver.speedQuery) {
+        float reported = std::abs(speed);
+        driver.speedQuery(reported);
+        speed = speed < 0 ? -reported : reported;
+    }
+    Advance(graph->At(lane).path.Project(Owner().Position()));
+    if (distance >= graph->At(lane).path.Length() - 0.05f) Advance(graph->At(lane).path.Length());
+
+    const float lookAhead = std::max(5.f, 0.7f * speed);
+    const Vec3 target = Owner().PointToLocal(Beside(lookAhead));
+    const float heading = std::atan2(target.x, target.z);
+    const float steer = std::atan(2 * wheelbase * std::sin(heading) / lookAhead) * RadToDeg;
+
+    const float error = targetSpeed - speed;
+    const bool holding = targetSpeed < Hold && speed < 1;
+    const float throttle = holding || error < -0.3f ? 0 : Clamp01(0.15f + 0.5f * error);
+    const float brake = holding ? 1 : error < -0.5f ? Clamp01(-0.6f * error) : 0;
+    Decide(Clamp(steer, -maxSteer, maxSteer), brake, throttle);
+}
+
 void PathFollower::Glide(float dt) {
     const float change = targetSpeed > speed ? GlideAccel * dt : -PanicDecel * dt;
     speed = targetSpeed > speed ? std::min(speed + change, targetSpeed) : std::max(speed + change, targetSpeed);
     // Never past a stop or into the car ahead, whatever the braking.
     speed = std::min(speed, std::min(StopDistance(), std::max(leaderGap - minGap, 0.f)) / dt);
     Advance(distance + speed * dt);
-    const Vec3 position = RoutePoint(0);
+    // Standing, or slowing, it shows its brake lights, as a driver holding the pedal does.
+    const bool slowing = targetSpeed < speed - 0.2f || (targetSpeed < Hold && speed < Hold);
+    const float bend = SignedAngle(RouteDirection(0), RouteDirection(wheelbase), Axis::Up);
+    Decide(Clamp(bend, -maxSteer, maxSteer), slowing ? 1.f : 0.f, targetSpeed > speed ? 1.f : 0.f);
+    const Vec3 position = Beside(0);
     const Quat rotation = LookRotation(Flat(RouteDirection(0)));
     if (body && body->IsKinematic()) {
         body->MovePosition(position);

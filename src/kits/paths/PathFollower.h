@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,13 +13,43 @@ namespace kerbside {
 class Rigidbody;
 class WheelCollider;
 
+/// What a car's own driver makes of the follower's decisions. With `onUpdate` set the follower only decides and the
+/// driver turns the decisions into wheel torques or forces; without it the follower drives the wheels itself.
+struct DriverHooks {
+    /// Steering -1..1 (of `maxSteer`), brake 0..1, throttle 0..1, and whether the car lies on its roof.
+    std::function<void(float steering, float brake, float throttle, bool upsideDown)> onUpdate;
+    /// Asks the driver for the car's speed, in metres a second.
+    std::function<void(float& speed)> speedQuery;
+    std::function<void(bool on)> onTurnLeft, onTurnRight;
+};
+
 /// Drives its car along the lanes of a LaneNetwork: steers towards a point ahead on the route, holds the lane's speed,
 /// slows for bends, keeps its gap behind the car ahead and stops at a stop line whose signal is red (or yellow, when
 /// it still can). A car with WheelColliders is driven through them; one without glides kinematically along the lane,
-/// as distant traffic does. At the end of a lane it takes one of the lanes that follow, at random.
+/// as distant traffic does. At the end of a lane it takes one of the lanes that follow, at random. It shows its
+/// blinker before a turn and while it moves over into the lane beside it (ChangeLane).
+///
+/// The same follower serves lane traffic (Traffic gives it the lanes and the car ahead), a car on a fixed route of
+/// waypoints (RouteDriver) and an object gliding along a curve at a pace (PathPace).
 class PathFollower : public Component {
 public:
     static void Describe(Type<PathFollower>& type);
+
+    void SetDriver(DriverHooks hooks) { driver = std::move(hooks); }
+    /// A held car brakes to a halt and stands until released.
+    void SetHeld(bool hold) { held = hold; }
+    bool Held() const { return held; }
+    /// Starts moving over into the lane beside this one (-1 left, 1 right): it signals for `signalSeconds` first, then
+    /// steers across over `changeLength`. False when there is no such lane or too little of this one is left.
+    bool ChangeLane(int side);
+    /// The lane it is leaving while it moves across, -1 otherwise.
+    int FromLane() const { return fromLane; }
+    /// -1 left, 1 right, 0 none.
+    int Blinker() const { return blinker; }
+    /// The brakes are on, or the car is slowing hard.
+    bool Braking() const { return braking; }
+    /// Metres it has travelled along its route since SetRoute.
+    float Travelled() const { return travelled; }
 
     /// Places the car on the route; it starts from the nearest point of `lane` to where it stands when `distance` is
     /// negative.
@@ -28,6 +59,8 @@ public:
 
     int LaneIndex() const { return lane; }
     int NextLane() const { return nextLane; }
+    /// The lane it will take after the next one, already chosen; -1 at a dead end.
+    int AfterNext() const { return afterNext; }
     float Distance() const { return distance; }  ///< metres along the current lane
     float Speed() const { return speed; }        ///< metres a second along its heading
     float TargetSpeed() const { return targetSpeed; }
@@ -43,6 +76,11 @@ public:
     float timeGap = 1.2f;      ///< seconds of headway when moving
     float noseLength = 2.3f;   ///< metres from the car's centre to its front
     int seed = 1;              ///< for the choice of lanes
+    float changeLength = 25;   ///< metres over which it moves into the lane beside
+    float signalSeconds = 2;   ///< blinking before it moves across
+    float signalAhead = 35;    ///< metres before a turn from which it blinks
+    /// Run-time: the car crashed; the follower brings it to a halt and keeps it there.
+    bool crashed = false;
 
 private:
     void OnStart() override;
@@ -50,6 +88,7 @@ private:
 
     void Advance(float moved);
     void PickNext();
+    int PickAfter(int from);
     void JudgeYellow();
     Vec3 RoutePoint(float ahead) const;
     Vec3 RouteDirection(float ahead) const;
@@ -57,9 +96,13 @@ private:
     float PlanSpeed() const;
     void DriveWheels(float dt);
     void Glide(float dt);
+    void Decide(float steering, float brake, float throttle);
+    void ShowBlinker();
+    void CrossOver(float moved);
+    Vec3 Beside(float ahead) const;
 
     std::shared_ptr<const LaneNetwork> graph;
-    int lane = -1, nextLane = -1;
+    int lane = -1, nextLane = -1, afterNext = -1;
     float distance = 0;          ///< metres
     float speed = 0;             ///< metres a second
     float targetSpeed = 0;       ///< metres a second
@@ -68,6 +111,15 @@ private:
     bool goingOnYellow = false;  ///< too close to stop when the lamp turned yellow
     bool yellowJudged = false;   ///< the decision on this yellow is made, and kept
     float wheelbase = 2.7f;      ///< metres
+    bool held = false;
+    bool braking = false;
+    int blinker = 0;
+    int fromLane = -1;     ///< the lane it is leaving
+    int changeSide = 0;    ///< the side it asked to change to, while signalling
+    float changeWait = 0;  ///< seconds of signalling left before it moves across
+    float offset = 0;      ///< metres to the right of its lane's line while it moves across
+    float travelled = 0;   ///< metres
+    DriverHooks driver;
     Ref<Rigidbody> body;
     std::vector<Ref<WheelCollider>> frontWheels, backWheels;
     RandomSource random;

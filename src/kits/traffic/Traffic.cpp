@@ -10,21 +10,36 @@
 namespace kerbside {
 namespace {
 
-constexpr int SpawnTries = 4;       ///< random places tried in each step
-constexpr float SplitOverlap = 12;  ///< metres after a split in which its branches still share the road
-constexpr float SameStart = 1;      ///< metres between the starts of two branches of one split
+constexpr int SpawnTries = 4;        ///< random places tried in each step
+constexpr float SplitOverlap = 12;   ///< metres after a split in which its branches still share the road
+constexpr float SameStart = 1;       ///< metres between the starts of two branches of one split
+constexpr float InLane = 1.8f;       ///< metres off a lane's line within which an obstacle blocks it
+constexpr float NearbyReach = 40;    ///< metres within which cars look at where the others stand
+constexpr float SameHeading = 0.5f;  ///< cosine of the largest angle between two cars heading the same way
+constexpr float ClearBehind = 14, ClearAhead = 22;  ///< metres of the lane beside that a change needs free
+constexpr float SlowShare = 0.5f;      ///< of the lane's speed, below which a car ahead holds the one behind up
+constexpr float ChangeChance = 0.02f;  ///< a physics step, so that not every car behind a slow one moves at once
+
+/// Whether `at` stands on the lane, within a car's width of its line at `along` (its projection). A point beyond either
+/// end projects onto that end, so the whole distance counts, not only the sideways part.
+bool OnLine(const LanePath& path, float along, Vec3 at) {
+    return Distance(Flat(path.PointAt(along)), Flat(at)) < InLane;
+}
 
 }  // namespace
 
 void Traffic::Describe(Type<Traffic>& type) {
     type.Field("carTemplate", &Traffic::carTemplate)
+        .Field("carTemplates", &Traffic::carTemplates)
         .Field("focus", &Traffic::focus)
         .Field("carCount", &Traffic::carCount)
         .Field("spawnRadius", &Traffic::spawnRadius)
         .Field("nearestSpawn", &Traffic::nearestSpawn)
         .Field("removeRadius", &Traffic::removeRadius)
         .Field("spawnClearance", &Traffic::spawnClearance)
-        .Field("mergeReach", &Traffic::mergeReach);
+        .Field("mergeReach", &Traffic::mergeReach)
+        .Field("laneChangeGap", &Traffic::laneChangeGap)
+        .Field("obstacles", &Traffic::obstacles);
 }
 
 void Traffic::Adopt(PathFollower& car, int lane, float distance) {
@@ -51,9 +66,13 @@ float Traffic::Remaining(const PathFollower& car) const {
 /// one. Where lanes merge, the car nearer the merge goes first and the other falls in behind it.
 float Traffic::Ahead(const PathFollower& car, const PathFollower& other) const {
     const float remaining = Remaining(car);
-    if (other.LaneIndex() == car.LaneIndex())
+    // A car moving across between two lanes is in both; lanes side by side are measured alike.
+    if (other.LaneIndex() == car.LaneIndex() || other.FromLane() == car.LaneIndex() ||
+        (car.FromLane() >= 0 && other.LaneIndex() == car.FromLane()))
         return other.Distance() > car.Distance() ? other.Distance() - car.Distance() : INFINITY;
     if (other.LaneIndex() == car.NextLane()) return remaining + other.Distance();
+    if (car.NextLane() >= 0 && other.LaneIndex() == car.AfterNext())
+        return remaining + graph->At(car.NextLane()).path.Length() + other.Distance();
     // Just past a split the lanes still overlap: a car that took the other branch is still in the way.
     const std::vector<int>& branches = graph->At(car.LaneIndex()).next;
     if (other.Distance() < SplitOverlap &&
@@ -63,10 +82,54 @@ float Traffic::Ahead(const PathFollower& car, const PathFollower& other) const {
         Distance(graph->At(car.LaneIndex()).path.PointAt(0), graph->At(other.LaneIndex()).path.PointAt(0)) < SameStart;
     if (siblings && other.Distance() < SplitOverlap && other.Distance() > car.Distance())
         return other.Distance() - car.Distance();
-    if (car.NextLane() < 0 || other.NextLane() != car.NextLane() || remaining > mergeReach) return INFINITY;
-    const float otherRemaining = Remaining(other);
-    const bool first = otherRemaining < remaining || (otherRemaining == remaining && &other < &car);
-    return first ? remaining - otherRemaining : INFINITY;
+    if (const float merge = Merging(car, other); !std::isnan(merge)) return merge;
+    return InTheWay(car, other);
+}
+
+/// Where the two routes come together in a lane that neither is on yet (the next one, or the one after), the car
+/// nearer that lane goes first and the other falls in behind it: metres from `car` to `other` along the route when
+/// `other` goes first, INFINITY when `car` does, NAN when the routes do not meet so.
+float Traffic::Merging(const PathFollower& car, const PathFollower& other) const {
+    const auto ahead = [&](const PathFollower& who, int(&lanes)[2], float(&to)[2]) {
+        lanes[0] = who.NextLane(), lanes[1] = who.AfterNext();
+        to[0] = Remaining(who);
+        to[1] = lanes[0] >= 0 ? to[0] + graph->At(lanes[0]).path.Length() : INFINITY;
+    };
+    // A car that stands and means to (at its light, or for another) claims no turn.
+    if (other.Speed() < 1 && other.TargetSpeed() < 1) return NAN;
+    int mine[2], theirs[2];
+    float toMine[2], toTheirs[2];
+    ahead(car, mine, toMine);
+    ahead(other, theirs, toTheirs);
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            if (mine[i] < 0 || mine[i] != theirs[j] || toMine[i] > mergeReach) continue;
+            // The other's way into the meeting lane must be its own, not this car's lane or the next.
+            if (j == 1 && (theirs[0] == car.LaneIndex() || theirs[0] == mine[0])) continue;
+            if (i == 1 && (mine[0] == other.LaneIndex() || mine[0] == theirs[0])) continue;
+            const bool first = toTheirs[j] < toMine[i] || (toTheirs[j] == toMine[i] && &other < &car);
+            return first ? toMine[i] - toTheirs[j] : INFINITY;
+        }
+    return NAN;
+}
+
+/// Whatever the lanes say, a car that stands on this car's lane or the next one just ahead, heading the same way, is
+/// in its way: as where two branches of a split part only slowly, or a car was put down beside a lane's end.
+float Traffic::InTheWay(const PathFollower& car, const PathFollower& other) const {
+    const Vec3 at = other.Owner().Position();
+    if (Distance(Flat(at), Flat(car.Owner().Position())) > NearbyReach ||
+        Dot(other.Owner().Forward(), car.Owner().Forward()) < SameHeading)
+        return INFINITY;
+    float offset = 0;
+    for (int lane : {car.LaneIndex(), car.NextLane()}) {
+        if (lane < 0) break;
+        const LanePath& path = graph->At(lane).path;
+        const float along = path.Project(at);
+        const float ahead = offset + along - (lane == car.LaneIndex() ? car.Distance() : 0);
+        if (OnLine(path, along, at) && ahead > 0) return ahead;
+        offset += path.Length() - (lane == car.LaneIndex() ? car.Distance() : 0);
+    }
+    return INFINITY;
 }
 
 /// Whether `car` must wait before the lane it enters next because `other` goes first across it: `other` is on a
@@ -78,7 +141,14 @@ bool Traffic::GivesWay(const PathFollower& car, const PathFollower& other) const
     const std::vector<int>& crossing = graph->At(entering).crossing;
     const auto crosses = [&](int lane) { return std::find(crossing.begin(), crossing.end(), lane) != crossing.end(); };
     if (crosses(other.LaneIndex())) return true;
-    if (!crosses(other.NextLane()) || other.Speed() < 1) return false;
+    if (!crosses(other.NextLane())) return false;
+    // Two cars that stand at the mouths of crossing lanes, both about to go, go in turn: the nearer first. One that
+    // waits (for a light, or for this car) is no reason to wait.
+    if (other.Speed() < 1) {
+        const float theirs = Remaining(other);
+        if (other.TargetSpeed() < 1 || theirs > mergeReach) return false;
+        return theirs < remaining || (theirs == remaining && &other < &car);
+    }
     const float mine = remaining / std::max(car.Speed(), 1.f), theirs = Remaining(other) / other.Speed();
     return theirs < mine || (theirs == mine && &other < &car);
 }
@@ -94,8 +164,62 @@ void Traffic::TellLeaders() {
                 ahead = Remaining(*car) + car->minGap - car->NoseLength() - 1, aheadSpeed = 0;
             if (ahead < gap) gap = ahead, speed = aheadSpeed;
         }
+        Obstacles(*car, gap, speed);
         car->SetLeader(gap, speed);
+        ThinkOfChanging(*car, gap, speed);
     }
+}
+
+/// The nearest obstacle on the car's lane, or the next, ahead of it.
+void Traffic::Obstacles(const PathFollower& car, float& gap, float& speed) const {
+    for (const Ref<Object>& obstacle : obstacles) {
+        if (!obstacle || !obstacle->IsActive()) continue;
+        const Vec3 at = obstacle->Position();
+        float offset = 0;
+        for (int lane : {car.LaneIndex(), car.NextLane()}) {
+            if (lane < 0) break;
+            const LanePath& path = graph->At(lane).path;
+            const float along = path.Project(at);
+            const float ahead = offset + along - (lane == car.LaneIndex() ? car.Distance() : 0);
+            if (OnLine(path, along, at) && ahead > 0) {
+                if (ahead < gap) {
+                    const Ref<Rigidbody> body = obstacle->Get<Rigidbody>();
+                    gap = ahead, speed = body ? std::max(Dot(body->Velocity(), path.DirectionAt(along)), 0.f) : 0;
+                }
+                break;
+            }
+            offset += path.Length() - (lane == car.LaneIndex() ? car.Distance() : 0);
+        }
+    }
+}
+
+/// Behind a slow car, with the lane beside free around it, a car signals and moves over.
+void Traffic::ThinkOfChanging(PathFollower& car, float gap, float speed) {
+    if (laneChangeGap <= 0 || gap > laneChangeGap || car.FromLane() >= 0) return;
+    const Lane& here = graph->At(car.LaneIndex());
+    if (speed > SlowShare * std::min(here.speed, car.topSpeed) || random.Range(0.f, 1.f) > ChangeChance) return;
+    for (int side : {-1, 1}) {
+        const int beside = side < 0 ? here.left : here.right;
+        if (beside >= 0 && BesideClear(beside, graph->At(beside).path.Project(car.Owner().Position())) &&
+            car.ChangeLane(side))
+            return;
+    }
+}
+
+bool Traffic::BesideClear(int lane, float distance) const {
+    for (const Ref<PathFollower>& car : cars)
+        if ((car->LaneIndex() == lane || car->FromLane() == lane) && car->Distance() > distance - ClearBehind &&
+            car->Distance() < distance + ClearAhead)
+            return false;
+    const LanePath& path = graph->At(lane).path;
+    for (const Ref<Object>& obstacle : obstacles) {
+        if (!obstacle || !obstacle->IsActive()) continue;
+        const float along = path.Project(obstacle->Position());
+        if (OnLine(path, along, obstacle->Position()) && along > distance - ClearBehind &&
+            along < distance + ClearAhead)
+            return false;
+    }
+    return true;
 }
 
 bool Traffic::AtDeadEnd(const PathFollower& car) const {
@@ -127,14 +251,20 @@ void Traffic::Replace(PathFollower& car) {
     }
 }
 
+/// Free along the lane, and free of any car standing near the place, on whatever lane.
 bool Traffic::LaneClear(int lane, float distance) const {
+    const Vec3 place = graph->At(lane).path.PointAt(distance);
     for (const Ref<PathFollower>& car : cars)
-        if (car->LaneIndex() == lane && std::abs(car->Distance() - distance) < spawnClearance) return false;
+        if ((car->LaneIndex() == lane && std::abs(car->Distance() - distance) < spawnClearance) ||
+            Distance(Flat(car->Owner().Position()), Flat(place)) < spawnClearance)
+            return false;
+    for (const Ref<Object>& obstacle : obstacles)
+        if (obstacle && Distance(Flat(obstacle->Position()), Flat(place)) < spawnClearance) return false;
     return true;
 }
 
 void Traffic::KeepAroundFocus() {
-    if (!focus || !carTemplate || graph->LaneCount() == 0) return;
+    if (!focus || (!carTemplate && carTemplates.empty()) || graph->LaneCount() == 0) return;
     const Vec3 centre = focus->Position();
     for (const Ref<PathFollower>& car : cars)
         if (Distance(Flat(car->Owner().Position()), Flat(centre)) > removeRadius) car->Owner().Destroy();
@@ -147,9 +277,16 @@ void Traffic::KeepAroundFocus() {
         const float at = random.Range(0.f, path.Length());
         const float away = Distance(Flat(path.PointAt(at)), Flat(centre));
         if (away < nearestSpawn || away > spawnRadius || !LaneClear(lane, at)) continue;
-        Object& copy = carTemplate->Instantiate(path.PointAt(at), LookRotation(Flat(path.DirectionAt(at))));
+        const Ref<Object> model = carTemplates.empty()
+                                      ? carTemplate
+                                      : carTemplates[static_cast<size_t>(random.Range(0, int(carTemplates.size())))];
+        if (!model) continue;
+        Object& copy = model->Instantiate(path.PointAt(at), LookRotation(Flat(path.DirectionAt(at))));
         copy.SetActive(true);
-        if (const Ref<PathFollower> follower = copy.Get<PathFollower>()) Adopt(*follower, lane, at);
+        if (const Ref<PathFollower> follower = copy.Get<PathFollower>()) {
+            follower->seed = random.Range(1, 1 << 30);
+            Adopt(*follower, lane, at);
+        }
     }
 }
 

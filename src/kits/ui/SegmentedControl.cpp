@@ -109,11 +109,14 @@ void SegmentedControl::OnLateFrame() {
     // The highlight is placed by its bottom left corner and size in its parent's box.
     const std::array<Vec2, 4> corners = chosen->Get<UiRect>()->ScreenCorners();
     const Vec2 origin = parentBox->LocalRect().min;
-    const Vec2 min = parentBox->ScreenToLocal(corners[0]) - origin, max = parentBox->ScreenToLocal(corners[2]) - origin;
+    Vec2 min = parentBox->ScreenToLocal(corners[0]) - origin;
+    const Vec2 max = parentBox->ScreenToLocal(corners[2]) - origin;
     const Vec2 now = highlight->AnchoredPosition();
     highlight->SetAnchors({0, 0}, {0, 0});
     highlight->SetPivot({0, 0});
     highlight->SetSizeDelta(max - min);
+    // A mirrored parent places the highlight from its right edge, so its position is given from there.
+    if (parentBox->Mirrored()) min.x = parentBox->Size().x - max.x;
     const float seconds = Time::RealDelta();
     const Vec2 glided{SmoothDamp(now.x, min.x, highlightVelocity.x, glideSeconds, seconds),
                       SmoothDamp(now.y, min.y, highlightVelocity.y, glideSeconds, seconds)};

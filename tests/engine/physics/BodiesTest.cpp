@@ -111,6 +111,24 @@ TEST_F(BodiesTest, AKinematicBodyGlidesAndPushes) {
     EXPECT_NEAR(pusher.Position().z, 1, 1e-5) << "nothing pushes back";
 }
 
+// A body held kinematic for a while, as a stopped car is, falls and slides again once let go.
+TEST_F(BodiesTest, ABodyHeldKinematicMovesAgainOnceLetGo) {
+    Build(R"(
+- name: Box
+  position: [0, 10, 0]
+  Rigidbody: {}
+  BoxCollider: {size: [1, 1, 1]}
+)");
+    Rigidbody& box = The<Rigidbody>("Box");
+    box.SetKinematic(true);
+    StepSeconds(0.2f);
+    box.SetKinematic(false);
+    box.SetVelocity({1, 0, 0});
+    StepSeconds(0.5f);
+    EXPECT_LT(box.Position().y, 9) << "falls";
+    EXPECT_GT(box.Position().x, 0.3f) << "slides";
+}
+
 TEST_F(BodiesTest, FrozenAxesHoldAgainstGravityAndBlows) {
     Build(R"(
 - name: Box

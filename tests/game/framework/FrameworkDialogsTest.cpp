@@ -71,9 +71,9 @@ TEST_F(FrameworkDialogsTest, TheLanguageListNamesEachLanguageInItself) {
     Step(2);
     Dropdown& languages = The<Dropdown>("Options/Dialog/Content/LanguageRow/LanguageDropdown");
     EXPECT_THAT(languages.Options(),
-                testing::ElementsAre("English", "Русский", "العربية", "Français", "Deutsch", "Español"));
+                testing::ElementsAre("English", "Français", "Deutsch", "Español", "Русский", "العربية"));
     EXPECT_EQ(languages.Value(), 0);
-    languages.SetValue(1);
+    languages.SetValue(4);
     Step();
     EXPECT_EQ(GlobalLocalisation::Language(), "Russian");
     EXPECT_EQ(Prefs::GetString("Language"), "Russian");

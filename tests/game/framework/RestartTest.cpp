@@ -35,7 +35,7 @@ TEST_F(RestartTest, SettingsWalletAndLanguageSurviveARestart) {
     Step(2);
     The<Slider>("Options/Dialog/Content/MusicRow/MusicSlider").SetValue(0.25f);
     The<Slider>("Options/Dialog/Content/EffectsRow/SfxSlider").SetValue(0.75f);
-    The<Dropdown>("Options/Dialog/Content/LanguageRow/LanguageDropdown").SetValue(2);
+    The<Dropdown>("Options/Dialog/Content/LanguageRow/LanguageDropdown").SetValue(5);
     Step();
     TapNamed("Options/Dialog/Content/Buttons/OkButton");
     Step();

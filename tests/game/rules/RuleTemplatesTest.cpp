@@ -1,12 +1,16 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
 #include "game/framework/dialogs/DialogInstance.h"
 #include "game/framework/legacy/GameConstants.h"
+#include "game/gamestructure/GameManager.h"
+#include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/play/GamePlayManager.h"
 #include "game/rules/Crossing.h"
 #include "game/rules/RoadEvents.h"
@@ -18,8 +22,12 @@
 namespace kerbside {
 namespace {
 
-/// How the driver takes the rule: at a steady speed (HUD units), or stopping before the line and pulling away.
-enum class Drive { Cruise, StopFirst, WaitForGreen };
+/// How the driver takes the rule: at a steady speed (HUD units), stopping before the line and pulling away, or turning
+/// left where a stopping driver would brake.
+enum class Drive { Cruise, StopFirst, WaitForGreen, TurnLeft };
+
+/// How the lesson stands once the drive is over.
+enum class Outcome { Plays, Won, Lost };
 
 struct Case {
     std::string rule;  // template under rules/
@@ -37,6 +45,14 @@ struct Case {
     char blinker = 0;             // 'l' or 'r' when the driver signals
     float brakeAt = -10;          // m from the rule's origin where a stopping driver brakes
     bool brokenEachStep = false;  // `broken` is then the least count: one per physics step spent there
+    int points = -1;              // expected race points gained, when checked
+    Outcome outcome = Outcome::Plays;
+    float wait = 1;                  // s a stopping driver stands still
+    float grip = 0;                  // the lowest tyre grip expected on the way, when checked
+    std::string car = "ts_sed_007";  // the car template driven
+    std::string label;               // names the case in place of "Obeyed" or "Broken"
+    float beyond = 70;               // m past the rule's origin where the drive ends
+    int knocks = 0;                  // health points lost on the way
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) {
@@ -50,8 +66,9 @@ protected:
     static constexpr float RuleZ = 40;  // m
 
     /// `rule` is the scene line of the rule, placed 40 m ahead.
-    void BuildLesson(float carX, const std::string& rule) {
+    void BuildLesson(float carX, const std::string& rule, const std::string& car = "ts_sed_007") {
         Provide("scenes/HUD", "- {name: Hud, UIManager: {}}");
+        Provide("scenes/GameOver", "- {name: Over}");
         Build(fmt::format(R"(
 - name: Street
   tag: Street
@@ -59,17 +76,36 @@ protected:
     vertices: [[-500, 0, -500], [-500, 0, 500], [500, 0, 500], [500, 0, -500]]
     indices: [0, 1, 2, 0, 2, 3]
 - {{name: Game, GameManager: {{WorldSetupMode: Automatic, NumberOfAutoCreatedWorlds: 1, LevelSetupMode: Automatic,
-   WorldLevelNumbers: [{{Min: 1, Max: 3}}]}}}}
+   WorldLevelNumbers: [{{Min: 1, Max: 5}}]}}}}
 - {{name: Dialogs, DialogManager: {{}}}}
 - {{name: Hub, GamePlayManager: {{multiParkingLevel: true}}}}
-- {{name: Car, from: CarsPrefab/ts_sed_007, position: [{}, 0, 0]}}
+- {{name: Car, from: CarsPrefab/{}, position: [{}, 0, 0]}}
 - {}
 )",
-                          carX, rule));
+                          car, carX, rule));
         Step();
+        GameManager::Instance->Levels().SetSelected(3);  // past the first two lessons, which forgive every knock
         The<GamePlayManager>("Hub").TakeCar(Named("Car"));
         StepSeconds(1.5f);
+        The<GamePlayManager>("Hub").currentGameState = AllGameStates::INGAME;  // the lesson has said go
         coinsBefore = ScoreManager::GetCoinBalance();
+        pointsBefore = ScoreManager::GetPlayerPointsBalance();
+        healthBefore = The<GamePlayManager>("Hub").currentDamage;
+        lowestGrip = Car().carSetting.stiffness;
+        VeskGameConstants::Level_win_lose = false;
+    }
+
+    /// Once the lesson has been won or lost the drive stops: the hub moves on to its result.
+    bool Over() const {
+        const GamePlayManager* hub = GamePlayManager::gameManager.Get();
+        return !hub || hub->currentGameState != AllGameStates::INGAME;
+    }
+    Outcome Result() const {
+        if (!Over()) return Outcome::Plays;
+        // Seen as the hub judged it, or, once it has moved on, as it left the result.
+        const GamePlayManager* hub = GamePlayManager::gameManager.Get();
+        if (hub && hub->currentGameState == AllGameStates::GAMEWIN) return Outcome::Won;
+        return VeskGameConstants::Level_win_lose ? Outcome::Won : Outcome::Lost;
     }
 
     VehicleControl& Car() { return The<VehicleControl>("Car"); }
@@ -79,11 +115,18 @@ protected:
     template <class Done>
     bool RunUntil(Done done, float limit) {
         for (float seconds = 0; seconds < limit; seconds += FrameSeconds) {
-            if (done()) return true;
+            if (Over() || done()) return true;
             ConfirmPopups();
             Step();
+            if (Over()) return true;
+            lowestGrip = std::min(lowestGrip, Car().carSetting.stiffness);
         }
         return false;
+    }
+
+    /// Runs `seconds` of frames, confirming popups.
+    void Hold(float seconds) {
+        RunUntil([] { return false; }, seconds);
     }
 
     void ConfirmPopups() {
@@ -104,25 +147,38 @@ protected:
         if (c.blinker == 'l') Car().StartLeftBlinker(true);
         if (c.blinker == 'r') Car().StartRightBlinker(true);
         Cruise(c.speed);
+        if (c.drive == Drive::TurnLeft) {
+            ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + c.brakeAt; }, 30));
+            Car().CarSteer(-1);
+            ASSERT_TRUE(RunUntil([&] { return Named("Car").Forward().x < -0.95f; }, 20)) << "never turned";
+            Car().CarSteer(0);
+            ASSERT_TRUE(RunUntil([&] { return Named("Car").Position().x < -25; }, 30)) << "never left the crossing";
+            Hold(1);
+            return;
+        }
         if (c.drive != Drive::Cruise) {
             ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + c.brakeAt; }, 30));
+            if (Over()) return;
             Car().CarAccelForward(0);
             Car().CarAccelBack(-1);
             ASSERT_TRUE(RunUntil([&] { return Car().speed < 0.5f; }, 10));
             if (c.brakeAt < 0) {
                 EXPECT_LT(CarZ() + 2.5f, RuleZ) << "stopped past the line";
             }
-            StepSeconds(1);
+            Hold(c.wait);
+            if (Over()) return;
             if (c.drive == Drive::WaitForGreen) {
                 ASSERT_TRUE(RunUntil([&] { return Named("Rule/Head/Green").IsActive(); }, 30)) << "never green";
             }
             Cruise(c.speed);
         }
-        ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + 70; }, 60)) << "never got through";
-        StepSeconds(1);
+        ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + c.beyond; }, 60)) << "never got through";
+        if (Over()) return;
+        Hold(1);
     }
 
-    int coinsBefore = 0;
+    int coinsBefore = 0, pointsBefore = 0, healthBefore = 0;
+    float lowestGrip = 0;
     std::set<const DialogInstance*> confirming;
 };
 
@@ -130,8 +186,11 @@ class RuleTemplatesTest : public RuleDrive, public testing::WithParamInterface<C
 
 TEST_P(RuleTemplatesTest, PaysCountsAndJudgesAsTheSignSays) {
     const Case& c = GetParam();
-    BuildLesson(c.carX, fmt::format("{{name: Rule, from: rules/{}, position: [0, 0, {}], rotation: [0, {}, 0]}}",
-                                    c.rule, RuleZ, c.yaw));
+    BuildLesson(
+        c.carX,
+        fmt::format("{{name: Rule, from: rules/{}, position: [0, 0, {}], rotation: [0, {}, 0]}}", c.rule, RuleZ, c.yaw),
+        c.car);
+    const float grip = Car().carSetting.stiffness;
     DriveThrough(c);
 
     EXPECT_EQ(ScoreManager::GetCoinBalance() - coinsBefore, c.coins);
@@ -142,8 +201,19 @@ TEST_P(RuleTemplatesTest, PaysCountsAndJudgesAsTheSignSays) {
     else
         EXPECT_EQ(VeskGameConstants::Player_noOfRulesNotFollowed, c.broken);
     EXPECT_EQ(VeskGameConstants::SelectedInstructorMood(), c.mood);
-    EXPECT_EQ(The<GamePlayManager>("Hub").currentGameState, AllGameStates::WAITING) << "the lesson ended";
+    if (c.points >= 0) {
+        EXPECT_EQ(ScoreManager::GetPlayerPointsBalance() - pointsBefore, c.points);
+    }
+    EXPECT_FLOAT_EQ(lowestGrip, c.grip > 0 ? c.grip : grip);
     EXPECT_EQ(Time::Scale(), 1) << "time left slowed or frozen";
+    ASSERT_EQ(Result(), c.outcome);
+    if (c.outcome != Outcome::Plays) return;  // the level's scene has made way for its result
+    const int lost = healthBefore - The<GamePlayManager>("Hub").currentDamage;
+    if (c.knocks > 0)
+        EXPECT_GE(lost, c.knocks);
+    else
+        EXPECT_EQ(lost, 0) << "hit something";
+    EXPECT_FLOAT_EQ(Car().carSetting.stiffness, grip) << "the grip stays lowered";
     if (!c.gone.empty()) {
         EXPECT_FALSE(Named("Rule/" + c.gone).IsActive());
     }
@@ -235,9 +305,198 @@ INSTANTIATE_TEST_SUITE_P(
              .speed = 25,
              .carX = -3.5f,
              .broken = 1,
-             .mood = "Stern"}),
+             .mood = "Stern"},
+        Case{.rule = "MinSpeed30", .obeys = true, .drive = Drive::Cruise, .speed = 34},
+        Case{.rule = "MinSpeed30", .obeys = false, .drive = Drive::Cruise, .speed = 25, .broken = 1, .mood = "Stern"},
+        Case{.rule = "SpeedBand20To40", .obeys = true, .drive = Drive::Cruise, .speed = 30},
+        Case{.rule = "SpeedBand20To40",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 15,
+             .broken = 1,
+             .mood = "Stern"},
+        Case{.rule = "SpeedLimit30Once", .obeys = true, .drive = Drive::Cruise, .speed = 27},
+        Case{.rule = "SpeedLimit30Once",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 34,
+             .broken = 1,
+             .mood = "Stern"},
+        // A clean crossing earns a point and no coins.
+        Case{.rule = "BridgeSpeed30", .obeys = true, .drive = Drive::Cruise, .speed = 27, .points = 1},
+        Case{.rule = "BridgeSpeed30",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 34,
+             .broken = 1,
+             .mood = "Stern",
+             .points = 0},
+        Case{.rule = "DontBlockBox", .obeys = true, .drive = Drive::Cruise, .speed = 20},
+        Case{.rule = "DontBlockBox",
+             .obeys = false,
+             .drive = Drive::StopFirst,
+             .speed = 15,
+             .broken = 1,
+             .mood = "Stern",
+             .brakeAt = 1},
+        Case{.rule = "NoOvertaking", .obeys = true, .drive = Drive::Cruise, .speed = 25, .points = 1},
+        Case{.rule = "NoOvertaking",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 25,
+             .carX = -3.5f,
+             .broken = 1,
+             .mood = "Stern",
+             .points = 0},
+        Case{.rule = "KeepRight", .obeys = true, .drive = Drive::Cruise, .speed = 25},
+        Case{.rule = "KeepRight",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 25,
+             .carX = -3.5f,
+             .broken = 1,
+             .mood = "Stern"},
+        Case{.rule = "FireStation", .obeys = true, .drive = Drive::Cruise, .speed = 25},
+        Case{.rule = "FireStation",
+             .obeys = false,
+             .drive = Drive::StopFirst,
+             .speed = 15,
+             .broken = 50,
+             .mood = "Stern",
+             .brakeAt = 1,
+             .brokenEachStep = true},
+        Case{.rule = "NoUTurnEndsLesson", .obeys = true, .drive = Drive::Cruise, .speed = 25},
+        Case{.rule = "NoUTurnEndsLesson",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 25,
+             .carX = -3.5f,
+             .outcome = Outcome::Lost},
+        // Driving in is noted with a stern face, not counted.
+        Case{.rule = "RestrictedArea", .obeys = true, .drive = Drive::Cruise, .speed = 20, .carX = -8},
+        Case{.rule = "RestrictedArea", .obeys = false, .drive = Drive::Cruise, .speed = 20, .mood = "Stern"},
+        Case{.rule = "SlipperyRoad", .obeys = true, .drive = Drive::Cruise, .speed = 17},
+        Case{.rule = "SlipperyRoad", .obeys = false, .drive = Drive::Cruise, .speed = 25, .grip = 0.5f},
+        // A short stop is loading; overstaying is noted with a stern face, not counted.
+        Case{.rule = "LoadingBay", .obeys = true, .drive = Drive::StopFirst, .speed = 15, .brakeAt = 3, .wait = 0.5f},
+        Case{.rule = "LoadingBay",
+             .obeys = false,
+             .drive = Drive::StopFirst,
+             .speed = 15,
+             .mood = "Stern",
+             .brakeAt = 3,
+             .wait = 7},
+        Case{.rule = "TrafficLightCamera", .obeys = true, .drive = Drive::WaitForGreen, .speed = 20, .coins = 20},
+        Case{.rule = "TrafficLightCamera",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 20,
+             .broken = 1,
+             .mood = "Stern",
+             .popups = 1},
+        Case{.rule = "KeepDistanceTruck", .obeys = true, .drive = Drive::Cruise, .speed = 20, .carX = -3.5f},
+        Case{.rule = "KeepDistanceTruck", .obeys = false, .drive = Drive::Cruise, .speed = 20, .mood = "Stern"},
+        Case{.rule = "EmergencyVehicle", .obeys = true, .drive = Drive::Cruise, .speed = 20, .carX = -3.5f},
+        Case{.rule = "EmergencyVehicle",
+             .obeys = false,
+             .drive = Drive::StopFirst,
+             .speed = 15,
+             .mood = "Stern",
+             .brakeAt = -8,
+             .wait = 3},
+        // A car passes the scale; a bus is held for the weighing and drives on once it is confirmed.
+        Case{.rule = "WeighStation", .obeys = true, .drive = Drive::Cruise, .speed = 20, .label = "PassesACar"},
+        Case{.rule = "WeighStation",
+             .obeys = true,
+             .drive = Drive::Cruise,
+             .speed = 20,
+             .popups = 1,
+             .car = "ts_bus_001",
+             .label = "HoldsABus"},
+        Case{.rule = "CarParkBarrier", .obeys = true, .drive = Drive::Cruise, .speed = 10, .label = "Opens"},
+        // After the failure, the car that comes to rest on the ramp is safe and wins; one that runs on is not.
+        Case{.rule = "BrakeFailRunway",
+             .obeys = true,
+             .drive = Drive::StopFirst,
+             .speed = 20,
+             .popups = 2,
+             .brakeAt = 66,
+             .outcome = Outcome::Won,
+             .beyond = 110},
+        // Waiting lets the walker cross; driving on runs them down and ends the lesson.
+        Case{.rule = "PedestrianCrossing",
+             .obeys = true,
+             .drive = Drive::StopFirst,
+             .speed = 20,
+             .brakeAt = -9,
+             .wait = 7},
+        Case{.rule = "PedestrianCrossing",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 20,
+             .outcome = Outcome::Lost},
+        // Waiting at the flashing lamps lets the train by; driving on meets it and ends the lesson.
+        Case{.rule = "RailwayCrossing",
+             .obeys = true,
+             .drive = Drive::StopFirst,
+             .speed = 20,
+             .brakeAt = -12,
+             .wait = 11},
+        Case{.rule = "RailwayCrossing", .obeys = false, .drive = Drive::Cruise, .speed = 20, .outcome = Outcome::Lost},
+        Case{.rule = "StopSignStrict", .obeys = true, .drive = Drive::StopFirst, .speed = 20},
+        Case{.rule = "StopSignStrict", .obeys = false, .drive = Drive::Cruise, .speed = 20, .outcome = Outcome::Lost},
+        // A bus kept to the bend's 20 stays upright; taken at 30 it rolls over and the lesson is lost.
+        Case{.rule = "RollOverBend", .obeys = true, .drive = Drive::Cruise, .speed = 17, .car = "ts_bus_001"},
+        Case{.rule = "RollOverBend",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 30,
+             .outcome = Outcome::Lost,
+             .car = "ts_bus_001"},
+        Case{.rule = "NoLeftTurn", .obeys = true, .drive = Drive::Cruise, .speed = 20, .carX = 1.75f},
+        Case{.rule = "NoLeftTurn",
+             .obeys = false,
+             .drive = Drive::TurnLeft,
+             .speed = 10,
+             .carX = 1.75f,
+             .broken = 1,
+             .mood = "Stern",
+             .brakeAt = -4},
+        // Waiting at the line lets the bridge open and close; driving on meets a rising leaf.
+        Case{.rule = "Drawbridge", .obeys = true, .drive = Drive::StopFirst, .speed = 20, .brakeAt = -17, .wait = 24},
+        Case{.rule = "Drawbridge", .obeys = false, .drive = Drive::Cruise, .speed = 20, .mood = "Stern", .knocks = 1},
+        Case{.rule = "LeftTurnOnlyLane",
+             .obeys = true,
+             .drive = Drive::TurnLeft,
+             .speed = 10,
+             .carX = 1.75f,
+             .brakeAt = -4},
+        Case{.rule = "LeftTurnOnlyLane",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 20,
+             .carX = 1.75f,
+             .broken = 1,
+             .mood = "Stern"},
+        // Shut gates swing open for the car coming up to them, before it gets there.
+        Case{.rule = "CarParkGates", .obeys = true, .drive = Drive::Cruise, .speed = 10, .label = "Open"},
+        Case{.rule = "SlowerTrafficKeepRight", .obeys = true, .drive = Drive::Cruise, .speed = 20},
+        Case{.rule = "SlowerTrafficKeepRight",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 20,
+             .carX = -3.5f,
+             .broken = 1,
+             .mood = "Stern"},
+        Case{.rule = "BrakeFailRunway",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 20,
+             .popups = 1,
+             .beyond = 110}),
     [](const testing::TestParamInfo<Case>& info) {
-        return info.param.rule + (info.param.obeys ? "Obeyed" : "Broken");
+        const Case& c = info.param;
+        return c.rule + (!c.label.empty() ? c.label : c.obeys ? "Obeyed" : "Broken");
     });
 
 // A crossing forgets how the car came in once it has left, so a later pass is judged on its own way in.
@@ -315,6 +574,25 @@ TEST_F(RuleDrive, ATrafficLightCyclesOnAndOn) {
         EXPECT_EQ(Named(std::string("Light/Judges/") + (lamp == std::string("Amber") ? "Yellow" : lamp)).IsActive(),
                   true);
     }
+}
+
+// Road works double the fines only while the car is in them, and their flagger waves; an instructor's tip cheers the
+// driver up as they come.
+TEST_F(RuleDrive, RoadWorksAndTipsChangeOnlyWhatTheyShould) {
+    BuildLesson(0, "{name: Rule, from: rules/RoadWorks, position: [0, 0, 40]}");
+    Cruise(20);
+    ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + 30; }, 30));
+    EXPECT_TRUE(VeskGameConstants::isDoubleFine);
+    EXPECT_TRUE(Named("Rule/Flagger").Get<Animator>()->IsEnabled()) << "the flagger waves";
+    ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + 70; }, 30));
+    EXPECT_FALSE(VeskGameConstants::isDoubleFine);
+
+    BuildLesson(0, "{name: Rule, from: rules/InstructorTip, position: [0, 0, 40]}");
+    VeskGameConstants::SelectedInstructorMood.Set("Stern");
+    Cruise(20);
+    ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + 10; }, 30));
+    EXPECT_EQ(VeskGameConstants::SelectedInstructorMood(), "Happy");
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coinsBefore);
 }
 
 TEST_F(RuleDrive, AWeighStationWithoutACarDoesNothing) {

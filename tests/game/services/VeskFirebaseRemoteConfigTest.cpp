@@ -70,5 +70,20 @@ TEST_F(VeskFirebaseRemoteConfigTest, WithoutAnAddressNothingIsCopied) {
     EXPECT_EQ(Vesk::InterstitialTimer_Default(), 60);
 }
 
+TEST_F(VeskFirebaseRemoteConfigTest, ARemotePriceHoldsOfflineAfterARestart) {
+    Serve(R"({"UnlockFreeDrive_coins": 12000, "rewards": "100", "medal_blueprints_reward": "0",
+              "unlock_medal_stars": "6", "medal_coins_reward": "100"})");
+    StartServices();
+    ASSERT_EQ(GameManager::Instance->Worlds().GetItem(2)->ValueToUnlock, 12000);
+
+    Restart();
+    Installation::Override("remoteConfigUrl", "");
+    Installation::Override("network", "offline");
+    StartServices();
+    EXPECT_FALSE(VeskFirebaseRemoteConfig::instance->valsSet);
+    EXPECT_EQ(Vesk::unlockFreeDriveCoins(), 12000);
+    EXPECT_EQ(GameManager::Instance->Worlds().GetItem(2)->ValueToUnlock, 12000);
+}
+
 }  // namespace
 }  // namespace kerbside

@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
+#include "game/shell/EarlierLoaders.h"
 #include "game/shell/LoadingVisualiser.h"
 #include "support/SceneTest.h"
 
@@ -46,6 +47,18 @@ TEST_F(LoadingScreenTest, PlayOverALevelThatFailedToLoadStillRunsTimeAndRemovesT
     EXPECT_EQ(Time::Scale(), 1);
     StepSeconds(0.6f);
     EXPECT_FALSE(Object::FindOfType<LoadingVisualiser>());
+}
+
+TEST_F(LoadingScreenTest, TheOlderTipsBarCreepsByFramesThenEndsAtNinetyEightInSteps) {
+    Build("- {name: Tips, LoadingTips: {}}");
+    LoadingTips& tips = The<LoadingTips>();
+    Step(50);
+    EXPECT_LT(tips.fill, 0.75f);
+    EXPECT_TRUE(tips.running);
+    Step(10);
+    EXPECT_FALSE(tips.running) << "past three quarters the steps take over";
+    StepSeconds(10);
+    EXPECT_FLOAT_EQ(tips.fill, 0.98f);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "kits/paths/PathFollower.h"
+#include "kits/paths/PathPace.h"
+#include "kits/paths/RouteDriver.h"
 #include "kits/paths/TestCar.h"
 #include "support/SceneTest.h"
 
@@ -122,6 +124,80 @@ TEST_F(PathFollowerTest, OnYellowStopsWhenItCanAndGoesOnWhenTooClose) {
         StepSeconds(10);
         EXPECT_EQ(Car().Distance() + Car().NoseLength() < 100, test.stops) << "from " << test.start;
     }
+}
+
+}  // namespace
+}  // namespace kerbside
+
+namespace kerbside {
+namespace {
+
+std::string WaypointsYaml(std::string_view name, const std::vector<Vec3>& points) {
+    std::string yaml = fmt::format("- name: {}\n  WaypointContainer: {{waypoints: [", name);
+    for (size_t i = 0; i < points.size(); ++i) yaml += fmt::format("{}./P{}", i ? ", " : "", i);
+    yaml += "]}\n  children:\n";
+    for (size_t i = 0; i < points.size(); ++i)
+        yaml += fmt::format("    - {{name: P{}, position: [{}, {}, {}]}}\n", i, points[i].x, points[i].y, points[i].z);
+    return yaml;
+}
+
+class RouteDriverTest : public PathFollowerTest {};
+
+// A car on a route of four waypoints counts each as its nose reaches it and stops at the last; switched off it stands
+// on its brakes, and switched on again it drives on.
+TEST_F(RouteDriverTest, DrivesItsWaypointsInOrderHoldsWhenSwitchedOffAndStopsAtTheLast) {
+    Build(TestGroundYaml() + WaypointsYaml("Route", {{0, 0, 0}, {0, 0, 40}, {30, 0, 80}, {30, 0, 140}}) +
+          TestCarYaml("Car", 0, 0, 0, true) + "  RouteDriver: {route: /Route, speed: 10}\n");
+    RouteDriver& driver = The<RouteDriver>("Car");
+    PathFollower& car = Car();
+    EXPECT_EQ(driver.WaypointCount(), 4);
+    for (int frame = 0; frame < 600 && car.Travelled() + car.NoseLength() < 36; ++frame) Step();
+    EXPECT_EQ(driver.WaypointsPassed(), 1) << "the start only, 4 m short of the next";
+    for (int frame = 0; frame < 600 && car.Travelled() + car.NoseLength() < 42; ++frame) Step();
+    EXPECT_EQ(driver.WaypointsPassed(), 2) << "the start, and the one 40 m on";
+    driver.SetEnabled(false);
+    StepSeconds(6);
+    EXPECT_LT(std::abs(car.Speed()), 0.3f);
+    const float heldAt = car.Travelled();
+    StepSeconds(2);
+    EXPECT_NEAR(car.Travelled(), heldAt, 0.3f);
+    driver.SetEnabled(true);
+    StepSeconds(25);
+    EXPECT_EQ(driver.WaypointsPassed(), 4);
+    EXPECT_LT(std::abs(car.Speed()), 0.3f) << "at the end of the route";
+    EXPECT_LT(Distance(Flat(car.Owner().Position()), Vec3(30, 0, 140)), 4.f);
+
+    // The race driver's stop: honoured only with can-stop set.
+    driver.canStop = false;
+    driver.StopDriving();
+    EXPECT_FALSE(car.Held());
+    driver.canStop = true;
+    driver.StopDriving();
+    EXPECT_TRUE(car.Held());
+    driver.StartDriving();
+    EXPECT_TRUE(car.Held()) << "start driving waits for can-stop to clear";
+    driver.canStop = false;
+    driver.StartDriving();
+    EXPECT_FALSE(car.Held());
+}
+
+// A glider on a 200 m loop at a pace of 20 s goes 10 m a second; at a pace of 40 s, half that.
+TEST_F(RouteDriverTest, APathPaceSetsTheSecondsOfOneRun) {
+    Build(TestGroundYaml() + WaypointsYaml("Loop", {{0, 0, 0}, {0, 0, 50}, {50, 0, 50}, {50, 0, 0}}) +
+          "- {name: Glider, position: [0, 0.5, 0], PathFollower: {}, PathPace: {path: /Loop, pace: 20}}\n");
+    PathPace& pace = The<PathPace>("Glider");
+    PathFollower& glider = The<PathFollower>("Glider");
+    EXPECT_GT(pace.Length(), 150.f);
+    const float length = pace.Length();
+    StepSeconds(8);
+    const float from = glider.Travelled();
+    StepSeconds(4);
+    EXPECT_NEAR((glider.Travelled() - from) / 4, length / 20, 0.3f);
+    pace.ChangeSpeed(40);
+    StepSeconds(4);
+    const float slower = glider.Travelled();
+    StepSeconds(4);
+    EXPECT_NEAR((glider.Travelled() - slower) / 4, length / 40, 0.3f);
 }
 
 }  // namespace

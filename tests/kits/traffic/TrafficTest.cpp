@@ -259,3 +259,65 @@ TEST_F(TrafficTest, KeepsItsCarsOnTheLanesAroundTheFocus) {
 
 }  // namespace
 }  // namespace kerbside
+
+namespace kerbside {
+namespace {
+
+// Two lanes side by side, one way: a fast car stuck behind a slow one signals left, moves over and passes, without
+// touching it, and its blinker goes off once it is across.
+TEST_F(TrafficTest, ACarHeldUpBySlowTrafficSignalsAndMovesIntoTheFreeLaneBeside) {
+    auto graph = std::make_shared<LaneNetwork>();
+    graph->AddLane({.path = LanePath({{0, 0, -300}, {0, 0, 600}}), .speed = 12});
+    graph->AddLane({.path = LanePath({{-3.5f, 0, -300}, {-3.5f, 0, 600}}), .speed = 12});
+    graph->FindNeighbours();
+    ASSERT_EQ(graph->At(0).left, 1);
+    ASSERT_EQ(graph->At(1).right, 0);
+    Build(TestGroundYaml() + "\n- {name: Traffic, Traffic: {}}\n" +
+          TestCarYaml("Slow", 0, -240, 0, true, "{topSpeed: 3}") + TestCarYaml("Fast", 0, -280, 0, true));
+    Traffic& traffic = The<Traffic>("Traffic");
+    traffic.SetGraph(graph);
+    PathFollower &slow = The<PathFollower>("Slow"), &fast = The<PathFollower>("Fast");
+    traffic.Adopt(slow, 0);
+    traffic.Adopt(fast, 0);
+    bool signalledLeft = false, crossedUnsignalled = false;
+    float closest = INFINITY, worstOff = 0;
+    for (int frame = 0; frame < CeilToInt(40 / FrameSeconds); ++frame) {
+        Step();
+        signalledLeft = signalledLeft || fast.Blinker() < 0;
+        crossedUnsignalled = crossedUnsignalled || (fast.FromLane() >= 0 && fast.Blinker() >= 0);
+        closest = std::min(closest, Distance(slow.Owner().Position(), fast.Owner().Position()));
+        worstOff = std::max(worstOff, std::min(std::abs(graph->At(0).path.Sideways(fast.Owner().Position())),
+                                               std::abs(graph->At(1).path.Sideways(fast.Owner().Position()))));
+    }
+    EXPECT_EQ(fast.LaneIndex(), 1);
+    EXPECT_GT(fast.Owner().Position().z, slow.Owner().Position().z + 10) << "it has passed";
+    EXPECT_TRUE(signalledLeft);
+    EXPECT_FALSE(crossedUnsignalled);
+    EXPECT_EQ(fast.Blinker(), 0);
+    EXPECT_EQ(fast.FromLane(), -1);
+    EXPECT_GT(closest, 3.f) << "metres between the cars' centres";
+    EXPECT_LT(worstOff, 1.8f) << "metres off the nearer lane's line";
+}
+
+// The player's car stands in the lane: traffic stops behind it, clear of it, and goes on when it has moved away.
+TEST_F(TrafficTest, TrafficWaitsBehindAnObstacleInItsLane) {
+    auto graph = std::make_shared<LaneNetwork>();
+    graph->AddLane({.path = LanePath({{0, 0, -300}, {0, 0, 600}}), .speed = 12});
+    Build(TestGroundYaml() + "\n- {name: Traffic, Traffic: {obstacles: [/Player]}}\n" +
+          "- {name: Player, position: [0.5, 0.8, 0], BoxCollider: {size: [1.8, 1.4, 4.5]}}\n" +
+          TestCarYaml("Car", 0, -100, 0, true));
+    Traffic& traffic = The<Traffic>("Traffic");
+    traffic.SetGraph(graph);
+    PathFollower& car = The<PathFollower>("Car");
+    traffic.Adopt(car, 0);
+    StepSeconds(25);
+    EXPECT_LT(std::abs(car.Speed()), 0.3f);
+    EXPECT_LT(car.Owner().Position().z, -car.minGap + 1.5f) << "it stands a gap behind";
+    EXPECT_GT(car.Owner().Position().z, -20.f) << "it came up to the obstacle";
+    Named("Player").SetPosition({8, 0.8f, 0});
+    StepSeconds(10);
+    EXPECT_GT(car.Owner().Position().z, 20.f) << "it drove on";
+}
+
+}  // namespace
+}  // namespace kerbside

@@ -31,7 +31,8 @@ bool IsDecal(const CarFrame& frame, const HalfRing& half, size_t k, Vec3 centre,
     if (trim.stripes == "side") return onSide && up > 0.45f && up < 0.75f;
     if (trim.stripes == "band") return onSide && up > 0.3f && up < 0.8f;
     if (trim.stripes == "check") return onSide && up > 0.45f && up < 0.85f && row % 2 == 0;
-    return false;
+    // A car without stripes still has a side band for the garage's decals, painted like the body until one is chosen.
+    return onSide && up > 0.4f && up < 0.72f;
 }
 
 struct Loft {

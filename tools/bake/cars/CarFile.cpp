@@ -27,6 +27,7 @@ struct Finish {
 
 Finish FinishOf(const CarDescription& described, const std::string& slot) {
     if (slot == "Paint") return {described.paint, Colors::Black, 0.12f, 0.2f};
+    if (slot == "Decal" && described.trim.stripes == "none") return {described.paint, Colors::Black, 0.12f, 0.2f};
     if (slot == "Decal") return {described.trim.stripeColor, Colors::Black, 0.15f, 0.1f};
     if (slot == "Glass") return {Color{0.07f, 0.09f, 0.12f, 0.8f}, Colors::Black, 0.0f};
     if (slot == "Trim") return {Color{0.07f, 0.07f, 0.08f}, Colors::Black, 0.6f};

@@ -8,6 +8,7 @@
 //       Blinkers        the four indicators, which flash by themselves while on
 //       EngineSound     CarSoundSettings and the engine, gear and crash sources
 //       SpoilerAnchor, SeatDriver, SeatPassenger, BonnetView, DriverView
+//       Customisation   the player's paint, decals, rims, spoiler and neon (garage/CarCustomisation)
 #include "bake/cartemplates/CarTemplates.h"
 
 #include <fmt/format.h>
@@ -207,6 +208,7 @@ children:
                        V({0, shellCentre.y + shellSize.y / 2 + 0.1f, length * 0.25f}));
     out += Lamps(parts);
     out += EngineSound();
+    out += "- {name: Customisation, from: garage/CarCustomisation}\n";
     return out;
 }
 

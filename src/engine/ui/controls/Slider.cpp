@@ -68,7 +68,9 @@ float Slider::FractionAt(Vec2 pixels) const {
     const Rect box = track->LocalRect();
     const float length = box.Size()[axis];
     if (length <= 0) return NormalizedValue();
-    const float along = (track->ScreenToLocal(pixels)[axis] - box.min[axis]) / length;
+    float along = (track->ScreenToLocal(pixels)[axis] - box.min[axis]) / length;
+    // A mirrored track fills from its right end, as the fill and handle are placed.
+    if (axis == 0 && track->Mirrored()) along = 1 - along;
     return IsReversed() ? 1 - along : along;
 }
 

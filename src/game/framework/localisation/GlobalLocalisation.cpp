@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/UiLayout.h"
 #include "game/framework/preferences/PreferencesFactory.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/state/VeskGameConstants.h"
@@ -108,6 +109,7 @@ void GlobalLocalisation::SetLanguage(const std::string& language) {
     if (language == state.language || !CanUseLanguage(language)) return;
     std::string old = std::exchange(state.language, language);
     state.languageIndex = state.data->GetLanguageIndex(language);
+    UiLayout::SetRightToLeft(language == Arabic);
     PreferencesFactory::SetString(LanguageKey, language);
     GameManager::SafeQueueMessage(std::make_shared<LocalisationChangedMessage>(std::move(old), language));
 }
@@ -139,7 +141,10 @@ void GlobalLocalisation::Reload(const LocalisationConfiguration* configuration) 
     SetLanguageToDefault(true);
 }
 
-void GlobalLocalisation::Clear() { Current() = State(); }
+void GlobalLocalisation::Clear() {
+    Current() = State();
+    UiLayout::SetRightToLeft(false);
+}
 
 bool GlobalLocalisation::CanUseLanguage(std::string_view name) {
     const State& state = Current();

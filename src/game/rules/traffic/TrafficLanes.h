@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "kits/paths/LaneNetwork.h"
@@ -16,6 +17,8 @@ struct TrafficLanes {
     std::shared_ptr<LaneNetwork> network;
     /// Per signalled junction, its phases: each approach goes in turn, as its lamp is its own.
     std::vector<std::vector<std::vector<int>>> junctionPhases;
+    /// Per signal, its junction and road as the town names its lamp: "C3 MarketStreet" for "Signal C3 MarketStreet".
+    std::vector<std::string> signalNames;
 };
 
 TrafficLanes MakeTrafficLanes(const LaneGraph& city);

@@ -1,0 +1,16 @@
+#include "game/devtools/DevToolsTypes.h"
+
+#include "engine/scene/Type.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/devtools/CarHarnesses.h"
+#include "game/devtools/Cheats.h"
+#include "game/devtools/DevOnly.h"
+
+namespace kerbside {
+
+void RegisterDevToolsTypes(TypeRegistry& types) {
+    types.Add<DevOnly, CarFallTest, CarLevelTest, CheatButton, UnlockAll, Caltime, CarAndLevelUnlockManager, CarChanger,
+              BrakeBoostCustomise, ShowCarStats, Invoker>();
+}
+
+}  // namespace kerbside

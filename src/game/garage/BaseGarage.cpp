@@ -1,0 +1,293 @@
+#include "game/garage/BaseGarage.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Prefs.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Type.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/catalogue/CarDynamicData.h"
+#include "game/catalogue/LevelPackManager.h"
+#include "game/garage/CategoryStrip.h"
+#include "game/garage/MouseOrbitImproved.h"
+#include "game/results/ResultEvents.h"
+#include "game/state/VeskGameConstants.h"
+#include "game/vehicle/Cars.h"
+#include "game/vehicle/CollisionDamage.h"
+#include "game/vehicle/VehicleControl.h"
+
+namespace kerbside {
+namespace {
+
+constexpr std::string_view FirstVisitKey = "display_ftue_catalogue";
+
+VehicleCategory CategoryNamed(std::string_view name) {
+    return ParseEnum<VehicleCategory>(name).value_or(VehicleCategory::SUV);
+}
+
+CarDynamicData* Catalogue() { return CarDynamicData::carDynamicData.Get(); }
+
+/// A car on the stand is a model: it does not drive, fall or sound.
+void MakeDisplayCar(Object& car) {
+    if (const Ref<VehicleControl> control = car.Get<VehicleControl>()) control->SetEnabled(false);
+    if (const Ref<CustomPlayerController> damage = car.Get<CustomPlayerController>()) damage->SetEnabled(false);
+    if (const Ref<Rigidbody> body = car.Get<Rigidbody>()) body->SetKinematic(true);
+    if (const Ref<Object> sound = car.FindChild("EngineSound")) sound->SetActive(false);
+}
+
+}  // namespace
+
+void BaseGarage::Describe(Type<BaseGarage>& type) {
+    type.Field("_vehicleChanged", &BaseGarage::_vehicleChanged)
+        .Field("_categoryChanged", &BaseGarage::_categoryChanged)
+        .Field("carSpawnPoint", &BaseGarage::carSpawnPoint, Required)
+        .Field("NextButton", &BaseGarage::NextButton)
+        .Field("PreviousButton", &BaseGarage::PreviousButton)
+        .Field("CategoryUpBtn", &BaseGarage::CategoryUpBtn)
+        .Field("CategoryDownBtn", &BaseGarage::CategoryDownBtn)
+        .Field("DownloadingPanel", &BaseGarage::DownloadingPanel)
+        .Field("DownloadingCancelConfirmPanel", &BaseGarage::DownloadingCancelConfirmPanel)
+        .Field("LowMemoryPopup", &BaseGarage::LowMemoryPopup)
+        .Field("CarRedownloadPopup", &BaseGarage::CarRedownloadPopup)
+        .Field("DownloadingText", &BaseGarage::DownloadingText)
+        .Field("DownloadingPercentageText", &BaseGarage::DownloadingPercentageText)
+        .Field("FillImage", &BaseGarage::FillImage)
+        .Method("SetCarCategory", &BaseGarage::SetCarCategoryNow)
+        .Method("GenerateCar", &BaseGarage::GenerateCar)
+        .Method("_Next", &BaseGarage::_Next)
+        .Method("_Previous", &BaseGarage::_Previous)
+        .Method("CoinPurchaseButton", &BaseGarage::CoinPurchaseButton)
+        .Method("BluePrintPurchaseButton", &BaseGarage::BluePrintPurchaseButton)
+        .Method("KeyPurchaseButton", &BaseGarage::KeyPurchaseButton)
+        .Method("WatchVideoToUnlockCar", &BaseGarage::WatchVideoToUnlockCar)
+        .Method("WatchVideoToTestDriveCar", &BaseGarage::WatchVideoToTestDriveCar)
+        .Method("SelectCar", &BaseGarage::SelectCar)
+        .Method("TestDriveCar", &BaseGarage::TestDriveCar)
+        .Method("OpenHome", &BaseGarage::OpenHome)
+        .Method("OpenStore", &BaseGarage::OpenStore)
+        .Method("CancelDownload", &BaseGarage::CancelDownload)
+        .Method("CancelDownloadYes", &BaseGarage::CancelDownloadYes)
+        .Method("CancelDownloadNo", &BaseGarage::CancelDownloadNo)
+        .Method("LowMemoryPopupOk", &BaseGarage::LowMemoryPopupOk)
+        .Method("TakeBackToThePreviousCar", &BaseGarage::TakeBackToThePreviousCar);
+}
+
+void BaseGarage::OnCreate() {
+    if (!_inst) _inst = this;
+    CarBundleReceivers::garage = this;
+    if (!Prefs::Has(FirstVisitKey)) {
+        Prefs::SetInt(FirstVisitKey, 1);
+        LogEvent("display_ftue_catalogue", {{"action", "shown"}}, false);
+    }
+    Time::SetScale(1);
+    VeskGameConstants::stopAutoDownload = false;
+    if (CarDynamicData* catalogue = Catalogue()) catalogue->LoadGarageData();
+}
+
+void BaseGarage::OnStart() {
+    _mouseRotator = Object::FindOfType<MouseOrbitImproved>();
+    CarDynamicData* catalogue = Catalogue();
+    if (!catalogue) return;
+    CurrentListSize = static_cast<int>(catalogue->SortedDynamicCars.size());
+    if (catalogue->GetCarProperties(VeskGameConstants::CurrentCar())._CarName.empty())
+        VeskGameConstants::CurrentCar.Set(VeskGameConstants::DefaultCar);
+    VeskGameConstants::CurrentCar.Set(VeskGameConstants::CurrentCar());
+    if (!VeskGameConstants::CarUnlockBlip()) {
+        VeskGameConstants::CurrentCarCategory.Set(VeskGameConstants::GetCarCategoryForGarage());
+    } else {
+        VeskGameConstants::CarUnlockBlip.Set(false);
+    }
+    SetCarCategory(VeskGameConstants::CurrentCarCategory(), 0);
+}
+
+void BaseGarage::OnDestroy() {
+    if (CarBundleReceivers::garage == this) CarBundleReceivers::garage = nullptr;
+    // Leaving: a test drive begun at an end screen gives the player's own car back, and a car never owned is never
+    // left selected.
+    const std::string current = VeskGameConstants::CurrentCar();
+    if (VeskGameConstants::isTestDriving() && VeskGameConstants::comingToGarageFromEnd) {
+        VeskGameConstants::comingToGarageFromEnd = false;
+        VeskGameConstants::CurrentCar.Set(VeskGameConstants::PreviousSelectedCar());
+        VeskGameConstants::PreviousSelectedCar.Set(VeskGameConstants::PreviousUnlockedCar);
+    } else if (!VeskGameConstants::isTestDriving() && !CarUnlocks::IsCarUnlocked(current)) {
+        VeskGameConstants::CurrentCar.Set(VeskGameConstants::PreviousSelectedCar());
+    }
+}
+
+int BaseGarage::Index() const { return VeskGameConstants::Last_Current_Index(); }
+
+const _DynamicCarProperties* BaseGarage::ShownRecord() const {
+    const int index = Index();
+    if (index < 0 || index >= static_cast<int>(LocalGarageOrder.size())) return nullptr;
+    return &LocalGarageOrder[static_cast<size_t>(index)];
+}
+
+void BaseGarage::SetCurrentVisibleCar(Ref<Object> car) {
+    currentVisibleCar = car;
+    currentCarScript = car ? car->Get<Cars>() : nullptr;
+    if (const _DynamicCarProperties* record = ShownRecord()) _vehicleChanged(*record);
+}
+
+void BaseGarage::Init() {
+    if (const _DynamicCarProperties* record = ShownRecord()) _vehicleChanged(*record);
+}
+
+void BaseGarage::SetCarCategory(std::string category, float delay) {
+    if (category == previousCategory) return;
+    previousCategory = category;
+    VeskGameConstants::CurrentCarCategory.Set(category);
+    const VehicleCategory parsed = CategoryNamed(category);
+    _categoryChanged(parsed);
+    ClearStand();
+    VeskGameConstants::Last_Current_Index.Set(0);
+    LocalGarageOrder.clear();
+    if (CarDynamicData* catalogue = Catalogue()) {
+        const auto slot = static_cast<size_t>(parsed);
+        if (slot < catalogue->SortedCategoryCars.size())
+            LocalGarageOrder = catalogue->SortedCategoryCars[slot]._SortedCarsList;
+    }
+    if (UIMagnifyScroller::_inst) UIMagnifyScroller::_inst->ShowCategory(parsed);
+    if (delay > 0) {
+        Delay("GenerateCar", delay, [this] { GenerateCar(); });
+        return;
+    }
+    GenerateCar();
+}
+
+void BaseGarage::GenerateCar() {
+    ReInit();
+    if (LocalGarageOrder.empty()) return;
+    if (VeskGameConstants::CurrentCarCategory() == VeskGameConstants::GetCarCategoryForGarage()) {
+        const auto found =
+            std::ranges::find(LocalGarageOrder, VeskGameConstants::CurrentCar(), &_DynamicCarProperties::_CarName);
+        if (found != LocalGarageOrder.end())
+            VeskGameConstants::Last_Current_Index.Set(static_cast<int>(found - LocalGarageOrder.begin()));
+    }
+    const _DynamicCarProperties* record = ShownRecord();
+    if (!record) return;
+    if (record->_IsAssetBundle) {
+        ShowBundleCar(*record);
+        return;
+    }
+    ShowResourceCar(*record);
+    SetNavigation(true);
+    SetCameraAngleAndColor();
+}
+
+void BaseGarage::ClearStand() {
+    if (currentVisibleCar) currentVisibleCar->Destroy();
+    currentVisibleCar = nullptr;
+    currentCarScript = nullptr;
+}
+
+void BaseGarage::ShowResourceCar(const _DynamicCarProperties& record) {
+    Ref<Object> carTemplate = Resources::LoadTemplate(std::string(LevelPackManager::TemplateFolder) + record._CarName);
+    if (!carTemplate)
+        carTemplate =
+            Resources::LoadTemplate(std::string(LevelPackManager::TemplateFolder) + VeskGameConstants::DefaultCar);
+    if (!carTemplate) {
+        Log::Error("No car template for {}", record._CarName);
+        return;
+    }
+    InstantiateAssetBundleCar(carTemplate);
+}
+
+void BaseGarage::InstantiateAssetBundleCar(Ref<Object> carTemplate) {
+    VeskGameConstants::isCacheingFromGarage = false;
+    if (!carTemplate) {
+        SetNavigation(true);
+        _Previous();
+        return;
+    }
+    ClearStand();
+    const Ref<Object> stand =
+        _mouseRotator && _mouseRotator->garageBaseObject ? _mouseRotator->garageBaseObject : carSpawnPoint;
+    Object& car = carTemplate->Instantiate(carSpawnPoint->Position(), carSpawnPoint->Rotation(), stand);
+    MakeDisplayCar(car);
+    car.SetActive(true);
+    SetCurrentVisibleCar(&car);
+    SetCameraAngleAndColor();
+    SetNavigation(true);
+}
+
+void BaseGarage::SetNavigation(bool shown) {
+    for (const Ref<Object>& control : {NextButton, PreviousButton, CategoryUpBtn, CategoryDownBtn})
+        if (control) control->SetActive(shown);
+}
+
+void BaseGarage::SetCameraAngleAndColor() {
+    // The cameras frame the shown car by its size; the record's margin and height offset are taken by the HUD.
+}
+
+void BaseGarage::_Next() {
+    const int old = Index();
+    VeskGameConstants::Last_Current_Index.Set(old + 1);
+    ClearStand();
+    const _DynamicCarProperties* record = ShownRecord();
+    if (record) {
+        LogEvent("display_item", {{"item_category", VeskGameConstants::CurrentCarCategory()},
+                                  {"item_name", record->_CarName},
+                                  {"button", "rightarrow_tap"},
+                                  {"item_no", old + 2}});
+        if (record->_IsAssetBundle) {
+            SetNavigation(false);
+            ShowBundleCar(*record);
+            return;
+        }
+        ShowResourceCar(*record);
+        return;
+    }
+    // Past the last car, the strip moves on to the next category, which opens on its first car.
+    SetNavigation(false);
+    if (UIMagnifyScroller::_inst) {
+        UIMagnifyScroller::_inst->ScrollNext();
+    } else {
+        VeskGameConstants::Last_Current_Index.Set(old);
+        GenerateCar();
+    }
+}
+
+void BaseGarage::_Previous() {
+    const int old = Index();
+    if (const _DynamicCarProperties* leaving = ShownRecord())
+        LogEvent("display_item", {{"item_category", VeskGameConstants::CurrentCarCategory()},
+                                  {"item_name", leaving->_CarName},
+                                  {"button", "leftarrow_tap"},
+                                  {"item_no", old + 1}});
+    VeskGameConstants::Last_Current_Index.Set(old - 1);
+    ClearStand();
+    if (const _DynamicCarProperties* record = ShownRecord()) {
+        if (record->_IsAssetBundle) {
+            SetNavigation(false);
+            ShowBundleCar(*record);
+            return;
+        }
+        ShowResourceCar(*record);
+        return;
+    }
+    SetNavigation(false);
+    if (UIMagnifyScroller::_inst) {
+        UIMagnifyScroller::_inst->ScrollPrev();
+    } else {
+        VeskGameConstants::Last_Current_Index.Set(0);
+        GenerateCar();
+    }
+}
+
+void BaseGarage::OnFrame() {
+    // While the strip moves on, no car is shown and the arrows wait for the next one.
+    if (!ShownRecord() && NextButton && NextButton->IsActiveSelf()) SetNavigation(false);
+    if (startDownloadAnim && FillImage) {
+        FillImage->SetFillAmount(std::min(0.6f, FillImage->FillAmount() + Time::RealDelta() * 0.2f));
+        if (FillImage->FillAmount() >= 0.6f) startDownloadAnim = false;
+        if (DownloadingPercentageText)
+            DownloadingPercentageText->SetText(fmt::format("{}%", static_cast<int>(FillImage->FillAmount() * 100)));
+    }
+}
+
+}  // namespace kerbside

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "game/catalogue/CarBundleReceivers.h"
+#include "game/catalogue/CarRecord.h"
+
+namespace kerbside {
+
+class Cars;
+class MouseOrbitImproved;
+class Text;
+class Image;
+
+/// The garage's hub, one per "Garage" scene: the current category and its cars in garage order, the car on the stand
+/// and the steps between cars and categories; what the player does with the shown car (unlock it with coins,
+/// blueprints, keys or videos, test-drive it, select it); and the garage's side of downloaded cars. It announces every
+/// newly shown car through `_vehicleChanged` and every category through `_categoryChanged`, which the scene wires to
+/// the HUD, the customisation screen and the cameras. Every operation on the shown car does nothing while the stored
+/// index is outside the category's list, as it is for a moment while the category strip moves on.
+class BaseGarage : public Component, public GarageCarDownloads {
+public:
+    static void Describe(Type<BaseGarage>& type);
+
+    static inline Ref<BaseGarage> _inst;
+
+    /// Makes the category current and shows its first car (or the current car in its own category).
+    void SetCarCategory(std::string category, float delay);
+    void SetCarCategoryNow(std::string category) { SetCarCategory(std::move(category), 0); }
+    void GenerateCar();
+    void _Next();
+    void _Previous();
+    void Init();
+    void SetCameraAngleAndColor();
+
+    /// The shown car's record; null while the index is outside the list.
+    const _DynamicCarProperties* ShownRecord() const;
+    Ref<Object> CurrentVisibleCar() const { return currentVisibleCar; }
+    void SetCurrentVisibleCar(Ref<Object> car);
+    Ref<Cars> CurrentCarScript() const { return currentCarScript; }
+
+    // What the player can do with the shown car.
+    void CoinPurchaseButton();
+    void BluePrintPurchaseButton();
+    void KeyPurchaseButton();
+    void WatchVideoToUnlockCar();
+    void WatchVideoToTestDriveCar();
+    void UnlockCarbyAds();
+    void TestDriveCarbyAds();
+    void SelectCar();
+    void TestDriveCar();
+    void OpenHome();
+    void OpenStore();
+    /// Brings the catalogue's flags in line with ownership and has the HUD redraw.
+    void ReInit();
+    bool CheckForDriveEmAll() const;
+
+    // Downloaded cars.
+    void InstantiateAssetBundleCar(Ref<Object> carTemplate) override;
+    void InstantiateAssetBundleCarDependency(CarTemplateLoad request) override;
+    void ShowRedownloadCarPopup() override;
+    void ShowDownloadProgress() override;
+    void DownloadNextCar() override;
+    void ShowDownloadingPanel() override;
+    void CancelDownload();
+    void CancelDownloadYes();
+    void CancelDownloadNo();
+    void LowMemoryPopupOk();
+    void TakeBackToThePreviousCar();
+
+    Event<_DynamicCarProperties> _vehicleChanged;
+    Event<VehicleCategory> _categoryChanged;
+    std::vector<_DynamicCarProperties> LocalGarageOrder;
+    float _GarageCamMargin = 1.2f;
+    float HeightOffset = 0.55f;
+    Ref<Object> carSpawnPoint;
+    Ref<Object> NextButton, PreviousButton, CategoryUpBtn, CategoryDownBtn;
+    Ref<Object> DownloadingPanel, DownloadingCancelConfirmPanel, LowMemoryPopup, CarRedownloadPopup;
+    Ref<Text> DownloadingText, DownloadingPercentageText;
+    Ref<Image> FillImage;
+    std::vector<std::string> DownloadingCarText{"DownloadingVehicle1.Text", "DownloadingVehicle2.Text",
+                                                "DownloadingVehicle3.Text", "DownloadingVehicle4.Text",
+                                                "DownloadingVehicle5.Text"};
+    int videounlockcolorno = 0;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    void ClearStand();
+    void ShowResourceCar(const _DynamicCarProperties& record);
+    /// Shows a bundle car: from its file when cached, else behind the download panel.
+    void ShowBundleCar(const _DynamicCarProperties& record);
+    void StartDownload(const _DynamicCarProperties& record);
+    Task FetchShownCar(std::string car);
+    void SetNavigation(bool shown);
+    void Unlock(const _DynamicCarProperties& record, const std::string& how, int price);
+    void LeaveForLesson();
+    void RotateTip();
+    int Index() const;
+
+    Ref<Object> currentVisibleCar;
+    Ref<Cars> currentCarScript;
+    Ref<MouseOrbitImproved> _mouseRotator;
+    std::string previousCategory;
+    /// The car whose download the panel is showing.
+    std::string downloadingCar;
+    float downloadStarted = 0;  ///< s of real time when the panel opened
+    int CurrentListSize = 0;
+};
+
+}  // namespace kerbside

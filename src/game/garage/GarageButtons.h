@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/framework/ui/OnButtonClick.h"
+#include "game/shell/BackKey.h"
+
+namespace kerbside {
+
+/// The menus' garage button: opens the "Garage" scene in place of the current ones.
+class GarageButton : public OnButtonClick {
+public:
+    static void Describe(Type<GarageButton>& type);
+    void OnClick() override { OpenGarage(); }
+    static void OpenGarage();
+};
+
+/// The back key in the garage: it closes, in order, a no-internet popup, the garage's own popups, a scene loaded on
+/// top, a download, and a customisation palette, before it leaves for the menu.
+class GarageBackButtonFunction : public BackButtonFunction {
+public:
+    static void Describe(Type<GarageBackButtonFunction>& type);
+    void GoBack() override;
+
+    /// Shown again when the customisation screen steps back from a palette.
+    Ref<Object> CarCategoryScrollPanel, FadePanel;
+};
+
+}  // namespace kerbside

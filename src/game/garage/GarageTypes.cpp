@@ -1,0 +1,38 @@
+#include "game/garage/GarageTypes.h"
+
+#include "engine/scene/Type.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/garage/BaseGarage.h"
+#include "game/garage/BaseGarageUIManager.h"
+#include "game/garage/CarCustomisation.h"
+#include "game/garage/CarCustomisationUI.h"
+#include "game/garage/CarDisplays.h"
+#include "game/garage/CategoryStrip.h"
+#include "game/garage/GarageButtons.h"
+#include "game/garage/GarageCameras.h"
+#include "game/garage/MouseOrbitImproved.h"
+#include "game/garage/OptionButtons.h"
+
+namespace kerbside {
+
+void RegisterGarageTypes(TypeRegistry& types) {
+    types.Add<BaseGarage>();
+    types.Add<BaseGarageUIManager>();
+    types.Add<CarCustomisation>();
+    types.Add<CarCustomisationUI>();
+    types.Add<CustomOptionButton>();
+    types.Add<CustomOptionIcon>();
+    types.Add<PricingPanel>();
+    types.Add<UIMagnifyScroller>();
+    types.Add<CategoryButton>();
+    types.Add<GarageButton>();
+    types.Add<GarageBackButtonFunction>();
+    types.Add<CarCameraSystem>();
+    types.Add<GarageCameraSwitcher>();
+    types.Add<MouseOrbitImproved>();
+    types.Add<InstantiateVehicle>();
+    types.Add<ShowVehiclePopUp>();
+    types.Add<NewCarUnlocked>();
+}
+
+}  // namespace kerbside

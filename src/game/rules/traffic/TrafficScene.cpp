@@ -1,0 +1,179 @@
+#include "game/rules/traffic/TrafficScene.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Random.h"
+#include "engine/render/Lights.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Type.h"
+#include "game/city/CityRoutes.h"
+#include "game/city/LaneGraph.h"
+#include "game/gamestructure/GameManager.h"
+#include "game/gamestructure/managers/GameItemManagers.h"
+#include "game/play/GamePlayManager.h"
+#include "game/rules/traffic/TrafficLanes.h"
+#include "game/vehicle/CarCameras.h"
+#include "game/vehicle/VehicleControl.h"
+#include "kits/paths/PathFollower.h"
+#include "kits/paths/Waypoints.h"
+#include "kits/traffic/Traffic.h"
+
+namespace kerbside {
+namespace {
+
+constexpr int LastQuietLevel = 3;  ///< lessons up to this one run without the camera follower
+constexpr int WalkTries = 20;      ///< random starts tried for each walk
+
+}  // namespace
+
+void LoadITS::Describe(Type<LoadITS>& type) { type.Field("ITSSceneName", &LoadITS::ITSSceneName); }
+
+void LoadITS::OnCreate() { Scenes::Load(ITSSceneName, LoadMode::Additive); }
+
+void AssignTrafficToCamera::OnCreate() {
+    if (!GameManager::IsActive()) return;
+    const Level* selected = GameManager::Instance->Levels().Selected();
+    if (selected && selected->Number <= LastQuietLevel) Owner().SetActive(false);
+}
+
+void AssignTrafficToCamera::OnStart() {
+    if (!CarCameras::instance) return;
+    Owner().SetParent(&CarCameras::instance->Owner());
+    Owner().SetLocalPosition(Vec3(0));
+}
+
+void TownTraffic::Describe(Type<TownTraffic>& type) {
+    type.Field("lanes", &TownTraffic::lanes)
+        .Field("greenSeconds", &TownTraffic::greenSeconds)
+        .Field("yellowSeconds", &TownTraffic::yellowSeconds)
+        .Field("clearSeconds", &TownTraffic::clearSeconds)
+        .Field("redOn", &TownTraffic::redOn)
+        .Field("redOff", &TownTraffic::redOff)
+        .Field("amberOn", &TownTraffic::amberOn)
+        .Field("amberOff", &TownTraffic::amberOff)
+        .Field("greenOn", &TownTraffic::greenOn)
+        .Field("greenOff", &TownTraffic::greenOff)
+        .Field("nightBelow", &TownTraffic::nightBelow);
+}
+
+void TownTraffic::OnStart() {
+    traffic = Owner().Get<Traffic>();
+    const std::shared_ptr<const LaneGraph> city = LaneGraph::Load(lanes);
+    if (!traffic || !city) return;
+    TrafficLanes made = MakeTrafficLanes(*city);
+    network = made.network;
+    traffic->SetGraph(network);
+    for (auto& phases : made.junctionPhases) {
+        TrafficLights& lights = traffic->AddJunction(std::move(phases));
+        lights.greenSeconds = greenSeconds, lights.yellowSeconds = yellowSeconds, lights.clearSeconds = clearSeconds;
+    }
+    focus = traffic->focus;
+    FindLamps(made.signalNames);
+    for (const Ref<Light>& light : Object::FindAllOfType<Light>())
+        if (light->Kind() == LightKind::Sun) night = light->Intensity() < nightBelow;
+}
+
+/// Each car that joins the traffic at night gets its dipped lamps on; its tail lamps are lit by the brake lamps'
+/// glow, which its driver leaves on while it brakes.
+void TownTraffic::LightCars() {
+    std::erase_if(lit, [](const Ref<Object>& car) { return !car; });
+    for (const Ref<PathFollower>& car : traffic->Cars()) {
+        Object& owner = car->Owner();
+        if (std::ranges::find(lit, Ref<Object>(&owner)) != lit.end()) continue;
+        lit.push_back(&owner);
+        if (const Ref<Object> beam = owner.FindChild("Lamps/DippedBeam")) beam->SetActive(true);
+    }
+}
+
+void TownTraffic::FindLamps(const std::vector<std::string>& names) {
+    for (size_t signal = 0; signal < names.size(); ++signal) {
+        const Ref<Object> post = Object::Find("Signal " + names[signal]);
+        if (!post) continue;
+        const auto lamp = [&](std::string_view name) {
+            const Ref<Object> found = post->FindChild(name);
+            return found ? found->Get<MeshRenderer>() : nullptr;
+        };
+        lamps.push_back({static_cast<int>(signal), lamp("Red"), lamp("Amber"), lamp("Green"), Signal::Green});
+        ShowSignal(lamps.back(), network->SignalState(static_cast<int>(signal)));
+    }
+}
+
+void TownTraffic::ShowSignal(Lamp& lamp, Signal state) {
+    if (lamp.shown == state) return;
+    lamp.shown = state;
+    const auto set = [](const Ref<MeshRenderer>& renderer, const Asset<Material>& material) {
+        if (renderer && material) renderer->SetSharedMaterial("Lamp", material);
+    };
+    set(lamp.red, state == Signal::Red ? redOn : redOff);
+    set(lamp.amber, state == Signal::Yellow ? amberOn : amberOff);
+    set(lamp.green, state == Signal::Green ? greenOn : greenOff);
+}
+
+void TownTraffic::OnFrame() {
+    if (!traffic || !network) return;
+    // In the first lessons the focus stays behind, switched off, and without a camera rig it never rides one: the
+    // traffic then keeps round the main camera itself.
+    if (!focus || !focus->IsActive() || !focus->Parent()) {
+        if (const Ref<Object> camera = Object::FindWithTag("MainCamera")) traffic->focus = camera;
+    } else {
+        traffic->focus = focus;
+    }
+    traffic->obstacles.clear();
+    if (const Ref<GamePlayManager> hub = GamePlayManager::gameManager; hub && hub->myCar)
+        traffic->obstacles.push_back(&hub->myCar->Owner());
+    for (Lamp& lamp : lamps) ShowSignal(lamp, network->SignalState(lamp.signal));
+    if (night) LightCars();
+}
+
+void FootpathWalks::Describe(Type<FootpathWalks>& type) {
+    type.Field("footpaths", &FootpathWalks::footpaths)
+        .Field("count", &FootpathWalks::count)
+        .Field("steps", &FootpathWalks::steps)
+        .Field("near", &FootpathWalks::near)
+        .Field("reach", &FootpathWalks::reach)
+        .Field("seed", &FootpathWalks::seed);
+}
+
+/// Each walk runs from a random point along the pavement links, not turning back, and then returns the same way, so
+/// that its loop never crosses a road.
+void FootpathWalks::OnCreate() {
+    const std::shared_ptr<const FootpathGraph> graph = FootpathGraph::Load(footpaths);
+    if (!graph || graph->Points().empty()) return;
+    RandomSource dice(static_cast<uint64_t>(seed));
+    const std::vector<Vec3>& points = graph->Points();
+    // Without a mark, walks gather round the player's car, where they are seen.
+    const Ref<GamePlayManager> hub = GamePlayManager::gameManager;
+    const Ref<Object> around = near ? near : hub && hub->myCar ? Ref<Object>(&hub->myCar->Owner()) : nullptr;
+    const Vec3 centre = around ? around->Position() : Vec3(0);
+    for (int walk = 0; walk < count; ++walk) {
+        std::vector<int> route;
+        for (int attempt = 0; attempt < WalkTries && route.empty(); ++attempt) {
+            const int start = dice.Range(0, static_cast<int>(points.size()));
+            if (around && Distance(Flat(points[start]), Flat(centre)) > reach) continue;
+            route.push_back(start);
+        }
+        if (route.empty()) continue;
+        for (int step = 0; step < steps; ++step) {
+            std::vector<int> onward;
+            for (const FootpathGraph::Link& link : graph->LinksFrom(route.back()))
+                if (!link.crossing && (route.size() < 2 || link.to != route[route.size() - 2]))
+                    onward.push_back(link.to);
+            if (onward.empty()) break;
+            route.push_back(onward[static_cast<size_t>(dice.Range(0, static_cast<int>(onward.size())))]);
+        }
+        if (route.size() < 2) continue;
+        for (size_t back = route.size() - 1; back-- > 1;) route.push_back(route[back]);
+        Object& set = Object::Create(fmt::format("Walk {}", walk), &Owner());
+        Object& holder = Object::Create("Waypoints", &set);
+        WaypointContainer& container = holder.Add<WaypointContainer>();
+        for (size_t i = 0; i < route.size(); ++i) {
+            Object& mark = Object::Create(fmt::format("{}", i), &holder);
+            mark.SetPosition(points[static_cast<size_t>(route[i])]);
+            container.waypoints.push_back(&mark);
+        }
+    }
+}
+
+}  // namespace kerbside

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Asset.h"
+#include "engine/scene/Component.h"
+#include "kits/paths/LaneNetwork.h"
+
+namespace kerbside {
+
+class Material;
+class MeshRenderer;
+class Traffic;
+
+/// Loads the scene that holds the town's traffic ("ITS") on top of the level when it is created.
+class LoadITS : public Component {
+public:
+    static void Describe(Type<LoadITS>& type);
+
+    std::string ITSSceneName = "ITS";
+
+private:
+    void OnCreate() override;
+};
+
+/// Rides with the camera rig, so that what it carries (the traffic's focus) travels with the camera. In lessons 1 to
+/// 3 it switches itself off.
+class AssignTrafficToCamera : public Component {
+public:
+    static void Describe(Type<AssignTrafficToCamera>&) {}
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+};
+
+/// Puts the town's lanes under the Traffic on its object: reads the map part's baked lanes, times each signalled
+/// junction, keeps the traffic round its focus (or round the main camera while the focus is switched off), makes the
+/// player's car an obstacle to it, and lights the town's own signal lamps as the traffic's signals stand. Under a
+/// weak sun (night) its cars drive with their dipped lamps and tail lamps lit.
+class TownTraffic : public Component {
+public:
+    static void Describe(Type<TownTraffic>& type);
+
+    std::string lanes = "city/Downtown/Lanes";
+    float greenSeconds = 12, yellowSeconds = 3, clearSeconds = 2;
+    float nightBelow = 0.35f;  ///< sun intensity below which the cars' lamps are lit
+    Asset<Material> redOn, redOff, amberOn, amberOff, greenOn, greenOff;
+
+    const std::shared_ptr<LaneNetwork>& Network() const { return network; }
+
+private:
+    struct Lamp {
+        int signal;
+        Ref<MeshRenderer> red, amber, green;
+        Signal shown;
+    };
+
+    void OnStart() override;
+    void OnFrame() override;
+    void FindLamps(const std::vector<std::string>& names);
+    void ShowSignal(Lamp& lamp, Signal state);
+    void LightCars();
+
+    Ref<Traffic> traffic;
+    Ref<Object> focus;
+    std::shared_ptr<LaneNetwork> network;
+    std::vector<Lamp> lamps;
+    bool night = false;
+    std::vector<Ref<Object>> lit;  ///< cars whose lamps are on
+};
+
+/// Makes walks for pedestrians on the town's pavements: `count` waypoint sets as children of its object, each a
+/// `WaypointContainer` with its points along the footpaths, out and back, never over a road. A
+/// SmartPedestrianController on the same object then puts a pedestrian on each.
+class FootpathWalks : public Component {
+public:
+    static void Describe(Type<FootpathWalks>& type);
+
+    std::string footpaths = "city/Downtown/Footpaths";
+    int count = 24;
+    int steps = 8;      ///< footpath points in each direction of a walk
+    Ref<Object> near;   ///< walks start within `reach` metres of it, or of the player's car when unset
+    float reach = 120;  ///< metres
+    int seed = 3;
+
+private:
+    void OnCreate() override;
+};
+
+}  // namespace kerbside

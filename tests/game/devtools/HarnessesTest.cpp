@@ -1,0 +1,89 @@
+#include <fmt/format.h>
+
+#include "engine/scene/Resources.h"
+#include "game/catalogue/LevelPackManager.h"
+#include "game/devtools/CarHarnesses.h"
+#include "game/devtools/Cheats.h"
+#include "game/devtools/ColliderCheck.h"
+#include "game/play/MainParker.h"
+#include "support/SceneTest.h"
+
+namespace kerbside {
+namespace {
+
+constexpr std::string_view Ground = R"(
+- name: Street
+  MeshCollider:
+    vertices: [[-500, 0, -500], [-500, 0, 500], [500, 0, 500], [500, 0, -500]]
+    indices: [0, 1, 2, 0, 2, 3]
+- {name: Cars, AllCarsContainer: {}}
+)";
+
+class HarnessesTest : public SceneTest {
+protected:
+    HarnessesTest() { RestartForDevelopment(); }
+
+    CarFallTest& Drop(const std::string& names, bool ground = true) {
+        Build(std::string(ground ? Ground : "- {name: Cars, AllCarsContainer: {}}\n") +
+              "- {name: Drop, position: [0, 0.5, 0], CarFallTest: {carNames: " + names + "}}");
+        CarFallTest& harness = The<CarFallTest>("Drop");
+        for (int frame = 0; frame < 30 * 60 * 20 && !harness.finished; ++frame) Step();
+        return harness;
+    }
+};
+
+TEST_F(HarnessesTest, EveryShippedCarComesToRestOnItsWheels) {
+    const CarFallTest& harness = Drop("[]");
+    ASSERT_TRUE(harness.finished);
+    EXPECT_GE(harness.carsOkay, 60);
+    EXPECT_EQ(harness.carsFaulty, 0);
+    EXPECT_EQ(harness.carsMissing, 0);
+}
+
+TEST_F(HarnessesTest, AMissingCarIsReportedOnceAndACarWithNothingUnderItFails) {
+    const CarFallTest& harness = Drop("[no_such_car, ts_sed_007]");
+    ASSERT_TRUE(harness.finished);
+    EXPECT_EQ(harness.carsMissing, 1);
+    EXPECT_EQ(harness.carsOkay, 1);
+    EXPECT_EQ(harness.counter, 2);
+
+    const CarFallTest& falling = Drop("[ts_sed_007, hm_911_002]", false);
+    ASSERT_TRUE(falling.finished);
+    EXPECT_EQ(falling.carsFaulty, 2);
+    EXPECT_EQ(falling.carsOkay, 0);
+    TakeFaults();
+}
+
+TEST_F(HarnessesTest, EveryBayOfEveryShippedLessonStandsOverTheGroundAndReachesIt) {
+    for (const std::string lesson : {"Level_1", "Level_2", "Level_3"}) {
+        SCOPED_TRACE(lesson);
+        Scenes::Load("Roadsign_City_Common");
+        Scenes::Load(lesson, LoadMode::Additive);
+        Step(2);
+        const std::vector<Ref<MainParker>> spots = Object::FindAllOfType<MainParker>();
+        ASSERT_FALSE(spots.empty());
+        for (const Ref<MainParker>& spot : spots) {
+            const ColliderCheck check = CheckParkingCollider(*spot);
+            SCOPED_TRACE(fmt::format("{} height {} reach {}", spot->Owner().Name(), check.height, check.reach));
+            EXPECT_TRUE(check.found);
+            EXPECT_TRUE(check.highEnough);
+            EXPECT_TRUE(check.reachesGround);
+        }
+        TakeFaults();
+    }
+}
+
+TEST(CheatsTest, StarThresholdsAndTheIdealTime) {
+    CarAndLevelUnlockManager table;
+    table.carStars = {0, 3, 8, 12, 0};
+    EXPECT_EQ(table.GetNextHigherStars(5), 8);
+    EXPECT_EQ(table.GetNextLowerStars(5), 3);
+    EXPECT_EQ(table.GetNextHigherStars(20), 10000);
+    EXPECT_EQ(table.GetLatestUnlockedCar(), 0) << "no entries";
+    EXPECT_FLOAT_EQ(Caltime::IdealTime(100, 0, 3), 1);
+    EXPECT_FLOAT_EQ(Caltime::IdealTime(0, 10, 3), 0) << "no limit gives no figure";
+    EXPECT_FLOAT_EQ(Caltime::IdealTime(100, 25, 2), 0.5f / 1.35f);
+}
+
+}  // namespace
+}  // namespace kerbside

@@ -1,0 +1,111 @@
+#include "game/garage/BaseGarage.h"
+
+#include "engine/platform/Prefs.h"
+#include "engine/scene/Object.h"
+#include "game/catalogue/CarDynamicData.h"
+#include "game/state/ScoreManager.h"
+#include "game/state/VeskGameConstants.h"
+#include "support/SceneTest.h"
+
+namespace kerbside {
+namespace {
+
+/// The shipped catalogue and a bare garage: its stand and nothing else, so that only the hub's own rules act.
+class BaseGarageTest : public SceneTest {
+protected:
+    void Open(std::string_view category) {
+        Provide("scenes/Menu", "- {name: MenuStandIn}");
+        Build(R"(
+- {name: Catalogue, CarDynamicData: {}}
+- name: Game
+  GameManager: {WorldSetupMode: FromResources, NumberOfAutoCreatedWorlds: 2, LevelSetupMode: FromResources,
+                WorldLevelNumbers: [{Min: 1, Max: 150}, {Min: 151, Max: 151}]}
+)");
+        Step();
+        Build("- {name: Spawn}\n- {name: Garage, BaseGarage: {carSpawnPoint: /Spawn}}", LoadMode::Additive);
+        Step();
+        Garage().SetCarCategory(std::string(category), 0);
+        Step();
+    }
+    BaseGarage& Garage() { return *BaseGarage::_inst; }
+    void ShowCar(int index) {
+        VeskGameConstants::Last_Current_Index.Set(index);
+        Garage().Init();
+    }
+};
+
+TEST_F(BaseGarageTest, NothingActsWhileTheIndexIsOutsideTheCategory) {
+    Open("CONCEPT");  // the Vesk Prism first, for coins
+    ScoreManager::SetCoinBalance(100000);
+    ScoreManager::SetBluePrintsBalance(100);
+    ScoreManager::SetKeysBalance(100);
+    const std::string before = VeskGameConstants::CurrentCar();
+    for (const int outside : {-1, static_cast<int>(Garage().LocalGarageOrder.size())}) {
+        VeskGameConstants::Last_Current_Index.Set(outside);
+        Garage().CoinPurchaseButton();
+        Garage().BluePrintPurchaseButton();
+        Garage().KeyPurchaseButton();
+        Garage().UnlockCarbyAds();
+        Garage().TestDriveCar();
+        Garage().SelectCar();
+    }
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 100000);
+    EXPECT_EQ(ScoreManager::GetBluePrintsBalance(), 100);
+    EXPECT_EQ(ScoreManager::GetKeysBalance(), 100);
+    EXPECT_EQ(VeskGameConstants::CurrentCar(), before);
+    EXPECT_FALSE(VeskGameConstants::isTestDriving());
+}
+
+TEST_F(BaseGarageTest, AnOwnedCarIsNeverChargedAgain) {
+    Open("HATCHBACK");  // the Halmark Pip first, for a key; the Squall Sprout third, for blueprints
+    ScoreManager::SetKeysBalance(3);
+    ScoreManager::SetBluePrintsBalance(20);
+    ShowCar(0);
+    Garage().KeyPurchaseButton();
+    Garage().KeyPurchaseButton();
+    EXPECT_EQ(ScoreManager::GetKeysBalance(), 2);
+    ShowCar(2);
+    ASSERT_EQ(Garage().ShownRecord()->_CarName, "sq_hbk_001");
+    Garage().BluePrintPurchaseButton();
+    Garage().BluePrintPurchaseButton();
+    EXPECT_EQ(ScoreManager::GetBluePrintsBalance(), 13);
+    EXPECT_TRUE(CarUnlocks::IsCarUnlocked("hm_hbk_003"));
+    EXPECT_TRUE(CarUnlocks::IsCarUnlocked("sq_hbk_001"));
+}
+
+TEST_F(BaseGarageTest, ATestDriveOnlyEverComesBackToACarThePlayerOwns) {
+    // Opened on a featured car the player does not own, as the welcome offer does.
+    VeskGameConstants::PreviousSelectedCar.Set("ts_sed_007");
+    VeskGameConstants::CurrentCar.Set("ts_sed_005");
+    Open("SPORTS");
+    ShowCar(0);
+    Garage().TestDriveCar();
+    EXPECT_EQ(VeskGameConstants::CurrentCar(), "ts_spt_008");
+    EXPECT_EQ(VeskGameConstants::PreviousSelectedCar(), "ts_sed_007");
+}
+
+TEST_F(BaseGarageTest, LeavingPutsBackTheCarWhenTheSelectedOneIsNotOwned) {
+    VeskGameConstants::PreviousSelectedCar.Set("ts_sed_007");
+    VeskGameConstants::CurrentCar.Set("ts_sed_005");
+    Open("SEDAN");
+    Object::Find("Garage")->Destroy();
+    Step();
+    EXPECT_EQ(VeskGameConstants::CurrentCar(), "ts_sed_007");
+}
+
+TEST_F(BaseGarageTest, TheTestDriveVideoRequestNeverOutlivesItsHandler) {
+    Open("SPORTS");  // the Tessaro Arrow: a test drive, but no unlock by video
+    ShowCar(0);
+    Garage().WatchVideoToTestDriveCar();  // no ad manager here: no video
+    EXPECT_FALSE(VeskGameConstants::isWatchVideoForTestDrive_Garage);
+    VeskGameConstants::isWatchVideoForTestDrive_Garage = true;
+    Garage().TestDriveCarbyAds();
+    EXPECT_FALSE(VeskGameConstants::isWatchVideoForTestDrive_Garage);
+    EXPECT_EQ(Prefs::GetInt(std::string(KeyPrefixes::KEY_ISCARTESTDRIVEUNLOCKED) + "ts_spt_008"), 1);
+    VeskGameConstants::isWatchVideoForTestDrive_Garage = true;
+    Garage().TestDriveCarbyAds();  // nothing left to watch for
+    EXPECT_FALSE(VeskGameConstants::isWatchVideoForTestDrive_Garage);
+}
+
+}  // namespace
+}  // namespace kerbside

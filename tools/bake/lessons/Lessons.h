@@ -1,0 +1,82 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bake/Bakery.h"
+#include "engine/core/Math.h"
+
+namespace kerbside::lessons {
+
+/// Where a lesson puts something on the road: metres east and north, and the heading of the traffic that meets it
+/// (degrees clockwise from north, as a car's yaw).
+struct Place {
+    Vec2 at{0};
+    float heading = 0;
+};
+
+/// A place the car must reach: a checkpoint of the route, or where the lesson ends.
+enum class SpotKind { Checkpoint, Bay, ReverseBay, EndSpot };
+
+struct Spot {
+    SpotKind kind = SpotKind::Bay;
+    Place place;  ///< a bay's heading is the car's when parked in it
+};
+
+/// A rule template of content/rules, placed on the road.
+struct PlacedRule {
+    std::string rule;
+    Place place;
+};
+
+/// One lesson as written in content/lessons: what it teaches, where it starts, the checkpoints of its route, its rules,
+/// weather, lent car and the bays that end it.
+struct Lesson {
+    int number = 0;
+    std::string grade;  ///< NOVICE ... EXPERT
+    std::string teaches;
+    Place start;
+    std::vector<Spot> route;  ///< checkpoints, in order
+    std::vector<PlacedRule> rules;
+    std::string weather = "day";
+    std::string car;         ///< catalogue name of a lent car; empty for the player's own
+    std::vector<Spot> bays;  ///< bays and end spots, in order, after the route
+
+    /// The route's checkpoints and then the bays: every spot the car must reach, in order.
+    std::vector<Spot> Spots() const;
+};
+
+/// The lessons of one grade file: `grade: NOVICE` and `lessons: [...]`. Throws ContentError, naming the lesson.
+std::vector<Lesson> ReadGrade(const Node& file);
+
+/// The text over the signs that a lesson brings in.
+constexpr std::string_view NewSignsKey = "Lesson.NewSigns";
+
+/// The level scene "Level_N": the level template over the town with the lesson's start, spots, rules and intro. The
+/// intro shows and explains each rule in `newRules`, with the sign faces of `signs` (rule -> picture).
+Node LessonScene(const Lesson& lesson, const std::vector<std::string>& newRules, const Node& signs);
+
+/// The academy's level data: coins from the course's formulas, the true count of rules of each lesson, and each grade's
+/// gift factor and keys reward.
+Node LevelData(const Node& course, const std::vector<Lesson>& lessons);
+
+/// What a whole course needs besides its files.
+struct Sources {
+    Node course;                                  ///< lessons/Course.yaml
+    std::vector<Node> grades;                     ///< the grade files
+    std::vector<std::vector<std::string>> texts;  ///< rows of locale/Localisation/Lessons.csv
+    std::map<std::string, Node> levels;           ///< Level/Level_N records, by N
+    std::function<bool(const std::string&)> ruleExists;
+};
+
+/// Every file the course bakes into, by name: "scenes/Level_N.json", "Level/Level_N.json" and the level data.
+/// Throws ContentError when a lesson breaks a rule of the course (see Course.cpp).
+std::map<std::string, Node> BakeCourse(const Sources& sources);
+
+/// Plans the job that bakes content/lessons.
+void PlanLessons(Bakery& bakery, const std::filesystem::path& content);
+
+}  // namespace kerbside::lessons

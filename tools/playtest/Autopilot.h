@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "playtest/HudHands.h"
+#include "playtest/RoadReading.h"
+#include "playtest/RoutePlanner.h"
+
+namespace kerbside {
+
+class GamePlayManager;
+class LaneGraph;
+class Playtest;
+class VehicleControl;
+
+/// Careful keeps every rule it meets; reckless drives fast and ignores them, but still tries to finish.
+enum class DrivingStyle { Careful, Reckless };
+
+/// How a drive ended, as `playtest --lessons` reports it.
+struct DriveOutcome {
+    int lesson = 0;
+    bool ended = false;  ///< won or lost; false when the drive gave up
+    bool won = false;
+    int stars = 0;
+    int broken = 0;  ///< rules broken in the lesson
+    int rules = 0;   ///< rules that the lesson counts
+    float seconds = 0;
+    std::string why;  ///< why the drive gave up
+
+    /// "lesson=7 result=win stars=3 broken=0 rules=4 seconds=61.2"
+    std::string Line() const;
+};
+
+/// Drives the running lesson to its end through the HUD alone. Every frame it reads the car's pose and speed, the
+/// spot to reach, the lanes and what stands on them, and answers with fingers on the pedals, the wheel and the
+/// buttons: a route planned on the lane graph to each spot in turn, a steering law that follows it, and speed held
+/// under every limit ahead with room to brake. Runs on the virtual clock and draws nothing; the same seed gives the
+/// same drive.
+class Autopilot {
+public:
+    Autopilot(Playtest& playtest, DrivingStyle style);
+    ~Autopilot();
+
+    DriveOutcome Drive();
+
+private:
+    struct Pose {
+        Vec3 position{0}, forward{0, 0, 1};
+        float speed = 0;  ///< metres a second, negative backwards
+    };
+
+    bool Plan();
+    Pose ReadPose() const;
+    void Frame();
+    void Prepare();
+    void FollowRoute(const Pose& pose);
+    void Indicate();
+    void HoldSpeed(const Pose& pose);
+    float TargetSpeed(const Pose& pose) const;
+    void Settle(const Pose& pose);
+    bool Over() const;
+
+    Playtest& playtest;
+    DrivingStyle style;
+    HudHands hands;
+    std::shared_ptr<const LaneGraph> graph;
+    std::optional<Route> route;
+    std::unique_ptr<RoadReading> reading;
+    Ref<Object> goalSpot;
+    bool stopAtGoal = true;
+    float along = 0;               ///< metres along the route of the car's centre
+    float wheelbase = 2.7f;        ///< metres between the axles
+    float carLength = 4.5f;        ///< metres
+    float lastIndicatorTap = -10;  ///< s of the drive
+    float stoppedFor = 0;          ///< s spent at rest short of a stop
+    float seconds = 0;             ///< s of the drive so far
+};
+
+}  // namespace kerbside

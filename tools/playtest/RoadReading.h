@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "playtest/RoutePlanner.h"
+
+namespace kerbside {
+
+/// Something on the route ahead that the car must be no faster than `speed` for, from `at` metres along it.
+struct Limit {
+    float at = 0;     ///< metres along the route of the car's centre when its nose reaches it
+    float speed = 0;  ///< metres a second; 0 to stop short of it
+    std::string why;
+    bool firm = true;  ///< false for an amber light, which the car goes through when it cannot stop in time
+};
+
+/// What the autopilot reads of the road along its route: the rule zones and what their numbers ask, stop and give-way
+/// lines, the lamps of signals, and other cars and people in the way. It only looks; it never changes them.
+class RoadReading {
+public:
+    RoadReading(const Route& route, Ref<Object> car, float carLength);
+
+    /// Limits met from `along` metres over the next `reach`; `rules` false keeps only what the car would hit.
+    std::vector<Limit> Ahead(float along, float reach, bool rules) const;
+    /// Metres a second that a zone the car is in asks it to keep above; 0 for none.
+    float Floor(float along) const;
+
+private:
+    /// The first metres along the route, from `along` over `reach`, at which the car's nose is inside the box.
+    std::optional<float> Entry(const Object& zone, float along, float reach) const;
+    void ReadZones(std::vector<Limit>& limits, float along, float reach) const;
+    void ReadLines(std::vector<Limit>& limits, float along, float reach) const;
+    void ReadSignals(std::vector<Limit>& limits, float along, float reach) const;
+    void ReadRoadUsers(std::vector<Limit>& limits, float along, float reach) const;
+
+    const Route& route;
+    Ref<Object> car;
+    float nose;  ///< metres from the car's centre to its front
+};
+
+}  // namespace kerbside
