@@ -243,6 +243,15 @@ Network ReadNetwork(const Node& description) {
         });
         network.routes.push_back(std::move(route));
     }
+    network.seams = ReadNames(description["seams"]);
+    for (const std::string& seam : network.seams) {
+        Within(seam, [&] {
+            network.At(seam);
+            int ends = 0;
+            for (const Road& road : network.roads) ends += (road.from == seam) + (road.to == seam);
+            if (ends != 1) throw ContentError("a seam is the end of one road");
+        });
+    }
     for (const Node& structure : description["structures"].Items()) ReadStructure(structure, network);
     for (const Node& line : description["railways"].Items())
         network.railways.push_back({line["name"].AsString(), ReadPoint(line["from"]), ReadPoint(line["to"])});

@@ -109,6 +109,7 @@ struct Network {
     std::vector<Structure> structures;
     std::vector<Railway> railways;
     std::vector<std::vector<Vec2>> water;  ///< outlines of open water, metres; the land sinks beneath them
+    std::vector<std::string> seams;        ///< nodes where a road runs on into the next map part
 
     Vec2 At(const std::string& node) const;
     const Junction& JunctionAt(const std::string& node) const;

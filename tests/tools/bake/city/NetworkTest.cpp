@@ -70,6 +70,7 @@ TEST(NetworkTest, NamesWhatIsWrongInADescription) {
         {"structures", "[{name: S, kind: bridge, road: Avenue/9, from: 0, to: 10}]", "no stretch \"Avenue/9\""},
         {"structures", "[{name: S, kind: bridge, road: Avenue/0, from: 10, to: 200}]", "within its stretch"},
         {"water", "[[[0, 0], [1, 1]]]", "three corners"},
+        {"seams", "[X]", "the end of one road"},
     };
     for (const auto& [path, yaml, error] : cases) {
         try {
@@ -188,6 +189,27 @@ TEST(NetworkTest, StreetSurfacesFaceUpWithGroundMappedTexturesAndPaintFollowsThe
     }
     EXPECT_GT(white, 100u) << "lane lines, stop lines, zebras and arrows";
     EXPECT_GT(yellow, 4u) << "centre lines where traffic meets traffic";
+}
+
+// Traffic keeps off a road that runs out to the next map part wherever it has another way on; the road's own lanes
+// stay, and traffic coming in along it drives on.
+TEST(NetworkTest, TrafficTurnsTowardsASeamOnlyWhereThereIsNoOtherWay) {
+    const auto leadsNorth = [](const Graph& graph) {
+        return std::ranges::count_if(graph.lanes, [](const Lane& lane) {
+            return !lane.junction.empty() && lane.next.size() == 1 && lane.next[0].starts_with("North/");
+        });
+    };
+    const Network plain = ReadNetwork(Parse(Crossroads));
+    EXPECT_GT(leadsNorth(BuildGraph(Layout(plain))), 0);
+    Node description = WithChange("seams", "[N]");
+    description.Set("routes", Parse("{}"));  // its route runs north, where traffic no longer turns
+    const Network network = ReadNetwork(description);
+    const Layout layout(network);
+    const Graph graph = BuildGraph(layout);
+    EXPECT_EQ(leadsNorth(graph), 0);
+    EXPECT_TRUE(graph.Find("North/0/0") && graph.Find("North/0/1"));
+    // The spur's only way on at its junction is back onto the avenue.
+    EXPECT_FALSE(graph.Find("Spur/0/0")->next.empty());
 }
 
 // A drawbridge's middle third is left out of the road and built as a span of its own about its hinge, marked for
