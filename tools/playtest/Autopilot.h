@@ -6,6 +6,7 @@
 
 #include "playtest/HudHands.h"
 #include "playtest/RoadReading.h"
+#include "playtest/RoadUsers.h"
 #include "playtest/RoutePlanner.h"
 
 namespace kerbside {
@@ -51,6 +52,10 @@ private:
         float speed = 0;  ///< metres a second, negative backwards
     };
 
+    /// s, one frame of the virtual clock
+    static constexpr float FrameSeconds = 1.f / 30;
+
+    static Ref<VehicleControl> Car();
     bool Plan();
     Pose ReadPose() const;
     void Frame();
@@ -58,8 +63,11 @@ private:
     void FollowRoute(const Pose& pose);
     void Indicate();
     void HoldSpeed(const Pose& pose);
-    float TargetSpeed(const Pose& pose) const;
+    float TargetSpeed(const Pose& pose);
+    void RememberStops(const std::vector<Limit>& limits, const Pose& pose);
     void Settle(const Pose& pose);
+    void BackIn();
+    void HoldSpeedBackwards(const Pose& pose);
     bool Over() const;
 
     Playtest& playtest;
@@ -68,13 +76,21 @@ private:
     std::shared_ptr<const LaneGraph> graph;
     std::optional<Route> route;
     std::unique_ptr<RoadReading> reading;
+    RoadUsers others;
     Ref<Object> goalSpot;
     bool stopAtGoal = true;
-    float along = 0;               ///< metres along the route of the car's centre
+    bool reversing = false;
+    bool night = false;  ///< dark enough for headlights        ///< backing into the bay, on the route's reverse leg
+    float along = 0;     ///< metres along the route of the car's centre
     float wheelbase = 2.7f;        ///< metres between the axles
     float carLength = 4.5f;        ///< metres
     float lastIndicatorTap = -10;  ///< s of the drive
     float stoppedFor = 0;          ///< s spent at rest short of a stop
+    /// Stop lines seen ahead, metres along the route, kept until the car has stood at each: a line lifts as soon as
+    /// the car is slow, but a careful driver comes to rest and looks first.
+    std::vector<float> stops;
+    std::vector<float> stopsMade;  ///< where the car has stood already
+    float restedAtStop = 0;        ///< s
     float seconds = 0;             ///< s of the drive so far
 };
 

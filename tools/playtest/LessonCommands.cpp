@@ -18,10 +18,9 @@
 namespace kerbside {
 namespace {
 
-/// Taps like `tap`: a finger down in one frame and up in the next.
+/// Taps like `tap`: a finger down in one frame and up in the next. The finger is one that no other command uses.
 void TapAt(Playtest& playtest, Vec2 at) {
-    static int finger = 700;
-    ++finger;
+    constexpr int finger = 700;
     Input::Inject(PointerEvent{PointerEvent::Kind::Down, finger, at});
     playtest.Step();
     Input::Inject(PointerEvent{PointerEvent::Kind::Up, finger, at});

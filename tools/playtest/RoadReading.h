@@ -8,22 +8,36 @@
 
 namespace kerbside {
 
+class BridgeSpeedLimit;
+class LaneGraph;
+class MinMaxSpeedLimit;
+class MinSpeedLimit;
+class MultipleSpeedLimit;
+class PhotoEnforced_Trigger;
+class RoadUsers;
+class SpeedLimits;
+class StopSign;
+class StopSign1;
+class TrafficSignalTrigger;
+
 /// Something on the route ahead that the car must be no faster than `speed` for, from `at` metres along it.
 struct Limit {
     float at = 0;     ///< metres along the route of the car's centre when its nose reaches it
     float speed = 0;  ///< metres a second; 0 to stop short of it
     std::string why;
-    bool firm = true;  ///< false for an amber light, which the car goes through when it cannot stop in time
+    bool firm = true;   ///< false for an amber light, which the car goes through when it cannot stop in time
+    bool line = false;  ///< a stop line, where the car must come to rest even once the line has lifted
 };
 
 /// What the autopilot reads of the road along its route: the rule zones and what their numbers ask, stop and give-way
 /// lines, the lamps of signals, and other cars and people in the way. It only looks; it never changes them.
 class RoadReading {
 public:
-    RoadReading(const Route& route, Ref<Object> car, float carLength);
+    RoadReading(const Route& route, const LaneGraph& graph, Ref<Object> car, float carLength);
 
-    /// Limits met from `along` metres over the next `reach`; `rules` false keeps only what the car would hit.
-    std::vector<Limit> Ahead(float along, float reach, bool rules) const;
+    /// Limits met from `along` metres over the next `reach`; `rules` false keeps only the road users that the car
+    /// would run into.
+    std::vector<Limit> Ahead(float along, float reach, bool rules, const RoadUsers& users) const;
     /// Metres a second that a zone the car is in asks it to keep above; 0 for none.
     float Floor(float along) const;
 
@@ -33,9 +47,23 @@ private:
     void ReadZones(std::vector<Limit>& limits, float along, float reach) const;
     void ReadLines(std::vector<Limit>& limits, float along, float reach) const;
     void ReadSignals(std::vector<Limit>& limits, float along, float reach) const;
-    void ReadRoadUsers(std::vector<Limit>& limits, float along, float reach) const;
+
+    /// The lesson's rule zones, read once for the route; each is judged only while it is running.
+    struct Zones {
+        std::vector<Ref<SpeedLimits>> speedLimits;
+        std::vector<Ref<MultipleSpeedLimit>> multipleLimits;
+        std::vector<Ref<MinSpeedLimit>> minimums;
+        std::vector<Ref<MinMaxSpeedLimit>> bands;
+        std::vector<Ref<BridgeSpeedLimit>> bridges;
+        std::vector<Ref<PhotoEnforced_Trigger>> cameras;
+        std::vector<Ref<StopSign>> stopSigns;
+        std::vector<Ref<StopSign1>> stopLines;
+        std::vector<Ref<TrafficSignalTrigger>> signals;
+    };
 
     const Route& route;
+    const LaneGraph& graph;
+    Zones zones;
     Ref<Object> car;
     float nose;  ///< metres from the car's centre to its front
 };

@@ -1,0 +1,132 @@
+#include "playtest/RoadUsers.h"
+
+#include "engine/physics/Rigidbody.h"
+#include "game/city/LaneGraph.h"
+
+namespace kerbside {
+namespace {
+
+constexpr float SampleStep = 0.5f;
+/// Metres from the route's line within which another is in the car's way, and metres kept to its centre.
+constexpr float WayHalfWidth = 2.3f;
+constexpr float KeepBehind = 4.5f;
+/// Metres either side of the route watched for someone about to step or pull across it, and how far ahead.
+constexpr float WatchBeside = 7;
+constexpr float WatchAhead = 30;
+/// Metres a second across the route that counts as heading onto it, metres from the way at which a person is at the
+/// kerb, and metres a second at which a car counts as moving.
+constexpr float Crossing = 0.4f;
+constexpr float KerbReach = 2.5f;
+constexpr float Moving = 1;
+/// Metres round a junction in which traffic is waited for, and in which anyone at all holds the car back.
+constexpr float JunctionWatch = 30;
+constexpr float JunctionBox = 10;
+/// Frames between looks for who is about.
+constexpr int FramesBetweenSearches = 15;
+/// Metres from a zebra at which a person waiting or walking holds the car back.
+constexpr float ZebraWatch = 3;
+
+float ToSegment(Vec3 point, Vec3 from, Vec3 to) {
+    const Vec3 span = Flat(to - from), offset = Flat(point - from);
+    const float t = Clamp(Dot(offset, span) / std::max(1e-4f, Dot(span, span)), 0, 1);
+    return Length(offset - span * t);
+}
+
+/// The first metres along the route, past `from`, within `width` of the point; none within `reach`.
+std::optional<float> Passes(const Route& route, Vec3 point, float from, float reach, float width) {
+    for (float at = from; at <= from + reach; at += SampleStep)
+        if (Distance(Flat(route.path.PointAt(at)), Flat(point)) <= width) return at;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void RoadUsers::Sense(const Object& car, float frameSeconds) {
+    // Finding them walks the whole town, so who is about is looked for now and then; where they are, every frame.
+    if (sinceSearch-- <= 0) {
+        sinceSearch = FramesBetweenSearches;
+        about.clear();
+        for (const Ref<Object>& person : Object::FindAllWithTag("Pedestrian")) about.emplace_back(person, true);
+        for (const Ref<Rigidbody>& body : Object::FindAllOfType<Rigidbody>())
+            if (!body->Owner().IsWithin(car)) about.emplace_back(&body->Owner(), false);
+    }
+    std::map<const Object*, Vec3> now;
+    users.clear();
+    for (const auto& [other, walking] : about) {
+        if (!other || !other->IsActive() || now.contains(other.Get())) continue;
+        const Vec3 at = other->Position();
+        now[other.Get()] = at;
+        const auto before = seen.find(other.Get());
+        const Vec3 velocity = before == seen.end() ? Vec3(0) : (at - before->second) / frameSeconds;
+        users.push_back({at, Flat(velocity), walking});
+    }
+    seen = std::move(now);
+}
+
+void RoadUsers::Read(std::vector<Limit>& limits, const Route& route, const LaneGraph& graph, float along, float reach,
+                     float nose, bool courtesy) const {
+    InTheWay(limits, route, along, reach, nose);
+    if (!courtesy) return;
+    AboutToCross(limits, route, along, nose);
+    GiveWay(limits, route, graph, along, nose);
+    Zebras(limits, route, graph, along, reach, nose);
+}
+
+void RoadUsers::InTheWay(std::vector<Limit>& limits, const Route& route, float along, float reach, float nose) const {
+    for (const User& user : users) {
+        // Beside or behind the car's centre is not ahead of it.
+        const auto at = Passes(route, user.at, along + 1, reach, WayHalfWidth);
+        if (!at) continue;
+        const float pace = std::max(0.f, Dot(user.velocity, route.path.DirectionAt(*at)));
+        limits.push_back({std::max(along, *at - nose - KeepBehind), pace > 0.5f ? pace * 0.9f : 0, "road user"});
+    }
+}
+
+void RoadUsers::AboutToCross(std::vector<Limit>& limits, const Route& route, float along, float nose) const {
+    for (const User& user : users) {
+        const auto at = Passes(route, user.at, along + 1, WatchAhead, WatchBeside);
+        if (!at) continue;
+        const Vec3 onto = Flat(route.path.PointAt(*at) - user.at);
+        const float gap = Length(onto);
+        // People count from the kerb; cars from further off, while they move.
+        const bool near = user.walking ? gap < WayHalfWidth + KerbReach : Length(user.velocity) > Moving;
+        if (!near || gap <= WayHalfWidth || Dot(user.velocity, onto) / std::max(gap, 1e-3f) < Crossing) continue;
+        limits.push_back({std::max(along, *at - nose - KeepBehind), 0, "someone crossing"});
+    }
+}
+
+void RoadUsers::GiveWay(std::vector<Limit>& limits, const Route& route, const LaneGraph& graph, float along,
+                        float nose) const {
+    for (const JunctionPass& pass : route.junctions) {
+        if (!pass.yields || pass.junction < 0 || pass.at < along || pass.at - along > WatchAhead) continue;
+        const Vec3 centre = graph.Junctions()[pass.junction].at;
+        const bool busy = std::ranges::any_of(users, [&](const User& user) {
+            // One following the car in gives way to it, not the other way round.
+            if (Passes(route, user.at, std::max(0.f, along - JunctionWatch), JunctionWatch + 1, WayHalfWidth))
+                return false;
+            // People are waited for at the zebras; a car that stands is waiting itself, and would wait for ever.
+            if (user.walking || Length(user.velocity) < Moving) return false;
+            const Vec3 towards = Flat(centre - user.at);
+            const float distance = Length(towards);
+            return distance < JunctionBox || (distance < JunctionWatch && Dot(user.velocity, towards) > 0);
+        });
+        const float waitAt = (pass.line >= 0 ? pass.line : pass.at) - nose - 0.5f;
+        if (busy) limits.push_back({std::max(along, waitAt), 0, "give way"});
+    }
+}
+
+void RoadUsers::Zebras(std::vector<Limit>& limits, const Route& route, const LaneGraph& graph, float along, float reach,
+                       float nose) const {
+    for (const ZebraCrossing& zebra : graph.Crossings()) {
+        std::optional<float> at;
+        for (float s = along + 1; s <= along + reach && !at; s += SampleStep)
+            if (ToSegment(route.path.PointAt(s), zebra.from, zebra.to) < zebra.depth / 2) at = s;
+        if (!at) continue;
+        const bool waiting = std::ranges::any_of(users, [&](const User& user) {
+            return user.walking && ToSegment(user.at, zebra.from, zebra.to) < ZebraWatch;
+        });
+        if (waiting) limits.push_back({std::max(along, *at - nose - 1), 0, "zebra"});
+    }
+}
+
+}  // namespace kerbside
