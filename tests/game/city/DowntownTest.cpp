@@ -72,9 +72,8 @@ TEST_F(DowntownTest, EveryLaneThatCarsDriveLeadsOn) {
             EXPECT_LT(gap, 0.01f) << lane.id << " -> " << graph->Lanes()[next].id;
         }
     }
-    // Only the car park's way in ends, at the car park, and the roads out of town, where the next map part takes over.
-    EXPECT_THAT(deadEnds,
-                testing::UnorderedElementsAre("CarParkLane/0/1", "SchoolRoad/0/1", "DockRoad/0/1", "Highway/0/1"));
+    // Only the car park's way in ends, at the car park.
+    EXPECT_THAT(deadEnds, testing::ElementsAre("CarParkLane/0/1"));
 }
 
 // People can walk from any pavement to any other, round corners and over zebras.

@@ -155,6 +155,55 @@ Node Props(const std::vector<Placement>& props) {
     return Node::Map{{"name", "Props"}, {"children", std::move(children)}};
 }
 
+/// The district without the roads out to its seams.
+Network WithoutSeamRoads(const Network& network) {
+    Network within = network;
+    const auto atSeam = [&](const std::string& node) {
+        return std::ranges::find(network.seams, node) != network.seams.end();
+    };
+    std::erase_if(within.roads, [&](const Road& road) { return atSeam(road.from) || atSeam(road.to); });
+    for (const std::string& seam : network.seams) within.nodes.erase(seam);
+    within.structures.clear();
+    return within;
+}
+
+/// Whether a ground point lies on the asphalt of a junction's surface, inside its corners' kerbs.
+bool OnJunction(const NodeLayout& node, Vec2 point) {
+    std::vector<Vec2> edge;
+    for (const Corner& corner : node.corners) edge.insert(edge.end(), corner.kerb.begin(), corner.kerb.end());
+    bool inside = false;
+    for (size_t i = 0, j = edge.size() - 1; i < edge.size(); j = i++) {
+        const Vec2 a = edge[i], b = edge[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y))
+            inside = !inside;
+    }
+    return inside && glm::length(point - node.at) > node.ring - RingLane;
+}
+
+/// People walking along a pavement past the mouth of a road out to a seam cross it on the junction's surface.
+void MarkSeamMouths(const Layout& layout, Footpaths& footpaths) {
+    const Network& network = layout.network;
+    for (const Road& road : network.roads) {
+        const auto atSeam = [&](const std::string& node) {
+            return std::ranges::find(network.seams, node) != network.seams.end();
+        };
+        if (!atSeam(road.from) && !atSeam(road.to)) continue;
+        const NodeLayout& junction = layout.nodes.at(atSeam(road.from) ? road.to : road.from);
+        const RoadLayout& stretch = layout.roads.at(road.name);
+        const auto onRoad = [&](Vec2 point) {
+            const float s = glm::dot(point - stretch.start, stretch.along);
+            return s >= stretch.begin && s <= stretch.end &&
+                   std::abs(glm::dot(point - stretch.start, stretch.right)) < road.Width() / 2;
+        };
+        for (size_t i = 0; i < footpaths.links.size(); ++i) {
+            const Vec3 p = footpaths.points[footpaths.links[i][0]], q = footpaths.points[footpaths.links[i][1]];
+            const Vec2 middle((p.x + q.x) / 2, (p.z + q.z) / 2);
+            if (onRoad(middle) || (junction.ends.size() >= 2 && OnJunction(junction, middle)))
+                footpaths.crossing[i] = true;
+        }
+    }
+}
+
 /// Empty objects that mark where each structure stands and which way its road runs, for what is placed on it.
 Node Places(const std::vector<Placement>& places) {
     Node::List children;
@@ -213,7 +262,15 @@ void StreetRepeats(Sink& streets) {
 std::map<std::string, std::string> BakeDistrict(const Node& description) {
     const Network network = ReadNetwork(description);
     const Layout layout(network);
-    const Graph graph = BuildGraph(layout);
+    // Traffic, people and routes keep within the district: the roads out to its seams are drawn and solid, but carry
+    // none of them, so that a map part drives alike alone and beside the next.
+    const Network within = WithoutSeamRoads(network);
+    Layout withinLayout(within);
+    // Each road keeps the ends it has beside the seam roads, where its junctions' surfaces begin.
+    for (auto& [name, road] : withinLayout.roads)
+        road.begin = layout.roads.at(name).begin, road.end = layout.roads.at(name).end;
+    Graph graph = BuildGraph(withinLayout);
+    MarkSeamMouths(layout, graph.footpaths);
     const std::string folder = "city/" + network.name;
 
     // Tiles are as large as culling allows, since each slot of each tile is a draw of its own.

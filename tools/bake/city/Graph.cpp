@@ -16,15 +16,6 @@ float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 bool Drivable(LaneKind kind) { return kind == LaneKind::Drive || kind == LaneKind::Turn || kind == LaneKind::Hov; }
 
-/// Whether a road leaving a junction runs out to a seam, where the next map part takes over. Traffic turns into it only
-/// where it has no other way on, since what lies beyond is another part's (a roundabout still lets traffic off into
-/// it, so that its ring never fills); its lanes stay, so that the next part's lanes carry on from the same points, and
-/// traffic coming in along it drives on.
-bool LeavesThePart(const Layout& layout, const RoadEnd& end) {
-    const std::string& far = end.atFrom ? end.road->to : end.road->from;
-    return std::ranges::find(layout.network.seams, far) != layout.network.seams.end();
-}
-
 }  // namespace
 
 bool HasZebras(const Layout& layout, const std::string& node) {
@@ -269,12 +260,6 @@ void Connect(const Layout& layout, const std::string& name, const NodeLayout& no
             exit.way = std::abs(angle) < StraightWithin ? 1 : angle > 0 ? 0 : 2;
             open[exit.way] = true;
             exits.push_back(std::move(exit));
-        }
-        // Where there is another way on, traffic keeps off the roads out to the next map part.
-        if (std::ranges::any_of(exits, [&](const Exit& exit) { return !LeavesThePart(layout, *exit.end); })) {
-            std::erase_if(exits, [&](const Exit& exit) { return LeavesThePart(layout, *exit.end); });
-            open = {false, false, false};
-            for (const Exit& exit : exits) open[exit.way] = true;
         }
         const Movements moves = MovementsOf(road, entering, open);
         const int index = static_cast<int>(record.approaches.size());

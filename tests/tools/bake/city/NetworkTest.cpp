@@ -191,25 +191,15 @@ TEST(NetworkTest, StreetSurfacesFaceUpWithGroundMappedTexturesAndPaintFollowsThe
     EXPECT_GT(yellow, 4u) << "centre lines where traffic meets traffic";
 }
 
-// Traffic keeps off a road that runs out to the next map part wherever it has another way on; the road's own lanes
-// stay, and traffic coming in along it drives on.
-TEST(NetworkTest, TrafficTurnsTowardsASeamOnlyWhereThereIsNoOtherWay) {
-    const auto leadsNorth = [](const Graph& graph) {
-        return std::ranges::count_if(graph.lanes, [](const Lane& lane) {
-            return !lane.junction.empty() && lane.next.size() == 1 && lane.next[0].starts_with("North/");
-        });
-    };
-    const Network plain = ReadNetwork(Parse(Crossroads));
-    EXPECT_GT(leadsNorth(BuildGraph(Layout(plain))), 0);
+// Traffic, people and routes keep within their map part: a road out to a seam is drawn and solid, but carries no lanes.
+TEST(NetworkTest, RoadsOutToTheNextMapPartCarryNoTraffic) {
     Node description = WithChange("seams", "[N]");
-    description.Set("routes", Parse("{}"));  // its route runs north, where traffic no longer turns
-    const Network network = ReadNetwork(description);
-    const Layout layout(network);
-    const Graph graph = BuildGraph(layout);
-    EXPECT_EQ(leadsNorth(graph), 0);
-    EXPECT_TRUE(graph.Find("North/0/0") && graph.Find("North/0/1"));
-    // The spur's only way on at its junction is back onto the avenue.
-    EXPECT_FALSE(graph.Find("Spur/0/0")->next.empty());
+    description.Set("routes", Parse("{}"));  // its route runs north, out of the part
+    const std::map<std::string, std::string> files = BakeDistrict(description);
+    const std::string& lanes = files.at("city/Test/Lanes.json");
+    EXPECT_EQ(lanes.find("North/"), std::string::npos);
+    EXPECT_NE(lanes.find("Avenue/0/0"), std::string::npos);
+    EXPECT_NE(files.at("city/Test.json").find("Test edge N"), std::string::npos) << "the seam is marked";
 }
 
 // A drawbridge's middle third is left out of the road and built as a span of its own about its hinge, marked for
