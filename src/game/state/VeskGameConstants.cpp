@@ -190,7 +190,7 @@ std::vector<std::string> VeskGameConstants::CityPartsToLoad() {
 
 std::string VeskGameConstants::GetCurrentDate() { return Time::LocalDate().ToString("yyyy-MM-dd"); }
 
-void VeskGameConstants::GetVideoLevelWiseAnalyticsEvent() {
+void VeskGameConstants::GetVideoLevelWiseFirebaseEvent() {
     try {
         const std::string level = VideoLevelwiseLastLevel();
         const std::string mode = VideoLevelwiseLastMode();
@@ -260,7 +260,7 @@ std::string VeskGameConstants::GetLocaleCode() {
 }
 
 void VeskGameConstants::Ad_ID() {
-    advertisingID = InstallationText("advertisingId");
+    advertising_ID = InstallationText("advertisingId");
     const Node& limit = Installation::Setting("limitAdTracking");
     limitTracking = limit.IsBool() && limit.AsBool();
 }
