@@ -1,0 +1,15 @@
+#include "game/races/RaceTypes.h"
+
+#include "engine/scene/Type.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/races/RaceData.h"
+#include "game/races/RaceOpponent.h"
+
+namespace kerbside {
+
+void RegisterRaceTypes(TypeRegistry& types) {
+    types.Add<MultiplayerLevel, RaceMode, AINamesData, LocaleFlags, AIStats, MultiplayerAISpawner,
+              MultiplayerAICarFollowSigns, MultiplayerAICarFollowSpeedLimit, IKDAI_Stopper, RaceFinishLine>();
+}
+
+}  // namespace kerbside
