@@ -9,8 +9,12 @@
 #include "engine/ui/Text.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
+#include "game/play/CarLink.h"
 #include "game/play/GamePlayManager.h"
+#include "game/play/InGameHUD.h"
 #include "game/races/RaceData.h"
+#include "game/races/RaceScreens.h"
+#include "game/races/RaceTiles.h"
 #include "game/rules/Signals.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
@@ -82,8 +86,11 @@ void MultiplayerAISpawner::OnStart() {
     VeskGameConstants::PlayerFinishTime = {};
     VeskGameConstants::AIRulesFollowed = 0;
     VeskGameConstants::PlayerRulesFollowed = 0;
-    ScoreManager::SetPlayerPointsBalance(0);
-    ScoreManager::SetAIPointsBalance(0);
+    if (GameManager::IsActive()) {
+        ScoreManager::SetPlayerPointsBalance(0);
+        ScoreManager::SetAIPointsBalance(0);
+    }
+    RaceEndPanel::prizeOwed = true;
     SpawnAICar();
 }
 
@@ -104,6 +111,7 @@ void MultiplayerAISpawner::SpawnAICar() {
     }
     if (AIWearingSeatBelt) RewardSeatBeltPoints();
     car.SetActive(true);
+    Start(PaintShownCar(&car, opponentColour));
 }
 
 void MultiplayerAISpawner::RewardSeatBeltPoints() {
@@ -229,6 +237,14 @@ void IKDAI_Stopper::StartAICar() {
     if (!driver) return;
     driver->canStop = false;
     driver->StartDriving();
+}
+
+void RaceStart::Describe(Type<RaceStart>& type) { type.Field("Card", &RaceStart::Card).Method("Go", &RaceStart::Go); }
+
+void RaceStart::Go() {
+    if (Card) Card->SetActive(false);
+    CarLink::StartChaseCamera();
+    if (CountDownTimer::instance) CountDownTimer::instance->InitCountDown();
 }
 
 void RaceFinishLine::Describe(Type<RaceFinishLine>&) {}

@@ -42,6 +42,8 @@ public:
     static void Describe(Type<MultiplayerAISpawner>& type);
 
     static inline Ref<MultiplayerAISpawner> instance;
+    /// The opponent's paint for this race, drawn by matchmaking; never stored.
+    static inline int opponentColour = 0;
 
     void SpawnAICar();
     void RewardSeatBeltPoints();
@@ -110,6 +112,16 @@ private:
     bool speedLimited = false;
     bool finished = false;
     ListenerId stopOverListener = ListenerId::None;
+};
+
+/// The race level's start card: its Go hides the card, turns to the chase camera and starts the countdown, which
+/// lets both cars go.
+class RaceStart : public Component {
+public:
+    static void Describe(Type<RaceStart>& type);
+    void Go();
+
+    Ref<Object> Card;
 };
 
 /// The race's finish line for the player's car: the first crossing records the player's time and ends the race.

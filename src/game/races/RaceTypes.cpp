@@ -4,12 +4,16 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/races/RaceData.h"
 #include "game/races/RaceOpponent.h"
+#include "game/races/RaceScreens.h"
+#include "game/races/RaceTiles.h"
 
 namespace kerbside {
 
 void RegisterRaceTypes(TypeRegistry& types) {
     types.Add<MultiplayerLevel, RaceMode, AINamesData, LocaleFlags, AIStats, MultiplayerAISpawner,
-              MultiplayerAICarFollowSigns, MultiplayerAICarFollowSpeedLimit, IKDAI_Stopper, RaceFinishLine>();
+              MultiplayerAICarFollowSigns, MultiplayerAICarFollowSpeedLimit, IKDAI_Stopper, RaceFinishLine, RaceStart,
+              RaceMenu, RaceModeButton, MatchMakingPanel, RaceResultPanel, RaceEndPanel, ShowRaceModeInfo,
+              EnableDisableBasedUponMultiplayerStatus, ShowTimeInfo, ShowRulesInfo>();
 }
 
 }  // namespace kerbside
