@@ -42,8 +42,7 @@ std::string Upper(std::string text) {
 std::string VideosLeftText(int left) {
     if (GlobalLocalisation::Language() == "English") return fmt::format("{} {}", left, left < 2 ? "VIDEO" : "VIDEOS");
     const FormatArg count[] = {left};
-    return GlobalLocalisation::FormatText("ChapterUnlockPopup.FreeDriveWatchAdText", count)
-        .value_or(std::to_string(left));
+    return GlobalLocalisation::FormatText("Races.VideosLeft", count).value_or(std::to_string(left));
 }
 
 }  // namespace

@@ -44,8 +44,7 @@ std::string VideoText(int videos) {
     if (GlobalLocalisation::Language() == "English")
         return fmt::format("{} {}", videos, videos > 1 ? "VIDEOS" : "VIDEO");
     const FormatArg count[] = {videos};
-    return GlobalLocalisation::FormatText("ChapterUnlockPopup.FreeDriveWatchAdText", count)
-        .value_or(std::to_string(videos));
+    return GlobalLocalisation::FormatText("Races.VideosLeft", count).value_or(std::to_string(videos));
 }
 
 std::string Upper(std::string text) {
@@ -60,6 +59,13 @@ Task PaintShownCar(Ref<Object> car, int colour) {
     if (!car) co_return;
     const Ref<CarCustomisation> looks = car->GetInChildren<CarCustomisation>();
     if (looks && (looks->Modes() & CustomiseOptions::COLORS)) looks->SetColorMaterial(colour);
+}
+
+void RaceTile::Describe(Type<RaceTile>& type) { type.Method("Open", &RaceTile::Open); }
+
+void RaceTile::Open() {
+    VeskFirebaseHelper::LogFireBaseEvent("tap_screen_button", "button_name", "races", true);
+    Scenes::Load("Races");
 }
 
 void RaceMenu::Describe(Type<RaceMenu>& type) { type.Method("Back", &RaceMenu::Back); }
@@ -228,6 +234,7 @@ void MatchMakingPanel::Describe(Type<MatchMakingPanel>& type) {
         .Field("AIFlag", &MatchMakingPanel::AIFlag)
         .Field("AICarSpawnPoint", &MatchMakingPanel::AICarSpawnPoint)
         .Field("LevelLoadDelay", &MatchMakingPanel::LevelLoadDelay)
+        .Field("onMatched", &MatchMakingPanel::onMatched)
         .Method("LoadLevelWithDelay", &MatchMakingPanel::LoadLevelWithDelay);
 }
 

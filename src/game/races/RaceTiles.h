@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "game/state/GameEnums.h"
 
@@ -28,6 +29,13 @@ public:
 
 private:
     void OnCreate() override;
+};
+
+/// The academy menu's way into the races.
+class RaceTile : public Component {
+public:
+    static void Describe(Type<RaceTile>& type);
+    void Open();
 };
 
 /// A race mode's tile: the next race level of its mode, its name, prize and fee and the videos still to watch, and
@@ -78,9 +86,14 @@ public:
     Ref<RawImage> AIFlag;
     Ref<InstantiateVehicle> AICarSpawnPoint;
     float LevelLoadDelay = 3;  ///< seconds
+    /// Raised at start once both sides are shown; the scene wires it to LoadLevelWithDelay.
+    Event<> onMatched;
 
 private:
     void OnCreate() override;
+    void OnStart() override {
+        if (ready) onMatched();
+    }
     Task LoadAfter(float seconds);
     void LoadLevel();
     /// Back to the menu with the fee returned.

@@ -12,7 +12,7 @@ namespace kerbside {
 void RegisterRaceTypes(TypeRegistry& types) {
     types.Add<MultiplayerLevel, RaceMode, AINamesData, LocaleFlags, AIStats, MultiplayerAISpawner,
               MultiplayerAICarFollowSigns, MultiplayerAICarFollowSpeedLimit, IKDAI_Stopper, RaceFinishLine, RaceStart,
-              RaceMenu, RaceModeButton, MatchMakingPanel, RaceResultPanel, RaceEndPanel, ShowRaceModeInfo,
+              RaceTile, RaceMenu, RaceModeButton, MatchMakingPanel, RaceResultPanel, RaceEndPanel, ShowRaceModeInfo,
               EnableDisableBasedUponMultiplayerStatus, ShowTimeInfo, ShowRulesInfo>();
 }
 
