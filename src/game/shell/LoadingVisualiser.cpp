@@ -13,6 +13,7 @@
 #include "game/catalogue/CarDynamicData.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
+#include "game/garage/BaseGarage.h"
 #include "game/play/GamePlayManager.h"
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/shell/LoadingMultipleScenes.h"
@@ -42,6 +43,7 @@ void LoadingVisualiser::OnCreate() {
         return;
     }
     instance = this;
+    BaseGarage::abaundendTriggered = false;
     Owner().MakePersistent();
     Time::SetScale(1);
     if (nextPlayButton) nextPlayButton->SetActive(false);
