@@ -149,7 +149,9 @@ void MultiplayerAICarFollowSpeedLimit::Describe(Type<MultiplayerAICarFollowSpeed
 }
 
 void IKDAI_Stopper::Describe(Type<IKDAI_Stopper>& type) {
-    type.Method("StopAICar", &IKDAI_Stopper::StopAICar).Method("StartAICar", &IKDAI_Stopper::StartAICar);
+    type.Field("finished", &IKDAI_Stopper::finished)
+        .Method("StopAICar", &IKDAI_Stopper::StopAICar)
+        .Method("StartAICar", &IKDAI_Stopper::StartAICar);
 }
 
 void IKDAI_Stopper::OnCreate() {
