@@ -11,6 +11,7 @@
 #include "game/garage/GarageTypes.h"
 #include "game/levels/LevelTypes.h"
 #include "game/play/PlayTypes.h"
+#include "game/races/RaceTypes.h"
 #include "game/results/ResultTypes.h"
 #include "game/rewards/RewardTypes.h"
 #include "game/rules/RoadEvents.h"
@@ -43,6 +44,7 @@ void InstallGame(Engine& engine) {
     RegisterRuleTypes(engine.Types());
     RegisterTrafficTypes(engine.Types());
     RegisterResultTypes(engine.Types());
+    RegisterRaceTypes(engine.Types());
     RegisterGarageTypes(engine.Types());
     RegisterSettingsTypes(engine.Types());
     RegisterDevToolsTypes(engine.Types());

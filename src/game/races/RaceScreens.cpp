@@ -1,0 +1,338 @@
+#include "game/races/RaceScreens.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Prefs.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Type.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/catalogue/CarDynamicData.h"
+#include "game/garage/CarDisplays.h"
+#include "game/races/RaceData.h"
+#include "game/races/RaceOpponent.h"
+#include "game/races/RaceTiles.h"
+#include "game/services/VeskAdHelper.h"
+#include "game/services/VeskFirebaseHelper.h"
+#include "game/shell/ShellWidgets.h"
+#include "game/state/CarUnlocks.h"
+#include "game/state/EnumHelper.h"
+#include "game/state/PrefArrayCodec.h"
+#include "game/state/ScoreManager.h"
+#include "game/state/VeskGameConstants.h"
+
+namespace kerbside {
+namespace {
+
+constexpr int DefaultScoreTarget = 10;
+
+bool LostByAccident() {
+    return VeskGameConstants::gameOverByPedestrian || VeskGameConstants::gameOverByTrains ||
+           VeskGameConstants::gameOverByDamage;
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string VideosLeftText(int left) {
+    if (GlobalLocalisation::Language() == "English") return fmt::format("{} {}", left, left < 2 ? "VIDEO" : "VIDEOS");
+    const FormatArg count[] = {left};
+    return GlobalLocalisation::FormatText("Races.VideosLeft", count).value_or(std::to_string(left));
+}
+
+}  // namespace
+
+void RaceResultPanel::Describe(Type<RaceResultPanel>& type) {
+    type.Field("PlayerName", &RaceResultPanel::PlayerName)
+        .Field("PlayerFlag", &RaceResultPanel::PlayerFlag)
+        .Field("PlayerScoreFill", &RaceResultPanel::PlayerScoreFill)
+        .Field("PlayerCarSpawnPoint", &RaceResultPanel::PlayerCarSpawnPoint)
+        .Field("PlayerScorePanel", &RaceResultPanel::PlayerScorePanel)
+        .Field("AIName", &RaceResultPanel::AIName)
+        .Field("AIFlag", &RaceResultPanel::AIFlag)
+        .Field("AIScoreFill", &RaceResultPanel::AIScoreFill)
+        .Field("AICarSpawnPoint", &RaceResultPanel::AICarSpawnPoint)
+        .Field("AIScorePanel", &RaceResultPanel::AIScorePanel)
+        .Field("LoseTextMessage", &RaceResultPanel::LoseTextMessage)
+        .Field("PedestrianLoseMessage", &RaceResultPanel::PedestrianLoseMessage)
+        .Field("AccidentLoseMessage", &RaceResultPanel::AccidentLoseMessage)
+        .Field("DamageCarMessage", &RaceResultPanel::DamageCarMessage)
+        .Method("SetPlayerScoreFill", &RaceResultPanel::SetPlayerScoreFill)
+        .Method("SetAiScoreFill", &RaceResultPanel::SetAiScoreFill)
+        .Method("NextToRaceEnd", &RaceResultPanel::NextToRaceEnd);
+}
+
+int RaceResultPanel::ScoreTarget() const {
+    const std::vector<int> targets =
+        PrefArrayCodec::GetIntArray(EnumName(VeskGameConstants::gameMode()) + "_score_target");
+    const int n = VeskGameConstants::CurrentLevelNumber();
+    if (n < 1 || static_cast<int>(targets.size()) < n || targets[static_cast<size_t>(n - 1)] <= 0)
+        return DefaultScoreTarget;
+    return targets[static_cast<size_t>(n - 1)];
+}
+
+void RaceResultPanel::OnCreate() {
+    SetPlayerStats();
+    SetAIStats();
+}
+
+void RaceResultPanel::SetPlayerStats() {
+    const std::string car = VeskGameConstants::CurrentCar();
+    if (PlayerCarSpawnPoint)
+        if (const Ref<Object> shown = PlayerCarSpawnPoint->InstantiateVehiclePrefab(car))
+            Start(PaintShownCar(shown, Prefs::GetInt(car + "Color Number")));
+    if (PlayerFlag) PlayerFlag->SetTexture(LocaleFlags::CurrentFlag());
+}
+
+void RaceResultPanel::SetAIStats() {
+    const std::string car = OpponentCarName(VeskGameConstants::OpponentCarPrefab.Get());
+    if (AICarSpawnPoint)
+        if (const Ref<Object> shown = AICarSpawnPoint->InstantiateVehiclePrefab(car))
+            Start(PaintShownCar(shown, MultiplayerAISpawner::opponentColour));
+    const auto& player = VeskGameConstants::_currentAIPlayer;
+    if (AIName) AIName->SetText(player ? Upper(player->Name()) : "");
+    if (AIFlag) AIFlag->SetTexture(player ? player->Flag : Asset<Texture>());
+}
+
+void RaceResultPanel::OnStart() {
+    VeskAdHelper::ToggleBanner(true);
+    if (LoseTextMessage) LoseTextMessage->Owner().SetActive(false);
+    const bool accident = LostByAccident();
+    if (PlayerScorePanel) PlayerScorePanel->SetActive(!accident);
+    if (AIScorePanel) AIScorePanel->SetActive(!accident);
+    if (accident) {
+        const auto& [reason, message] =
+            VeskGameConstants::gameOverByPedestrian ? std::pair{"lose_pedestrian", &PedestrianLoseMessage}
+            : VeskGameConstants::gameOverByTrains   ? std::pair{"lose_accident", &AccidentLoseMessage}
+                                                    : std::pair{"lose_damage", &DamageCarMessage};
+        LoseReason = reason;
+        if (LoseTextMessage) LoseTextMessage->SetText(message->GetValue());
+    } else {
+        LoseReason = VeskGameConstants::Level_win_lose ? "win" : "lose";
+    }
+    Start(Reveal());
+}
+
+Task RaceResultPanel::Reveal() {
+    co_await Seconds(LostByAccident() ? 0.3f : 0.6f);
+    SetPlayerScoreFill();
+    co_await Seconds(0.3f);
+    SetAiScoreFill();
+}
+
+int RaceResultPanel::Fill(int points, const Ref<Image>& bar) {
+    const double fraction = std::nearbyint(static_cast<double>(points) / ScoreTarget() * 100) / 100;
+    const int score = static_cast<int>(std::ceil(static_cast<float>(fraction) * 100.f));
+    if (bar)
+        if (const Ref<ImageFillAnimate> fill = bar->Owner().Get<ImageFillAnimate>()) {
+            fill->TargetValue = static_cast<float>(fraction);
+            fill->SetCooldownTimeout(1);
+            fill->StartCoolDown();
+        }
+    return score;
+}
+
+void RaceResultPanel::SetPlayerScoreFill() {
+    if (LostByAccident()) {
+        if (LoseTextMessage) LoseTextMessage->Owner().SetActive(true);
+        return;
+    }
+    playerScore = Fill(ScoreManager::GetPlayerPointsBalance(), PlayerScoreFill);
+    Log::Info("MULTIPLAYER -->Player_ScorePercent {}", playerScore);
+}
+
+void RaceResultPanel::SetAiScoreFill() {
+    aiScore = Fill(ScoreManager::GetAIPointsBalance(), AIScoreFill);
+    Log::Info("MULTIPLAYER -->AI_ScorePercent {}", aiScore);
+}
+
+void RaceResultPanel::NextToRaceEnd() { Scenes::Load("RaceEnd"); }
+
+void RaceResultPanel::OnDisable() {
+    const std::string event = "race_result_screen";
+    VeskFirebaseHelper::LogFireBaseEvent(event, "content_name", VeskGameConstants::ChapterPlayed(), false);
+    VeskFirebaseHelper::LogFireBaseEvent(event, "result", LoseReason, false);
+    VeskFirebaseHelper::LogFireBaseEvent(event, "player_score", playerScore, false);
+    VeskFirebaseHelper::LogFireBaseEvent(event, "ai_score", aiScore, true);
+}
+
+void RaceEndPanel::Describe(Type<RaceEndPanel>& type) {
+    type.Field("OpponentCarSpawner", &RaceEndPanel::OpponentCarSpawner)
+        .Field("LockedCarPanel", &RaceEndPanel::LockedCarPanel)
+        .Field("UnlockedCarPanel", &RaceEndPanel::UnlockedCarPanel)
+        .Field("DoubleCoinCollected", &RaceEndPanel::DoubleCoinCollected)
+        .Field("DoubleCoinCollectButton", &RaceEndPanel::DoubleCoinCollectButton)
+        .Field("DoubleCoinCollectedText", &RaceEndPanel::DoubleCoinCollectedText)
+        .Field("CoinCollectedText", &RaceEndPanel::CoinCollectedText)
+        .Field("CoinsEarnedText", &RaceEndPanel::CoinsEarnedText)
+        .Field("NoOfVideos", &RaceEndPanel::NoOfVideos)
+        .Field("VideoFillImage", &RaceEndPanel::VideoFillImage)
+        .Method("NextRace", &RaceEndPanel::NextRace)
+        .Method("OpenHome", &RaceEndPanel::OpenHome)
+        .Method("WatchAdtoGetMoreCoins", &RaceEndPanel::WatchAdtoGetMoreCoins)
+        .Method("WatchAdToUnlockCar", &RaceEndPanel::WatchAdToUnlockCar);
+}
+
+void RaceEndPanel::SetCoinsEarnedAmount(int coins) {
+    coinsEarnedAmount = coins;
+    VeskGameConstants::totallevelCoinsEarnedAfterAllBonus = coins;
+    if (CoinsEarnedText) CoinsEarnedText->SetText(std::to_string(coins));
+    CoinsEarnedUpdated();
+}
+
+void RaceEndPanel::OnStart() {
+    VeskGameConstants::isDrivingLevelSpecific = false;
+    VeskGameConstants::rewardSystemCoinsEarned = 0;
+    luckyCoinsEarned = 0;
+    Time::SetScale(1);
+    VeskAdHelper::ToggleBanner(true);
+    if (VeskAdHelper::instance) VeskAdHelper::instance->CheckForInterstitial();
+    const int levelTime = static_cast<int>((Time::LocalDate() - VeskGameConstants::levelStartTime).TotalSeconds());
+    const bool won = VeskGameConstants::Level_win_lose;
+    if (DoubleCoinCollected) DoubleCoinCollected->SetActive(false);
+    if (won) {
+        const auto& mode = VeskGameConstants::_currentRaceModeData;
+        // The prize is the race's, paid on the first visit of this screen only.
+        SetCoinsEarnedAmount(mode && prizeOwed ? mode->PrizeValue() : 0);
+        prizeOwed = false;
+        ScoreManager::UpdateCoinBalance(CoinsEarnedAmount());
+        MultipliedCoinAmout = VeskGameConstants::GetMultipliedCoinsAmount(CoinsEarnedAmount());
+        if (DoubleCoinCollectButton) DoubleCoinCollectButton->SetActive(MultipliedCoinAmout > 0);
+    } else {
+        SetCoinsEarnedAmount(0);
+        const std::string opponent = OpponentCarName(VeskGameConstants::OpponentCarPrefab.Get());
+        if (OpponentCarSpawner)
+            if (const Ref<Object> shown = OpponentCarSpawner->InstantiateVehiclePrefab(opponent))
+                Start(PaintShownCar(shown, MultiplayerAISpawner::opponentColour));
+        car = CarDynamicData::carDynamicData ? CarDynamicData::carDynamicData->GetCarProperties(opponent)
+                                             : _DynamicCarProperties{};
+        if (car._CarName.empty()) car._CarName = opponent;
+        ShowLosePanel();
+    }
+    const std::string event = "multiplayer_race_end";
+    VeskFirebaseHelper::LogFireBaseEvent(event, "content_name", VeskGameConstants::ChapterPlayed(), false);
+    VeskFirebaseHelper::LogFireBaseEvent(event, "level", VeskGameConstants::LastPlayedLevelNo(), false);
+    VeskFirebaseHelper::LogFireBaseEvent(event, "closing_coin_balance", ScoreManager::GetCoinBalance(), false);
+    VeskFirebaseHelper::LogFireBaseEvent(event, "end_reason", won ? "win" : "lose", false);
+    VeskFirebaseHelper::LogFireBaseEvent(event, "coin_earned", CoinsEarnedAmount(), false);
+    VeskFirebaseHelper::LogFireBaseEvent(event, "level_time", levelTime, true);
+}
+
+/// The unlock fill is 0 for a car without a video price, whose record may be empty.
+void RaceEndPanel::ShowLosePanel() {
+    const bool unlocked = CarUnlocks::IsCarUnlocked(car._CarName);
+    if (LockedCarPanel) LockedCarPanel->SetActive(!unlocked);
+    if (UnlockedCarPanel) UnlockedCarPanel->SetActive(unlocked);
+    const int left = Prefs::GetInt(AdsKey(), car._AdsValue);
+    if (NoOfVideos) NoOfVideos->SetText(VideosLeftText(left));
+    if (VideoFillImage)
+        VideoFillImage->SetFillAmount(
+            car._AdsValue > 0 ? static_cast<float>(car._AdsValue - left) / static_cast<float>(car._AdsValue) : 0.f);
+}
+
+void RaceEndPanel::NextRace() {
+    RaceMenu::SelectAcademy();
+    Scenes::Load("Menu");
+    if (VeskAdHelper::instance) VeskAdHelper::instance->CheckForInterstitial();
+}
+
+void RaceEndPanel::WatchAdtoGetMoreCoins() {
+    Log::Info("watch video to get more coins");
+    VeskGameConstants::isWatchVideoForRewardMultipleCoin = true;
+    const Ref<RaceEndPanel> self = this;
+    VeskAdHelper::OnRewardedVideoWatched.Add([self] {
+        if (self) self->GiveMoreCoins();
+    });
+    VeskAdHelper::ShowRewardedVideo();
+}
+
+void RaceEndPanel::GiveMoreCoins() {
+    VeskGameConstants::isWatchVideoForRewardMultipleCoin = false;
+    luckyCoinsEarned = MultipliedCoinAmout;
+    SetCoinsEarnedAmount(CoinsEarnedAmount() + MultipliedCoinAmout);
+    ScoreManager::UpdateCoinBalance(MultipliedCoinAmout);
+    VeskGameConstants::CoinsEarned.Set(VeskGameConstants::CoinsEarned() + MultipliedCoinAmout);
+    const std::string event = "watch_rewarded_video";
+    VeskFirebaseHelper::LogFireBaseEvent(event, "content_name", VeskGameConstants::ChapterPlayed(), false);
+    VeskFirebaseHelper::LogFireBaseEvent(event, "level", VeskGameConstants::LastPlayedLevelNo(), false);
+    VeskFirebaseHelper::LogFireBaseEvent(event, "coins", MultipliedCoinAmout, false);
+    VeskFirebaseHelper::LogFireBaseEvent(event, "multiplier", VeskGameConstants::CurrentCoinMultipler, false);
+    VeskFirebaseHelper::LogFireBaseEvent(event, "source", "race_end", true);
+    if (DoubleCoinCollectButton) DoubleCoinCollectButton->SetActive(false);
+    if (DoubleCoinCollected) DoubleCoinCollected->SetActive(true);
+    const FormatArg multiplier[] = {VeskGameConstants::CurrentCoinMultipler};
+    if (DoubleCoinCollectedText) DoubleCoinCollectedText->SetText(CoinCollectedText.FormatValue(multiplier));
+}
+
+void RaceEndPanel::WatchAdToUnlockCar() {
+    Log::Info("watch video to unlock car");
+    const Ref<RaceEndPanel> self = this;
+    VeskAdHelper::OnRewardedVideoWatched.Add([self] {
+        if (self) self->UnlockCarbyAds();
+    });
+    VeskAdHelper::ShowRewardedVideo();
+}
+
+void RaceEndPanel::UnlockCarbyAds() {
+    const int left = Prefs::GetInt(AdsKey(), car._AdsValue);
+    if (left <= 0) return;
+    Prefs::SetInt(AdsKey(), left - 1);
+    Prefs::Save();
+    Log::Info("{} videos left for {}", left - 1, car._CarName);
+    if (left - 1 <= 0) {
+        Log::Info("Unlocking car by video {}", car._CarName);
+        CarUnlocks::UnlockCar(car._CarName);
+    }
+    ShowLosePanel();
+}
+
+void ShowRaceModeInfo::Describe(Type<ShowRaceModeInfo>& type) {
+    type.Field("TextFormat", &ShowRaceModeInfo::TextFormat);
+}
+
+void ShowRaceModeInfo::OnEnable() {
+    const auto& mode = VeskGameConstants::_currentRaceModeData;
+    const Ref<Text> text = Get<Text>();
+    if (!mode || !text) return;
+    const FormatArg values[] = {mode->ModeName(), mode->PrizeValue()};
+    text->SetText(TextFormat.FormatValue(values));
+}
+
+void EnableDisableBasedUponMultiplayerStatus::Describe(Type<EnableDisableBasedUponMultiplayerStatus>& type) {
+    type.Field("WinObjects", &EnableDisableBasedUponMultiplayerStatus::WinObjects)
+        .Field("LoseObjects", &EnableDisableBasedUponMultiplayerStatus::LoseObjects);
+}
+
+void EnableDisableBasedUponMultiplayerStatus::OnEnable() {
+    const bool won = VeskGameConstants::Level_win_lose;
+    for (const Ref<Object>& object : WinObjects)
+        if (object) object->SetActive(won);
+    for (const Ref<Object>& object : LoseObjects)
+        if (object) object->SetActive(!won);
+}
+
+void ShowTimeInfo::Describe(Type<ShowTimeInfo>& type) {
+    type.Field("forPlayer", &ShowTimeInfo::forPlayer).Field("TextFormat", &ShowTimeInfo::TextFormat);
+}
+
+void ShowTimeInfo::OnEnable() {
+    const TimeSpan time = forPlayer ? VeskGameConstants::PlayerFinishTime : VeskGameConstants::AIFinishTime;
+    const FormatArg seconds[] = {static_cast<int64_t>(time.TotalSeconds())};
+    if (const Ref<Text> text = Get<Text>()) text->SetText(TextFormat.FormatValue(seconds));
+}
+
+void ShowRulesInfo::Describe(Type<ShowRulesInfo>& type) {
+    type.Field("forPlayer", &ShowRulesInfo::forPlayer).Field("TextFormat", &ShowRulesInfo::TextFormat);
+}
+
+void ShowRulesInfo::OnEnable() {
+    const FormatArg rules[] = {forPlayer ? VeskGameConstants::PlayerRulesFollowed : VeskGameConstants::AIRulesFollowed};
+    if (const Ref<Text> text = Get<Text>()) text->SetText(TextFormat.FormatValue(rules));
+}
+
+}  // namespace kerbside

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "game/catalogue/CarRecord.h"
+#include "game/framework/localisation/GlobalLocalisation.h"
+
+namespace kerbside {
+
+class Image;
+class InstantiateVehicle;
+class RawImage;
+class Text;
+
+/// "RaceResults": both cars side by side with their flags and score bars, each filling to the side's points as a
+/// share of the race's score target, or the lose message after an accident. Next leads to "RaceEnd".
+class RaceResultPanel : public Component {
+public:
+    static void Describe(Type<RaceResultPanel>& type);
+
+    int ScoreTarget() const;
+    void SetPlayerStats();
+    void SetAIStats();
+    void SetPlayerScoreFill();
+    void SetAiScoreFill();
+    void NextToRaceEnd();
+    int PlayerScore() const { return playerScore; }
+    int AIScore() const { return aiScore; }
+
+    Ref<Text> PlayerName;
+    Ref<RawImage> PlayerFlag;
+    Ref<Image> PlayerScoreFill;
+    Ref<InstantiateVehicle> PlayerCarSpawnPoint;
+    Ref<Object> PlayerScorePanel;
+    Ref<Text> AIName;
+    Ref<RawImage> AIFlag;
+    Ref<Image> AIScoreFill;
+    Ref<InstantiateVehicle> AICarSpawnPoint;
+    Ref<Object> AIScorePanel;
+    Ref<Text> LoseTextMessage;
+    LocalisableText PedestrianLoseMessage, AccidentLoseMessage, DamageCarMessage;
+    std::string LoseReason;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDisable() override;
+    Task Reveal();
+    /// The side's score in percent of the target, its bar started.
+    int Fill(int points, const Ref<Image>& bar);
+
+    int playerScore = 0;
+    int aiScore = 0;
+};
+
+/// "RaceEnd": a won race pays its mode's prize, once, and offers a video for a random multiple more; a lost race
+/// shows the opponent's car, which rewarded videos unlock.
+class RaceEndPanel : public Component {
+public:
+    static void Describe(Type<RaceEndPanel>& type);
+
+    static inline Ref<RaceEndPanel> instance;
+    /// Raised at the start of each race, cleared when its prize is paid.
+    static inline bool prizeOwed = false;
+
+    int CoinsEarnedAmount() const { return coinsEarnedAmount; }
+    void SetCoinsEarnedAmount(int coins);
+    void NextRace();
+    void OpenHome() { NextRace(); }
+    void WatchAdtoGetMoreCoins();
+    void WatchAdToUnlockCar();
+
+    Event<> CoinsEarnedUpdated;
+    int MultipliedCoinAmout = 0;
+    int luckyCoinsEarned = 0;
+    Ref<InstantiateVehicle> OpponentCarSpawner;
+    Ref<Object> LockedCarPanel, UnlockedCarPanel, DoubleCoinCollected, DoubleCoinCollectButton;
+    LocalisableText CoinCollectedText;
+    Ref<Text> CoinsEarnedText, NoOfVideos, DoubleCoinCollectedText;
+    Ref<Image> VideoFillImage;
+
+private:
+    void OnCreate() override { instance = this; }
+    void OnStart() override;
+    void GiveMoreCoins();
+    void UnlockCarbyAds();
+    void ShowLosePanel();
+    std::string AdsKey() const { return car._CarName + "_NoAdsWatched"; }
+
+    int coinsEarnedAmount = 0;
+    _DynamicCarProperties car;
+};
+
+/// The race mode's name and prize, each time it is shown, formatted by `TextFormat` ({0} name, {1} prize).
+class ShowRaceModeInfo : public Component {
+public:
+    static void Describe(Type<ShowRaceModeInfo>& type);
+    LocalisableText TextFormat;
+
+private:
+    void OnEnable() override;
+};
+
+/// Shows `WinObjects` after a won race and `LoseObjects` after a lost one, each time it is shown.
+class EnableDisableBasedUponMultiplayerStatus : public Component {
+public:
+    static void Describe(Type<EnableDisableBasedUponMultiplayerStatus>& type);
+    std::vector<Ref<Object>> WinObjects, LoseObjects;
+
+private:
+    void OnEnable() override;
+};
+
+/// A side's finish time in whole seconds (cut, not rounded), each time it is shown.
+class ShowTimeInfo : public Component {
+public:
+    static void Describe(Type<ShowTimeInfo>& type);
+    bool forPlayer = true;
+    LocalisableText TextFormat;
+
+private:
+    void OnEnable() override;
+};
+
+/// A side's count of obeyed rules, each time it is shown.
+class ShowRulesInfo : public Component {
+public:
+    static void Describe(Type<ShowRulesInfo>& type);
+    bool forPlayer = true;
+    LocalisableText TextFormat;
+
+private:
+    void OnEnable() override;
+};
+
+}  // namespace kerbside
