@@ -24,7 +24,7 @@ void RegisterShellTypes(TypeRegistry& types) {
               AlsoPlayBackButtonFunction, AudioManager, DeviceSize, ScreenResManager, QualityModder,
               QualitySettingCustomiser, ScrollRectSnapElement, NumberLerp, ImageFillAnimate, Snap, MoveWIthThisPanel,
               SetButtonSizeOnSelect, SetTextColor, TitleBar, DisableObject, DisableOnTOuch, Dummy, LoadingVisualiser,
-              Loading, LoadingScene, LoadingTips>();
+              Loading, LoadingScene, LoadingTips, Introduction, Preloader, dpi, DisableCaliberInGame>();
 }
 
 }  // namespace kerbside
