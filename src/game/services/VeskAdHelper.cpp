@@ -56,11 +56,10 @@ std::string ClearFirstRequest() {
     return {};
 }
 
+/// The text keys of the tips, shown in turn.
 const std::vector<std::string>& Tips() {
     static const std::vector<std::string> tips{
-        "Fasten your seat belt before you move off.",     "Signal before you turn, so others know where you are going.",
-        "Slow down near crossings: people may step out.", "Stop fully at a stop sign, then look both ways.",
-        "Keep two seconds behind the car in front.",
+        "Results.Tip.1", "Results.Tip.2", "Results.Tip.3", "Results.Tip.4", "Results.Tip.5",
     };
     return tips;
 }
@@ -165,7 +164,8 @@ Task VeskAdHelper::PlayTip() {
             if (const Ref<Button> button = close->Get<Button>())
                 button->OnClick().AddListener(this, [this] { CloseVideo(); });
         if (const Ref<Object> text = tip->FindDescendant("Tip"))
-            if (const Ref<Text> label = text->Get<Text>()) label->SetText(Tips()[number % Tips().size()]);
+            if (const Ref<Text> label = text->Get<Text>())
+                label->SetText(UIManager::GlobalText(Tips()[number % Tips().size()]));
     }
     for (int left = static_cast<int>(TipSeconds); left > 0 && showing; --left) {
         if (tip)
