@@ -87,6 +87,7 @@ TEST_F(CarCamerasTest, SwingsFromTheSideToBehindTheCarAndFollowsItDownTheStreet)
     // At the start the rig looks at the car from its side.
     const Vec3 side = Camera().Position() - Car().Position();
     EXPECT_GT(std::abs(Dot(Normalized(Flat(side)), Car().Right())), 0.2f);
+    EXPECT_NEAR(Length(Flat(side)), 6, 0.5f) << "from its first frame at the preset's distance, not inside the car";
     Keep("chase-start.png");
 
     CarCameras::instance->CamReady();
