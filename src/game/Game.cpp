@@ -12,6 +12,7 @@
 #include "game/levels/LevelTypes.h"
 #include "game/play/PlayTypes.h"
 #include "game/results/ResultTypes.h"
+#include "game/rewards/RewardTypes.h"
 #include "game/rules/RoadEvents.h"
 #include "game/rules/RuleTypes.h"
 #include "game/rules/traffic/TrafficTypes.h"
@@ -45,6 +46,7 @@ void InstallGame(Engine& engine) {
     RegisterGarageTypes(engine.Types());
     RegisterSettingsTypes(engine.Types());
     RegisterDevToolsTypes(engine.Types());
+    RegisterRewardTypes(engine.Types());
 }
 
 void StartGame() {

@@ -11,11 +11,13 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "game/framework/memory/HeapMemoryAllocation.h"
 #include "game/gamestructure/GameHelper.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/items/World.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/levels/LevelDataManager.h"
+#include "game/results/PromotionTile.h"
 #include "game/results/ResultEvents.h"
 #include "game/services/VeskAdHelper.h"
 #include "game/state/ScoreManager.h"
@@ -68,7 +70,10 @@ void GameOverPanel::Describe(Type<GameOverPanel>& type) {
 
 void GameOverPanel::OnCreate() {
     if (!instance) instance = this;
-    if (!VeskGameConstants::Level_win_lose) Resources::UnloadUnused();
+    if (!VeskGameConstants::Level_win_lose) {
+        if (HeapMemoryAllocation::instance) HeapMemoryAllocation::instance->GCCollect();
+        Resources::UnloadUnused();
+    }
 }
 
 void GameOverPanel::ShowButtons(bool next, bool replayWin, bool replayLose) {
@@ -140,8 +145,9 @@ void GameOverPanel::SetupLeftPanel() {
     if (PromotionPanel) PromotionPanel->SetActive(false);
     if (LosePanel) LosePanel->SetActive(false);
     if (VeskGameConstants::Level_win_lose) {
-        // No promotion is ever due yet; its alternation starts afresh.
-        Prefs::Delete("pimoShown");
+        if (PromotionTile::instance && PromotionTile::ShouldShowPimo()) return PromotionTile::instance->ShowPimo();
+        // A win without the tile lets the next win show it.
+        Prefs::Delete(PromotionTile::ShownKey);
         return;
     }
     if (LosePanel) LosePanel->SetActive(true);

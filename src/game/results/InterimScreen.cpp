@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/catalogue/CarDynamicData.h"
+#include "game/framework/memory/HeapMemoryAllocation.h"
 #include "game/levels/LevelDataManager.h"
 #include "game/results/CoinFlipper.h"
 #include "game/results/CoinFlow.h"
@@ -79,6 +80,7 @@ void InterimScreen::Describe(Type<InterimScreen>& type) {
 
 void InterimScreen::OnCreate() {
     instance = this;
+    if (HeapMemoryAllocation::instance) HeapMemoryAllocation::instance->GCCollect();
     Resources::UnloadUnused();
 }
 

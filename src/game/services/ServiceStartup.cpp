@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
+#include "game/framework/memory/HeapMemoryAllocation.h"
 #include "providers/analytics/AnalyticsProvider.h"
 
 namespace kerbside {
@@ -39,6 +40,7 @@ void VeskFirebaseInitialize::OnStart() {
         FirebaseDependenciesChecked = available;
         if (!available) Log::Error("The analytics service is unavailable");
     });
+    if (HeapMemoryAllocation::instance) HeapMemoryAllocation::instance->AllocateMemory();
     Scenes::Load(SceneToLoad);
 }
 

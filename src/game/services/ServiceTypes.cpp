@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/services/DynamicAlsoPlay.h"
 #include "game/services/FeedbackScript.h"
 #include "game/services/FirebaseHelper.h"
@@ -22,7 +23,8 @@ void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<FirebaseHelper, VeskCrashLogging, VeskAppsFlyer, GooglePlus, VeskFirebaseRemoteConfig, VeskPNSAndroid,
               VeskPNSIOS, PNSManager, VeskAdHelper, DynamicAlsoPlay, VeskPimocaching, MoreGamesManager, FeedbackScript,
               DynamicRateUs, RateUsButton, rateuscount, ShowUpdatePopUp, SharePanel, OnButtonClickGameCenter,
-              GameCenterAcheivementsSwap, VeskFBActivateApp, VeskFirebaseInitialize, SoomlaInit>();
+              GameCenterAcheivementsSwap, VeskFBActivateApp, VeskFirebaseInitialize, SoomlaInit, FireAnalyticsEvent,
+              FireMultipleAnalyticsEvent>();
 }
 
 }  // namespace kerbside

@@ -101,6 +101,15 @@ void ServiceValues::ContentAddress::Set(std::string_view address) const {
 
 std::string ServiceValues::RateUsLink() { return "market://details?id=" + InstallationText("packageId"); }
 
+const std::array<std::string, 49> StaticTables::CarUpsellOrder{
+    "ts_spt_008", "hm_hbk_003", "ts_sed_005", "vesk_con_003", "hm_hbk_001", "sq_hbk_001",  "ts_spt_014",
+    "ua_spt_002", "ts_con_019", "ts_spt_015", "hm_hbk_002",   "hm_911_007", "ts_cup_003",  "hm_spt_041",
+    "ts_sed_002", "hm_sed_005", "ua_spt_001", "hm_suv_004",   "ua_mus_001", "hm_911_004",  "sq_suv_001",
+    "hm_suv_013", "hm_spt_006", "hm_spt_035", "ts_suv_008",   "hm_spt_021", "zor_suv_009", "hm_mus_008",
+    "ts_suv_002", "cg_suv_001", "ts_trk_003", "ts_suv_009",   "hm_vin_003", "sq_suv_002",  "ts_911_0024",
+    "ts_suv_004", "ts_trk_010", "ts_cup_002", "ts_trk_005",   "hm_911_002", "hm_spt_034",  "ts_mus_001",
+    "ts_trk_004", "hm_vin_001", "hm_mus_001", "ts_txi_001",   "hm_trk_002", "ts_sed_003",  "ts_mus_011"};
+
 int StaticTables::GetCoinMultiplier() {
     CurrentCoinMultipler = Random::Range(MinCoinMultiplier, MaxCoinMultiplier + 1);
     return CurrentCoinMultipler;
@@ -181,7 +190,7 @@ std::vector<std::string> VeskGameConstants::CityPartsToLoad() {
 
 std::string VeskGameConstants::GetCurrentDate() { return Time::LocalDate().ToString("yyyy-MM-dd"); }
 
-void VeskGameConstants::GetVideoLevelWiseAnalyticsEvent() {
+void VeskGameConstants::GetVideoLevelWiseFirebaseEvent() {
     try {
         const std::string level = VideoLevelwiseLastLevel();
         const std::string mode = VideoLevelwiseLastMode();

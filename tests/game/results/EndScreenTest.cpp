@@ -43,7 +43,7 @@ TEST_F(EndScreenTest, TheSecondCountedLossCompletesTheLesson) {
     EXPECT_FALSE(Shows("Retry"));
     EXPECT_EQ(VeskGameConstants::LostLevelCount(), -1);
     EXPECT_TRUE(GameManager::Instance->Levels().GetItem(2)->IsUnlocked);
-    EXPECT_EQ(The<Text>("Screen/Card/Lost/Message").GetText(), "Always stop for people on the road.");
+    EXPECT_EQ(The<Text>("Screen/Row/Card/Lost/Message").GetText(), "Always stop for people on the road.");
     if (!engine->Find<Renderer>()) InstallRendering(*engine);
     std::ofstream("/tmp/end_screen_lost_1280x720.png", std::ios::binary)
         << engine->Get<Renderer>().Capture().EncodePng();

@@ -2,6 +2,7 @@
 
 #include "engine/core/FileIo.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/controls/Button.h"
 #include "game/services/FirebaseHelper.h"
 #include "game/state/VeskGameConstants.h"
 #include "support/SceneTest.h"
@@ -69,8 +70,8 @@ TEST_F(VeskFirebaseHelperTest, CountsRewardedVideosPerLevel) {
     Step();
     VeskGameConstants::VideoLevelwiseLastLevel.Set("4");
     VeskGameConstants::VideoLevelwiseLastMode.Set("career");
-    VeskGameConstants::GetVideoLevelWiseAnalyticsEvent();
-    VeskGameConstants::GetVideoLevelWiseAnalyticsEvent();
+    VeskGameConstants::GetVideoLevelWiseFirebaseEvent();
+    VeskGameConstants::GetVideoLevelWiseFirebaseEvent();
     EXPECT_EQ(sent.back(), "get_video_levelwise video_count=2 current_level_played=4 chapter_name=career");
     EXPECT_EQ(Prefs::GetInt("Video_Level_Wise_Count_career4"), 2);
 }
@@ -87,6 +88,25 @@ TEST(AnalyticsJournalTest, KeepsEventsInTheDataFolder) {
     ASSERT_TRUE(journal);
     EXPECT_THAT(*journal,
                 testing::HasSubstr(R"("event":"level_start","parameters":{"level":3,"chapter_name":"career"})"));
+}
+
+TEST_F(VeskFirebaseHelperTest, SceneEventsSendOnceEverOrAtEachClick) {
+    recorder->Answer(true);
+    Step();
+    constexpr std::string_view scene = R"(
+- {name: Once, UiRect: {}, Button: {}, FireAnalyticsEvent: {EventLabel: ftue_map, EventParameter: action, EventValue: shown, FireOnStart: true}}
+- {name: Each, UiRect: {}, Button: {}, FireMultipleAnalyticsEvent: {EventLabel: tap_map, Parameters: [{parameter: source, value: menu}, {parameter: action, value: tap}]}}
+- {name: Empty, UiRect: {}, Button: {}, FireMultipleAnalyticsEvent: {EventLabel: nothing}}
+)";
+    Build(scene);
+    The<Button>("Once").OnClick()();
+    The<Button>("Each").OnClick()();
+    The<Button>("Each").OnClick()();
+    The<Button>("Empty").OnClick()();
+    Build(scene);
+    Step();
+    EXPECT_EQ(sent, (std::vector<std::string>{"ftue_map action=shown", "tap_map source=menu action=tap",
+                                              "tap_map source=menu action=tap"}));
 }
 
 }  // namespace

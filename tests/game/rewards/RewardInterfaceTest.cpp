@@ -1,0 +1,97 @@
+#include "game/rewards/RewardInterface.h"
+
+#include "engine/platform/Installation.h"
+#include "engine/platform/Prefs.h"
+#include "game/gamestructure/GameManager.h"
+#include "game/gamestructure/managers/GameItemManagers.h"
+#include "game/rewards/RewardSystem.h"
+#include "game/services/VeskAdHelper.h"
+#include "game/state/PrefArrayCodec.h"
+#include "game/state/ScoreManager.h"
+#include "game/state/VeskGameConstants.h"
+#include "support/SceneTest.h"
+
+namespace kerbside {
+namespace {
+
+/// The shipped gift screen over an end screen, on the device's clock.
+class RewardInterfaceTest : public SceneTest {
+protected:
+    RewardInterfaceTest() {
+        Build(R"(
+- name: Game
+  GameManager: {WorldSetupMode: FromResources, NumberOfAutoCreatedWorlds: 2, LevelSetupMode: FromResources,
+                WorldLevelNumbers: [{Min: 1, Max: 150}, {Min: 151, Max: 151}]}
+)");
+        GameManager::Instance->Levels().SetSelected(1);
+    }
+    RewardInterface& Open(std::string from = "levelend") {
+        Installation::Override("worldClockHost", "");
+        VeskGameConstants::rewardsystemClickedFrom = std::move(from);
+        if (!RewardSystem::instance)
+            Build("- {name: Gift, RewardSystem: {}}\n- {name: Ads, VeskAdHelper: {}}", LoadMode::Additive);
+        Step(2);
+        Scenes::Load("Rewards", LoadMode::Additive);
+        Step(2);
+        return *RewardInterface::instance;
+    }
+    static std::vector<int> Amounts(const RewardInterface& screen) {
+        std::vector<int> amounts;
+        for (const Ref<RewardBox>& box : screen.Rboxes) amounts.push_back(box->coins);
+        return amounts;
+    }
+};
+
+TEST_F(RewardInterfaceTest, TheGiftMultiplierComesFromTheLevelOrIsOne) {
+    struct Case {
+        std::string from;
+        std::vector<float> multipliers;
+        float expected;
+    };
+    // Lesson 1 is the current level; an absent or short list gives 1, as does the menu.
+    for (const Case& check :
+         {Case{"levelend", {1.5f}, 1.5f}, Case{"home", {1.5f}, 1}, Case{"levelend", {}, 1}, Case{"levelend", {}, 1}}) {
+        VeskGameConstants::rewardsystemClickedFrom = check.from;
+        PrefArrayCodec::SetFloatArray("Academy_gift_multiplier", check.multipliers);
+        EXPECT_FLOAT_EQ(RewardInterface::giftMultiplier(), check.expected) << check.from;
+    }
+}
+
+TEST_F(RewardInterfaceTest, ABoxPaysItsAmountTimesTheMultiplierOnceAndADoublePaysOnce) {
+    PrefArrayCodec::SetFloatArray("Academy_gift_multiplier", {1.5f});
+    RewardInterface& screen = Open();
+    ASSERT_TRUE(RewardInterface::IsRewardAvailable());
+    screen.RewardBoxOpened(125, 0);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 187);
+    screen.RewardBoxOpened(125, 1);  // a second tap, as fast as it comes
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 187);
+
+    screen.WatchVideoToDoubleCoins();
+    screen.WatchVideoToDoubleCoins();
+    StepSeconds(6);
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 374);
+    screen.GiveDoubleCoins();
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 374);
+    EXPECT_FALSE(VeskGameConstants::isWatchVideoForRewardDoubleCoin);
+}
+
+TEST_F(RewardInterfaceTest, EveryBoxGetsAnAmountFromTheListHoweverLongItIs) {
+    const std::vector<int> saved = VeskGameConstants::Rewards;
+    struct Case {
+        std::vector<int> list;
+        std::vector<int> allowed;
+    };
+    for (const Case& check : {Case{{300}, {300}}, Case{{}, {100, 125, 150, 175, 200}},
+                              Case{{10, 20, 30, 40, 50, 60, 70}, {10, 20, 30, 40, 50, 60, 70}}}) {
+        VeskGameConstants::Rewards = check.list;
+        RewardInterface& screen = Open("home");
+        for (int amount : Amounts(screen))
+            EXPECT_THAT(check.allowed, testing::Contains(amount)) << check.list.size() << " amounts";
+        Scenes::Unload("Rewards");
+        Step(2);
+    }
+    VeskGameConstants::Rewards = saved;
+}
+
+}  // namespace
+}  // namespace kerbside
