@@ -142,9 +142,16 @@ void Image::BuildFilled(UiMesh& mesh, const Rect& box) const {
     if (fillAmount <= 0) return;
     const Quad quad =
         MakeQuad(box, GetColor(), sprite ? sprite->UvArea() : Rect{{0, 0}, {1, 1}}, sprite ? 0 : cornerRadius);
+    // A mirrored box, as right-to-left languages read, fills from the other side, as a slider does.
+    const bool mirrored = Box().Mirrored();
+    const FillOrigin origin = !mirrored                         ? fillOrigin
+                              : fillOrigin == FillOrigin::left  ? FillOrigin::right
+                              : fillOrigin == FillOrigin::right ? FillOrigin::left
+                                                                : fillOrigin;
     switch (fillMethod) {
         case FillMethod::horizontal:
-            if (fillOrigin == FillOrigin::right) return AddPart(mesh, quad, {1 - fillAmount, 0}, {1, 1});
+            // Any origin but the right one fills from the left.
+            if ((fillOrigin == FillOrigin::right) != mirrored) return AddPart(mesh, quad, {1 - fillAmount, 0}, {1, 1});
             return AddPart(mesh, quad, {0, 0}, {fillAmount, 1});
         case FillMethod::vertical:
             if (fillOrigin == FillOrigin::top) return AddPart(mesh, quad, {0, 1 - fillAmount}, {1, 1});
@@ -152,11 +159,11 @@ void Image::BuildFilled(UiMesh& mesh, const Rect& box) const {
         case FillMethod::radial: break;
     }
     // A fan from the centre: the sweep's end points and every box corner in between.
-    const float start = fillOrigin == FillOrigin::right  ? 0
-                        : fillOrigin == FillOrigin::top  ? Pi / 2
-                        : fillOrigin == FillOrigin::left ? Pi
-                                                         : -Pi / 2;
-    const float turn = (fillClockwise ? -1.f : 1.f) * 2 * Pi * fillAmount;
+    const float start = origin == FillOrigin::right  ? 0
+                        : origin == FillOrigin::top  ? Pi / 2
+                        : origin == FillOrigin::left ? Pi
+                                                     : -Pi / 2;
+    const float turn = (fillClockwise != mirrored ? -1.f : 1.f) * 2 * Pi * fillAmount;
     std::vector<float> angles{start};
     for (int corner = 0; corner < 8; ++corner) {
         const float angle = Pi / 4 + corner * Pi / 2 - 4 * Pi;  // corners, repeated below and above the start

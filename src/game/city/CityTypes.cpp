@@ -3,9 +3,11 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/city/BakedCollider.h"
+#include "game/city/MoodSwitch.h"
+#include "game/city/WetRoads.h"
 
 namespace kerbside {
 
-void RegisterCityTypes(TypeRegistry& types) { types.Add<BakedCollider>(); }
+void RegisterCityTypes(TypeRegistry& types) { types.Add<BakedCollider, MoodSwitch, WetRoads>(); }
 
 }  // namespace kerbside

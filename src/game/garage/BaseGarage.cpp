@@ -16,6 +16,8 @@
 #include "game/garage/CategoryStrip.h"
 #include "game/garage/MouseOrbitImproved.h"
 #include "game/results/ResultEvents.h"
+#include "game/services/VeskFirebaseHelper.h"
+#include "game/state/PrefArrayCodec.h"
 #include "game/state/VeskGameConstants.h"
 #include "game/vehicle/Cars.h"
 #include "game/vehicle/CollisionDamage.h"
@@ -89,9 +91,26 @@ void BaseGarage::OnCreate() {
     if (CarDynamicData* catalogue = Catalogue()) catalogue->LoadGarageData();
 }
 
+void BaseGarage::GrantUnlockedCarsTheirColours(const CarDynamicData* catalogue) {
+    if (!catalogue || VeskGameConstants::isUnlockingCarUnlockColors() != 1) return;
+    for (const auto& car : catalogue->SortedDynamicCars)
+        if (PrefArrayCodec::GetBool("CarIsUnlock_" + car._CarName)) VeskGameConstants::UnlockCarColors(car._CarName);
+}
+
+void BaseGarage::ReportAbandonFromPause() {
+    if (VeskGameConstants::garageSource != "pause_screen" || abaundendTriggered) return;
+    abaundendTriggered = true;
+    const std::string event = "abandon_level";
+    VeskFirebaseHelper::LogFireBaseEvent(event, "content_name", VeskGameConstants::ChapterPlayed(), false);
+    VeskFirebaseHelper::LogFireBaseEvent(event, "level", VeskGameConstants::LastPlayedLevelNo(), false);
+    VeskFirebaseHelper::LogFireBaseEvent(event, "end_reason", "pause_garage_button", true);
+}
+
 void BaseGarage::OnStart() {
-    _mouseRotator = Object::FindOfType<MouseOrbitImproved>();
     CarDynamicData* catalogue = Catalogue();
+    GrantUnlockedCarsTheirColours(catalogue);
+    ReportAbandonFromPause();
+    _mouseRotator = Object::FindOfType<MouseOrbitImproved>();
     if (!catalogue) return;
     CurrentListSize = static_cast<int>(catalogue->SortedDynamicCars.size());
     if (catalogue->GetCarProperties(VeskGameConstants::CurrentCar())._CarName.empty())

@@ -10,6 +10,7 @@
 
 namespace kerbside {
 
+class CarDynamicData;
 class Cars;
 class MouseOrbitImproved;
 class Text;
@@ -26,6 +27,7 @@ public:
     static void Describe(Type<BaseGarage>& type);
 
     static inline Ref<BaseGarage> _inst;
+    static inline bool abaundendTriggered = false;  // this road from the pause has reported its abandon
 
     /// Makes the category current and shows its first car (or the current car in its own category).
     void SetCarCategory(std::string category, float delay);
@@ -87,6 +89,8 @@ public:
     int videounlockcolorno = 0;
 
 private:
+    void GrantUnlockedCarsTheirColours(const CarDynamicData* catalogue);
+    void ReportAbandonFromPause();
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;

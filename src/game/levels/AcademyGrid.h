@@ -80,6 +80,9 @@ private:
     void OnCreate() override;
 };
 
+/// Marks the academy menu; it does nothing by itself.
+class AcademySelect : public Component {};
+
 /// The back key on the level grid.
 class AcademyLevelSelectBackButtonFunction : public Component {
 public:

@@ -175,7 +175,7 @@ void AcademyDifficultyButton::OnStart() {
     if (open || !LockText || Adifficulty == ACADEMYDIFFICULTY::NOVICE) return;
     const auto previous = static_cast<ACADEMYDIFFICULTY>(static_cast<int>(Adifficulty) - 1);
     const int last = levels ? levels->GetLastLevelNumberForDifficulty(previous) : 0;
-    const std::vector<FormatArg> arguments{EnumName(previous), last};
+    const std::vector<FormatArg> arguments{DifficultyText(previous), last};
     LockText->SetText(LocalLocktext.FormatValue(arguments));
 }
 

@@ -12,9 +12,9 @@
 namespace kerbside {
 
 void RegisterLevelTypes(TypeRegistry& types) {
-    types.Add<AcademyLevel, TazuChapter, LoadDynamicData, LevelDataManager, TazuLevelButton, AcademyDifficultyButton,
-              GridScroller, GridLayoutPagination, AcademyLevelSelectBackButtonFunction, NotEnoughCoinsIAP,
-              ShowUnlockChapterPopUp, ShowChapterRewardPopup>();
+    types.Add<AcademySelect, AcademyLevel, TazuChapter, LoadDynamicData, LevelDataManager, TazuLevelButton,
+              AcademyDifficultyButton, GridScroller, GridLayoutPagination, AcademyLevelSelectBackButtonFunction,
+              NotEnoughCoinsIAP, ShowUnlockChapterPopUp, ShowChapterRewardPopup>();
 }
 
 }  // namespace kerbside

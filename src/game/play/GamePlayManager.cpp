@@ -13,6 +13,7 @@
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/levels/AcademyLevel.h"
 #include "game/play/CarLink.h"
+#include "game/play/GuideArrow.h"
 #include "game/play/MainParker.h"
 #include "game/play/PauseControl.h"
 #include "game/play/TimeTrail.h"
@@ -22,6 +23,8 @@
 #include "game/state/PrefArrayCodec.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
+#include "game/vehicle/CarCameras.h"
+#include "game/vehicle/ViewAids.h"
 
 namespace kerbside {
 
@@ -113,7 +116,16 @@ void GamePlayManager::PrepareSpots() {
     for (size_t i = 0; i < allParkings.size(); ++i)
         if (allParkings[i]) allParkings[i]->myParkingNumber = static_cast<int>(i);
     if (!allParkings.empty() && allParkings[0]) currentParkingspot = &allParkings[0]->Owner();
-    if (ArrowCam) _arrow = &ArrowCam->Instantiate();
+    if (ArrowCam) {
+        // The arrow hangs in front of the camera rig; a lesson without the rig's component uses its main camera.
+        Ref<Object> rig = CarCameras::instance ? Ref<Object>(&CarCameras::instance->Owner()) : nullptr;
+        if (!rig) rig = Object::FindWithTag("MainCamera");
+        _arrow = &ArrowCam->Instantiate(rig);
+        _arrow->SetLocalPosition(Vec3(0));
+        _arrow->SetLocalRotation(Quat(1, 0, 0, 0));
+    }
+    if (!tempCompass) tempCompass = Object::FindOfType<GuideArrow>();
+    if (!tempCompass) tempCompass = Object::FindOfType<Compass>();
     const std::vector<int> rules = PrefArrayCodec::GetIntArray(EnumName(VeskGameConstants::gameMode()) + "_rules");
     const int level = CurrentLevelNumber();
     if (level > 0 && static_cast<int>(rules.size()) >= level) totalNoOfRules = rules[level - 1];

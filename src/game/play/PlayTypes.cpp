@@ -5,7 +5,9 @@
 #include "game/play/AllCarsContainer.h"
 #include "game/play/FreeDrivePickups.h"
 #include "game/play/GamePlayManager.h"
+#include "game/play/GuideArrow.h"
 #include "game/play/InGameHUD.h"
+#include "game/play/KeepReadable.h"
 #include "game/play/LessonOpener.h"
 #include "game/play/LowerNotificationSystem.h"
 #include "game/play/MainParker.h"
@@ -29,7 +31,8 @@ void RegisterPlayTypes(TypeRegistry& types) {
               EnableDisableObjectsFTUE>();
     types.Add<StarSpawner, StarObj, StarPickup, FreeDriveCoin, FreeDriveIntroManager, BlueprintCollector, Key,
               BoundaryScript, DistanceCalculator, Pause, PausebannerHide>();
-    types.Add<LessonOpener, LowerNotificationSystem, LowerNotification, HideNotification, RewardToast>();
+    types.Add<GuideArrow, KeepReadable, LessonOpener, LowerNotificationSystem, LowerNotification, HideNotification,
+              RewardToast>();
 }
 
 }  // namespace kerbside

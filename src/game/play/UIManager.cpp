@@ -72,8 +72,9 @@ void UIManager::SetTutorialDone(bool done) {
 
 void UIManager::OnCreate() {
     ui = this;
-    _coinsAddedMessage = CoinsAddedText;
-    _coinsLostMessage = CoinsLostText;
+    // The scene names the words by key; a plain word without text in the table is shown as it stands.
+    _coinsAddedMessage = GlobalText(CoinsAddedText);
+    _coinsLostMessage = GlobalText(CoinsLostText);
 }
 
 void UIManager::OnStart() {

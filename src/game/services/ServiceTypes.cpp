@@ -24,7 +24,7 @@ void RegisterServiceTypes(TypeRegistry& types) {
               VeskPNSIOS, PNSManager, VeskAdHelper, DynamicAlsoPlay, VeskPimocaching, MoreGamesManager, FeedbackScript,
               DynamicRateUs, RateUsButton, rateuscount, ShowUpdatePopUp, SharePanel, OnButtonClickGameCenter,
               GameCenterAcheivementsSwap, VeskFBActivateApp, VeskFirebaseInitialize, SoomlaInit, FireAnalyticsEvent,
-              FireMultipleAnalyticsEvent>();
+              ShowHideAdbanner, CreateBanner, FireMultipleAnalyticsEvent>();
 }
 
 }  // namespace kerbside

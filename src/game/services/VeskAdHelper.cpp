@@ -4,13 +4,17 @@
 #include "engine/platform/Alerts.h"
 #include "engine/platform/Installation.h"
 #include "engine/platform/Network.h"
+#include "engine/platform/Permissions.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/play/UIManager.h"
 #include "game/services/VeskFirebaseHelper.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/DeviceSetup.h"
 #include "game/state/VeskGameConstants.h"
 
 namespace kerbside {
@@ -52,11 +56,10 @@ std::string ClearFirstRequest() {
     return {};
 }
 
+/// The text keys of the tips, shown in turn.
 const std::vector<std::string>& Tips() {
     static const std::vector<std::string> tips{
-        "Fasten your seat belt before you move off.",     "Signal before you turn, so others know where you are going.",
-        "Slow down near crossings: people may step out.", "Stop fully at a stop sign, then look both ways.",
-        "Keep two seconds behind the car in front.",
+        "Results.Tip.1", "Results.Tip.2", "Results.Tip.3", "Results.Tip.4", "Results.Tip.5",
     };
     return tips;
 }
@@ -71,7 +74,10 @@ void VeskAdHelper::Notification::CallAndDrop() {
 }
 
 void VeskAdHelper::Describe(Type<VeskAdHelper>& type) {
-    type.Method("CloseVideo", &VeskAdHelper::CloseVideo).Method("FinishVideo", &VeskAdHelper::FinishVideo);
+    type.Method("CloseVideo", &VeskAdHelper::CloseVideo)
+        .Method("FinishVideo", &VeskAdHelper::FinishVideo)
+        .Method("CloseInterstitial", &VeskAdHelper::CloseInterstitial)
+        .Method("CheckPermission", &VeskAdHelper::CheckPermission);
 }
 
 void VeskAdHelper::OnCreate() {
@@ -81,6 +87,15 @@ void VeskAdHelper::OnCreate() {
     }
     instance = this;
     Owner().MakePersistent();
+    const Node& id = Installation::Setting("advertisingId");
+    advertisingID = id.IsString() ? id.AsString() : std::string();
+    limitTracking = Installation::Setting("limitAdTracking").AsBool(false);
+}
+
+void VeskAdHelper::OnStart() {
+    Prefs::SetString("adid", advertisingID);
+    VeskGameConstants::advertising_ID = advertisingID;
+    Log::Info("Ads: consent given, service started");
 }
 
 void VeskAdHelper::OnPhysicsStep() { interstitialTimer += Time::Delta(); }
@@ -149,7 +164,8 @@ Task VeskAdHelper::PlayTip() {
             if (const Ref<Button> button = close->Get<Button>())
                 button->OnClick().AddListener(this, [this] { CloseVideo(); });
         if (const Ref<Object> text = tip->FindDescendant("Tip"))
-            if (const Ref<Text> label = text->Get<Text>()) label->SetText(Tips()[number % Tips().size()]);
+            if (const Ref<Text> label = text->Get<Text>())
+                label->SetText(UIManager::GlobalText(Tips()[number % Tips().size()]));
     }
     for (int left = static_cast<int>(TipSeconds); left > 0 && showing; --left) {
         if (tip)
@@ -196,14 +212,166 @@ void VeskAdHelper::Closed() {
     OnRewardedVideo_NoInternet.Drop();
 }
 
-void VeskAdHelper::ToggleBanner(bool isOn) {
-    // The built-in provider has no banner fill unless it runs house ads, and house ads have no art yet.
-    Log::Info("Banner {}", isOn ? "on" : "off");
+void VeskAdHelper::CreateBanner() {
+    if (isBannerAdCreated) return;
+    Log::Info("Banner Create");
+    if (!VeskGameConstants::VeskGDPRPopupShown()) {
+        Log::Info("Banner not Created : Consent not given");
+        return;
+    }
+    if (instance) instance->Start(instance->LoadBanner());
 }
 
-void VeskAdHelper::CheckForInterstitial() {
-    if (Fill() != "house" || !Network::IsReachable()) return;
-    Log::Info("Interstitial due after {} s", interstitialTimer);
+Task VeskAdHelper::LoadBanner() {
+    if (Fill() != "house") {
+        co_await RealSeconds(NoFillSeconds);
+        isBannerAdLoaded = false;
+        co_return;
+    }
+    co_await NextFrame();
+    BannerLoaded();
 }
+
+bool VeskAdHelper::BannerWanted() const {
+    const std::string scene = Scenes::ActiveName();
+    for (const std::string_view part :
+         {std::string_view(VeskGameConstants::CommonCitySceneToLoad()), std::string_view("Interim"),
+          std::string_view("GameOver"), std::string_view("RaceEnd"), std::string_view("RaceResult")})
+        if (!part.empty() && scene.find(part) != std::string::npos) return true;
+    return false;
+}
+
+void VeskAdHelper::BannerLoaded() {
+    if (!banner)
+        if (const Ref<Object> made = Resources::LoadTemplate(std::string(BannerTemplate)))
+            banner = &made->Instantiate(&Owner());
+    isBannerAdLoaded = isBannerAdCreated = static_cast<bool>(banner);
+    if (banner && !BannerWanted()) ToggleBanner(false);
+}
+
+void VeskAdHelper::ToggleBanner(bool isOn) {
+    Log::Info("Banner {}", isOn ? "on" : "off");
+    if (!isBannerAdCreated && isOn) {
+        CreateBanner();
+        return;
+    }
+    if (isBannerAdLoaded && instance && instance->banner) instance->banner->SetActive(isOn);
+}
+
+void VeskAdHelper::DestroyBanner() {
+    if (instance && instance->banner) instance->banner->Destroy();
+    if (instance) instance->banner = nullptr;
+    isBannerAdLoaded = false;
+}
+
+void VeskAdHelper::ToggleExitBanner(bool) { DeviceSize::isPhone(); }
+
+void VeskAdHelper::CheckForInterstitial() {
+    if (!VeskGameConstants::isInterstitialOn() || !Network::IsReachable()) return;
+    Start(CheckInterstitial());
+}
+
+Task VeskAdHelper::CheckInterstitial() {
+    if (VeskGameConstants::isInterstitialLoaded || VeskGameConstants::isInterstitialRequested) {
+        if (!VeskGameConstants::isInterstitialLoaded ||
+            interstitialTimer < static_cast<float>(VeskGameConstants::InterstitialTimer()))
+            co_return;
+        Prefs::SetInt("fb_interstitial_impression", Prefs::GetInt("fb_interstitial_impression") + 1);
+        Prefs::Save();
+        VeskFirebaseHelper::UserProperty("interstitial_impression",
+                                         std::to_string(Prefs::GetInt("fb_interstitial_impression")));
+        co_await RealSeconds(1);
+        ShowInterstitial();
+        co_return;
+    }
+    VeskGameConstants::isInterstitialRequested = true;
+    Start(LoadInterstitial());
+}
+
+Task VeskAdHelper::LoadInterstitial() {
+    if (Fill() != "house") {
+        co_await RealSeconds(NoFillSeconds);
+        InterstitialLoadFailed();
+        co_return;
+    }
+    co_await NextFrame();
+    VeskGameConstants::isInterstitialLoaded = true;
+    VeskGameConstants::isInterstitialRequested = false;
+}
+
+void VeskAdHelper::InterstitialLoadFailed() {
+    VeskGameConstants::isInterstitialLoaded = false;
+    VeskGameConstants::isInterstitialRequested = false;
+    CheckForInterstitial();
+}
+
+void VeskAdHelper::ShowInterstitial() {
+    const Ref<Object> made = Resources::LoadTemplate(std::string(InterstitialTemplate));
+    if (!made) {
+        // A failed show tries again after a while of play.
+        VeskGameConstants::isInterstitialLoaded = VeskGameConstants::isInterstitialRequested = false;
+        Delay("RetryInterstitial", 10, [this] { CheckForInterstitial(); });
+        return;
+    }
+    interstitial = &made->Instantiate(&Owner());
+    if (const Ref<Object> close = interstitial->FindDescendant("Close"))
+        if (const Ref<Button> button = close->Get<Button>())
+            button->OnClick().AddListener(this, [this] { CloseInterstitial(); });
+    if (AudioManager::instance && AudioManager::instance->Mixer)
+        AudioManager::instance->Mixer->SetFloat("MasterVolume", -80);
+}
+
+void VeskAdHelper::CloseInterstitial() {
+    if (!interstitial) return;
+    interstitial->Destroy();
+    interstitial = nullptr;
+    InterstitialClosed();
+}
+
+void VeskAdHelper::InterstitialClosed() {
+    interstitialTimer = 0;
+    if (AudioManager::instance && AudioManager::instance->Mixer)
+        AudioManager::instance->Mixer->SetFloat("MasterVolume", VeskGameConstants::MasterVolume());
+    VeskGameConstants::isInterstitialLoaded = VeskGameConstants::isInterstitialRequested = false;
+    CheckForInterstitial();
+}
+
+void VeskAdHelper::CheckPermission() { Start(AskForPermission()); }
+
+Task VeskAdHelper::AskForPermission() {
+    co_await RealSeconds(1);
+    const bool granted = Permissions::IsGranted(LocationPermission);
+    if (!granted && !Prefs::Has("LocationPermissionAsked")) {
+        Prefs::SetInt("LocationPermissionAsked", 1);
+    } else if (granted || HasAskedForPermission) {
+        co_return;
+    }
+    HasAskedForPermission = true;
+    VeskFirebaseHelper::LogFireBaseEvent("ftue_location_permission_popup", "action", "shown", false);
+    Permissions::Request(LocationPermission, nullptr);
+}
+
+void ShowHideAdbanner::Describe(Type<ShowHideAdbanner>& type) {
+    type.Field("ShowOnStart", &ShowHideAdbanner::ShowOnStart)
+        .Field("HideOnDestroy", &ShowHideAdbanner::HideOnDestroy)
+        .Field("isInGame", &ShowHideAdbanner::isInGame);
+}
+
+bool ShowHideAdbanner::BannerAllowed() const { return !isInGame || VeskGameConstants::IsInGameBannerOn(); }
+
+void ShowHideAdbanner::OnStart() {
+    started = true;
+    VeskAdHelper::ToggleBanner(BannerAllowed() && ShowOnStart);
+}
+
+void ShowHideAdbanner::OnEnable() {
+    if (started) VeskAdHelper::ToggleBanner(BannerAllowed() && ShowOnStart);
+}
+
+void ShowHideAdbanner::OnDisable() { VeskAdHelper::ToggleBanner(BannerAllowed() && !HideOnDestroy); }
+
+void CreateBanner::Describe(Type<CreateBanner>&) {}
+
+void CreateBanner::OnStart() { Log::Info("Banner Create"); }
 
 }  // namespace kerbside

@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/PointerRouter.h"
 #include "game/state/VeskGameConstants.h"
 
 namespace kerbside {
@@ -153,6 +154,16 @@ void QualitySettingCustomiser::SetQualityLevel(int value) { Show(value); }
 
 void QualitySettingCustomiser::Show(int level) {
     if (displaylevel) displaylevel->SetText("Level " + std::to_string(level));
+}
+
+void dpi::Describe(Type<dpi>& type) {
+    type.Field("panel", &dpi::panel).Method("SetDragThreshold", &dpi::SetDragThreshold);
+}
+
+void dpi::SetDragThreshold() {
+    if (!panel) panel = Object::Find("Canvas");
+    if (!panel) return;
+    PointerRouter::SetDragThreshold(std::trunc(Length(panel->LocalScale()) * 5));
 }
 
 }  // namespace kerbside

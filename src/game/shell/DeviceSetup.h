@@ -48,6 +48,20 @@ private:
     void OnCreate() override;
 };
 
+/// Sets how far a finger must move before a drag begins from the scale of the screen's canvas: five pixels a unit of
+/// its scale's length.
+class dpi : public Component {
+public:
+    static void Describe(Type<dpi>& type);
+
+    void SetDragThreshold();
+
+    Ref<Object> panel;  // the canvas; the scene object "Canvas" when unset
+
+private:
+    void OnStart() override { SetDragThreshold(); }
+};
+
 /// Lowers the world's drawing resolution on weaker devices, from the screen size stored at start-up.
 class ScreenResManager : public Component {
 public:

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
@@ -105,6 +106,25 @@ void LoadingTips::Step() {
 void LoadingTips::ShowLoadingAnim() {
     if (LevelDataManager::instance)
         LevelDataManager::instance->LoadLevelForLoading(VeskGameConstants::LevelSceneToLoad);
+}
+
+void Introduction::Describe(Type<Introduction>&) {}
+
+void Introduction::OnStart() {
+    Engine::Current().SetTargetFrameRate(30);
+    Start(ShowThenOpenChapters());
+}
+
+Task Introduction::ShowThenOpenChapters() {
+    co_await Seconds(2);
+    Scenes::Load("Chapters");
+}
+
+void Preloader::Describe(Type<Preloader>&) {}
+
+void Preloader::OnStart() {
+    // The scene with the empty name is none of the game's; the engine's loader reports it, as it would any other.
+    operation = Scenes::Load("");
 }
 
 }  // namespace kerbside

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Scenes.h"
 
 namespace kerbside {
 
@@ -62,6 +64,27 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void Step();
+};
+
+/// An earlier start screen: at 30 frames a second it shows for two seconds and then opens the chapters.
+class Introduction : public Component {
+public:
+    static void Describe(Type<Introduction>& type);
+
+private:
+    void OnStart() override;
+    Task ShowThenOpenChapters();
+};
+
+/// An earlier preloader: it asks at start for the scene with the empty name and keeps the request.
+class Preloader : public Component {
+public:
+    static void Describe(Type<Preloader>& type);
+
+    std::shared_ptr<SceneLoad> operation;
+
+private:
+    void OnStart() override;
 };
 
 }  // namespace kerbside

@@ -17,7 +17,8 @@ public:
     static inline std::vector<std::string> LastLevelScenes;
 
     static void LoadScenes(const std::vector<std::string>& sceneNames);
-    /// Loads every queued scene, the first singly. Loads here are always whole requests of the engine.
+    /// Loads every queued scene, the first singly. Asynchronously, the loads wait to be let in until all are ready,
+    /// followed by the loading screen.
     static void LoadLevels(bool isAsync);
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/input/Input.h"
@@ -13,6 +14,7 @@
 #include "game/catalogue/CarDynamicData.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
+#include "game/garage/BaseGarage.h"
 #include "game/play/GamePlayManager.h"
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/shell/LoadingMultipleScenes.h"
@@ -42,6 +44,7 @@ void LoadingVisualiser::OnCreate() {
         return;
     }
     instance = this;
+    BaseGarage::abaundendTriggered = false;
     Owner().MakePersistent();
     Time::SetScale(1);
     if (nextPlayButton) nextPlayButton->SetActive(false);
@@ -154,5 +157,34 @@ void LoadingVisualiser::LogLevelStart() {
 }
 
 void LoadingVisualiser::Destruct() { Owner().Destroy(); }
+
+void LoadingVisualiser::PassLoader(std::vector<std::shared_ptr<SceneLoad>> operations) {
+    Start(FollowLoads(std::move(operations)));
+}
+
+void LoadingVisualiser::PassLoader(std::shared_ptr<SceneLoad> operation) { Start(FollowLoad(std::move(operation))); }
+
+Task LoadingVisualiser::FollowLoads(std::vector<std::shared_ptr<SceneLoad>> operations) {
+    // A load held back from activation stops at 0.9, which counts as ready here.
+    const auto ready = [](const std::shared_ptr<SceneLoad>& load) { return load->done || load->Progress() >= 0.9f; };
+    for (;;) {
+        float sum = 0;
+        for (const std::shared_ptr<SceneLoad>& load : operations) sum += load->Progress();
+        loadPercentage = operations.empty() ? 1 : sum / static_cast<float>(operations.size());
+        if (std::all_of(operations.begin(), operations.end(), ready)) break;
+        Log::Info("Loading {}", loadPercentage);
+        co_await NextFrame();
+    }
+    for (const std::shared_ptr<SceneLoad>& load : operations) load->allowActivation = true;
+}
+
+Task LoadingVisualiser::FollowLoad(std::shared_ptr<SceneLoad> operation) {
+    operation->allowActivation = true;
+    while (!operation->done) {
+        loadPercentage = operation->Progress();
+        co_await NextFrame();
+    }
+    loadPercentage = 1;
+}
 
 }  // namespace kerbside

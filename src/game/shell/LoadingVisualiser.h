@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Scenes.h"
 #include "game/framework/localisation/GlobalLocalisation.h"
 
 namespace kerbside {
@@ -22,6 +24,10 @@ public:
     /// The Play button.
     void AllLevelDetailsLoadedOpenScenesNow();
     void Destruct();
+    /// Follows loads begun without activation: their mean progress, then lets them all in at once.
+    void PassLoader(std::vector<std::shared_ptr<SceneLoad>> operations);
+    /// Follows one load, let in at once.
+    void PassLoader(std::shared_ptr<SceneLoad> operation);
 
     Ref<Image> m_ProgressSlider;
     Ref<Text> m_ProgressText;
@@ -37,6 +43,7 @@ public:
     bool startLoadingAnim = false;
     float startPercentage = 0.75f;
     float loadingfloat = 0;
+    float loadPercentage = 0;  // 0..1 of the loads being followed
 
 private:
     void OnCreate() override;
@@ -46,6 +53,8 @@ private:
     void Step();
     void ShowFill(float fill);
     void LogLevelStart();
+    Task FollowLoads(std::vector<std::shared_ptr<SceneLoad>> operations);
+    Task FollowLoad(std::shared_ptr<SceneLoad> operation);
 };
 
 }  // namespace kerbside

@@ -1,8 +1,8 @@
 #include "game/shell/ShellSeams.h"
 
-#include "engine/platform/Permissions.h"
 #include "game/play/GamePlayManager.h"
 #include "game/services/VeskAdHelper.h"
+#include "game/services/VeskPimocaching.h"
 #include "game/shell/LoadingMultipleScenes.h"
 #include "game/state/VeskGameConstants.h"
 #include "game/vehicle/VehicleControl.h"
@@ -10,7 +10,6 @@
 namespace kerbside {
 namespace {
 
-constexpr std::string_view CoarseLocation = "android.permission.ACCESS_COARSE_LOCATION";
 bool locationAsked = false;
 
 }  // namespace
@@ -23,10 +22,11 @@ void ShellSeams::HideBanner() { VeskAdHelper::ToggleBanner(false); }
 
 void ShellSeams::AskLocationPermissionOnce() {
     if (std::exchange(locationAsked, true)) return;
-    Permissions::Request(CoarseLocation, nullptr);
+    if (VeskAdHelper::instance) VeskAdHelper::instance->CheckPermission();
+    if (VeskPimocaching::pimo) VeskPimocaching::pimo->CheckForPimo();
 }
 
-std::string ShellSeams::AdvertisingId() { return VeskGameConstants::advertisingID; }
+std::string ShellSeams::AdvertisingId() { return VeskGameConstants::advertising_ID; }
 
 bool ShellSeams::IsInLevel() { return static_cast<bool>(GamePlayManager::gameManager); }
 

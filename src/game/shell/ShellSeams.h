@@ -14,7 +14,7 @@ namespace ShellSeams {
 void LoadLevelScenes(const std::vector<std::string>& sceneNames);
 /// The start-up screens show no banner.
 void HideBanner();
-/// The location permission is asked for once a run.
+/// Once a run, on the way from the title or the consent: the location permission and the promotion check.
 void AskLocationPermissionOnce();
 /// The advertising id, for analytics; empty when there is none.
 std::string AdvertisingId();

@@ -14,6 +14,7 @@
 #include "game/shell/MenuStates.h"
 #include "game/shell/ShellWidgets.h"
 #include "game/shell/ShowVeskGDPRPopup.h"
+#include "game/shell/TabCaption.h"
 
 namespace kerbside {
 
@@ -24,7 +25,7 @@ void RegisterShellTypes(TypeRegistry& types) {
               AlsoPlayBackButtonFunction, AudioManager, DeviceSize, ScreenResManager, QualityModder,
               QualitySettingCustomiser, ScrollRectSnapElement, NumberLerp, ImageFillAnimate, Snap, MoveWIthThisPanel,
               SetButtonSizeOnSelect, SetTextColor, TitleBar, DisableObject, DisableOnTOuch, Dummy, LoadingVisualiser,
-              Loading, LoadingScene, LoadingTips>();
+              Loading, LoadingScene, LoadingTips, Introduction, Preloader, dpi, DisableCaliberInGame, TabCaption>();
 }
 
 }  // namespace kerbside

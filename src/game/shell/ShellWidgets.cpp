@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/garage/BaseGarage.h"
 
 namespace kerbside {
 namespace {
@@ -152,6 +153,14 @@ void DisableObject::DisableThisObject() { Owner().SetActive(false); }
 void DisableOnTOuch::OnTriggerEnter(Collider& other) {
     if (!other.HasTag("Car")) return;
     if (const Ref<MeshRenderer> mesh = Get<MeshRenderer>()) mesh->SetEnabled(false);
+}
+
+void DisableCaliberInGame::Describe(Type<DisableCaliberInGame>& type) {
+    type.Field("CaliberObject", &DisableCaliberInGame::CaliberObject);
+}
+
+void DisableCaliberInGame::OnEnable() {
+    if (CaliberObject) CaliberObject->SetActive(static_cast<bool>(BaseGarage::_inst));
 }
 
 }  // namespace kerbside

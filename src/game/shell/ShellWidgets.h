@@ -138,4 +138,15 @@ private:
 /// Marks an object for scene tools; no behaviour.
 class Dummy : public Component {};
 
+/// Shows its object only inside the garage, each time it is enabled.
+class DisableCaliberInGame : public Component {
+public:
+    static void Describe(Type<DisableCaliberInGame>& type);
+
+    Ref<Object> CaliberObject;
+
+private:
+    void OnEnable() override;
+};
+
 }  // namespace kerbside

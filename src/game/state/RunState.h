@@ -130,7 +130,7 @@ struct RaceState {
     static inline RaceModes _currentRaceMode = RaceModes::SKILLED;
     /// The push message's link was opened in this run.
     static inline bool isPNSURLOpened = false;
-    static inline std::string advertisingID;
+    static inline std::string advertising_ID;
     /// The reference screen size.
     static inline Vec2 ScreenRes{0, 0};
     static inline bool isPhoneX = false;

@@ -260,7 +260,7 @@ std::string VeskGameConstants::GetLocaleCode() {
 }
 
 void VeskGameConstants::Ad_ID() {
-    advertisingID = InstallationText("advertisingId");
+    advertising_ID = InstallationText("advertisingId");
     const Node& limit = Installation::Setting("limitAdTracking");
     limitTracking = limit.IsBool() && limit.AsBool();
 }

@@ -1,5 +1,6 @@
 #include "UiTest.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiLayout.h"
 
 namespace kerbside {
 namespace {
@@ -71,6 +72,34 @@ TEST_F(ImageTest, FilledShowsItsShareFromItsOrigin) {
             EXPECT_EQ(Seen(picture, point), Colors::White) << point.x << "," << point.y;
         for (const Vec2& point : test.hidden)
             EXPECT_EQ(Seen(picture, point), Colors::Black) << point.x << "," << point.y;
+    }
+}
+
+TEST_F(ImageTest, AMirroredFillStartsFromTheOtherSide) {
+    struct Case {
+        std::string_view fill;
+        Vec2 shown, hidden;
+        bool turns;  ///< whether left to right shows the other side
+    };
+    const Case cases[] = {
+        {"{fillMethod: horizontal, fillOrigin: left, fillAmount: 0.25}", {90, 0}, {-90, 0}, true},
+        {"{fillMethod: horizontal, fillAmount: 0.25}", {90, 0}, {-90, 0}, true},
+        // Clockwise from the top turns into anticlockwise: a quarter is the top left.
+        {"{fillMethod: radial, fillOrigin: top, fillAmount: 0.25}", {-50, 30}, {50, 30}, true},
+        {"{fillMethod: vertical, fillOrigin: top, fillAmount: 0.3}", {0, 40}, {0, -40}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.fill);
+        Image& image = Picture1(test.fill);
+        image.SetKind(Image::Kind::filled);
+        UiLayout::SetRightToLeft(true);
+        const kerbside::Picture picture = Draw(400, 200);
+        UiLayout::SetRightToLeft(false);
+        EXPECT_EQ(Seen(picture, test.shown), Colors::White);
+        EXPECT_EQ(Seen(picture, test.hidden), Colors::Black);
+        const kerbside::Picture again = Draw(400, 200);
+        EXPECT_EQ(Seen(again, test.shown), test.turns ? Colors::Black : Colors::White) << "left to right again";
+        EXPECT_EQ(Seen(again, test.hidden), test.turns ? Colors::White : Colors::Black) << "left to right again";
     }
 }
 

@@ -118,8 +118,8 @@ TEST_F(AcademyGridTest, GradeTilesShowStarsOfTheirLessonsAndWhatOpensThem) {
     EXPECT_NEAR(The<Image>("Menu/Novice/Progress/Bar/Fill").FillAmount(), 4.f / 75, 1e-6);
     EXPECT_FALSE(Named("Menu/Novice/Lock").IsActive());
     EXPECT_TRUE(Named("Menu/Skilled/Lock").IsActive());
-    EXPECT_EQ(The<Text>("Menu/Skilled/Lock/Text").GetText(), "Finish NOVICE, lesson 25");
-    EXPECT_EQ(The<Text>("Menu/Seasoned/Lock/Text").GetText(), "Finish SKILLED, lesson 50");
+    EXPECT_EQ(The<Text>("Menu/Skilled/Lock/Text").GetText(), "Finish Novice, lesson 25");
+    EXPECT_EQ(The<Text>("Menu/Seasoned/Lock/Text").GetText(), "Finish Skilled, lesson 50");
     Shoot("grade_tiles");
     Tap("Menu/Skilled");  // locked: stays
     EXPECT_EQ(Prefs::GetInt("skilled_tap"), 0);

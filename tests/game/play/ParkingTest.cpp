@@ -4,6 +4,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/MainParker.h"
+#include "game/play/TimeTrail.h"
+#include "game/vehicle/ViewAids.h"
 
 namespace kerbside {
 namespace {
@@ -68,6 +70,31 @@ TEST_F(ParkingTest, ReverseBaysMeasureTheHeadingFromTheSpotsOwnYawAcrossNorth) {
         spot(0).SingleColliderPark();
         EXPECT_EQ(!spot(0).IsEnabled(), c.parks) << "spot " << c.spotYaw << ", car " << c.carYaw;
     }
+}
+
+TEST_F(ParkingTest, ARelayChangesCarWhicheverWayTheSpotIsDone) {
+    hub().isTimetrial = true;
+    hub().tt = &Named("Hub").Add<TimeTrail>();
+    hub().Parked(0, true);  // a checkpoint or a bay's physics-step report
+    EXPECT_EQ(hub().successCount, 1);
+    hub().Parked(1, false);  // a stopped car's report
+    EXPECT_EQ(hub().successCount, 2);
+}
+
+TEST_F(ParkingTest, ThePointerArrowsShowTowardAReverseSpotOnlyWhenThereIsACarToCarryThem) {
+    spot(1).showReversePointer = true;
+    hub().Parked(0, false);  // nobody to point: the spot still advances
+    EXPECT_TRUE(spot(1).Owner().IsActiveSelf());
+
+    Object& car = Named("Car");
+    Object& arrows = Object::Create("Arrows", &car);
+    car.Add<DisplayPointer>().pointingArrows = &arrows;
+    Step();
+    EXPECT_FALSE(arrows.IsActiveSelf());
+    hub().tempObject = &car;
+    spot(2).showReversePointer = true;
+    hub().Parked(1, false);
+    EXPECT_TRUE(arrows.IsActiveSelf());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "game/shell/EarlierLoaders.h"
+#include "game/shell/LoadingMultipleScenes.h"
 #include "game/shell/LoadingVisualiser.h"
 #include "support/SceneTest.h"
 
@@ -47,6 +49,19 @@ TEST_F(LoadingScreenTest, PlayOverALevelThatFailedToLoadStillRunsTimeAndRemovesT
     EXPECT_EQ(Time::Scale(), 1);
     StepSeconds(0.6f);
     EXPECT_FALSE(Object::FindOfType<LoadingVisualiser>());
+}
+
+TEST_F(LoadingScreenTest, AsynchronousLoadsWaitForEachOtherAndComeInTogether) {
+    Provide("scenes/StreetA", "- {name: A}");
+    Provide("scenes/StreetB", "- {name: B}");
+    Build(Screen);
+    LoadingMultipleScenes::m_SceneNamesPendingLoad = {"StreetA", "StreetB"};
+    LoadingMultipleScenes::LoadLevels(true);
+    Step(3);
+    EXPECT_TRUE(Scenes::IsLoaded("StreetA"));
+    EXPECT_TRUE(Scenes::IsLoaded("StreetB"));
+    EXPECT_GE(The<LoadingVisualiser>().loadPercentage, 0.9f);
+    EXPECT_TRUE(LoadingMultipleScenes::m_SceneNamesPendingLoad.empty());
 }
 
 TEST_F(LoadingScreenTest, TheOlderTipsBarCreepsByFramesThenEndsAtNinetyEightInSteps) {

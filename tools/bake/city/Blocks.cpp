@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "bake/city/Dressing.h"
+#include "bake/city/Solids.h"
 #include "bake/city/Streets.h"
 
 namespace kerbside::city {
@@ -34,6 +35,9 @@ const Style& StyleNamed(const std::string& name) {
           "Plaza"}},
         {"offices", {12, 21, 12, 17, 3, 6, false, {"Shopfront", "Doorway"}, {"Grey", "Blue", "Cream"}, "Plaza"}},
         {"homes", {8, 11, 9, 11, 1, 2, true, {"Doorway"}, {"Cream", "Peach", "Sage", "Blue"}, "Lawn"}},
+        {"school", {24, 34, 13, 16, 1, 1, false, {"Doorway"}, {"Peach", "Cream"}, "Plaza"}},
+        {"works", {26, 40, 18, 28, 1, 2, false, {"Shed", "ShedBlue"}, {"Shed", "ShedBlue"}, "Plaza"}},
+        {"docks", {26, 40, 18, 24, 1, 2, false, {"Shed", "ShedBlue"}, {"Shed", "ShedBlue"}, "Plaza"}},
         {"park", {0, 0, 0, 0, 0, 0, false, {}, {}, "Lawn"}},
         {"carpark", {0, 0, 0, 0, 0, 0, false, {}, {}, ""}},
     };
@@ -56,6 +60,36 @@ void Walls(Sink& sink, const std::string& slot, const std::array<Vec2, 4>& foot,
         const float length = glm::length(b - a);
         const float bays = std::max(1.f, std::round(length / Storey));
         sink.Quad(slot, p0, p1, p2, p3, {0, (top - bottom) / Storey}, {bays, 0});
+    }
+}
+
+/// Warm light in some of the windows of each floor of a box, and in every shop window, a hand's breadth in front of
+/// the glass: drawn only at night.
+void LitWindows(Sink& lit, const std::array<Vec2, 4>& foot, float base, int floors, bool shop, Dice& dice) {
+    constexpr float Proud = 0.03f;  // metres in front of the wall
+    Vec2 centre(0);
+    for (const Vec2& p : foot) centre += p * 0.25f;
+    for (size_t i = 0; i < 4; ++i) {
+        const Vec2 a = foot[i], b = foot[(i + 1) % 4];
+        const float length = glm::length(b - a);
+        const Vec2 along = (b - a) / length;
+        Vec2 out(-along.y, along.x);
+        if (glm::dot(out, (a + b) * 0.5f - centre) < 0) out = -out;
+        const int bays = static_cast<int>(std::max(1.f, std::round(length / Storey)));
+        const float bay = length / static_cast<float>(bays);
+        for (int floor = shop ? 0 : 1; floor <= floors; ++floor) {
+            // Where the glass lies in each bay's picture: a shop window below, a sash window above.
+            const bool window = floor > 0;
+            const Vec2 across = window ? Vec2(0.347f, 0.653f) : Vec2(0.073f, 0.667f);
+            const Vec2 up = window ? Vec2(0.82f, 2.18f) : Vec2(0.5f, 2.0f);
+            for (int k = 0; k < bays; ++k) {
+                if (window && dice.Next() > 0.4f) continue;
+                const float bottom = base + floor * Storey;
+                const Vec2 p = a + along * (bay * (k + across.x)) + out * Proud;
+                const Vec2 q = a + along * (bay * (k + across.y)) + out * Proud;
+                Wall(lit, "WindowGlow", p, q, bottom + up.x, bottom + up.y, out);
+            }
+        }
     }
 }
 
@@ -83,16 +117,22 @@ void Gable(Sink& sink, const std::array<Vec2, 4>& foot, float eaves, float rise,
     }
 }
 
-void Building(Sink& sink, const Style& style, Dice& dice, Vec2 frontLeft, Vec2 along, Vec2 inward, float width,
-              float depth) {
+void Building(Sink& sink, Sink& far, Sink& lit, const Style& style, Dice& dice, Vec2 frontLeft, Vec2 along, Vec2 inward,
+              float width, float depth) {
     const std::array<Vec2, 4> foot{frontLeft, frontLeft + along * width, frontLeft + along * width + inward * depth,
                                    frontLeft + inward * depth};
     const int floors = style.lowest + dice.Pick(style.highest - style.lowest + 1);
-    const std::string ground = style.ground[dice.Pick(static_cast<int>(style.ground.size()))];
+    std::string ground = style.ground[dice.Pick(static_cast<int>(style.ground.size()))];
     const std::string walls = "Walls" + style.walls[dice.Pick(static_cast<int>(style.walls.size()))];
+    // A shed is sheeted alike from the ground up, and its high windows stay dark.
+    const bool shed = walls.starts_with("WallsShed");
+    if (shed) ground = walls;
     const float base = KerbHeight, top = base + Storey * (1 + floors);
     Walls(sink, ground, foot, base, base + Storey);
     Walls(sink, walls, foot, base + Storey, top);
+    // Its own dice, so that lighting windows moves no building.
+    Dice windows(static_cast<uint32_t>(std::lround(frontLeft.x * 131 + frontLeft.y * 17)));
+    if (!shed) LitWindows(lit, foot, base, floors, ground == "Shopfront", windows);
     // A cornice over the ground floor, and one at the top.
     const auto grown = [&](float by) {
         std::array<Vec2, 4> out = foot;
@@ -110,6 +150,14 @@ void Building(Sink& sink, const Style& style, Dice& dice, Vec2 frontLeft, Vec2 a
         Walls(sink, "Trim", cap, top, top + 0.6f);
         Lid(sink, "FlatRoof", cap, top + 0.6f);
     }
+    // From afar: one box of walls under the same roof, without its cornices.
+    Walls(far, ground, foot, base, base + Storey);
+    Walls(far, walls, foot, base + Storey, style.gable ? top + 0.15f : top + 0.6f);
+    if (style.gable) {
+        Gable(far, foot, top + 0.15f, std::min(depth * 0.35f, 3.5f), walls);
+    } else {
+        Lid(far, "FlatRoof", foot, top + 0.6f);
+    }
 }
 
 /// Whether a footprint keeps off the pavements round every roundabout.
@@ -124,7 +172,37 @@ bool ClearOfRings(const Layout& layout, const std::array<Vec2, 4>& foot) {
     return true;
 }
 
-void RaiseBlock(const Layout& layout, const Block& block, Sink& ground, Sink& sink, std::vector<Placement>& props) {
+/// Rows of shipping containers stacked one to three high in the yard behind a dock's sheds, each row along the
+/// yard's longer side.
+void Containers(Sink& sink, Sink& far, const std::vector<Vec2>& outline, float margin, Dice& dice) {
+    static const char* const paints[] = {"ContainerRed", "ContainerBlue", "ContainerGreen", "ContainerOrange",
+                                         "ContainerRed"};
+    constexpr Vec3 Size{2.5f, 2.6f, 12.2f};  // metres across, high and long
+    Vec2 low(1e9f), high(-1e9f);
+    for (const Vec2& p : outline) low = glm::min(low, p), high = glm::max(high, p);
+    low += margin, high -= margin;
+    const bool alongX = high.x - low.x > high.y - low.y;
+    const float length = alongX ? high.x - low.x : high.y - low.y, width = alongX ? high.y - low.y : high.x - low.x;
+    for (float row = Size.x; row + Size.x < width;
+         row += Size.x + (static_cast<int>(row / Size.x) % 4 == 3 ? 7 : 0.3f)) {
+        for (float s = 1; s + Size.z < length; s += Size.z + 0.6f) {
+            if (dice.Next() < 0.2f) continue;
+            const int stack = 1 + dice.Pick(3);
+            const Vec2 at =
+                alongX ? Vec2(low.x + s + Size.z / 2, low.y + row) : Vec2(low.x + row, low.y + s + Size.z / 2);
+            for (int level = 0; level < stack; ++level) {
+                const std::string paint = paints[dice.Pick(4)];
+                for (Sink* into : {&sink, &far}) {
+                    Solids{*into}.Box(paint, Ground(at, KerbHeight + Size.y * (level + 0.5f)), Size,
+                                      alongX ? 90.f : 0.f);
+                }
+            }
+        }
+    }
+}
+
+void RaiseBlock(const Layout& layout, const Block& block, Sink& ground, Sink& sink, Sink& far, Sink& lit,
+                std::vector<Placement>& props) {
     const Style& style = StyleNamed(block.style);
     const std::vector<Vec2> outline = layout.Outline(block);
     if (!style.yard.empty()) Floor(ground, style.yard, outline, KerbHeight);
@@ -170,17 +248,19 @@ void RaiseBlock(const Layout& layout, const Block& block, Sink& ground, Sink& si
             const Vec2 front = a + along * s + inward * Setback;
             if (ClearOfRings(layout, {front, front + along * width, front + inward * depth,
                                       front + along * width + inward * depth}))
-                Building(sink, style, dice, front, along, inward, width, depth);
+                Building(sink, far, lit, style, dice, front, along, inward, width, depth);
             s += width;
         }
     }
+    if (block.style == "docks") Containers(sink, far, outline, deepest + Setback + 4, dice);
 }
 
 }  // namespace
 
-void RaiseBlocks(const Layout& layout, Sink& ground, Sink& buildings, std::vector<Placement>& props) {
+void RaiseBlocks(const Layout& layout, Sink& ground, Sink& buildings, Sink& far, Sink& lit,
+                 std::vector<Placement>& props) {
     for (const Block& block : layout.network.blocks)
-        Within(block.name, [&] { RaiseBlock(layout, block, ground, buildings, props); });
+        Within(block.name, [&] { RaiseBlock(layout, block, ground, buildings, far, lit, props); });
 }
 
 }  // namespace kerbside::city

@@ -14,12 +14,17 @@ namespace {
 
 using namespace city;
 
-const std::vector<std::string> RoadSlots{"Asphalt", "BikeLane"};
-const std::vector<std::string> PavementSlots{"Kerb", "Paving", "Plaza", "Lawn"};
-const std::vector<std::string> BuildingSlots{"Shopfront", "Doorway",   "WallsCream", "WallsPeach", "WallsSage",
-                                             "WallsBlue", "WallsGrey", "Trim",       "Roof",       "FlatRoof"};
+const std::vector<std::string> RoadSlots{"Asphalt", "BikeLane", "Steel", "Gravel", "Crossing"};
+const std::vector<std::string> PavementSlots{"Kerb", "Paving", "Plaza", "Lawn", "Concrete"};
+const std::vector<std::string> WallSlots{"Wall"};                        // solid, and no ground
+const std::vector<std::string> OtherStreetSlots{"Ballast", "LampGlow"};  // drawn, but not solid
+const std::vector<std::string> BuildingSlots{"Shopfront",     "Doorway",       "WallsCream",     "WallsPeach",
+                                             "WallsSage",     "WallsBlue",     "WallsGrey",      "WallsShed",
+                                             "WallsShedBlue", "Trim",          "Roof",           "FlatRoof",
+                                             "ContainerRed",  "ContainerBlue", "ContainerGreen", "ContainerOrange"};
 const std::vector<std::string> LandSlots{"Grass", "Field", "FieldGold"};
 constexpr float FurnitureTile = 80;  // metres; small, since a tile of trees turns simple all at once
+constexpr float BuildingsFar = 200;  // metres from a tile's middle to where its plainer buildings take over
 constexpr float FurnitureFar = 90;   // metres from a tile's middle to where its simpler trees and lamps take over
 const std::vector<std::string> FurnitureSlots{"Bark", "Leaves", "Metal", "LampGlow", "SignFaces"};
 
@@ -73,11 +78,15 @@ Node Tiles(const std::string& name, const std::string& folder, const Sink& sink,
     return Node::Map{{"name", name}, {"children", std::move(children)}};
 }
 
+/// A static collider of the mesh's triangles, or null for a mesh without any. Ground that a car may touch without
+/// harm is tagged "Street" or lies on the layer "Terrain".
 Node Collider(const std::string& name, const std::string& tag, const std::string& path, const BakedMesh& mesh,
-              std::map<std::string, std::string>& files) {
+              std::map<std::string, std::string>& files, bool terrain = false) {
+    if (mesh.parts.empty() || mesh.parts[0].indices.empty()) return Node();
     files[path + ".glb"] = WriteGlb(mesh);
     Node object = Node::Map{{"name", name}, {"BakedCollider", Node::Map{{"mesh", path}}}};
     if (!tag.empty()) object.Set("tag", tag);
+    if (terrain) object.Set("layer", "Terrain");
     return object;
 }
 
@@ -115,6 +124,24 @@ std::vector<Placement> BuildFurniture(const std::vector<Placement>& props, Sink&
     return left;
 }
 
+/// The cone of light under each street lamp's head, as it shows in the night air: two crossed upright sheets, so that
+/// it reads from every side.
+void LampCones(const std::vector<Placement>& props, Sink& lit) {
+    constexpr float Reach = 1.15f;  // metres from the post to the lamp's head, along its arm
+    constexpr float Head = 5.4f;    // metres above the ground
+    constexpr float Half = 2.6f;    // metres from the cone's middle to its rim on the ground
+    for (const Placement& prop : props) {
+        if (prop.from != "city/props/Lamp") continue;
+        const float turn = prop.turn * DegToRad;
+        const Vec3 head = prop.at + Vec3(std::sin(turn), 0, std::cos(turn)) * Reach;
+        for (const float across : {turn, turn + Pi / 2}) {
+            const Vec3 side = Vec3(std::cos(across), 0, -std::sin(across)) * Half;
+            const Vec3 low(head.x, prop.at.y + 0.05f, head.z), high(head.x, prop.at.y + Head, head.z);
+            lit.Quad("LampCone", low - side, high - side, high + side, low + side, {0, 1}, {1, 0});
+        }
+    }
+}
+
 Node Props(const std::vector<Placement>& props) {
     Node::List children;
     for (const Placement& prop : props) {
@@ -128,47 +155,165 @@ Node Props(const std::vector<Placement>& props) {
     return Node::Map{{"name", "Props"}, {"children", std::move(children)}};
 }
 
+/// The district without the roads out to its seams.
+Network WithoutSeamRoads(const Network& network) {
+    Network within = network;
+    const auto atSeam = [&](const std::string& node) {
+        return std::ranges::find(network.seams, node) != network.seams.end();
+    };
+    std::erase_if(within.roads, [&](const Road& road) { return atSeam(road.from) || atSeam(road.to); });
+    for (const std::string& seam : network.seams) within.nodes.erase(seam);
+    within.structures.clear();
+    return within;
+}
+
+/// Whether a ground point lies on the asphalt of a junction's surface, inside its corners' kerbs.
+bool OnJunction(const NodeLayout& node, Vec2 point) {
+    std::vector<Vec2> edge;
+    for (const Corner& corner : node.corners) edge.insert(edge.end(), corner.kerb.begin(), corner.kerb.end());
+    bool inside = false;
+    for (size_t i = 0, j = edge.size() - 1; i < edge.size(); j = i++) {
+        const Vec2 a = edge[i], b = edge[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y))
+            inside = !inside;
+    }
+    return inside && glm::length(point - node.at) > node.ring - RingLane;
+}
+
+/// People walking along a pavement past the mouth of a road out to a seam cross it on the junction's surface.
+void MarkSeamMouths(const Layout& layout, Footpaths& footpaths) {
+    const Network& network = layout.network;
+    for (const Road& road : network.roads) {
+        const auto atSeam = [&](const std::string& node) {
+            return std::ranges::find(network.seams, node) != network.seams.end();
+        };
+        if (!atSeam(road.from) && !atSeam(road.to)) continue;
+        const NodeLayout& junction = layout.nodes.at(atSeam(road.from) ? road.to : road.from);
+        const RoadLayout& stretch = layout.roads.at(road.name);
+        const auto onRoad = [&](Vec2 point) {
+            const float s = glm::dot(point - stretch.start, stretch.along);
+            return s >= stretch.begin && s <= stretch.end &&
+                   std::abs(glm::dot(point - stretch.start, stretch.right)) < road.Width() / 2;
+        };
+        for (size_t i = 0; i < footpaths.links.size(); ++i) {
+            const Vec3 p = footpaths.points[footpaths.links[i][0]], q = footpaths.points[footpaths.links[i][1]];
+            const Vec2 middle((p.x + q.x) / 2, (p.z + q.z) / 2);
+            if (onRoad(middle) || (junction.ends.size() >= 2 && OnJunction(junction, middle)))
+                footpaths.crossing[i] = true;
+        }
+    }
+}
+
+/// Empty objects that mark where each structure stands and which way its road runs, for what is placed on it.
+Node Places(const std::vector<Placement>& places) {
+    Node::List children;
+    for (const Placement& place : places) {
+        children.push_back(Node::Map{{"name", place.name},
+                                     {"position", Vector(place.at)},
+                                     {"rotation", Node::List{0, std::round(place.turn * 10) / 10, 0}}});
+    }
+    return Node::Map{{"name", "Places"}, {"children", std::move(children)}};
+}
+
+Node Spans(const std::string& folder, const std::vector<Span>& spans, std::map<std::string, std::string>& files) {
+    Node::List children;
+    for (const Span& span : spans) {
+        const std::string path = folder + "/" + span.name;
+        files[path + ".glb"] = WriteGlb(span.sink.All());
+        files[path + "_collider.glb"] = WriteGlb(span.sink.Whole({"Asphalt", "BikeLane", "Kerb", "Paving"}));
+        files[path + "_walls.glb"] = WriteGlb(span.sink.Whole({"Wall"}));
+        const Node materials = Materials({"Asphalt", "BikeLane", "Paint", "PaintYellow", "Kerb", "Paving", "Wall"});
+        children.push_back(Node::Map{
+            {"name", span.name},
+            {"tag", "Street"},
+            {"position", Vector(span.hinge)},
+            {"rotation", Node::List{0, std::round(span.turn * 10) / 10, 0}},
+            {"MeshRenderer", Node::Map{{"mesh", path}, {"materials", materials}, {"castShadows", true}}},
+            {"BakedCollider", Node::Map{{"mesh", path + "_collider"}}},
+            {"children",
+             Node::List{Node::Map{{"name", "Parapets"}, {"BakedCollider", Node::Map{{"mesh", path + "_walls"}}}}}}});
+    }
+    return Node::Map{{"name", "Spans"}, {"children", std::move(children)}};
+}
+
+/// A marker where each road runs out of the district into the next map part, facing out along it.
+void Edges(const Layout& layout, std::vector<Placement>& places) {
+    for (const auto& [name, node] : layout.nodes) {
+        if (node.ends.size() != 1) continue;
+        const bool carPark =
+            std::ranges::any_of(layout.network.carParks, [&](const CarPark& park) { return park.entrance == name; });
+        if (carPark) continue;
+        const Vec2 out = -node.ends[0].out;
+        places.push_back({fmt::format("{} edge {}", layout.network.name, name), "", Ground(node.at),
+                          std::atan2(out.x, out.y) * RadToDeg, Node()});
+    }
+}
+
+void StreetRepeats(Sink& streets) {
+    for (const char* slot : {"Asphalt", "BikeLane"}) streets.SetRepeat(slot, 7);
+    for (const char* slot : {"Paving", "Plaza", "Concrete", "Crossing", "Wall"}) streets.SetRepeat(slot, 2);
+    streets.SetRepeat("Lawn", 4);
+    streets.SetRepeat("Gravel", 3);
+    streets.SetRepeat("Ballast", 3.2f);
+}
+
 }  // namespace
 
 std::map<std::string, std::string> BakeDistrict(const Node& description) {
     const Network network = ReadNetwork(description);
     const Layout layout(network);
-    const Graph graph = BuildGraph(layout);
+    // Traffic, people and routes keep within the district: the roads out to its seams are drawn and solid, but carry
+    // none of them, so that a map part drives alike alone and beside the next.
+    const Network within = WithoutSeamRoads(network);
+    Layout withinLayout(within);
+    // Each road keeps the ends it has beside the seam roads, where its junctions' surfaces begin.
+    for (auto& [name, road] : withinLayout.roads)
+        road.begin = layout.roads.at(name).begin, road.end = layout.roads.at(name).end;
+    Graph graph = BuildGraph(withinLayout);
+    MarkSeamMouths(layout, graph.footpaths);
     const std::string folder = "city/" + network.name;
 
     // Tiles are as large as culling allows, since each slot of each tile is a draw of its own.
-    Sink streets(120), buildings(120), land(600), paint(120);
-    for (const char* slot : {"Asphalt", "BikeLane"}) streets.SetRepeat(slot, 7);
-    for (const char* slot : {"Paving", "Plaza"}) streets.SetRepeat(slot, 2);
-    streets.SetRepeat("Lawn", 4);
-    for (const char* slot : {"Grass", "Field", "FieldGold"}) land.SetRepeat(slot, 8);
-    std::vector<Placement> props;
+    Sink streets(120), buildings(120), buildingsFar(120), paint(120), lit(120);
+    StreetRepeats(streets);
+    std::vector<Placement> props, places;
+    std::vector<Span> spans;
     LoftStreets(layout, streets);
-    RaiseBlocks(layout, streets, buildings, props);
+    RaiseBlocks(layout, streets, buildings, buildingsFar, lit, props);
     PaintRoads(layout, graph, paint);
-    ShapeLand(layout, land, props);
     DressStreets(layout, graph, props);
+    LampCones(props, lit);
+    BuildStructures(layout, streets, spans, places);
+    for (Span& span : spans) StreetRepeats(span.sink);
+    LayTracks(layout, streets, places);
+    Edges(layout, places);
 
     Sink furniture(FurnitureTile), furnitureFar(FurnitureTile), woods(600);
-    const std::vector<Placement> objects = BuildFurniture(props, furniture, furnitureFar, woods, 260);
+    const std::vector<Placement> objects = BuildFurniture(props, furniture, furnitureFar, woods, 1e9f);
 
     std::map<std::string, std::string> files;
     std::vector<std::string> streetSlots = RoadSlots;
     streetSlots.insert(streetSlots.end(), PavementSlots.begin(), PavementSlots.end());
+    streetSlots.insert(streetSlots.end(), WallSlots.begin(), WallSlots.end());
+    streetSlots.insert(streetSlots.end(), OtherStreetSlots.begin(), OtherStreetSlots.end());
+    Node night = Tiles("Lit windows", folder, lit, Materials({"WindowGlow", "LampCone"}), files);
+    night.Set("MoodSwitch", Node::Map{{"moods", Node::List{"night"}}});
     Node::List children{
         Tiles("Streets", folder, streets, Materials(streetSlots), files),
-        Tiles("Buildings", folder, buildings, Materials(BuildingSlots), files),
+        Tiles("Buildings", folder, buildings, Materials(BuildingSlots), files, &buildingsFar, BuildingsFar),
         Tiles("Paint", folder, paint, Materials({"Paint", "PaintYellow"}), files),
-        Tiles("Land", folder, land, Materials(LandSlots), files),
+        std::move(night),
         Collider("Road surface", "Street", folder + "/RoadCollider", streets.Whole(RoadSlots), files),
-        Collider("Pavements", "Pavement", folder + "/PavementCollider", streets.Whole(PavementSlots), files),
+        Collider("Pavements", "Pavement", folder + "/PavementCollider", streets.Whole(PavementSlots), files, true),
+        Collider("Walls", "", folder + "/WallCollider", streets.Whole(WallSlots), files),
         Collider("Buildings' walls", "", folder + "/BuildingCollider", buildings.Whole(BuildingSlots), files),
-        Collider("Land", "Terrain", folder + "/LandCollider", land.Whole(LandSlots), files),
         Collider("Posts and trunks", "", folder + "/FurnitureCollider", furniture.Whole({"Bark", "Metal"}), files),
         Tiles("Furniture", folder, furniture, Materials(FurnitureSlots), files, &furnitureFar, FurnitureFar),
-        Tiles("Woods", folder, woods, Materials(FurnitureSlots), files),
         Props(objects),
+        Places(places),
+        Spans(folder, spans, files),
     };
+    std::erase_if(children, [](const Node& child) { return child.IsNull(); });
     files[folder + ".json"] = Json::Write(Node::Map{{"children", std::move(children)}});
     files[folder + "/Lanes.json"] = Json::Write(LanesData(graph));
     files[folder + "/Footpaths.json"] = Json::Write(FootpathsData(graph));
@@ -176,12 +321,49 @@ std::map<std::string, std::string> BakeDistrict(const Node& description) {
     return files;
 }
 
+std::map<std::string, std::string> BakeLand(const std::vector<Node>& descriptions) {
+    std::vector<Network> networks;
+    for (const Node& description : descriptions) networks.push_back(ReadNetwork(description));
+    std::vector<Layout> layouts;
+    layouts.reserve(networks.size());
+    std::vector<const Layout*> town;
+    for (const Network& network : networks) town.push_back(&layouts.emplace_back(network));
+
+    Sink land(600), empty(FurnitureTile), woods(600);
+    for (const char* slot : {"Grass", "Field", "FieldGold"}) land.SetRepeat(slot, 8);
+    land.SetRepeat("Water", 12);
+    land.SetRepeat("Wall", 2);
+    std::vector<Placement> props;
+    ShapeLand(town, land, props);
+    Sink unused(FurnitureTile);
+    BuildFurniture(props, empty, unused, woods, 0);
+
+    std::map<std::string, std::string> files;
+    std::vector<std::string> slots = LandSlots;
+    slots.insert(slots.end(), {"Water", "Wall"});
+    Node::List children{
+        Tiles("Land", "city/Land", land, Materials(slots), files),
+        Collider("Ground", "Terrain", "city/Land/LandCollider", land.Whole(LandSlots), files, true),
+        Collider("Tunnel walls", "", "city/Land/WallCollider", land.Whole(WallSlots), files),
+        Tiles("Woods", "city/Land", woods, Materials(FurnitureSlots), files),
+    };
+    files["city/Land.json"] = Json::Write(Node::Map{{"children", std::move(children)}});
+    return files;
+}
+
 void PlanCity(Bakery& bakery) {
-    for (const std::string& file : bakery.Claim("city", ".network.yaml")) {
+    const std::vector<std::string> districts = bakery.Claim("city", ".network.yaml");
+    for (const std::string& file : districts) {
         bakery.AddJob(file, {file}, [&bakery, file](Output& output) {
             for (const auto& [name, bytes] : BakeDistrict(bakery.ReadYaml(file))) output.Write(name, bytes);
         });
     }
+    // One land under every district, so that none of them rises in hills over another.
+    bakery.AddJob("city/Land", districts, [&bakery, districts](Output& output) {
+        std::vector<Node> descriptions;
+        for (const std::string& file : districts) descriptions.push_back(bakery.ReadYaml(file));
+        for (const auto& [name, bytes] : BakeLand(descriptions)) output.Write(name, bytes);
+    });
     for (const std::string& file : bakery.Claim("city", ".svg")) {
         bakery.AddJob(file, {file}, [&bakery, file](Output& output) {
             output.Write(WithoutExtension(file) + ".png", RenderSvg(bakery.ReadBytes(file)));

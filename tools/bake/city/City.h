@@ -14,5 +14,7 @@ void PlanCity(Bakery& bakery);
 
 /// For the recipe's tests: every file that one district bakes into, by name.
 std::map<std::string, std::string> BakeDistrict(const Node& description);
+/// The land under and round all the districts at once, so that none rises in hills over another: "city/Land".
+std::map<std::string, std::string> BakeLand(const std::vector<Node>& descriptions);
 
 }  // namespace kerbside

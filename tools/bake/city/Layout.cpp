@@ -5,6 +5,7 @@ namespace {
 
 constexpr int CornerSteps = 8;
 constexpr float StraightOn = 10 * DegToRad;  // corners this close to straight are drawn straight
+constexpr float RingWalk = 5;                // metres beyond a roundabout's kerb kept for its pavement
 
 Vec2 Turned(Vec2 v) { return {-v.y, v.x}; }
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -92,10 +93,23 @@ std::vector<Vec2> Layout::Outline(const Block& block) const {
     for (size_t i = 0; i < count; ++i) {
         const auto& [p, dp] = lines[(i + count - 1) % count];
         const auto& [q, dq] = lines[i];
-        if (std::abs(Cross(dp, dq)) < 1e-4f) {
+        const std::string& corner = block.corners[i];
+        const NodeLayout& node = nodes.at(corner);
+        const Vec2 meet = std::abs(Cross(dp, dq)) < 1e-4f ? q : Meet(p, dp, q, dq);
+        if (node.ring > 0 && glm::length(meet - node.at) < node.ring + RingWalk) {
+            // A roundabout's pavement curves inside the corner: the block keeps behind it, on each side's line.
+            const auto onLine = [&](Vec2 from, Vec2 dir) {
+                const Vec2 w = from - node.at;
+                const float b = glm::dot(w, dir), c = glm::dot(w, w) - (node.ring + RingWalk) * (node.ring + RingWalk);
+                const float root = std::sqrt(std::max(b * b - c, 0.f));
+                const float t0 = -b - root, t1 = -b + root, tm = glm::dot(meet - from, dir);
+                return from + dir * (std::abs(t0 - tm) < std::abs(t1 - tm) ? t0 : t1);
+            };
+            outline.push_back(onLine(p, dp));
+            outline.push_back(onLine(q, dq));
+        } else if (std::abs(Cross(dp, dq)) < 1e-4f) {
             // Straight on through a node: drop the node's foot on the line.
-            const Vec2 node = network.At(block.corners[i]);
-            outline.push_back(q + dq * glm::dot(node - q, dq));
+            outline.push_back(q + dq * glm::dot(node.at - q, dq));
         } else {
             outline.push_back(Meet(p, dp, q, dq));
         }

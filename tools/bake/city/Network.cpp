@@ -95,7 +95,45 @@ void ReadStreet(const Node& street, const Node& profiles, Network& network) {
     });
 }
 
+StructureKind ReadStructureKind(const std::string& text) {
+    static const std::map<std::string, StructureKind, std::less<>> kinds{
+        {"bridge", StructureKind::Bridge}, {"drawbridge", StructureKind::Drawbridge},
+        {"tunnel", StructureKind::Tunnel}, {"toll", StructureKind::Toll},
+        {"weigh", StructureKind::Weigh},   {"runaway", StructureKind::Runaway}};
+    const auto found = kinds.find(text);
+    if (found == kinds.end())
+        throw ContentError("no structure kind \"" + text + "\": bridge, drawbridge, tunnel, toll, weigh or runaway");
+    return found->second;
+}
+
+void ReadStructure(const Node& node, Network& network) {
+    Structure structure{node["name"].AsString(), ReadStructureKind(node["kind"].AsString()), node["road"].AsString()};
+    Within(structure.name, [&] {
+        const Road* road = network.RoadNamed(structure.road);
+        if (!road) throw ContentError("no stretch \"" + structure.road + "\"");
+        structure.from = node["from"].AsFloat(node["at"].AsFloat(0));
+        structure.to = node["to"].AsFloat(structure.from);
+        structure.left = node["side"].AsString("right") == "left";
+        const float length = glm::length(network.At(road->to) - network.At(road->from));
+        if (structure.from < 0 || structure.to < structure.from || structure.to > length)
+            throw ContentError("a structure lies within its stretch, from its start to its end");
+        if (structure.kind == StructureKind::Drawbridge) {
+            // The middle third of a drawbridge lifts.
+            const float third = (structure.to - structure.from) / 3;
+            for (Road& lifted : network.roads) {
+                if (lifted.name == structure.road)
+                    lifted.gaps.push_back({structure.from + third, structure.to - third});
+            }
+        }
+    });
+    network.structures.push_back(std::move(structure));
+}
+
 }  // namespace
+
+bool Road::InGap(float s) const {
+    return std::ranges::any_of(gaps, [&](Vec2 gap) { return s > gap.x && s < gap.y; });
+}
 
 float Road::Width() const {
     float width = 0;
@@ -136,6 +174,13 @@ const Road* Network::Between(const std::string& a, const std::string& b) const {
 const Block* Network::BlockNamed(const std::string& name) const {
     for (const Block& block : blocks) {
         if (block.name == name) return &block;
+    }
+    return nullptr;
+}
+
+const Road* Network::RoadNamed(const std::string& name) const {
+    for (const Road& road : roads) {
+        if (road.name == name) return &road;
     }
     return nullptr;
 }
@@ -197,6 +242,24 @@ Network ReadNetwork(const Node& description) {
             }
         });
         network.routes.push_back(std::move(route));
+    }
+    network.seams = ReadNames(description["seams"]);
+    for (const std::string& seam : network.seams) {
+        Within(seam, [&] {
+            network.At(seam);
+            int ends = 0;
+            for (const Road& road : network.roads) ends += (road.from == seam) + (road.to == seam);
+            if (ends != 1) throw ContentError("a seam is the end of one road");
+        });
+    }
+    for (const Node& structure : description["structures"].Items()) ReadStructure(structure, network);
+    for (const Node& line : description["railways"].Items())
+        network.railways.push_back({line["name"].AsString(), ReadPoint(line["from"]), ReadPoint(line["to"])});
+    for (const Node& outline : description["water"].Items()) {
+        std::vector<Vec2> points;
+        for (const Node& point : outline.Items()) points.push_back(ReadPoint(point));
+        if (points.size() < 3) throw ContentError("open water has three corners or more");
+        network.water.push_back(std::move(points));
     }
     return network;
 }

@@ -14,6 +14,9 @@ enum class LaneKind { Drive, Turn, Hov, Bike, Parking };
 /// Along the road from its first node to its second, or against it.
 enum class Travel { Ahead, Back };
 enum class JunctionKind { Plain, Signalled, Stop, GiveWay, Roundabout };
+/// Works that a stretch of road carries or passes: over water, a lifting span, under a hill, through a row of toll
+/// booths, over a weighing plate, or past a gravel ramp for lorries whose brakes fail.
+enum class StructureKind { Bridge, Drawbridge, Tunnel, Toll, Weigh, Runaway };
 
 struct LaneSpec {
     LaneKind kind = LaneKind::Drive;
@@ -31,6 +34,9 @@ struct Road {
     float sidewalkLeft = 3, sidewalkRight = 3;  ///< metres of pavement beyond each kerb
     float speed = 13.9f;                        ///< metres a second
     std::vector<float> crossings;               ///< zebra crossings, metres from `from`
+    std::vector<Vec2> gaps;                     ///< metres from `from` where a moving span stands in for the road
+
+    bool InGap(float s) const;
 
     float Width() const;
     /// Metres right of the centre line; lane 0 is the leftmost.
@@ -57,8 +63,24 @@ struct CarPark {
 struct Block {
     std::string name;
     std::vector<std::string> corners;
-    std::string style;  ///< "shops", "offices", "homes", "park", "carpark"
+    std::string style;  ///< "shops", "offices", "homes", "school", "works", "park", "carpark"
     int seed = 0;
+};
+
+/// A structure on one stretch, between `from` and `to` metres from its first node (the same for a place). Its name
+/// is also the name of the marker that the district's template places there, facing along the stretch.
+struct Structure {
+    std::string name;
+    StructureKind kind = StructureKind::Bridge;
+    std::string road;  ///< the stretch: "Highway/2"
+    float from = 0, to = 0;
+    bool left = false;  ///< a runaway ramp's side, looking along the stretch
+};
+
+/// A straight track across the land; where it meets a road it crosses on the level, each crossing a marker.
+struct Railway {
+    std::string name;
+    Vec2 from{0}, to{0};  ///< metres, x east and z north
 };
 
 struct Route {
@@ -84,6 +106,10 @@ struct Network {
     std::vector<CarPark> carParks;
     std::vector<Block> blocks;
     std::vector<Route> routes;
+    std::vector<Structure> structures;
+    std::vector<Railway> railways;
+    std::vector<std::vector<Vec2>> water;  ///< outlines of open water, metres; the land sinks beneath them
+    std::vector<std::string> seams;        ///< nodes where a road runs on into the next map part
 
     Vec2 At(const std::string& node) const;
     const Junction& JunctionAt(const std::string& node) const;
@@ -91,6 +117,7 @@ struct Network {
     const Road* Between(const std::string& a, const std::string& b) const;
     const Block* BlockNamed(const std::string& name) const;
     const CarPark* CarParkOn(const std::string& block) const;
+    const Road* RoadNamed(const std::string& name) const;
 };
 
 /// Reads a district's description; throws ContentError naming what is wrong.

@@ -12,6 +12,15 @@ constexpr float SignBack = 0.7f;      // metres from the kerb to a sign's post
 
 float Heading(Vec2 dir) { return std::atan2(dir.x, dir.y) * RadToDeg; }
 
+/// Whether metres `s` along a road lie on a bridge, in a tunnel or in a toll plaza, which stand clear of trees.
+bool OnStructure(const Network& network, const Road& road, float s) {
+    constexpr float Margin = 8;  // metres beyond each end
+    return std::ranges::any_of(network.structures, [&](const Structure& structure) {
+        return structure.road == road.name && structure.kind != StructureKind::Weigh && s > structure.from - Margin &&
+               s < structure.to + Margin;
+    });
+}
+
 void TreesAndLamps(const Layout& layout, std::vector<Placement>& props) {
     int count = 0;
     for (const Road& road : layout.network.roads) {
@@ -26,6 +35,7 @@ void TreesAndLamps(const Layout& layout, std::vector<Placement>& props) {
             for (int i = 0; i <= trees; ++i) {
                 const float s = trees ? glm::mix(begin, end, static_cast<float>(i) / trees) : (begin + end) / 2;
                 const bool lamp = i % 2 == 1;
+                if (OnStructure(layout.network, road, s) && !lamp) continue;
                 const Vec2 spot = at.At(s, side * (half + (lamp ? 0.45f : 1.1f)));
                 if (lamp) {
                     // The arm reaches over the road.

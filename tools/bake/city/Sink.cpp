@@ -83,6 +83,20 @@ void Sink::SmoothLast(const std::function<Vec3(Vec3)>& normalAt) {
         last->corners[i].normal = glm::normalize(normalAt(last->corners[i].position));
 }
 
+BakedMesh Sink::All() const {
+    BakedMesh all;
+    for (const auto& [name, tile] : tiles) {
+        const auto first = static_cast<uint32_t>(all.corners.size());
+        all.corners.insert(all.corners.end(), tile.corners.begin(), tile.corners.end());
+        for (const BakedMesh::Part& part : tile.parts) {
+            auto found = std::ranges::find(all.parts, part.slot, &BakedMesh::Part::slot);
+            if (found == all.parts.end()) found = all.parts.insert(all.parts.end(), {part.slot, {}});
+            for (const uint32_t index : part.indices) found->indices.push_back(first + index);
+        }
+    }
+    return all;
+}
+
 BakedMesh Sink::Whole(const std::vector<std::string>& slots) const {
     BakedMesh whole;
     whole.parts.push_back({"Collider", {}});

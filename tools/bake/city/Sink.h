@@ -32,6 +32,8 @@ public:
 
     /// Tiles keyed "x_z" by their index.
     const std::map<std::string, BakedMesh>& Tiles() const { return tiles; }
+    /// Every tile in one mesh, a part for each slot, for a thing that is drawn whole.
+    BakedMesh All() const;
     /// Everything in one mesh, as a collider reads it.
     BakedMesh Whole(const std::vector<std::string>& slots) const;
     size_t TriangleCount() const;

@@ -26,10 +26,13 @@ void LoftRoad(const Road& road, const RoadLayout& at, bool openStart, bool openE
     const int pieces = std::max(1, static_cast<int>(std::ceil((at.end - at.begin) / StepMetres)));
     std::vector<float> stations;
     for (int i = 0; i <= pieces; ++i) stations.push_back(glm::mix(at.begin, at.end, static_cast<float>(i) / pieces));
+    for (const Vec2& gap : road.gaps) stations.insert(stations.end(), {gap.x, gap.y});
+    std::ranges::sort(stations);
     for (size_t lane = 0; lane < road.lanes.size(); ++lane) {
         const float middle = road.LaneOffset(lane), half = road.lanes[lane].width / 2;
         const std::string slot = road.lanes[lane].kind == LaneKind::Bike ? "BikeLane" : "Asphalt";
         for (size_t i = 0; i + 1 < stations.size(); ++i) {
+            if (road.InGap((stations[i] + stations[i + 1]) / 2)) continue;
             Flat(sink, slot, Ground(at.At(stations[i], middle - half)), Ground(at.At(stations[i + 1], middle - half)),
                  Ground(at.At(stations[i + 1], middle + half)), Ground(at.At(stations[i], middle + half)));
         }
@@ -37,15 +40,28 @@ void LoftRoad(const Road& road, const RoadLayout& at, bool openStart, bool openE
     const float half = road.Width() / 2;
     for (const float side : {-1.f, 1.f}) {
         const float walk = side > 0 ? road.sidewalkRight : road.sidewalkLeft;
+        // One pavement for each run of the road between its gaps.
         std::vector<Vec2> kerb, outer;
-        for (const float s : stations) {
+        const auto finish = [&](bool open) {
+            if (kerb.size() >= 2) Pavement(sink, kerb, outer);
+            if (open && !kerb.empty()) Wall(sink, "Kerb", kerb.back(), outer.back(), -BackDrop, KerbHeight, at.along);
+            kerb.clear(), outer.clear();
+        };
+        for (size_t i = 0; i < stations.size(); ++i) {
+            const float s = stations[i];
+            const bool gapBefore = i > 0 && road.InGap((stations[i - 1] + s) / 2);
+            const bool gapAfter = i + 1 < stations.size() && road.InGap((s + stations[i + 1]) / 2);
+            if (gapBefore && gapAfter) continue;  // inside a gap
             kerb.push_back(at.At(s, side * half));
             outer.push_back(at.At(s, side * (half + walk)));
+            if (kerb.size() == 1) {
+                // Where a road ends without a junction, or at a gap, its pavements step down to what lies beyond.
+                if ((i == 0 && openStart) || gapBefore)
+                    Wall(sink, "Kerb", kerb.back(), outer.back(), -BackDrop, KerbHeight, -at.along);
+            }
+            if (gapAfter) finish(true);
         }
-        Pavement(sink, kerb, outer);
-        // Where a road ends without a junction, its pavements step down to what lies beyond.
-        if (openStart) Wall(sink, "Kerb", kerb.front(), outer.front(), -BackDrop, KerbHeight, -at.along);
-        if (openEnd) Wall(sink, "Kerb", kerb.back(), outer.back(), -BackDrop, KerbHeight, at.along);
+        finish(openEnd);
     }
 }
 

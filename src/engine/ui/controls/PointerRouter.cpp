@@ -36,7 +36,10 @@ void Send(const Ref<Object>& object, Call call) {
     });
 }
 
-float ScaledDragThreshold() { return PointerRouter::DragThreshold * std::max(1.f, Screen::Height() / 720.f); }
+float ScaledDragThreshold() {
+    if (PointerRouter::DragThresholdOverride() > 0) return PointerRouter::DragThresholdOverride();
+    return PointerRouter::DragThreshold * std::max(1.f, Screen::Height() / 720.f);
+}
 
 }  // namespace
 

@@ -14,6 +14,9 @@ class PointerRouter : public System {
 public:
     /// Screen pixels that a held pointer must move before a drag begins, on a screen 720 pixels high.
     static constexpr float DragThreshold = 12;
+    /// Pixels a drag needs whatever the screen's height, as a game may set for its canvas; 0 returns to the default.
+    static void SetDragThreshold(float pixels) { dragThresholdOverride = pixels; }
+    static float DragThresholdOverride() { return dragThresholdOverride; }
 
     /// The topmost object under a screen point that catches pointers; null when there is none.
     static Ref<Object> ObjectAt(Vec2 pixels);
@@ -38,6 +41,7 @@ private:
     void Scroll(Vec2 wheel);
 
     std::map<int, Press> presses;  ///< by pointer number
+    static inline float dragThresholdOverride = 0;
 };
 
 }  // namespace kerbside

@@ -74,7 +74,7 @@ class CreateLevelButtons : public CreateGameItemButtons<LevelButton, Level> {
 public:
     static void Describe(Type<CreateLevelButtons>& type);
 
-    CreateLevelButtons() { ClickUnlockedSceneToLoad = "Game"; }
+    CreateLevelButtons();
 
     /// Level numbers inserted into the academy after players had progress.
     std::vector<int> newlyInsertedLvls{10, 13, 18, 20,  25,  26,  28,  31,  32,  35,  36,  38,  42,  45,  49,  51, 55,

@@ -1,4 +1,5 @@
 #include "game/gamestructure/buttons/CreateGameItemButtons.h"
+#include "game/garage/BaseGarage.h"
 
 namespace kerbside {
 namespace {
@@ -23,6 +24,12 @@ int LastUnlockedLevel(const LevelGameItemManager& levels) {
 void Store(Level& level) { level.UpdatePlayerPrefs(); }
 
 }  // namespace
+
+CreateLevelButtons::CreateLevelButtons() {
+    ClickUnlockedSceneToLoad = "Game";
+    // A new grid starts a new road from the pause to the garage, which may report its abandon again.
+    BaseGarage::abaundendTriggered = false;
+}
 
 void CreateLevelButtons::Describe(Type<CreateLevelButtons>& type) {
     type.Extends<CreateGameItemButtons<LevelButton, Level>>()

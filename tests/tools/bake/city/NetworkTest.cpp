@@ -5,6 +5,7 @@
 
 #include "bake/Yaml.h"
 #include "bake/city/City.h"
+#include "bake/city/Dressing.h"
 #include "bake/city/Graph.h"
 #include "bake/city/Paint.h"
 #include "bake/city/Streets.h"
@@ -65,6 +66,11 @@ TEST(NetworkTest, NamesWhatIsWrongInADescription) {
         {"blocks", "[{name: B, corners: [W, X, N]}]", "no road joins N and W"},
         {"routes", "{Bad: [W, N]}", "no road joins W and N"},
         {"carParks", "[{name: P, block: Nowhere, entrance: End}]", "no block \"Nowhere\""},
+        {"structures", "[{name: S, kind: ferry, road: Avenue/0}]", "no structure kind \"ferry\""},
+        {"structures", "[{name: S, kind: bridge, road: Avenue/9, from: 0, to: 10}]", "no stretch \"Avenue/9\""},
+        {"structures", "[{name: S, kind: bridge, road: Avenue/0, from: 10, to: 200}]", "within its stretch"},
+        {"water", "[[[0, 0], [1, 1]]]", "three corners"},
+        {"seams", "[X]", "the end of one road"},
     };
     for (const auto& [path, yaml, error] : cases) {
         try {
@@ -183,6 +189,64 @@ TEST(NetworkTest, StreetSurfacesFaceUpWithGroundMappedTexturesAndPaintFollowsThe
     }
     EXPECT_GT(white, 100u) << "lane lines, stop lines, zebras and arrows";
     EXPECT_GT(yellow, 4u) << "centre lines where traffic meets traffic";
+}
+
+// Traffic, people and routes keep within their map part: a road out to a seam is drawn and solid, but carries no lanes.
+TEST(NetworkTest, RoadsOutToTheNextMapPartCarryNoTraffic) {
+    Node description = WithChange("seams", "[N]");
+    description.Set("routes", Parse("{}"));  // its route runs north, out of the part
+    const std::map<std::string, std::string> files = BakeDistrict(description);
+    const std::string& lanes = files.at("city/Test/Lanes.json");
+    EXPECT_EQ(lanes.find("North/"), std::string::npos);
+    EXPECT_NE(lanes.find("Avenue/0/0"), std::string::npos);
+    EXPECT_NE(files.at("city/Test.json").find("Test edge N"), std::string::npos) << "the seam is marked";
+}
+
+// A drawbridge's middle third is left out of the road and built as a span of its own about its hinge, marked for
+// what lifts it; a railway crosses the road on the level, and a tunnel off the land's grid is refused.
+TEST(NetworkTest, StructuresLeaveRoomForWhatMovesAndMarkWhereTheyStand) {
+    const Node description =
+        WithChange("structures",
+                   "[{name: Lift, kind: drawbridge, road: Avenue/0, from: 10, to: 70}, {name: Booths, kind: toll, "
+                   "road: Avenue/1, at: 40}]");
+    Node withTrack = description;
+    withTrack.Set("railways", Parse("[{name: Line, from: [40, -100], to: [40, 100]}]"));
+    const Network network = ReadNetwork(withTrack);
+    const Layout layout(network);
+    Sink streets(1000);
+    LoftStreets(layout, streets);
+    for (const auto& [name, tile] : streets.Tiles()) {
+        for (const BakedMesh::Part& part : tile.parts) {
+            for (size_t i = 0; i < part.indices.size(); i += 3) {
+                Vec3 middle(0);
+                for (size_t k = 0; k < 3; ++k) middle += tile.corners[part.indices[i + k]].position / 3.f;
+                EXPECT_FALSE(middle.x > -49.9f && middle.x < -30.1f && std::abs(middle.z) < 8)
+                    << part.slot << " in the gap at " << middle.x;
+            }
+        }
+    }
+    std::vector<Span> spans;
+    std::vector<Placement> places;
+    BuildStructures(layout, streets, spans, places);
+    LayTracks(layout, streets, places);
+    ASSERT_EQ(spans.size(), 1u);
+    EXPECT_EQ(spans[0].name, "Lift span");
+    EXPECT_NEAR(spans[0].hinge.x, -50, 0.01f);
+    EXPECT_GT(spans[0].sink.TriangleCount(), 20u);
+    std::map<std::string, Vec3> marked;
+    for (const Placement& place : places) marked[place.name] = place.at;
+    ASSERT_TRUE(marked.contains("Lift") && marked.contains("Booths") && marked.contains("Booths lane 4"));
+    ASSERT_TRUE(marked.contains("Line crossing Avenue"));
+    EXPECT_NEAR(marked["Line crossing Avenue"].x, 40, 0.01f);
+    EXPECT_NEAR(marked["Line crossing Avenue"].z, 0, 0.01f);
+
+    Node offGrid = WithChange("structures", "[{name: Bore, kind: tunnel, road: Avenue/1, from: 10, to: 70}]");
+    try {
+        BakeLand({offGrid});
+        ADD_FAILURE() << "a tunnel off the land's grid was baked";
+    } catch (const ContentError& fault) {
+        EXPECT_THAT(fault.what(), testing::HasSubstr("30 k + 15"));
+    }
 }
 
 TEST(NetworkTest, BakesADistrictIntoATemplateThatNamesEveryMeshItMade) {
