@@ -12,6 +12,8 @@ constexpr float CarefulPace = 8;
 constexpr float RecklessPace = 30;
 /// Metres a second squared that the brake is planned to take off, well within what it does.
 constexpr float PlannedBraking = 1.3f;
+/// Metres a second squared planned once a zone with a minimum is left, where the car may not slow before its end.
+constexpr float FirmBraking = 3;
 /// Metres a second of slack round the target speed before a pedal moves.
 constexpr float Slack = 0.25f;
 /// Metres a second at which the last metres to a stop are crept.
@@ -94,7 +96,10 @@ void Autopilot::RememberStops(const std::vector<Limit>& limits, const Pose& pose
 float Autopilot::TargetSpeed(const Pose& pose) {
     const bool careful = style == DrivingStyle::Careful;
     float target = careful ? CarefulPace : RecklessPace;
-    // Slow for the curve ahead: keep the sideways pull under about 2 m/s^2.
+    // A zone with a minimum is driven at its floor from before its line, so that the car is up to speed inside it;
+    // the curves, the stops and the traffic ahead still take the speed down.
+    const RoadReading::Floor floor = careful ? reading->FloorAt(along) : RoadReading::Floor{};
+    target = std::max(target, floor.speed);  // Slow for the curve ahead: keep the sideways pull under about 2 m/s^2.
     const Vec3 now = route->path.DirectionAt(along), later = route->path.DirectionAt(along + 12);
     const float bend = Angle(now, later) * DegToRad / 12;
     if (bend > 1e-3f) target = std::min(target, std::sqrt((careful ? 2.f : 4.f) / bend));
@@ -118,12 +123,16 @@ float Autopilot::TargetSpeed(const Pose& pose) {
     for (const Limit& limit : limits) {
         if (!limit.firm && limit.at - along < stopping) continue;
         float allowed = under(limit.at, limit.speed);
+        // What lies past a minimum's zone is braked for from its end, harder, as long as that still stops in time.
+        if (floor.speed > 0 && limit.at > floor.until) {
+            const float late = std::sqrt(limit.speed * limit.speed + 2 * FirmBraking * (limit.at - floor.until));
+            if (late >= floor.speed) allowed = std::max(allowed, floor.speed);
+        }
         // The last metres before a stop are crept, so that the car halts where it should.
         if (limit.speed == 0 && limit.at - along > 0.3f) allowed = std::max(allowed, std::min(Creep, target));
         if (limit.speed == 0 && limit.at - along <= 0.3f) allowed = 0;
         target = std::min(target, allowed);
     }
-    if (careful) target = std::max(target, std::min(reading->Floor(along), target + 0.5f));
     return target;
 }
 
