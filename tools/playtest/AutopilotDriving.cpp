@@ -20,6 +20,8 @@ constexpr float Slack = 0.25f;
 constexpr float Creep = 1.2f;
 /// Metres a second at which the car backs into a bay.
 constexpr float ReverseCreep = 1;
+/// Metres a second below which backing in is not planned while there is room left, above the pedals' slack.
+constexpr float ReverseFloor = 0.5f;
 /// Metres ahead that limits are looked for.
 constexpr float LookAhead = 70;
 /// Seconds that the car stands at a stop line before it goes on.
@@ -34,7 +36,11 @@ void Autopilot::HoldSpeedBackwards(const Pose& pose) {
     const float backwards = -pose.speed;
     const float room = route->goal - along;
     float target = std::min(ReverseCreep, std::sqrt(2 * PlannedBraking * std::max(0.f, room - 0.3f)));
+    // The last centimetres are still crept: a target under the pedals' slack would leave the car standing short.
+    if (room >= 0.3f) target = std::max(target, ReverseFloor);
     if (room < 0.3f) target = 0;
+    // Standing at the end of the way back with the bay not taken is standing at the spot, and is given up on.
+    stoppedFor = target == 0 && backwards < 0.1f ? stoppedFor + FrameSeconds : 0;
     // An automatic goes back on the brake pedal and is held by the accelerator; a manual in reverse gear goes back on
     // the accelerator and is held by the brake.
     const bool slower = backwards > target + Slack || (target == 0 && backwards > 0.1f);
@@ -63,10 +69,12 @@ void Autopilot::Indicate() {
 void Autopilot::FollowRoute(const Pose& pose) {
     // Pure pursuit: the arc through a point a little way ahead on the route, turned into the wheel's share of lock.
     const float speed = std::abs(pose.speed);
-    const float lookahead = reversing ? 3.f : Clamp(3 + 0.55f * speed, 4, 14);
+    const float lookahead = reversing ? 4.f : Clamp(3 + 0.55f * speed, 4, 14);
     // Backwards the rear axle leads, and the arc is reckoned from it, which keeps the tail from swinging wide.
     const Vec3 from = reversing ? pose.position - pose.forward * (wheelbase / 2) : pose.position;
-    const Vec3 aim = route->path.PointAt(along + lookahead) - from;
+    // The point is looked for from the axle that the arc is reckoned from.
+    const float axle = reversing ? wheelbase / 2 : 0;
+    const Vec3 aim = route->path.PointAt(along + axle + lookahead) - from;
     const Vec3 right = Normalized(Vec3(pose.forward.z, 0, -pose.forward.x));
     // Backwards, the point is looked for behind; the wheel still turns toward where the tail should go.
     const float sideways = Dot(Flat(aim), right), ahead = Dot(Flat(aim), reversing ? -pose.forward : pose.forward);
