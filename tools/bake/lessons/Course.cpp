@@ -13,10 +13,12 @@ namespace fs = std::filesystem;
 const std::vector<std::string> Languages{"English", "French", "German", "Spanish", "Russian", "Arabic"};
 constexpr std::string_view CourseFile = "lessons/Course.yaml";
 constexpr std::string_view TextsFile = "locale/Localisation/Lessons.csv";
-constexpr float LearnerSpeed = 6;     // metres a second, a learner's pace through town
-constexpr float SecondsARule = 6;     // for the stop, the look or the wait that a rule asks for
-constexpr float LongestLesson = 180;  // seconds
-constexpr float LongestLeg = 250;     // metres between spots with no checkpoint to show the way
+constexpr std::string_view TextsFolder = "locale/Localisation";
+constexpr std::string_view TextsPrefix = "Lessons";  // Lessons.csv and a topic file for each later grade
+constexpr float LearnerSpeed = 6;                    // metres a second, a learner's pace through town
+constexpr float SecondsARule = 6;                    // for the stop, the look or the wait that a rule asks for
+constexpr float LongestLesson = 180;                 // seconds
+constexpr float LongestLeg = 250;                    // metres between spots with no checkpoint to show the way
 
 /// Each key's texts by language, checked to be there in all the languages of the game.
 class Texts {
@@ -137,7 +139,16 @@ void PlanLessons(Bakery& bakery, const fs::path& content) {
     std::erase(grades, std::string(CourseFile));
     const std::vector<std::string> levels = bakery.Claim("Level", ".yaml");
 
-    std::vector<std::string> inputs{std::string(CourseFile), std::string(TextsFile)};
+    // The lesson texts: Lessons.csv first, then each grade's own topic file.
+    std::vector<std::string> texts{std::string(TextsFile)};
+    for (const auto& entry : fs::directory_iterator(content / TextsFolder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(TextsPrefix) && entry.path().extension() == ".csv" && name != "Lessons.csv")
+            texts.push_back(std::string(TextsFolder) + "/" + name);
+    }
+    std::sort(texts.begin() + 1, texts.end());
+    std::vector<std::string> inputs{std::string(CourseFile)};
+    inputs.insert(inputs.end(), texts.begin(), texts.end());
     inputs.insert(inputs.end(), grades.begin(), grades.end());
     inputs.insert(inputs.end(), levels.begin(), levels.end());
     // The lessons name rule templates, so that one taken away or added is checked again.
@@ -146,12 +157,18 @@ void PlanLessons(Bakery& bakery, const fs::path& content) {
         if (entry.path().extension() == ".yaml") rules.push_back("rules/" + entry.path().filename().string());
     std::ranges::sort(rules);
     inputs.insert(inputs.end(), rules.begin(), rules.end());
-    bakery.AddJob("lessons", inputs, [&bakery, content, grades, levels](Output& output) {
+    bakery.AddJob("lessons", inputs, [&bakery, content, grades, levels, texts](Output& output) {
         Sources sources;
         sources.course = bakery.ReadYaml(std::string(CourseFile));
         for (const std::string& grade : grades)
             sources.grades.push_back(Within(grade, [&] { return bakery.ReadYaml(grade); }));
-        sources.texts = ParseCsv(bakery.ReadBytes(std::string(TextsFile)));
+        for (const std::string& file : texts) {
+            std::vector<std::vector<std::string>> rows = ParseCsv(bakery.ReadBytes(file));
+            if (rows.empty()) throw ContentError(file + " is empty");
+            if (!sources.texts.empty() && rows[0] != sources.texts[0])
+                throw ContentError(file + " has other columns than " + std::string(TextsFile));
+            sources.texts.insert(sources.texts.end(), rows.begin() + (sources.texts.empty() ? 0 : 1), rows.end());
+        }
         for (const std::string& level : levels) {
             const std::string name = fs::path(level).stem();
             sources.levels[name.substr(name.find('_') + 1)] = bakery.ReadYaml(level);

@@ -5,6 +5,8 @@
 
 #include "bake/LocaleTables.h"
 #include "bake/Yaml.h"
+#include "engine/core/FileIo.h"
+#include "engine/platform/TemporaryFolder.h"
 
 namespace kerbside::lessons {
 namespace {
@@ -243,6 +245,46 @@ TEST(LessonsTest, RefusesALessonWhoseLevelIsOfAnotherGrade) {
     sources.levels["2"] = Parse("{type: AcademyLevel, Difficulty: SKILLED, MapParts: [Roadsign_City_Common]}");
     EXPECT_THAT([&] { BakeCourse(sources); },
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr("lesson 2: its level is SKILLED")));
+}
+
+TEST(LessonsTest, TheBakeTakesEachGradesTextsFromItsOwnTopicFile) {
+    const std::string header = "KEY,English,French,German,Spanish,Russian,Arabic\n";
+    struct Case {
+        std::string laterTexts;  ///< Lessons2.csv, beside Lessons.csv, which holds lesson 1's texts
+        std::string error;       ///< empty when the course bakes
+    } cases[] = {
+        {header + "Lesson2.Title,a,b,c,d,e,f\nLesson2.Task,a,b,c,d,e,f\nSign.TollBooth,a,b,c,d,e,f\n", ""},
+        {header + "Lesson2.Title,a,b,c,d,e,f\n", "has no text Lesson2.Task"},
+        {"KEY,English\nLesson2.Title,a\nLesson2.Task,a\n", "has other columns than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.laterTexts);
+        TemporaryFolder folder;
+        const auto content = folder.Path() / "content";
+        for (const char* sub : {"lessons", "Level", "rules", "locale/Localisation"})
+            std::filesystem::create_directories(content / sub);
+        ASSERT_TRUE(WriteFile(content / "lessons/Course.yaml", std::string(Course)));
+        ASSERT_TRUE(WriteFile(content / "lessons/Novice.yaml", std::string(Grade)));
+        for (const char* rule : {"StopSign", "TollBooth"})
+            ASSERT_TRUE(WriteFile(content / "rules" / (std::string(rule) + ".yaml"), "children: []\n"));
+        for (const char* n : {"1", "2"})
+            ASSERT_TRUE(WriteFile(content / "Level" / ("Level_" + std::string(n) + ".yaml"),
+                                  "{type: AcademyLevel, Difficulty: NOVICE, MapParts: [Roadsign_City_Common]}\n"));
+        ASSERT_TRUE(WriteFile(content / "locale/Localisation/Lessons.csv",
+                              header + "Lesson1.Title,a,b,c,d,e,f\nLesson1.Task,a,b,c,d,e,f\n"
+                                       "Sign.StopSign,a,b,c,d,e,f\nLesson.NewSigns,a,b,c,d,e,f\n"));
+        ASSERT_TRUE(WriteFile(content / "locale/Localisation/Lessons2.csv", c.laterTexts));
+        Bakery bakery(content, folder.Path() / "assets");
+        PlanLessons(bakery, content);
+        const std::vector<std::string> errors = bakery.Run("test");
+        if (c.error.empty()) {
+            EXPECT_THAT(errors, testing::IsEmpty());
+            EXPECT_TRUE(std::filesystem::exists(folder.Path() / "assets/scenes/Level_2.json"));
+        } else {
+            ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+            EXPECT_THAT(errors[0], testing::HasSubstr(c.error));
+        }
+    }
 }
 
 }  // namespace
