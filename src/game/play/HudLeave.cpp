@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/Sprite.h"
 #include "game/framework/dialogs/DialogManager.h"
 #include "game/framework/legacy/GameConstants.h"
@@ -35,8 +36,9 @@ void UIManager::PauseButton() {
 }
 
 void UIManager::_PauseMultiplayer() {
-    // The race runs on behind the question; only a Yes leaves it.
-    if (!DialogManager::Instance) return;
+    // The race runs on behind the question; only a Yes leaves it. Level scenes carry no dialog manager of their own,
+    // so the HUD brings one.
+    if (!DialogManager::Instance) Owner().Add<DialogManager>();
     RaceExitPopup = &DialogManager::Instance->Show({.templateName = "RaceExitPopup",
                                                     .titleKey = "RaceExitPopup.Title",
                                                     .textKey = "RaceExitPopup.Message",

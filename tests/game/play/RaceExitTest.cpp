@@ -1,4 +1,5 @@
-// The HUD's pause button in a race asks whether to leave it; elsewhere it pauses the lesson.
+// The HUD's pause button in a race asks whether to leave it; elsewhere it pauses the lesson. Level scenes have no
+// dialog manager, so none is built here.
 #include "support/SceneTest.h"
 
 #include "engine/core/Time.h"
@@ -18,7 +19,6 @@ protected:
         Provide("scenes/HUD", "- {name: HUD, UIManager: {}}");
         Build(std::string(R"(
 - {name: Game, GameManager: {}}
-- {name: Dialogs, DialogManager: {}}
 - {name: Hub, GamePlayManager: {}}
 - {name: Route, WaypointContainer: {}}
 )") + (race ? "- {name: Race, MultiplayerAISpawner: {Multiplayer_AIRoute: /Route}}\n" : ""));
