@@ -41,6 +41,13 @@ Asset<Material> MeshRenderer::SlotMaterial(std::string_view slot) const {
     return materials.empty() ? nullptr : materials.begin()->second;
 }
 
+void MeshRenderer::SetStatic(bool value) {
+    if (value == isStatic) return;
+    isStatic = value;
+    if (!IsRunning()) return;
+    if (DrawList* list = DrawList::Find()) list->MarkBatchesStale();
+}
+
 void MeshRenderer::MarkBatchStale() const {
     if (!isStatic || !IsRunning()) return;
     if (DrawList* list = DrawList::Find()) list->MarkBatchesStale();

@@ -38,6 +38,8 @@ public:
     bool CastsShadows() const override { return castShadows; }
     void SetCastsShadows(bool cast) { castShadows = cast; }
     bool IsStatic() const { return isStatic; }
+    /// Marks it for merging with its static neighbours (or takes it out), from the next frame drawn.
+    void SetStatic(bool value);
 
     Bounds WorldBounds() const override;
     void Collect(Vec3 eye, std::vector<Surface>& into) const override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/Random.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
@@ -36,15 +38,17 @@ public:
     Bounds WorldBounds() const override;
     void Collect(Vec3 eye, std::vector<Surface>& into) const override;
 
-private:
     struct Particle {
         Vec3 position{0};  ///< metres, in the world
         Vec3 velocity{0};  ///< metres per second
-        float age = 0;     ///< seconds
+        float age = 0;     ///< seconds; a particle whose age reaches its life is gone next frame
         float life = 1;    ///< seconds
         Color tint;        ///< from the palette, or white
     };
+    /// The living particles, for effects that steer them (an attractor pulling sparks in).
+    std::span<Particle> Particles() { return particles; }
 
+private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;

@@ -1,8 +1,11 @@
 #include "game/play/Pause.h"
 
+#include "engine/core/Random.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/play/UIManager.h"
 #include "game/services/VeskAdHelper.h"
@@ -23,6 +26,14 @@ void Pause::Describe(Type<Pause>& type) {
         .Field("reallyWantToRestartPanel", &Pause::reallyWantToRestartPanel)
         .Field("reallyWantToGoToGaragePanel", &Pause::reallyWantToGoToGaragePanel)
         .Field("sensitivitySlider", &Pause::sensitivitySlider)
+        .Field("CarOnGarageBtn", &Pause::CarOnGarageBtn)
+        .Field("lhcSelectBtn", &Pause::lhcSelectBtn)
+        .Field("lhcSelectedBtn", &Pause::lhcSelectedBtn)
+        .Field("rhcSelectBtn", &Pause::rhcSelectBtn)
+        .Field("rhcSelectedBtn", &Pause::rhcSelectedBtn)
+        .Field("CarUnlockBlip", &Pause::CarUnlockBlip)
+        .Field("sfxSlider", &Pause::sfxSlider)
+        .Field("musicSlider", &Pause::musicSlider)
         .Method("ChangeSensitivity", &Pause::ChangeSensitivity)
         .Method("Resume", &Pause::Resume)
         .Method("Home", &Pause::Home)
@@ -43,6 +54,10 @@ void Pause::OnCreate() {
     inPause = true;
     Show(pausePanel, true);
     if (sensitivitySlider) sensitivitySlider->SetValue(static_cast<float>(VeskGameConstants::tiltSensitivity()));
+    if (!CarOnGarageBtn) return;
+    const int picture = Random::Range(FirstGaragePicture, LastGaragePicture + 1);
+    if (Asset<Sprite> sprite = UIManager::GetSpriteFromResources(std::to_string(picture)))
+        CarOnGarageBtn->SetSprite(std::move(sprite));
 }
 
 void Pause::ChangeSensitivity() {

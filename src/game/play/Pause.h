@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace kerbside {
 
+class Image;
 class Slider;
 
 /// The older pause panel of the scene "Pause", which the settings screen brings back after a pause: resume,
@@ -35,6 +39,13 @@ public:
     Ref<Object> reallyWantToGoToGaragePanel;
     bool OnClickedLevelHome = false;
     Ref<Slider> sensitivitySlider;
+    Ref<Image> CarOnGarageBtn;  // shows one of the pictures "1" to "9" at random
+    std::array<std::string, 2> quitTextOptions;
+    // Laid out in the scene; the code leaves them alone.
+    Ref<Object> lhcSelectBtn, lhcSelectedBtn, rhcSelectBtn, rhcSelectedBtn, CarUnlockBlip, sfxSlider, musicSlider;
+
+    /// The garage button's pictures are the texture resources named by these whole numbers.
+    static constexpr int FirstGaragePicture = 1, LastGaragePicture = 9;
 
 private:
     void OnCreate() override;

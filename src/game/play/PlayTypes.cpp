@@ -16,6 +16,7 @@
 #include "game/play/SceneEffects.h"
 #include "game/play/StreamingGates.h"
 #include "game/play/TazuPauseWindow.h"
+#include "game/play/TextureEffects.h"
 #include "game/play/TimeTrail.h"
 #include "game/play/Tutorials.h"
 #include "game/play/UIManager.h"
@@ -33,6 +34,8 @@ void RegisterPlayTypes(TypeRegistry& types) {
               BoundaryScript, DistanceCalculator, Pause, PausebannerHide>();
     types.Add<GuideArrow, KeepReadable, LessonOpener, LowerNotificationSystem, LowerNotification, HideNotification,
               RewardToast>();
+    types.Add<ParticleAttractor, AnimatedTextures, Tiled_Texture_Animation, ColorChanger, MaterialHack,
+              StaticBatchingObjects>();
 }
 
 }  // namespace kerbside

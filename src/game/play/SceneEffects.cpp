@@ -1,8 +1,11 @@
 #include "game/play/SceneEffects.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Type.h"
 #include "game/play/CarLink.h"
 #include "game/play/GamePlayManager.h"
@@ -10,7 +13,7 @@
 namespace kerbside {
 
 void WeatherParticles::Describe(Type<WeatherParticles>& type) {
-    type.Field("myParticleType", &WeatherParticles::myParticleType);
+    type.Field("myParticleType", &WeatherParticles::myParticleType).Field("rainHeight", &WeatherParticles::rainHeight);
 }
 
 void WeatherParticles::OnStart() { initialPos = Owner().Position() - Vec3(0, 0.4f, 0); }
@@ -26,7 +29,33 @@ void WeatherParticles::OnFrame() {
     if (myParticleType == particlesTypes::snow) Owner().SetPosition(car + Vec3(0, 5, 0));
 }
 
-void StartStopParticles::Describe(Type<StartStopParticles>&) {}
+void StartStopParticles::Describe(Type<StartStopParticles>& type) {
+    type.Field("start", &StartStopParticles::start).Field("stop", &StartStopParticles::stop);
+}
+
+void ParticleAttractor::Describe(Type<ParticleAttractor>& type) {
+    type.Field("systems", &ParticleAttractor::systems)
+        .Field("radius", &ParticleAttractor::radius)
+        .Field("power", &ParticleAttractor::power)
+        .Field("maxPower", &ParticleAttractor::maxPower)
+        .Field("speed", &ParticleAttractor::speed);
+}
+
+void ParticleAttractor::OnFrame() {
+    const Vec3 centre = Owner().Position();
+    for (const Ref<ParticleSystem>& system : systems) {
+        if (!system) continue;
+        for (ParticleSystem::Particle& particle : system->Particles()) {
+            const Vec3 toCentre = centre - particle.position;
+            const float distance = Length(toCentre);
+            if (distance > 0 && radius > 0 && maxPower > 0) {
+                const float pull = std::clamp(power * (1 - distance / radius) / maxPower * Time::Delta(), 0.f, 1.f);
+                particle.velocity = Lerp(particle.velocity, toCentre / distance * speed, pull);
+            }
+            if (distance < SwallowDistance) particle.age = particle.life;
+        }
+    }
+}
 
 void ParticleSpawner::Describe(Type<ParticleSpawner>& type) {
     type.Field("_particleSystems", &ParticleSpawner::_particleSystems);

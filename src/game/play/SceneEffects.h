@@ -14,6 +14,7 @@ public:
 
     enum class particlesTypes { rain = 0, snow = 1 };
     particlesTypes myParticleType = particlesTypes::rain;
+    float rainHeight = -3.36f;  // m; kept for scenes that set it, the emitter's offset is fixed
     Vec3 initialPos{0};
     float heightDiff = 0;  // m
 
@@ -29,10 +30,32 @@ class StartStopParticles : public Component {
 public:
     static void Describe(Type<StartStopParticles>& type);
 
+    bool start = false;
+    bool stop = false;
     Ref<WeatherParticles> particles;
 
 private:
     void OnStart() override { particles = Object::FindOfType<WeatherParticles>(); }
+};
+
+class ParticleSystem;
+
+/// Pulls the particles of its systems towards itself, harder the nearer they are, and swallows those that come close.
+class ParticleAttractor : public Component {
+public:
+    static void Describe(Type<ParticleAttractor>& type);
+
+    std::vector<Ref<ParticleSystem>> systems;
+    float radius = 10;     // m; particles farther away keep their course
+    float power = 1;       // pull at the centre, in parts of `maxPower`
+    float maxPower = 100;  // the pull that turns a particle fully in a second
+    float speed = 5;       // m/s the pull steers particles to
+
+    /// Particles nearer than this are taken in.
+    static constexpr float SwallowDistance = 20;  // m
+
+private:
+    void OnFrame() override;
 };
 
 /// Shows the next of its effects at each start of its scene, remembered across runs.

@@ -10,6 +10,7 @@ namespace kerbside {
 
 class Button;
 class CarCameras;
+class DialogInstance;
 class Image;
 class Slider;
 class Sprite;
@@ -89,6 +90,22 @@ public:
 
     // Pause and leaving the level.
     void _Pause();
+    /// The HUD's pause button: in a race it asks whether to leave, elsewhere it pauses.
+    void PauseButton();
+    /// Asks whether to leave the race; the race runs on behind the question.
+    void _PauseMultiplayer();
+    /// The answer to that question: Yes goes back to the menu.
+    void GoToRaceSelect(DialogInstance& dialog);
+    void OpenSettings();
+    void ShowOfferWall();
+    void GotoModeSelect();
+    void StartLevelDelayedMain();
+    void MoreGames();
+    void ToGarage();
+    /// A picture of the whole texture resource `name`; null when there is none.
+    static Asset<Sprite> GetSpriteFromResources(const std::string& name);
+    /// A race opponent is on the road.
+    static bool InRace();
 
     // First-time help.
     void ShowInGameTutorial();
@@ -179,6 +196,7 @@ public:
     bool showHeadlightButton = true;
     Ref<Object> revivePanel;
     Ref<Object> pauseButton;
+    Ref<DialogInstance> RaceExitPopup;
 
 private:
     void OnCreate() override;
@@ -191,6 +209,7 @@ private:
     void DismissTutorial();
     void CheckSeatBelt(bool pressed);
     void ReadKeys();
+    Task LoadMainLater();
 
     std::string _coinsAddedMessage;
     std::string _coinsLostMessage;
