@@ -23,6 +23,7 @@
 #include "game/framework/placement/Placement.h"
 #include "game/framework/social/GameFeedback.h"
 #include "game/framework/ui/ButtonComponents.h"
+#include "game/framework/ui/GradientBackground.h"
 #include "game/framework/ui/ScrollRectEnsureVisible.h"
 #include "game/framework/ui/SyncState.h"
 #include "game/framework/ui/TextSizing.h"
@@ -50,6 +51,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<SyncStateImageColors>();
     types.Add<SyncStateTextColors>();
     types.Add<MatchTextSizes>();
+    types.Add<GradientBackground>();
     types.Add<ScaleTextBasedOnScreenSize>();
     types.Add<ScrollRectEnsureVisible>();
     types.Add<FreePrizeManager>();

@@ -11,6 +11,7 @@
 #include "game/gamestructure/colliders/GenericCollider.h"
 #include "game/gamestructure/components/CounterComponents.h"
 #include "game/gamestructure/components/EnableBasedUponGameUnlocked.h"
+#include "game/gamestructure/components/EnableOnChapter.h"
 #include "game/gamestructure/components/ItemDisplays.h"
 #include "game/gamestructure/components/ItemKinds.h"
 #include "game/gamestructure/components/StatusComponents.h"
@@ -57,6 +58,9 @@ void RegisterGameStructureTypes(TypeRegistry& types) {
               SetPositionFromCharacterVariable, SetRotationFromLevelVariable, SetRotationFromWorldVariable,
               SetRotationFromPlayerVariable, SetRotationFromCharacterVariable, SetScaleFromLevelVariable,
               SetScaleFromWorldVariable, SetScaleFromPlayerVariable, SetScaleFromCharacterVariable>();
+    types.Add<SetGradientBackgroundFromLevelVariable, SetGradientBackgroundFromWorldVariable,
+              SetGradientBackgroundFromPlayerVariable, SetGradientBackgroundFromCharacterVariable>();
+    types.Add<EnableOnChapterSelected, EnableOnChapterUnlocked>();
     types.Add<ShowCounter, ShowLevelCounter, ShowWorldCounter, ShowPlayerCounter, ShowCharacterCounter,
               SetImageColorFromCounter, SetTextColorFromCounter, SetSpriteRendererColorFromCounter,
               SetImageFillFromCounter, SetCounter, ChangeCounterOverTime>();

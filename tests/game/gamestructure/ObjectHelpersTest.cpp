@@ -10,6 +10,19 @@ namespace {
 
 class ObjectHelpersTest : public SceneTest {};
 
+class Tappable {
+public:
+    virtual ~Tappable() = default;
+    virtual int Id() const = 0;
+};
+
+class Tap : public Component, public Tappable {
+public:
+    static void Describe(Type<Tap>& type) { type.Field("id", &Tap::id); }
+    int Id() const override { return id; }
+    int id = 0;
+};
+
 TEST_F(ObjectHelpersTest, RangesIncludeBothEnds) {
     const MinMax range{2, 5};
     EXPECT_EQ(range.Difference(), 3);
@@ -64,6 +77,30 @@ TEST_F(ObjectHelpersTest, NamedLookupsCountTheObjectItselfAndPathsRunFromTheRoot
     EXPECT_FALSE(GameObjectHelper::GetParentNamedGameObject(Named("City"), "Town"));
     EXPECT_EQ(GameObjectExtensions::GetPath(Named("City/Car/Wheel")), "/City/Car/Wheel");
     EXPECT_FALSE(GameObjectHelper::SafeSetActive(nullptr, true));
+}
+
+TEST_F(ObjectHelpersTest, InterfaceLookupsFindComponentsByWhatTheyOfferInOrderAndSkipInactiveChildren) {
+    engine->Types().Add<Tap>();
+    Build(R"(
+- name: Panel
+  UiRect: {}
+  Tap: {id: 1}
+  children:
+    - {name: Shown, Tap: {id: 2}}
+    - {name: Hidden, active: false, Tap: {id: 3}}
+    - {name: Plain, UiRect: {}}
+)");
+    const auto ids = [](const std::vector<Tappable*>& found) {
+        std::vector<int> result;
+        for (const Tappable* each : found) result.push_back(each->Id());
+        return result;
+    };
+    Object& panel = Named("Panel");
+    EXPECT_THAT(ids(GameObjectExtensions::GetInterfaces<Tappable>(panel)), testing::ElementsAre(1));
+    EXPECT_THAT(ids(GameObjectExtensions::GetInterfacesInChildren<Tappable>(panel)), testing::ElementsAre(1, 2));
+    EXPECT_EQ(GameObjectExtensions::GetInterfaceInChildren<Tappable>(Named("Shown"))->Id(), 2);
+    EXPECT_EQ(GameObjectExtensions::GetInterface<Tappable>(Named("Hidden"))->Id(), 3);
+    EXPECT_FALSE(GameObjectExtensions::GetInterface<Tappable>(Named("Plain")));
 }
 
 TEST_F(ObjectHelpersTest, AHolderGoesInTheFrameItsLastChildHasGone) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/objects/RunOnState.h"
+#include "game/framework/ui/GradientBackground.h"
 #include "game/gamestructure/components/GameItemContextBase.h"
 #include "game/gamestructure/components/ItemKinds.h"
 
@@ -133,8 +134,13 @@ public:
 
 protected:
     void OnCreate() override {
-        if (GameItemManager<T>* manager = ItemKind<T>::Manager()) CurrentItem = manager->Selected();
+        CurrentItem = GetCurrentItem();
         RunOnState::OnCreate();
+    }
+    /// The item whose template it copies: the manager's selection.
+    virtual Ref<T> GetCurrentItem() {
+        GameItemManager<T>* manager = ItemKind<T>::Manager();
+        return manager ? Ref<T>(manager->Selected()) : Ref<T>();
     }
 };
 
@@ -267,6 +273,46 @@ public:
     }
 };
 
+/// Colours the gradient background on its object from two of the item's colour variables.
+template <class T>
+class SetGradientBackgroundFromGameItemVariable : public GameItemContextBaseRunnable<T> {
+public:
+    static void Describe(Type<SetGradientBackgroundFromGameItemVariable>& type) {
+        type.template Extends<GameItemContextBase>()
+            .Field("TagTopColor", &SetGradientBackgroundFromGameItemVariable::TagTopColor)
+            .Field("TagBottomColor", &SetGradientBackgroundFromGameItemVariable::TagBottomColor);
+    }
+    std::string TagTopColor, TagBottomColor;
+
+    GameItemManager<T>* GetGameItemManager() override { return ItemKind<T>::Manager(); }
+
+    void RunMethod(bool) override {
+        T* item = this->template GetGameItem<T>();
+        if (!item || !gradientBackground) return;
+        const ColorVariable* top = Find(*item, TagTopColor);
+        const ColorVariable* bottom = Find(*item, TagBottomColor);
+        if (top && bottom) gradientBackground->SetColors(top->Value, bottom->Value);
+    }
+
+protected:
+    void OnCreate() override {
+        gradientBackground = this->Owner().template Get<GradientBackground>();
+        GameItemContextBaseRunnable<T>::OnCreate();
+    }
+
+private:
+    const ColorVariable* Find(T& item, const std::string& tag) {
+        const ColorVariable* variable = item.Variables.GetColor(tag);
+        if (!variable) {
+            Log::Error("{}: {} {} has no colour variable \"{}\"", this->Owner().Path(), item.IdentifierBase(),
+                       item.Number, tag);
+        }
+        return variable;
+    }
+
+    Ref<GradientBackground> gradientBackground;
+};
+
 // The typed members.
 class ShowLevelInfo : public ShowGameItemInfo<Level> {};
 class ShowWorldInfo : public ShowGameItemInfo<World> {};
@@ -312,5 +358,9 @@ class SetScaleFromLevelVariable : public SetScaleFromGameItemVariable<Level> {};
 class SetScaleFromWorldVariable : public SetScaleFromGameItemVariable<World> {};
 class SetScaleFromPlayerVariable : public SetScaleFromGameItemVariable<Player> {};
 class SetScaleFromCharacterVariable : public SetScaleFromGameItemVariable<Character> {};
+class SetGradientBackgroundFromLevelVariable : public SetGradientBackgroundFromGameItemVariable<Level> {};
+class SetGradientBackgroundFromWorldVariable : public SetGradientBackgroundFromGameItemVariable<World> {};
+class SetGradientBackgroundFromPlayerVariable : public SetGradientBackgroundFromGameItemVariable<Player> {};
+class SetGradientBackgroundFromCharacterVariable : public SetGradientBackgroundFromGameItemVariable<Character> {};
 
 }  // namespace kerbside

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -41,27 +42,35 @@ namespace GameObjectExtensions {
 void DestroyChildren(Object& gObj);
 /// "/City/Car/Wheel".
 std::string GetPath(const Object& current);
-/// The object's components that are a T, in order; over its active descendants too for the InChildren forms.
+/// The object's components that are a T, in order; over its active descendants too for the InChildren forms. T must
+/// be an interface, such as a pointer handler; interfaces cannot be held in a Ref, so these are plain pointers, valid
+/// until the components go.
 template <class T>
-std::vector<Ref<T>> GetInterfaces(const Object& gObj) {
-    std::vector<Ref<T>> found;
-    for (const Ref<Component>& component : gObj.Components()) {
-        if (T* match = dynamic_cast<T*>(component.Get())) found.emplace_back(match);
-    }
+std::vector<T*> GetInterfaces(const Object& gObj) {
+    static_assert(std::is_abstract_v<T>, "Specified type is not an interface!");
+    std::vector<T*> found;
+    gObj.ForEach<T>([&](T& match) { found.push_back(&match); });
     return found;
 }
 template <class T>
-std::vector<Ref<T>> GetInterfacesInChildren(const Object& gObj) {
-    return gObj.GetAllInChildren<T>(Search::ActiveOnly);
+std::vector<T*> GetInterfacesInChildren(const Object& gObj) {
+    static_assert(std::is_abstract_v<T>, "Specified type is not an interface!");
+    std::vector<T*> found;
+    gObj.Walk(Search::ActiveOnly, [&](Object& object) {
+        object.ForEach<T>([&](T& match) { found.push_back(&match); });
+        return false;
+    });
+    return found;
 }
 template <class T>
-Ref<T> GetInterface(const Object& gObj) {
-    const std::vector<Ref<T>> found = GetInterfaces<T>(gObj);
+T* GetInterface(const Object& gObj) {
+    const std::vector<T*> found = GetInterfaces<T>(gObj);
     return found.empty() ? nullptr : found.front();
 }
 template <class T>
-Ref<T> GetInterfaceInChildren(const Object& gObj) {
-    return gObj.GetInChildren<T>(Search::ActiveOnly);
+T* GetInterfaceInChildren(const Object& gObj) {
+    const std::vector<T*> found = GetInterfacesInChildren<T>(gObj);
+    return found.empty() ? nullptr : found.front();
 }
 
 }  // namespace GameObjectExtensions
