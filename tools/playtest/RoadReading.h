@@ -19,6 +19,7 @@ class SpeedLimits;
 class StopSign;
 class StopSign1;
 class TrafficSignalTrigger;
+class TrainSignal_Trigger;
 
 /// Something on the route ahead that the car must be no faster than `speed` for, from `at` metres along it.
 struct Limit {
@@ -47,6 +48,8 @@ private:
     void ReadZones(std::vector<Limit>& limits, float along, float reach) const;
     void ReadLines(std::vector<Limit>& limits, float along, float reach) const;
     void ReadSignals(std::vector<Limit>& limits, float along, float reach) const;
+    /// Level crossings whose lamps are lit hold the car at their line until the train has gone and they go dark.
+    void ReadCrossings(std::vector<Limit>& limits, float along, float reach) const;
 
     /// The lesson's rule zones, read once for the route; each is judged only while it is running.
     struct Zones {
@@ -59,6 +62,7 @@ private:
         std::vector<Ref<StopSign>> stopSigns;
         std::vector<Ref<StopSign1>> stopLines;
         std::vector<Ref<TrafficSignalTrigger>> signals;
+        std::vector<Ref<TrainSignal_Trigger>> crossings;
     };
 
     const Route& route;
