@@ -25,6 +25,8 @@ constexpr float JunctionBox = 10;
 constexpr int FramesBetweenSearches = 15;
 /// Metres from a zebra at which a person waiting or walking holds the car back.
 constexpr float ZebraWatch = 3;
+/// Metres a second under which a walker near a zebra is taken to stand.
+constexpr float StandingStill = 0.1f;
 
 float ToSegment(Vec3 point, Vec3 from, Vec3 to) {
     const Vec3 span = Flat(to - from), offset = Flat(point - from);
@@ -123,7 +125,11 @@ void RoadUsers::Zebras(std::vector<Limit>& limits, const Route& route, const Lan
             if (ToSegment(route.path.PointAt(s), zebra.from, zebra.to) < zebra.depth / 2) at = s;
         if (!at) continue;
         const bool waiting = std::ranges::any_of(users, [&](const User& user) {
-            return user.walking && ToSegment(user.at, zebra.from, zebra.to) < ZebraWatch;
+            // People out of the camera's sight stand still and would be waited for for ever; wait for one who is
+            // on the stripes or still walking.
+            const float off = ToSegment(user.at, zebra.from, zebra.to);
+            const bool onStripes = off < zebra.depth / 2;
+            return user.walking && off < ZebraWatch && (onStripes || Length(user.velocity) > StandingStill);
         });
         if (waiting) limits.push_back({std::max(along, *at - nose - 1), 0, "zebra"});
     }

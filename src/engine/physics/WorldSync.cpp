@@ -113,6 +113,9 @@ void PhysicsWorld::ApplySettings(BodyCore& core) {
     const Freeze frozen = owner.Constraints();
     body.setLinearFactor(FreeAxes(frozen, Freeze::PositionX, Freeze::PositionY, Freeze::PositionZ));
     body.setAngularFactor(FreeAxes(frozen, Freeze::RotationX, Freeze::RotationY, Freeze::RotationZ));
+    // Bullet's factors only scale new pushes; the speed a body already had, or was given by code, would carry it on.
+    body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
+    body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
     if (readd) ReaddBody(core);
 }
 

@@ -1,6 +1,7 @@
 #include "game/play/CarLink.h"
 
 #include "engine/physics/Rigidbody.h"
+#include "game/vehicle/CarCameras.h"
 #include "game/vehicle/Cars.h"
 #include "game/vehicle/Steering.h"
 #include "game/vehicle/VehicleControl.h"
@@ -59,28 +60,22 @@ void AimChaseCamera(Object& car) {
         camera->SetFollow(&car);
         camera->SetLookAt(&car);
     }
+    if (CarCameras::instance) CarCameras::instance->SetTarget(&car);
 }
 
 void StartChaseCamera() {
     // The chase camera waits below the intro's view until play begins.
     for (const Ref<VirtualCamera>& camera : Object::FindAllOfType<VirtualCamera>())
         if (camera->HasTag("ChaseCamera")) camera->SetPriority(ChaseCameraPriority);
+    if (CarCameras::instance) CarCameras::instance->StartCam();
 }
 
-namespace {
-// The chase camera's views, as offsets from the car in its own axes (m): behind, far behind, over the bonnet.
-constexpr Vec3 Views[] = {{0, 2, -6}, {0, 3.4f, -10}, {0, 1.35f, 0.4f}};
-int view = 0;
-
-void ShowView(int index) {
-    view = index % static_cast<int>(std::size(Views));
-    for (const Ref<VirtualCamera>& camera : Object::FindAllOfType<VirtualCamera>())
-        if (camera->HasTag("ChaseCamera")) camera->SetFollowOffset(Views[view]);
+void NextCameraView() {
+    if (CarCameras::instance) CarCameras::instance->BackCam();
 }
-}  // namespace
-
-void NextCameraView() { ShowView(view + 1); }
-void NormalCameraView() { ShowView(view == 0 ? 1 : 0); }
+void NormalCameraView() {
+    if (CarCameras::instance) CarCameras::instance->NormalCam();
+}
 
 void Honk(Cars& root) { root.Honk(); }
 Ref<Object> SteeringWheelMesh(const Cars& root) { return root.steeringWheel; }

@@ -112,18 +112,25 @@ void GamePlayManager::WakeUp() {
     Scenes::Load("HUD", LoadMode::Additive);
 }
 
+void GamePlayManager::HangGuideArrow() {
+    if (!_arrow) return;
+    // The arrow hangs in front of the camera rig; a lesson without the rig's component uses its main camera. Both
+    // come after the hub in a lesson's file, so this waits for the start.
+    Ref<Object> rig = CarCameras::instance ? Ref<Object>(&CarCameras::instance->Owner()) : nullptr;
+    if (!rig) rig = Object::FindWithTag("MainCamera");
+    if (!rig || _arrow->Parent() == rig) return;
+    const Vec3 position = _arrow->LocalPosition();
+    const Quat rotation = _arrow->LocalRotation();
+    _arrow->SetParent(rig, false);
+    _arrow->SetLocalPosition(position);
+    _arrow->SetLocalRotation(rotation);
+}
+
 void GamePlayManager::PrepareSpots() {
     for (size_t i = 0; i < allParkings.size(); ++i)
         if (allParkings[i]) allParkings[i]->myParkingNumber = static_cast<int>(i);
     if (!allParkings.empty() && allParkings[0]) currentParkingspot = &allParkings[0]->Owner();
-    if (ArrowCam) {
-        // The arrow hangs in front of the camera rig; a lesson without the rig's component uses its main camera.
-        Ref<Object> rig = CarCameras::instance ? Ref<Object>(&CarCameras::instance->Owner()) : nullptr;
-        if (!rig) rig = Object::FindWithTag("MainCamera");
-        _arrow = &ArrowCam->Instantiate(rig);
-        _arrow->SetLocalPosition(Vec3(0));
-        _arrow->SetLocalRotation(Quat(1, 0, 0, 0));
-    }
+    if (ArrowCam) _arrow = &ArrowCam->Instantiate();
     if (!tempCompass) tempCompass = Object::FindOfType<GuideArrow>();
     if (!tempCompass) tempCompass = Object::FindOfType<Compass>();
     const std::vector<int> rules = PrefArrayCodec::GetIntArray(EnumName(VeskGameConstants::gameMode()) + "_rules");
@@ -132,6 +139,7 @@ void GamePlayManager::PrepareSpots() {
 }
 
 void GamePlayManager::OnStart() {
+    HangGuideArrow();
     if (!multiParkingLevel) SpawnPlayerCar();
     currentDamage = maxDamage;
     levelEnd = false;

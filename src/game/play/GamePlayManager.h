@@ -133,6 +133,7 @@ private:
     void PlayLevelMusic();
     static const AcademyLevel* SelectedAcademyLevel();
     void PrepareSpots();
+    void HangGuideArrow();
     void SpawnPlayerCar();
     bool SpawnTemplateCar(const _DynamicCarProperties& record);
     void SpawnDefaultCar();

@@ -60,6 +60,8 @@ Quat GuideArrow::Aim(const Object& target) const {
 }
 
 void GuideArrow::OnLateFrame() {
+    // The camera rig takes the arrow as its own at its start and puts it at its origin; it belongs out in front.
+    Owner().SetLocalPosition(Vec3(0, arrowY, arrowZ));
     const Ref<Object> target = InPlay() ? Target() : nullptr;
     if (needle && needle->IsActiveSelf() != static_cast<bool>(target)) needle->SetActive(static_cast<bool>(target));
     if (!target) return;

@@ -158,6 +158,7 @@ void CarCameras::Follow(Object& followed) {
     distance = carTypeData->_distance;
 
     wantedYawRotationAngle = followed.Euler().y + yawAngle;
+    if (followedBefore != &followed) StartFollowing(followed);
     currentYawRotationAngle = LerpAngle(currentYawRotationAngle, wantedYawRotationAngle, Clamp01(rotationDamping * dt));
     currentDistance = Damp(currentDistance, distance, distanceDamping * dt);
     Vec3 place = followed.Position() - (AngleAxis(currentYawRotationAngle, Axis::Up) * Axis::Forward) * currentDistance;
@@ -168,6 +169,16 @@ void CarCameras::Follow(Object& followed) {
     currentPitchAngle = Damp(currentPitchAngle, pitchAngle, rotationDamping * dt);
     const Vec3 at = followed.Position();
     self.LookAt({at.x, currentHeight + currentPitchAngle - PitchCompensation(followed), at.z});
+}
+
+// A new target is framed at once: eased from where the camera stood, the view would start inside the car (a
+// lesson starts at time scale 0, so the easing waits for play) or sweep across the town after a swap of cars.
+void CarCameras::StartFollowing(const Object& followed) {
+    followedBefore = &const_cast<Object&>(followed);
+    currentYawRotationAngle = wantedYawRotationAngle;
+    currentDistance = distance;
+    currentHeight = followed.Position().y + (followed.Up() * height).y;
+    currentPitchAngle = pitchAngle;
 }
 
 float CarCameras::PitchCompensation(const Object& followed) {

@@ -101,6 +101,7 @@ private:
     void OnDestroy() override;
 
     void Follow(Object& followed);
+    void StartFollowing(const Object& followed);
     float PitchCompensation(const Object& followed);
     void LoadPreset(VehicleTypes kind);
     void AnnounceCamPos();
@@ -108,6 +109,7 @@ private:
     Task StepField(float& field, float from, float to, float wait);
 
     Ref<Object> target_;
+    Ref<Object> followedBefore;  ///< the target the smoothing state belongs to
     Ref<Camera> MainCam;
     Ref<Cars> _car;
     Ref<CameraBrain> brain;

@@ -145,6 +145,26 @@ TEST_F(BodiesTest, FrozenAxesHoldAgainstGravityAndBlows) {
     EXPECT_LT(box.Position().y, -0.5f);
 }
 
+// A car held by freezing its position, as a stopped traffic car is, must not roll on with the speed it had.
+TEST_F(BodiesTest, FreezingAMovingBodyStopsItOnTheFrozenAxesOnly) {
+    Build(Floating);
+    Rigidbody& box = The<Rigidbody>("Box");
+    box.SetVelocity({1.24f, 0, 2});
+    box.SetAngularVelocity({0, 1, 0.5f});
+    StepSeconds(0.2f);
+    const Vec3 held = box.Position();
+    box.SetConstraints(Freeze::PositionX | Freeze::RotationY);
+    StepSeconds(0.5f);
+    EXPECT_EQ(box.Position().x, held.x) << "held along X";
+    EXPECT_EQ(box.Velocity().x, 0);
+    EXPECT_NEAR(box.Velocity().z, 2, 1e-4) << "free along Z";
+    EXPECT_NEAR(box.AngularVelocity().y, 0, 1e-6);
+    EXPECT_NEAR(box.AngularVelocity().z, 0.5f, 1e-4);
+    box.SetVelocity({3, 0, 0});
+    StepOnce();
+    EXPECT_EQ(box.Position().x, held.x) << "a velocity set by code does not move a frozen axis either";
+}
+
 TEST_F(BodiesTest, TheCentreOfMassLiesAmidTheCollidersUnlessSet) {
     Build(R"(
 - name: Dumbbell

@@ -2,11 +2,14 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/FileIo.h"
+#include "engine/physics/Colliders.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Stage.h"
 #include "game/catalogue/CarTypeData.h"
+#include "game/play/CarLink.h"
 #include "game/vehicle/CarCameras.h"
 #include "game/vehicle/Cars.h"
 #include "game/vehicle/CharacterGroup.h"
@@ -21,6 +24,21 @@ namespace {
 class CarCamerasTest : public SceneTest {
 protected:
     void BuildStreet(const std::string& car) {
+        BuildGround(car);
+        Named("Camera").Add<CarCameras>();
+        Step();
+    }
+    /// The street with the level template's own cameras in place of the street's, wired as a lesson wires them
+    /// when its car is placed and play begins.
+    void BuildLevelStreet(const std::string& car) {
+        BuildGround(car);
+        Named("Camera").SetActive(false);
+        Resources::LoadTemplate("play/Level")->FindChild("Cameras")->Instantiate();
+        CarLink::AimChaseCamera(Car());
+        Step();
+        CarLink::StartChaseCamera();
+    }
+    void BuildGround(const std::string& car) {
         Screen::Resize(1280, 720);
         Scenes::Load("TestStreet");
         engine->GetStage().RunLoads();
@@ -34,10 +52,24 @@ protected:
 )",
                           car),
               LoadMode::Additive);
-        Named("Camera").Add<CarCameras>();
-        Step();
     }
-    Object& Camera() { return Named("Camera"); }
+    Object& Camera() { return *Object::FindWithTag("MainCamera"); }
+    /// How far the camera stands outside the car's shell (m); negative inside it.
+    float ClearanceFromShell() {
+        const Object& shell = Named("Shell");
+        const Vec3 half = shell.Get<BoxCollider>()->Size() * 0.5f;
+        const Vec3 local = Inverse(shell.Rotation()) * (Camera().Position() - shell.Position());
+        const Vec3 outside = glm::abs(local) - half;
+        return std::max({outside.x, outside.y, outside.z});
+    }
+    /// The drawn frame's mean brightness, 0..255.
+    float FrameBrightness() {
+        const Picture picture = engine->Get<Renderer>().Capture();
+        double sum = 0;
+        for (size_t i = 0; i < picture.pixels.size(); i += Picture::Channels)
+            sum += (picture.pixels[i] + picture.pixels[i + 1] + picture.pixels[i + 2]) / 3.0;
+        return static_cast<float>(sum / (picture.pixels.size() / Picture::Channels));
+    }
     Object& Car() { return Named("Car"); }
 
     /// Set KERBSIDE_SHOTS to a folder to look at the drive.
@@ -55,6 +87,7 @@ TEST_F(CarCamerasTest, SwingsFromTheSideToBehindTheCarAndFollowsItDownTheStreet)
     // At the start the rig looks at the car from its side.
     const Vec3 side = Camera().Position() - Car().Position();
     EXPECT_GT(std::abs(Dot(Normalized(Flat(side)), Car().Right())), 0.2f);
+    EXPECT_NEAR(Length(Flat(side)), 6, 0.5f) << "from its first frame at the preset's distance, not inside the car";
     Keep("chase-start.png");
 
     CarCameras::instance->CamReady();
@@ -132,6 +165,37 @@ TEST_F(CarCamerasTest, CycleButtonStepsTheStoredViewAndTellsTheCar) {
     rig.NormalCam();
     EXPECT_EQ(rig.yawAngle, 0);
     EXPECT_EQ(CarCameras::camCounter(), 3);
+}
+
+TEST_F(CarCamerasTest, EveryViewTheCameraButtonsReachStaysOutsideTheCarAndShowsIt) {
+    // The HUD's buttons once stepped a view that stood inside the car's shell, which drew a black screen.
+    struct Press {
+        const char* name;
+        void (*press)();
+    };
+    const Press cycle{"cycle", &CarLink::NextCameraView}, third{"third person", &CarLink::NormalCameraView};
+    struct Vehicle {
+        const char* name;
+        VehicleTypes kind;
+    };
+    for (const auto& [vehicle, kind] :
+         {Vehicle{"ts_sed_007", VehicleTypes::SEDAN}, Vehicle{"ts_bus_001", VehicleTypes::BUS}}) {
+        BuildLevelStreet(vehicle);
+        ASSERT_TRUE(CarCameras::instance) << "the level's main camera carries the chase camera";
+        CarCameras::instance->carTypeData = CarTypeData::Load(kind);
+        StepSeconds(3);
+        int pressed = 0;
+        for (const Press& press : {cycle, cycle, cycle, cycle, third, third, cycle}) {
+            press.press();
+            StepSeconds(2.5f);
+            const std::string view = fmt::format("{} after {} presses, the last {}", vehicle, ++pressed, press.name);
+            Keep(fmt::format("buttons-{}-{}.png", vehicle, pressed));
+            EXPECT_GT(ClearanceFromShell(), 0.5f) << view;
+            const Vec3 towards = Normalized(Car().Position() - Camera().Position());
+            EXPECT_GT(Dot(Camera().Forward(), towards), 0.8f) << view << ": the camera looks at the car";
+            EXPECT_GT(FrameBrightness(), 60) << view;
+        }
+    }
 }
 
 }  // namespace

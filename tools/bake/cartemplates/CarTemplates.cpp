@@ -179,7 +179,6 @@ Cars:
   rightDoor: ./DoorRight
   SkidMarksPrefab: "res:vehicle/SkidMarks"
   SkidMarkWidth: {11}
-  interiorPoint: ./DriverView
   interiorPoint2: ./BonnetView
   isHeavyVehicle: {12}
 children:
@@ -203,6 +202,8 @@ children:
     for (const char* marker : {"SpoilerAnchor", "SeatDriver", "SeatPassenger"})
         if (parts.places.count(marker))
             out += fmt::format("- {{name: {}, position: {}}}\n", marker, V(parts.places.at(marker)));
+    // The driver's eye point is not the root's interior point: with one, the camera button would only step the
+    // stored view, since no button shows the inside, and the view from behind would never change.
     out += fmt::format("- {{name: DriverView, position: {}}}\n", V(seat + Vec3(0, 0.55f, 0.1f)));
     out += fmt::format("- {{name: BonnetView, position: {}}}\n",
                        V({0, shellCentre.y + shellSize.y / 2 + 0.1f, length * 0.25f}));
