@@ -12,12 +12,16 @@ constexpr float CarefulPace = 8;
 constexpr float RecklessPace = 30;
 /// Metres a second squared that the brake is planned to take off, well within what it does.
 constexpr float PlannedBraking = 1.3f;
+/// Metres a second squared planned once a zone with a minimum is left, where the car may not slow before its end.
+constexpr float FirmBraking = 3;
 /// Metres a second of slack round the target speed before a pedal moves.
 constexpr float Slack = 0.25f;
 /// Metres a second at which the last metres to a stop are crept.
 constexpr float Creep = 1.2f;
 /// Metres a second at which the car backs into a bay.
 constexpr float ReverseCreep = 1;
+/// Metres a second below which backing in is not planned while there is room left, above the pedals' slack.
+constexpr float ReverseFloor = 0.5f;
 /// Metres ahead that limits are looked for.
 constexpr float LookAhead = 70;
 /// Seconds that the car stands at a stop line before it goes on.
@@ -32,7 +36,11 @@ void Autopilot::HoldSpeedBackwards(const Pose& pose) {
     const float backwards = -pose.speed;
     const float room = route->goal - along;
     float target = std::min(ReverseCreep, std::sqrt(2 * PlannedBraking * std::max(0.f, room - 0.3f)));
+    // The last centimetres are still crept: a target under the pedals' slack would leave the car standing short.
+    if (room >= 0.3f) target = std::max(target, ReverseFloor);
     if (room < 0.3f) target = 0;
+    // Standing at the end of the way back with the bay not taken is standing at the spot, and is given up on.
+    stoppedFor = target == 0 && backwards < 0.1f ? stoppedFor + FrameSeconds : 0;
     // An automatic goes back on the brake pedal and is held by the accelerator; a manual in reverse gear goes back on
     // the accelerator and is held by the brake.
     const bool slower = backwards > target + Slack || (target == 0 && backwards > 0.1f);
@@ -61,10 +69,12 @@ void Autopilot::Indicate() {
 void Autopilot::FollowRoute(const Pose& pose) {
     // Pure pursuit: the arc through a point a little way ahead on the route, turned into the wheel's share of lock.
     const float speed = std::abs(pose.speed);
-    const float lookahead = reversing ? 3.f : Clamp(3 + 0.55f * speed, 4, 14);
+    const float lookahead = reversing ? 4.f : Clamp(3 + 0.55f * speed, 4, 14);
     // Backwards the rear axle leads, and the arc is reckoned from it, which keeps the tail from swinging wide.
     const Vec3 from = reversing ? pose.position - pose.forward * (wheelbase / 2) : pose.position;
-    const Vec3 aim = route->path.PointAt(along + lookahead) - from;
+    // The point is looked for from the axle that the arc is reckoned from.
+    const float axle = reversing ? wheelbase / 2 : 0;
+    const Vec3 aim = route->path.PointAt(along + axle + lookahead) - from;
     const Vec3 right = Normalized(Vec3(pose.forward.z, 0, -pose.forward.x));
     // Backwards, the point is looked for behind; the wheel still turns toward where the tail should go.
     const float sideways = Dot(Flat(aim), right), ahead = Dot(Flat(aim), reversing ? -pose.forward : pose.forward);
@@ -94,7 +104,10 @@ void Autopilot::RememberStops(const std::vector<Limit>& limits, const Pose& pose
 float Autopilot::TargetSpeed(const Pose& pose) {
     const bool careful = style == DrivingStyle::Careful;
     float target = careful ? CarefulPace : RecklessPace;
-    // Slow for the curve ahead: keep the sideways pull under about 2 m/s^2.
+    // A zone with a minimum is driven at its floor from before its line, so that the car is up to speed inside it;
+    // the curves, the stops and the traffic ahead still take the speed down.
+    const RoadReading::Floor floor = careful ? reading->FloorAt(along) : RoadReading::Floor{};
+    target = std::max(target, floor.speed);  // Slow for the curve ahead: keep the sideways pull under about 2 m/s^2.
     const Vec3 now = route->path.DirectionAt(along), later = route->path.DirectionAt(along + 12);
     const float bend = Angle(now, later) * DegToRad / 12;
     if (bend > 1e-3f) target = std::min(target, std::sqrt((careful ? 2.f : 4.f) / bend));
@@ -118,12 +131,16 @@ float Autopilot::TargetSpeed(const Pose& pose) {
     for (const Limit& limit : limits) {
         if (!limit.firm && limit.at - along < stopping) continue;
         float allowed = under(limit.at, limit.speed);
+        // What lies past a minimum's zone is braked for from its end, harder, as long as that still stops in time.
+        if (floor.speed > 0 && limit.at > floor.until) {
+            const float late = std::sqrt(limit.speed * limit.speed + 2 * FirmBraking * (limit.at - floor.until));
+            if (late >= floor.speed) allowed = std::max(allowed, floor.speed);
+        }
         // The last metres before a stop are crept, so that the car halts where it should.
         if (limit.speed == 0 && limit.at - along > 0.3f) allowed = std::max(allowed, std::min(Creep, target));
         if (limit.speed == 0 && limit.at - along <= 0.3f) allowed = 0;
         target = std::min(target, allowed);
     }
-    if (careful) target = std::max(target, std::min(reading->Floor(along), target + 0.5f));
     return target;
 }
 

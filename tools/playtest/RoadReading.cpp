@@ -6,7 +6,9 @@
 #include "game/rules/SpeedCamera.h"
 #include "game/rules/SpeedZones.h"
 #include "game/rules/StopSigns.h"
+#include "game/rules/traffic/TrafficScene.h"
 #include "game/vehicle/VehicleControl.h"
+#include "kits/paths/LaneNetwork.h"
 #include "playtest/NoGoZones.h"
 #include "playtest/RoadUsers.h"
 
@@ -18,6 +20,8 @@ constexpr float SampleStep = 0.5f;
 /// Shares of a zone's number that the autopilot keeps to, so that a wobble of the speed never breaks it.
 constexpr float UnderLimit = 0.85f;
 constexpr float OverMinimum = 1.15f;
+/// Metres before a zone with a minimum from which the car gathers speed for it.
+constexpr float FloorLead = 40;
 /// Speed units (the HUD's read-out) are metres a second times this.
 constexpr float Units = VehicleControl::SpeedUnit;
 /// Metres short of a line where the nose stops.
@@ -28,6 +32,10 @@ constexpr float YieldShare = 0.6f;
 /// as reaching it.
 constexpr float CrossingLine = 5.6f;
 constexpr float CrossingReach = 2;
+/// Metres from a town stop line's middle within which the route crosses it, and the least cosine between the route
+/// and the lane there for the line to face the car.
+constexpr float TownLineReach = 1.5f;
+constexpr float TownLineAlong = 0.8f;
 
 template <class T>
 std::vector<Ref<T>> Running(const std::vector<Ref<T>>& known) {
@@ -47,7 +55,26 @@ RoadReading::RoadReading(const Route& route, const LaneGraph& graph, Ref<Object>
             EveryOfType<StopSign>(),           EveryOfType<StopSign1>(),          EveryOfType<TrafficSignalTrigger>(),
             EveryOfType<TrainSignal_Trigger>()},
       car(std::move(car)),
-      nose(carLength / 2) {}
+      nose(carLength / 2) {
+    FindTownLines();
+}
+
+void RoadReading::FindTownLines() {
+    for (const Ref<TownTraffic>& town : EveryOfType<TownTraffic>())
+        if (town && town->Network()) townLanes = town->Network();
+    if (!townLanes) return;
+    for (int index = 0; index < townLanes->LaneCount(); ++index) {
+        const Lane& lane = townLanes->At(index);
+        if (lane.signal < 0 || lane.stopAt < 0) continue;
+        const Vec3 line = lane.path.PointAt(lane.stopAt), way = lane.path.DirectionAt(lane.stopAt);
+        for (float at = 0; at <= route.path.Length(); at += SampleStep) {
+            if (Distance(Flat(route.path.PointAt(at)), Flat(line)) > TownLineReach) continue;
+            if (Dot(route.path.DirectionAt(at), way) < TownLineAlong) continue;
+            townLines.push_back({lane.signal, at - nose});
+            break;
+        }
+    }
+}
 
 std::optional<float> RoadReading::Entry(const Object& zone, float along, float reach) const {
     const Ref<BoxCollider> box = zone.Get<BoxCollider>();
@@ -77,14 +104,27 @@ void RoadReading::ReadZones(std::vector<Limit>& limits, float along, float reach
         cap(*zone, static_cast<float>(zone->allowedSpeedLimit) * UnderLimit, "speed camera");
 }
 
-float RoadReading::Floor(float along) const {
-    float floor = 0;
+RoadReading::Floor RoadReading::FloorAt(float along) const {
+    Floor floor;
     const auto keepAbove = [&](const Component& zone, float speedUnits) {
-        if (Entry(zone.Owner(), along, 8)) floor = std::max(floor, speedUnits / Units * OverMinimum);
+        if (!Entry(zone.Owner(), along, FloorLead)) return;
+        floor.speed = std::max(floor.speed, speedUnits / Units * OverMinimum);
+        floor.until = std::max(floor.until, Exit(zone.Owner(), along));
     };
     for (const auto& zone : Running(zones.minimums)) keepAbove(*zone, static_cast<float>(zone->speedLimit) / 1.3f);
     for (const auto& zone : Running(zones.bands)) keepAbove(*zone, static_cast<float>(zone->minSpeedLimit) / 2);
     return floor;
+}
+
+float RoadReading::Exit(const Object& zone, float along) const {
+    bool entered = false;
+    const float end = route.path.Length();
+    for (float at = std::max(0.f, along - nose); at <= end; at += SampleStep) {
+        const bool inside = InsideZone(zone, route.path.PointAt(at));
+        if (inside) entered = true;
+        if (entered && !inside) return at + nose;
+    }
+    return end;
 }
 
 void RoadReading::ReadLines(std::vector<Limit>& limits, float along, float reach) const {
@@ -141,6 +181,17 @@ void RoadReading::ReadCrossings(std::vector<Limit>& limits, float along, float r
     }
 }
 
+void RoadReading::ReadTownSignals(std::vector<Limit>& limits, float along, float reach) const {
+    // Only lines that the nose has not yet reached: a light that changes with the car over its line is driven through.
+    for (const TownLine& line : townLines) {
+        if (line.at < along || line.at > along + reach) continue;
+        const Signal state = townLanes->SignalState(line.signal);
+        if (state == Signal::Green) continue;
+        const bool amber = state == Signal::Yellow;
+        limits.push_back({line.at - LineMargin, 0, amber ? "town amber light" : "town red light", !amber});
+    }
+}
+
 std::vector<Limit> RoadReading::Ahead(float along, float reach, bool rules, const RoadUsers& users) const {
     std::vector<Limit> limits;
     users.Read(limits, route, graph, along, reach, nose, rules);
@@ -149,6 +200,7 @@ std::vector<Limit> RoadReading::Ahead(float along, float reach, bool rules, cons
     ReadLines(limits, along, reach);
     ReadSignals(limits, along, reach);
     ReadCrossings(limits, along, reach);
+    ReadTownSignals(limits, along, reach);
     return limits;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace kerbside {
 
 class BridgeSpeedLimit;
 class LaneGraph;
+class LaneNetwork;
 class MinMaxSpeedLimit;
 class MinSpeedLimit;
 class MultipleSpeedLimit;
@@ -39,17 +41,25 @@ public:
     /// Limits met from `along` metres over the next `reach`; `rules` false keeps only the road users that the car
     /// would run into.
     std::vector<Limit> Ahead(float along, float reach, bool rules, const RoadUsers& users) const;
-    /// Metres a second that a zone the car is in asks it to keep above; 0 for none.
-    float Floor(float along) const;
+    /// A speed that a zone the car is in, or is about to enter, asks it to keep above.
+    struct Floor {
+        float speed = 0;  ///< metres a second; 0 for none
+        float until = 0;  ///< metres along the route of the car's centre when its tail has left the zone
+    };
+    Floor FloorAt(float along) const;
 
 private:
     /// The first metres along the route, from `along` over `reach`, at which the car's nose is inside the box.
     std::optional<float> Entry(const Object& zone, float along, float reach) const;
+    /// The metres along the route, past `along`, at which the car's tail leaves the box it is in or about to enter.
+    float Exit(const Object& zone, float along) const;
     void ReadZones(std::vector<Limit>& limits, float along, float reach) const;
     void ReadLines(std::vector<Limit>& limits, float along, float reach) const;
     void ReadSignals(std::vector<Limit>& limits, float along, float reach) const;
     /// Level crossings whose lamps are lit hold the car at their line until the train has gone and they go dark.
     void ReadCrossings(std::vector<Limit>& limits, float along, float reach) const;
+    void FindTownLines();
+    void ReadTownSignals(std::vector<Limit>& limits, float along, float reach) const;
 
     /// The lesson's rule zones, read once for the route; each is judged only while it is running.
     struct Zones {
@@ -65,9 +75,17 @@ private:
         std::vector<Ref<TrainSignal_Trigger>> crossings;
     };
 
+    /// A stop line of the town's own traffic lights that the route crosses going its way.
+    struct TownLine {
+        int signal;
+        float at;  ///< metres along the route of the car's centre when its nose reaches the line
+    };
+
     const Route& route;
     const LaneGraph& graph;
     Zones zones;
+    std::shared_ptr<const LaneNetwork> townLanes;  ///< the lanes of the town's traffic, whose signals it reads
+    std::vector<TownLine> townLines;
     Ref<Object> car;
     float nose;  ///< metres from the car's centre to its front
 };

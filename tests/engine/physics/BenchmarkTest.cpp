@@ -1,6 +1,7 @@
-// Prints how long the hot paths take; the limits are loose enough for a busy machine.
+// Prints how long the hot paths take, in this thread's own running time; the limits are loose.
 
 #include <chrono>
+#include <ctime>
 
 #include <fmt/format.h>
 
@@ -13,7 +14,16 @@
 namespace kerbside {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+/// The time this thread has run, so that other work on a shared machine does not count against the code.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock>;
+    static time_point now() {
+        timespec spec{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spec);
+        return time_point(std::chrono::seconds(spec.tv_sec) + std::chrono::nanoseconds(spec.tv_nsec));
+    }
+};
 
 // Sanitizers make everything many times slower; the figures then only show that the code runs.
 #ifdef __SANITIZE_ADDRESS__

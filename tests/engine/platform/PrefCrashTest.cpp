@@ -72,10 +72,13 @@ TEST(PrefCrashTest, AProcessKilledWhileSavingReopensWithItsLastCompletedSaveWhol
             SaveForever(folder.Path(), saved, pipeEnds[1]);
         }
         close(pipeEnds[1]);
+        // The kill lands at a random moment once saving is under way, however slowly a loaded machine starts the child.
+        int first = saved;
+        ASSERT_EQ(::read(pipeEnds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
         std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
         ::kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        const int reported = LastReported(pipeEnds[0], saved);
+        const int reported = LastReported(pipeEnds[0], first);
         close(pipeEnds[0]);
 
         std::vector<std::string> alerts;

@@ -39,6 +39,12 @@ public:
         std::vector<int> ItemWeights;
     };
 
+    /// An item and the caller's own list of its weights.
+    struct DistanceWeightedItem {
+        T Item;
+        std::shared_ptr<const std::vector<DistanceWeightValue>> DistanceWeights;
+    };
+
     int ItemCount() const { return static_cast<int>(items.size()); }
 
     /// False, adding nothing, without weights. The weights are kept by reference.
@@ -58,13 +64,13 @@ public:
         std::stable_sort(bands.begin(), bands.end(), [](const DistanceWithWeights& a, const DistanceWithWeights& b) {
             return a.Distance < b.Distance;
         });
-        for (const Entry& entry : items) {
+        for (const DistanceWeightedItem& entry : items) {
             int weight = 0;
             for (DistanceWithWeights& band : bands) {
                 const auto named =
-                    std::find_if(entry.weights->begin(), entry.weights->end(),
+                    std::find_if(entry.DistanceWeights->begin(), entry.DistanceWeights->end(),
                                  [&](const DistanceWeightValue& pair) { return pair.Distance == band.Distance; });
-                if (named != entry.weights->end()) weight = named->Weight;
+                if (named != entry.DistanceWeights->end()) weight = named->Weight;
                 band.ItemWeights.push_back(weight);
                 band.Total += weight;
             }
@@ -76,7 +82,7 @@ public:
     const T& GetItemForDistance(int distance) const {
         const DistanceWithWeights& band = GetAssociatedDistance(distance);
         const int target = Random::Range(0, band.Total + 1);
-        return items[static_cast<size_t>(GetIndexFromWeights(band.ItemWeights, target))].item;
+        return items[static_cast<size_t>(GetIndexFromWeights(band.ItemWeights, target))].Item;
     }
 
     /// The band with the greatest distance not above `distance`; the first one below every band.
@@ -125,12 +131,7 @@ public:
     }
 
 private:
-    struct Entry {
-        T item;
-        std::shared_ptr<const std::vector<DistanceWeightValue>> weights;
-    };
-
-    std::vector<Entry> items;
+    std::vector<DistanceWeightedItem> items;
     std::vector<DistanceWithWeights> bands;
     bool isPreparedForUse = false;
 };
