@@ -1,6 +1,7 @@
 #include "playtest/RoadReading.h"
 
 #include "engine/physics/Colliders.h"
+#include "game/rules/Hazards.h"
 #include "game/rules/Signals.h"
 #include "game/rules/SpeedCamera.h"
 #include "game/rules/SpeedZones.h"
@@ -27,6 +28,10 @@ constexpr float Units = VehicleControl::SpeedUnit;
 constexpr float LineMargin = 1.2f;
 /// A yield line is obeyed below this share of its speed.
 constexpr float YieldShare = 0.6f;
+/// Metres before a level crossing's tracks where its stop line is painted, and metres of the route from it that count
+/// as reaching it.
+constexpr float CrossingLine = 5.6f;
+constexpr float CrossingReach = 2;
 /// Metres from a town stop line's middle within which the route crosses it, and the least cosine between the route
 /// and the lane there for the line to face the car.
 constexpr float TownLineReach = 1.5f;
@@ -45,9 +50,10 @@ std::vector<Ref<T>> Running(const std::vector<Ref<T>>& known) {
 RoadReading::RoadReading(const Route& route, const LaneGraph& graph, Ref<Object> car, float carLength)
     : route(route),
       graph(graph),
-      zones{EveryOfType<SpeedLimits>(),      EveryOfType<MultipleSpeedLimit>(), EveryOfType<MinSpeedLimit>(),
-            EveryOfType<MinMaxSpeedLimit>(), EveryOfType<BridgeSpeedLimit>(),   EveryOfType<PhotoEnforced_Trigger>(),
-            EveryOfType<StopSign>(),         EveryOfType<StopSign1>(),          EveryOfType<TrafficSignalTrigger>()},
+      zones{EveryOfType<SpeedLimits>(),        EveryOfType<MultipleSpeedLimit>(), EveryOfType<MinSpeedLimit>(),
+            EveryOfType<MinMaxSpeedLimit>(),   EveryOfType<BridgeSpeedLimit>(),   EveryOfType<PhotoEnforced_Trigger>(),
+            EveryOfType<StopSign>(),           EveryOfType<StopSign1>(),          EveryOfType<TrafficSignalTrigger>(),
+            EveryOfType<TrainSignal_Trigger>()},
       car(std::move(car)),
       nose(carLength / 2) {
     FindTownLines();
@@ -158,6 +164,23 @@ void RoadReading::ReadSignals(std::vector<Limit>& limits, float along, float rea
     }
 }
 
+void RoadReading::ReadCrossings(std::vector<Limit>& limits, float along, float reach) const {
+    for (const auto& crossing : Running(zones.crossings)) {
+        const bool lit = std::ranges::any_of(crossing->RedSignalObjects,
+                                             [](const Ref<Object>& lamp) { return lamp && lamp->IsActiveSelf(); });
+        if (!lit) continue;
+        const Object& owner = crossing->Owner();
+        const Vec3 line = Flat(owner.PointToWorld(Vec3(0, 0, -CrossingLine)));
+        for (float at = along; at <= along + reach; at += SampleStep) {
+            if (Distance(Flat(route.path.PointAt(at)), line) > CrossingReach) continue;
+            // The line is for traffic coming along the crossing's own way; the far line is the other lane's.
+            if (Dot(route.path.DirectionAt(at), owner.Forward()) > 0.8f)
+                limits.push_back({std::max(along, at - nose - LineMargin), 0, "level crossing"});
+            break;
+        }
+    }
+}
+
 void RoadReading::ReadTownSignals(std::vector<Limit>& limits, float along, float reach) const {
     // Only lines that the nose has not yet reached: a light that changes with the car over its line is driven through.
     for (const TownLine& line : townLines) {
@@ -176,6 +199,7 @@ std::vector<Limit> RoadReading::Ahead(float along, float reach, bool rules, cons
     ReadZones(limits, along, reach);
     ReadLines(limits, along, reach);
     ReadSignals(limits, along, reach);
+    ReadCrossings(limits, along, reach);
     ReadTownSignals(limits, along, reach);
     return limits;
 }

@@ -21,6 +21,7 @@ class SpeedLimits;
 class StopSign;
 class StopSign1;
 class TrafficSignalTrigger;
+class TrainSignal_Trigger;
 
 /// Something on the route ahead that the car must be no faster than `speed` for, from `at` metres along it.
 struct Limit {
@@ -55,6 +56,8 @@ private:
     void ReadZones(std::vector<Limit>& limits, float along, float reach) const;
     void ReadLines(std::vector<Limit>& limits, float along, float reach) const;
     void ReadSignals(std::vector<Limit>& limits, float along, float reach) const;
+    /// Level crossings whose lamps are lit hold the car at their line until the train has gone and they go dark.
+    void ReadCrossings(std::vector<Limit>& limits, float along, float reach) const;
     void FindTownLines();
     void ReadTownSignals(std::vector<Limit>& limits, float along, float reach) const;
 
@@ -69,6 +72,7 @@ private:
         std::vector<Ref<StopSign>> stopSigns;
         std::vector<Ref<StopSign1>> stopLines;
         std::vector<Ref<TrafficSignalTrigger>> signals;
+        std::vector<Ref<TrainSignal_Trigger>> crossings;
     };
 
     /// A stop line of the town's own traffic lights that the route crosses going its way.
