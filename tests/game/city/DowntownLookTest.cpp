@@ -3,55 +3,27 @@
 
 #include <fmt/format.h>
 
+#include "CityLook.h"
 #include "engine/core/FileIo.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lights.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Stage.h"
-#include "support/SceneTest.h"
 
 namespace kerbside {
 namespace {
 
-constexpr int WarmUpFrames = 5, TimedFrames = 60;
-
 /// Downtown as a player sees it from the driver's seat, by day and at dusk, and how fast the low tier draws it.
-class DowntownLookTest : public SceneTest {
+class DowntownLookTest : public CityLookTest {
 protected:
-    DowntownLookTest() {
-        Screen::Resize(1280, 720);
-        Scenes::Load("Roadsign_City_Common");
-        engine->GetStage().RunLoads();
-        Object& camera = Object::Create("Camera");
-        camera.SetTag("MainCamera");
-        Camera& lens = camera.Add<Camera>();
-        lens.SetFieldOfView(55);
-        lens.SetClipPlanes(0.3f, 800);
-    }
-
-    void LookFrom(Vec3 at, Vec3 euler) {
-        Named("Camera").SetPosition(at);
-        Named("Camera").SetEuler(euler);
-    }
+    DowntownLookTest() : CityLookTest({"Roadsign_City_Common"}, 800) {}
 
     void Dusk() {
         The<Light>("Sun").SetIntensity(0.15f);
         The<SceneLighting>("Sky").SetAmbient(Color::FromRgb(0x3a4466), Color::FromRgb(0x221f26));
         The<SceneLighting>("Sky").SetSkyColors(Color::FromRgb(0x1f2d57), Color::FromRgb(0xe7a06e));
     }
-
-    /// Set KERBSIDE_SHOTS to a folder to look at the town.
-    void Keep(const Picture& picture, const std::string& name) {
-        if (const char* folder = std::getenv("KERBSIDE_SHOTS")) {
-            ASSERT_TRUE(WriteFile(std::filesystem::path(folder) / name, picture.EncodePng()));
-        }
-    }
-};
-
-struct View {
-    const char* name;
-    Vec3 at, euler;
 };
 
 // Driver's eye views: up the avenue, up to the signals and zebras where it crosses the central street, along the
@@ -90,23 +62,7 @@ TEST_F(DowntownLookTest, ShowsStreetsBuildingsAndLandByDayAndAtDusk) {
     EXPECT_GT(above.At(5, 700).g, above.At(5, 700).b) << "land, not the void, at the edge of the view";
 }
 
-TEST_F(DowntownLookTest, PrintsTheFrameRateOfTheLowTier) {
-    Renderer& renderer = engine->Get<Renderer>();
-    renderer.OpenWindow();
-    renderer.SetTier(QualityTier::Low);
-    for (const View& view : Views) {
-        LookFrom(view.at, view.euler);
-        Step(WarmUpFrames, Drawing::Draw);
-        const auto start = std::chrono::steady_clock::now();
-        Step(TimedFrames, Drawing::Draw);
-        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-        const FrameFigures& figures = renderer.LastFrame();
-        std::printf("downtown %s 1280x720 low: fps=%.1f draws=%d triangles=%zu software=%d\n", view.name,
-                    TimedFrames / seconds.count(), figures.draws, figures.triangles,
-                    renderer.OpenWindow().IsSoftwareRendered() ? 1 : 0);
-        EXPECT_GT(figures.triangles, 5000u);
-    }
-}
+TEST_F(DowntownLookTest, PrintsTheFrameRateOfTheLowTier) { PrintLowTierFrameRates("downtown", Views, 60, 5000u); }
 
 }  // namespace
 }  // namespace kerbside

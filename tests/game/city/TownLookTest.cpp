@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "CityLook.h"
 #include "engine/core/FileIo.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -11,33 +12,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Stage.h"
-#include "support/SceneTest.h"
 
 namespace kerbside {
 namespace {
 
-constexpr int WarmUpFrames = 5, TimedFrames = 30;
-
 /// The whole town, every map part loaded on top of downtown, as a driver sees each district by day, at night and in
 /// the rain, and how fast the low tier draws it.
-class TownLookTest : public SceneTest {
+class TownLookTest : public CityLookTest {
 protected:
-    TownLookTest() {
-        Screen::Resize(1280, 720);
-        Scenes::Load("Roadsign_City_Common");
-        for (const char* part : {"City_Homes", "City_Industry", "City_Highway"}) Scenes::Load(part, LoadMode::Additive);
-        engine->GetStage().RunLoads();
-        Object& camera = Object::Create("Camera");
-        camera.SetTag("MainCamera");
-        Camera& lens = camera.Add<Camera>();
-        lens.SetFieldOfView(55);
-        lens.SetClipPlanes(0.3f, 700);  // as the game's camera
-    }
-
-    void LookFrom(Vec3 at, Vec3 euler) {
-        Named("Camera").SetPosition(at);
-        Named("Camera").SetEuler(euler);
-    }
+    TownLookTest() : CityLookTest({"Roadsign_City_Common", "City_Homes", "City_Industry", "City_Highway"}, 700) {}
 
     void Mood(const char* scene) {
         for (const char* other : {"City_Night", "City_Rain"}) Scenes::Unload(other);
@@ -45,18 +28,6 @@ protected:
         engine->GetStage().RunLoads();
         Step(12, Drawing::Skip);  // the mood switches look a few times a second
     }
-
-    /// Set KERBSIDE_SHOTS to a folder to look at the town.
-    void Keep(const Picture& picture, const std::string& name) {
-        if (const char* folder = std::getenv("KERBSIDE_SHOTS")) {
-            ASSERT_TRUE(WriteFile(std::filesystem::path(folder) / name, picture.EncodePng()));
-        }
-    }
-};
-
-struct View {
-    const char* name;
-    Vec3 at, euler;
 };
 
 // Driver's eye views in each district: up School Road to the school's signals, round the homes' roundabout, along
@@ -133,23 +104,7 @@ TEST_F(TownLookTest, NightLightsTheWindowsAndPutsOutTheSunAndRainWetsTheRoads) {
     EXPECT_EQ(asphalt->gloss, dryGloss) << "dry again after it";
 }
 
-TEST_F(TownLookTest, PrintsTheFrameRateOfTheLowTierInEachDistrict) {
-    Renderer& renderer = engine->Get<Renderer>();
-    renderer.OpenWindow();
-    renderer.SetTier(QualityTier::Low);
-    for (const View& view : Views) {
-        LookFrom(view.at, view.euler);
-        Step(WarmUpFrames, Drawing::Draw);
-        const auto start = std::chrono::steady_clock::now();
-        Step(TimedFrames, Drawing::Draw);
-        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-        const FrameFigures& figures = renderer.LastFrame();
-        std::printf("town %s 1280x720 low: fps=%.1f draws=%d triangles=%zu software=%d\n", view.name,
-                    TimedFrames / seconds.count(), figures.draws, figures.triangles,
-                    renderer.OpenWindow().IsSoftwareRendered() ? 1 : 0);
-        EXPECT_GT(figures.triangles, 3000u) << view.name;
-    }
-}
+TEST_F(TownLookTest, PrintsTheFrameRateOfTheLowTierInEachDistrict) { PrintLowTierFrameRates("town", Views, 30, 3000u); }
 
 }  // namespace
 }  // namespace kerbside
