@@ -142,6 +142,20 @@ void MultiplayerAICarFollowSigns::OnDisable() {
     if (delay <= 0) OnStopOver();
 }
 
+void OpponentSignal::Describe(Type<OpponentSignal>& type) {
+    type.Field("red", &OpponentSignal::red, Required).Field("zone", &OpponentSignal::zone, Required);
+}
+
+void OpponentSignal::OnFrame() {
+    if (!red || !zone) return;
+    const bool showsRed = red->IsActive();
+    if (zone->IsActiveSelf() == showsRed) return;
+    zone->SetActive(showsRed);
+    // Its points are a light's, though the judge that makes it one stands apart.
+    if (const Ref<MultiplayerAICarFollowSigns> signs = zone->Get<MultiplayerAICarFollowSigns>())
+        signs->isTrafficSignal = true;
+}
+
 void MultiplayerAICarFollowSpeedLimit::Describe(Type<MultiplayerAICarFollowSpeedLimit>& type) {
     type.Field("speedLimit", &MultiplayerAICarFollowSpeedLimit::speedLimit)
         .Field("followSign", &MultiplayerAICarFollowSpeedLimit::followSign)

@@ -79,6 +79,19 @@ private:
     void OnDisable() override;
 };
 
+/// The opponent's eyes on a traffic light: its stop zone (`zone`, a child with MultiplayerAICarFollowSigns and no
+/// delay) stands exactly while the light's red judge does, so the opponent halts on red and drives on at the change.
+class OpponentSignal : public Component {
+public:
+    static void Describe(Type<OpponentSignal>& type);
+
+    Ref<Object> red;
+    Ref<Object> zone;
+
+private:
+    void OnFrame() override;
+};
+
 /// A zone that limits the opponent's speed until it leaves the next zone, or, as the end point, finishes its race.
 class MultiplayerAICarFollowSpeedLimit : public Component {
 public:
