@@ -8,6 +8,7 @@
 #include "engine/scene/Type.h"
 #include "game/city/LaneGraph.h"
 #include "game/play/GamePlayManager.h"
+#include "game/play/MainParker.h"
 #include "game/vehicle/VehicleControl.h"
 #include "kits/paths/Waypoints.h"
 
@@ -144,14 +145,15 @@ void RaceRoute::OnCreate() {
     }
 }
 
-void RaceGuide::Describe(Type<RaceGuide>& type) { type.Field("lead", &RaceGuide::lead); }
-
-void RaceGuide::OnStart() { marker = &Object::Create("Guide", &Owner()); }
+void RaceGuide::Describe(Type<RaceGuide>& type) {
+    type.Field("goal", &RaceGuide::goal, Required).Field("lead", &RaceGuide::lead);
+}
 
 void RaceGuide::OnFrame() {
     const Ref<RaceRoute> route = Get<RaceRoute>();
     const Ref<GamePlayManager>& hub = GamePlayManager::gameManager;
-    if (!route || route->Line().empty() || !hub || !hub->myCar || !marker) return;
+    if (!route || route->Line().empty() || !hub || !hub->myCar || !goal || !goal->myCheckPoint) return;
+    const Ref<Object>& marker = goal->myCheckPoint;
     const std::vector<Vec3>& line = route->Line();
     const Vec3 car = hub->myCar->Owner().Position();
     // Only a little way on from the last point: where the route comes back near itself the guide keeps its place.
@@ -162,7 +164,7 @@ void RaceGuide::OnFrame() {
     size_t at = reached;
     while (at + 1 < line.size() && ahead < lead) ahead += Distance(line[at], line[at + 1]), ++at;
     marker->SetPosition(line[at] + Vec3(0, 1.5f, 0));
-    if (hub->currentParkingspot != marker) hub->currentParkingspot = marker;
+    if (hub->currentParkingspot != &goal->Owner()) hub->currentParkingspot = &goal->Owner();
 }
 
 }  // namespace kerbside

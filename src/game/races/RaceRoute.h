@@ -9,6 +9,7 @@
 namespace kerbside {
 
 class LaneGraph;
+class MainParker;
 
 /// The opponent's way through the town, laid along its lanes: from the first of `via` through each of the others in
 /// turn, the shortest way that traffic may drive, round the junctions' corners as their lanes run. When the level
@@ -40,19 +41,19 @@ private:
     std::vector<Vec3> line;
 };
 
-/// Leads the player along the race's route: the guide arrow and the compass aim at a marker `lead` metres along the
-/// route ahead of the player's car, so that they point round each turn in time rather than across the blocks.
+/// Leads the player along the race's route. The finish's `goal` becomes the hub's spot to drive to, and its checkpoint,
+/// at which the guide arrow aims, runs `lead` metres along the route ahead of the player's car, so that the arrow
+/// points round each turn in time rather than across the blocks to the finish.
 class RaceGuide : public Component {
 public:
     static void Describe(Type<RaceGuide>& type);
 
+    Ref<MainParker> goal;
     float lead = 30;  ///< metres along the route ahead of the car
 
 private:
-    void OnStart() override;
     void OnFrame() override;
 
-    Ref<Object> marker;
     size_t reached = 0;  ///< the route point nearest the car, never going back
 };
 
