@@ -9,6 +9,7 @@ namespace kerbside {
 
 class RouteDriver;
 class Text;
+class WorldText;
 class WaypointContainer;
 
 /// On an opponent car template: which catalogue car it is, its name tag and its health for the race's final score.
@@ -24,6 +25,7 @@ public:
     void SetCurrentHealth(int health);
 
     std::string CarName = "ts_sed_007";
+    Ref<WorldText> AIText;  ///< the copy of the name tag over the car
     Ref<Object> AITextPrefab;
     float YOffset = 2;  ///< metres of the name tag above the car
     int MaxHealth = 2;
@@ -42,8 +44,6 @@ public:
     static void Describe(Type<MultiplayerAISpawner>& type);
 
     static inline Ref<MultiplayerAISpawner> instance;
-    /// The opponent's paint for this race, drawn by matchmaking; never stored.
-    static inline int opponentColour = 0;
 
     void SpawnAICar();
     void RewardSeatBeltPoints();

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/catalogue/CarDynamicData.h"
 #include "game/garage/CarDisplays.h"
+#include "game/races/OpponentLooks.h"
 #include "game/races/RaceData.h"
 #include "game/races/RaceOpponent.h"
 #include "game/races/RaceTiles.h"
@@ -93,7 +94,7 @@ void RaceResultPanel::SetAIStats() {
     const std::string car = OpponentCarName(VeskGameConstants::OpponentCarPrefab.Get());
     if (AICarSpawnPoint)
         if (const Ref<Object> shown = AICarSpawnPoint->InstantiateVehiclePrefab(car))
-            Start(PaintShownCar(shown, MultiplayerAISpawner::opponentColour));
+            Start(PaintShownCar(shown, MultiplayerAiColorSwitch::OpponentCarColorNo));
     const auto& player = VeskGameConstants::_currentAIPlayer;
     if (AIName) AIName->SetText(player ? Upper(player->Name()) : "");
     if (AIFlag) AIFlag->SetTexture(player ? player->Flag : Asset<Texture>());
@@ -208,7 +209,7 @@ void RaceEndPanel::OnStart() {
         const std::string opponent = OpponentCarName(VeskGameConstants::OpponentCarPrefab.Get());
         if (OpponentCarSpawner)
             if (const Ref<Object> shown = OpponentCarSpawner->InstantiateVehiclePrefab(opponent))
-                Start(PaintShownCar(shown, MultiplayerAISpawner::opponentColour));
+                Start(PaintShownCar(shown, MultiplayerAiColorSwitch::OpponentCarColorNo));
         car = CarDynamicData::carDynamicData ? CarDynamicData::carDynamicData->GetCarProperties(opponent)
                                              : _DynamicCarProperties{};
         if (car._CarName.empty()) car._CarName = opponent;

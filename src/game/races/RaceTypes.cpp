@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/races/OpponentLooks.h"
 #include "game/races/RaceData.h"
 #include "game/races/RaceOpponent.h"
 #include "game/races/RaceRoute.h"
@@ -15,7 +16,7 @@ void RegisterRaceTypes(TypeRegistry& types) {
               MultiplayerAICarFollowSigns, MultiplayerAICarFollowSpeedLimit, IKDAI_Stopper, RaceFinishLine, RaceStart,
               RaceTile, RaceMenu, RaceModeButton, MatchMakingPanel, RaceResultPanel, RaceEndPanel, ShowRaceModeInfo,
               EnableDisableBasedUponMultiplayerStatus, ShowTimeInfo, ShowRulesInfo, RaceRoute, RaceGuide,
-              OpponentSignal>();
+              OpponentSignal, MultiplayerAiColorSwitch, GhostCarEffect, SetAiFlag, KeepTagReadable>();
 }
 
 }  // namespace kerbside

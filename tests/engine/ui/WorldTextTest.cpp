@@ -1,6 +1,6 @@
+#include "UiTest.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/WorldText.h"
-#include "UiTest.h"
 
 namespace kerbside {
 namespace {
@@ -11,11 +11,12 @@ constexpr int Side = 96;
 class WorldTextTest : public UiTest {
 protected:
     void Show(std::string_view text, std::string_view extra = "") {
-        Build(fmt::format("- {{name: Eye, Camera: {{fieldOfView: 60, clear: Color, background: [0, 0, 0]}}}}\n"
-                          "- {{name: Tag, position: [0, 0, 4], rotation: [0, 90, 0], {}\n"
-                          "   SpriteRenderer: {{billboard: true, lit: false}},\n"
-                          "   WorldText: {{text: \"{}\", height: 0.6, color: [1, 1, 1], plate: [0, 0, 1]}}}}\n",
-                          extra, text));
+        Build(
+            fmt::format("- {{name: Eye, Camera: {{fieldOfView: 60, clear: Color, background: [0, 0, 0]}}}}\n"
+                        "- {{name: Tag, position: [0, 0, 4], rotation: [0, 90, 0], {}\n"
+                        "   SpriteRenderer: {{billboard: true, lit: false}},\n"
+                        "   WorldText: {{text: \"{}\", height: 0.6, color: [1, 1, 1], plate: [0, 0, 1]}}}}\n",
+                        extra, text));
     }
     struct Count {
         int white = 0, blue = 0, lit = 0;

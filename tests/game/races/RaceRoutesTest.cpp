@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/framework/loop/CoreUpdateManager.h"
 #include "game/play/GamePlayManager.h"
+#include "game/races/OpponentLooks.h"
 #include "game/races/RaceOpponent.h"
 #include "game/races/RaceRoute.h"
 #include "game/state/VeskGameConstants.h"
@@ -34,6 +35,7 @@ TEST_P(RaceRoutesTest, TheOpponentFinishesTheRouteByDriving) {
         seconds += 1;
     }
     EXPECT_TRUE(stopper->Finished()) << "still driving after " << seconds << " s";
+    EXPECT_TRUE(stopper->Owner().Parent()->GetInChildren<GhostCarEffect>()->isGhosting) << "a ghost once finished";
     // One point for each zone it went through: each of its stops and limits, and each light it met on red.
     int zones = 0, lights = 0;
     for (const Ref<MultiplayerAICarFollowSigns>& stop : Object::FindAllOfType<MultiplayerAICarFollowSigns>())
