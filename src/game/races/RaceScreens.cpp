@@ -20,6 +20,7 @@
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/shell/ShellWidgets.h"
 #include "game/state/CarUnlocks.h"
+#include "game/state/DateMaster.h"
 #include "game/state/EnumHelper.h"
 #include "game/state/PrefArrayCodec.h"
 #include "game/state/ScoreManager.h"
@@ -38,6 +39,10 @@ bool LostByAccident() {
 std::string Upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
+}
+
+std::string DaysSinceInstall() {
+    return DateMaster::instance ? fmt::format("{}", DateMaster::instance->returnDays()) : "0";
 }
 
 std::string VideosLeftText(int left) {
@@ -173,8 +178,20 @@ void RaceEndPanel::Describe(Type<RaceEndPanel>& type) {
         .Field("CoinsEarnedText", &RaceEndPanel::CoinsEarnedText)
         .Field("NoOfVideos", &RaceEndPanel::NoOfVideos)
         .Field("VideoFillImage", &RaceEndPanel::VideoFillImage)
+        .Field("PimoPanel", &RaceEndPanel::PimoPanel)
+        .Field("pimoRawImage", &RaceEndPanel::pimoRawImage)
+        .Field("pimoButtonText", &RaceEndPanel::pimoButtonText)
+        .Field("FeedbackPanel", &RaceEndPanel::FeedbackPanel)
         .Method("NextRace", &RaceEndPanel::NextRace)
         .Method("OpenHome", &RaceEndPanel::OpenHome)
+        .Method("OpenLevelSelect", &RaceEndPanel::OpenLevelSelect)
+        .Method("OpenMoreGames", &RaceEndPanel::OpenMoreGames)
+        .Method("VehicleDriveNow", &RaceEndPanel::VehicleDriveNow)
+        .Method("GoToGarage", &RaceEndPanel::GoToGarage)
+        .Method("OpenFreeGifts", &RaceEndPanel::OpenFreeGifts)
+        .Method("FeedbackButton", &RaceEndPanel::FeedbackButton)
+        .Method("Pimo", &RaceEndPanel::Pimo)
+        .Method("PimoClose", &RaceEndPanel::PimoClose)
         .Method("WatchAdtoGetMoreCoins", &RaceEndPanel::WatchAdtoGetMoreCoins)
         .Method("WatchAdToUnlockCar", &RaceEndPanel::WatchAdToUnlockCar);
 }
@@ -191,8 +208,8 @@ void RaceEndPanel::OnStart() {
     VeskGameConstants::rewardSystemCoinsEarned = 0;
     luckyCoinsEarned = 0;
     Time::SetScale(1);
-    VeskAdHelper::ToggleBanner(true);
-    if (VeskAdHelper::instance) VeskAdHelper::instance->CheckForInterstitial();
+    if (PimoPanel) PimoPanel->SetActive(false);
+    ShowPromotionOrAds();
     const int levelTime = static_cast<int>((Time::LocalDate() - VeskGameConstants::levelStartTime).TotalSeconds());
     const bool won = VeskGameConstants::Level_win_lose;
     if (DoubleCoinCollected) DoubleCoinCollected->SetActive(false);
@@ -206,7 +223,7 @@ void RaceEndPanel::OnStart() {
         if (DoubleCoinCollectButton) DoubleCoinCollectButton->SetActive(MultipliedCoinAmout > 0);
     } else {
         SetCoinsEarnedAmount(0);
-        const std::string opponent = OpponentCarName(VeskGameConstants::OpponentCarPrefab.Get());
+        const std::string opponent = CarToShow();
         if (OpponentCarSpawner)
             if (const Ref<Object> shown = OpponentCarSpawner->InstantiateVehiclePrefab(opponent))
                 Start(PaintShownCar(shown, MultiplayerAiColorSwitch::OpponentCarColorNo));
@@ -229,17 +246,12 @@ void RaceEndPanel::ShowLosePanel() {
     const bool unlocked = CarUnlocks::IsCarUnlocked(car._CarName);
     if (LockedCarPanel) LockedCarPanel->SetActive(!unlocked);
     if (UnlockedCarPanel) UnlockedCarPanel->SetActive(unlocked);
+    LogUpsell("shown");
     const int left = Prefs::GetInt(AdsKey(), car._AdsValue);
     if (NoOfVideos) NoOfVideos->SetText(VideosLeftText(left));
     if (VideoFillImage)
         VideoFillImage->SetFillAmount(
             car._AdsValue > 0 ? static_cast<float>(car._AdsValue - left) / static_cast<float>(car._AdsValue) : 0.f);
-}
-
-void RaceEndPanel::NextRace() {
-    RaceMenu::SelectAcademy();
-    Scenes::Load("Menu");
-    if (VeskAdHelper::instance) VeskAdHelper::instance->CheckForInterstitial();
 }
 
 void RaceEndPanel::WatchAdtoGetMoreCoins() {
@@ -282,12 +294,30 @@ void RaceEndPanel::WatchAdToUnlockCar() {
 void RaceEndPanel::UnlockCarbyAds() {
     const int left = Prefs::GetInt(AdsKey(), car._AdsValue);
     if (left <= 0) return;
+    const std::string category(EnumName(car._CarCategory));
+    const std::string attempt = "attempt_to_unlock_car_by_video";
+    VeskFirebaseHelper::LogFireBaseEvent(attempt, "item_name", car._CarName, false);
+    VeskFirebaseHelper::LogFireBaseEvent(attempt, "content_name", VeskGameConstants::ChapterPlayed(), false);
+    VeskFirebaseHelper::LogFireBaseEvent(attempt, "level", VeskGameConstants::LastPlayedLevelNo(), false);
+    VeskFirebaseHelper::LogFireBaseEvent(attempt, "video_count", car._AdsValue - left + 1, false);
+    VeskFirebaseHelper::LogFireBaseEvent(attempt, "item_category", category, true);
     Prefs::SetInt(AdsKey(), left - 1);
     Prefs::Save();
     Log::Info("{} videos left for {}", left - 1, car._CarName);
     if (left - 1 <= 0) {
         Log::Info("Unlocking car by video {}", car._CarName);
         CarUnlocks::UnlockCar(car._CarName);
+        const std::string unlock = "unlock_item";
+        VeskFirebaseHelper::LogFireBaseEvent(unlock, "item_name", car._CarName, false);
+        VeskFirebaseHelper::LogFireBaseEvent(unlock, "item_no", VeskGameConstants::Last_Current_Index() + 1, false);
+        VeskFirebaseHelper::LogFireBaseEvent(unlock, "content_name", VeskGameConstants::ChapterPlayed(), false);
+        VeskFirebaseHelper::LogFireBaseEvent(unlock, "level", VeskGameConstants::LastPlayedLevelNo(), false);
+        VeskFirebaseHelper::LogFireBaseEvent(unlock, "source", "end_screen", false);
+        VeskFirebaseHelper::LogFireBaseEvent(unlock, "session", VeskGameConstants::SessionCounter(), false);
+        VeskFirebaseHelper::LogFireBaseEvent(unlock, "days_since_install", DaysSinceInstall(), false);
+        VeskFirebaseHelper::LogFireBaseEvent(unlock, "gameplays", VeskGameConstants::GamePlayCounter(), false);
+        VeskFirebaseHelper::LogFireBaseEvent(unlock, "count", car._AdsValue, false);
+        VeskFirebaseHelper::LogFireBaseEvent(unlock, "item_category", category, true);
     }
     ShowLosePanel();
 }

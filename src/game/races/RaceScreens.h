@@ -57,7 +57,9 @@ private:
 };
 
 /// "RaceEnd": a won race pays its mode's prize, once, and offers a video for a random multiple more; a lost race
-/// shows the opponent's car, which rewarded videos unlock.
+/// shows the opponent's car, which rewarded videos unlock. Every so many plays a cached promotion covers the screen in
+/// place of the banner and the interstitial. Its buttons lead to the menu, the garage with the opponent's car, the
+/// free gift, more games and the feedback form.
 class RaceEndPanel : public Component {
 public:
     static void Describe(Type<RaceEndPanel>& type);
@@ -68,15 +70,30 @@ public:
 
     int CoinsEarnedAmount() const { return coinsEarnedAmount; }
     void SetCoinsEarnedAmount(int coins);
+    /// Always the opponent's car.
+    static std::string CarToShow();
+
     void NextRace();
     void OpenHome() { NextRace(); }
+    void OpenLevelSelect() { NextRace(); }
+    void OpenMoreGames();
+    void VehicleDriveNow();
+    void GoToGarage();
+    void OpenFreeGifts();
+    void FeedbackButton();
     void WatchAdtoGetMoreCoins();
     void WatchAdToUnlockCar();
+    void Pimo();
+    void PimoClose();
 
     Event<> CoinsEarnedUpdated;
     int MultipliedCoinAmout = 0;
     int luckyCoinsEarned = 0;
     Ref<InstantiateVehicle> OpponentCarSpawner;
+    Ref<Object> PimoPanel, FeedbackPanel;
+    Ref<RawImage> pimoRawImage;
+    Ref<Text> pimoButtonText;
+    std::string pimoClickURL, pimoType;
     Ref<Object> LockedCarPanel, UnlockedCarPanel, DoubleCoinCollected, DoubleCoinCollectButton;
     LocalisableText CoinCollectedText;
     Ref<Text> CoinsEarnedText, NoOfVideos, DoubleCoinCollectedText;
@@ -85,9 +102,14 @@ public:
 private:
     void OnCreate() override { instance = this; }
     void OnStart() override;
+    void OnFrame() override;
+    void ShowPromotionOrAds();
+    void LoadPimo();
     void GiveMoreCoins();
     void UnlockCarbyAds();
     void ShowLosePanel();
+    void LogUpsell(std::string_view action) const;
+    void LogPromotion(std::string_view action, bool withDays) const;
     std::string AdsKey() const { return car._CarName + "_NoAdsWatched"; }
 
     int coinsEarnedAmount = 0;
