@@ -73,13 +73,51 @@ void RaceResultPanel::Describe(Type<RaceResultPanel>& type) {
         .Method("NextToRaceEnd", &RaceResultPanel::NextToRaceEnd);
 }
 
-int RaceResultPanel::ScoreTarget() const {
-    const std::vector<int> targets =
-        PrefArrayCodec::GetIntArray(EnumName(VeskGameConstants::gameMode()) + "_score_target");
+namespace {
+
+/// The level's entry of a tuning array stored under the game mode's name, or `fallback` where there is none or it is
+/// not above 0.
+template <class T>
+T LevelTuning(const std::vector<T>& values, T fallback) {
     const int n = VeskGameConstants::CurrentLevelNumber();
-    if (n < 1 || static_cast<int>(targets.size()) < n || targets[static_cast<size_t>(n - 1)] <= 0)
-        return DefaultScoreTarget;
-    return targets[static_cast<size_t>(n - 1)];
+    if (n < 1 || static_cast<int>(values.size()) < n || values[static_cast<size_t>(n - 1)] <= 0) return fallback;
+    return values[static_cast<size_t>(n - 1)];
+}
+
+std::string ModeKey(std::string_view suffix) {
+    return std::string(EnumName(VeskGameConstants::gameMode())) + std::string(suffix);
+}
+
+}  // namespace
+
+int RaceResultPanel::ScoreTarget() const {
+    const int target = LevelTuning(PrefArrayCodec::GetIntArray(ModeKey("_score_target")), DefaultScoreTarget);
+    Log::Info("MULTIPLAYER---> ScoreTarget {}", target);
+    return target;
+}
+
+float RaceResultPanel::CurrentPlayerMultiplier() const {
+    const float multiplier = LevelTuning(PrefArrayCodec::GetFloatArray(ModeKey("_player_multiplier")), 1.f);
+    Log::Info("MULTIPLAYER---> Player Multiplier {}", multiplier);
+    return multiplier;
+}
+
+float RaceResultPanel::CurrentAIMultiplier() const {
+    const float multiplier = LevelTuning(PrefArrayCodec::GetFloatArray(ModeKey("_ai_multiplier")), 1.f);
+    Log::Info("MULTIPLAYER---> AI Multiplier {}", multiplier);
+    return multiplier;
+}
+
+void RaceResultPanel::CountTestDrive() {
+    if (!VeskGameConstants::isTestDriving() || VeskGameConstants::isDrivingLevelSpecific) return;
+    CarDynamicData* catalogue = CarDynamicData::carDynamicData.Get();
+    if (!catalogue) return;
+    const std::string car = VeskGameConstants::CurrentCar();
+    catalogue->UpdateTestDriveBalance(car);
+    if (catalogue->GetTestDriveBalance(car) > 0) return;
+    Log::Info("TEST DRIVING --> test drive complete for car  {}", car);
+    VeskGameConstants::isTestDriving.Set(false);
+    VeskGameConstants::CurrentCar.Set(VeskGameConstants::PreviousSelectedCar());
 }
 
 void RaceResultPanel::OnCreate() {
@@ -121,6 +159,7 @@ void RaceResultPanel::OnStart() {
     } else {
         LoseReason = VeskGameConstants::Level_win_lose ? "win" : "lose";
     }
+    CountTestDrive();
     Start(Reveal());
 }
 

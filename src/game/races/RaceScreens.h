@@ -22,6 +22,9 @@ public:
     static void Describe(Type<RaceResultPanel>& type);
 
     int ScoreTarget() const;
+    /// The level's point multipliers; the hub has applied its own copies before this screen opens.
+    float CurrentPlayerMultiplier() const;
+    float CurrentAIMultiplier() const;
     void SetPlayerStats();
     void SetAIStats();
     void SetPlayerScoreFill();
@@ -49,6 +52,8 @@ private:
     void OnStart() override;
     void OnDisable() override;
     Task Reveal();
+    /// A race driven in a car on test counts against its test drives; the last one gives the player's car back.
+    void CountTestDrive();
     /// The side's score in percent of the target, its bar started.
     int Fill(int points, const Ref<Image>& bar);
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/races/LevelInfoWidgets.h"
 #include "game/races/OpponentLooks.h"
 #include "game/races/RaceData.h"
 #include "game/races/RaceOpponent.h"
@@ -16,7 +17,8 @@ void RegisterRaceTypes(TypeRegistry& types) {
               MultiplayerAICarFollowSigns, MultiplayerAICarFollowSpeedLimit, IKDAI_Stopper, RaceFinishLine, RaceStart,
               RaceTile, RaceMenu, RaceModeButton, MatchMakingPanel, RaceResultPanel, RaceEndPanel, ShowRaceModeInfo,
               EnableDisableBasedUponMultiplayerStatus, ShowTimeInfo, ShowRulesInfo, RaceRoute, RaceGuide,
-              OpponentSignal, MultiplayerAiColorSwitch, GhostCarEffect, SetAiFlag, KeepTagReadable>();
+              OpponentSignal, MultiplayerAiColorSwitch, GhostCarEffect, SetAiFlag, KeepTagReadable,
+              ShowSelectedLevelNumberForSelectedWorld, ShowLevelRewardValue, ShowLevelInfoMod, EnableOnStarWon>();
 }
 
 }  // namespace kerbside

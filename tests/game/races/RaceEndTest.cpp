@@ -105,5 +105,17 @@ TEST_F(RaceEndTest, TheUnlockBarAndTheGarageTakeTheOpponentsCar) {
     EXPECT_TRUE(VeskGameConstants::comingToGarageFromEnd);
 }
 
+// A race driven in a car on test uses up its last test drive: the player's own car is back before the end screen.
+TEST_F(RaceEndTest, TheLastTestDriveGivesThePlayersCarBack) {
+    VeskGameConstants::PreviousSelectedCar.Set("ts_sed_007");
+    VeskGameConstants::CurrentCar.Set("ts_spt_008");
+    VeskGameConstants::isTestDriving.Set(true);
+    Prefs::SetInt("ts_spt_008_TestDriveBalance", 1);
+    Scenes::Load("RaceResults", LoadMode::Additive);
+    Step(2);
+    EXPECT_FALSE(VeskGameConstants::isTestDriving());
+    EXPECT_EQ(VeskGameConstants::CurrentCar(), "ts_sed_007");
+}
+
 }  // namespace
 }  // namespace kerbside
