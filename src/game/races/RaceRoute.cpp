@@ -149,21 +149,24 @@ void RaceGuide::Describe(Type<RaceGuide>& type) {
     type.Field("goal", &RaceGuide::goal, Required).Field("lead", &RaceGuide::lead);
 }
 
-void RaceGuide::OnFrame() {
-    const Ref<RaceRoute> route = Get<RaceRoute>();
-    const Ref<GamePlayManager>& hub = GamePlayManager::gameManager;
-    if (!route || route->Line().empty() || !hub || !hub->myCar || !goal || !goal->myCheckPoint) return;
-    const Ref<Object>& marker = goal->myCheckPoint;
-    const std::vector<Vec3>& line = route->Line();
-    const Vec3 car = hub->myCar->Owner().Position();
-    // Only a little way on from the last point: where the route comes back near itself the guide keeps its place.
+Vec3 RaceGuide::Ahead(const std::vector<Vec3>& line, size_t& reached, Vec3 car, float lead) {
+    if (line.empty()) return car;
+    reached = std::min(reached, line.size() - 1);
     const size_t last = std::min(line.size(), reached + GuideLookahead);
     for (size_t i = reached; i < last; ++i)
         if (Distance(line[i], car) < Distance(line[reached], car)) reached = i;
     float ahead = 0;
     size_t at = reached;
     while (at + 1 < line.size() && ahead < lead) ahead += Distance(line[at], line[at + 1]), ++at;
-    marker->SetPosition(line[at] + Vec3(0, 1.5f, 0));
+    return line[at];
+}
+
+void RaceGuide::OnFrame() {
+    const Ref<RaceRoute> route = Get<RaceRoute>();
+    const Ref<GamePlayManager>& hub = GamePlayManager::gameManager;
+    if (!route || route->Line().empty() || !hub || !hub->myCar || !goal || !goal->myCheckPoint) return;
+    const Ref<Object>& marker = goal->myCheckPoint;
+    marker->SetPosition(Ahead(route->Line(), reached, hub->myCar->Owner().Position(), lead) + Vec3(0, 1.5f, 0));
     if (hub->currentParkingspot != &goal->Owner()) hub->currentParkingspot = &goal->Owner();
 }
 

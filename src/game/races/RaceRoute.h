@@ -48,6 +48,10 @@ class RaceGuide : public Component {
 public:
     static void Describe(Type<RaceGuide>& type);
 
+    /// The point `lead` metres along `line` ahead of the point nearest the car; `reached` (the index of that nearest
+    /// point) only moves on, a few points at a time, so that a route passing near itself keeps the guide in place.
+    static Vec3 Ahead(const std::vector<Vec3>& line, size_t& reached, Vec3 car, float lead);
+
     Ref<MainParker> goal;
     float lead = 30;  ///< metres along the route ahead of the car
 

@@ -26,5 +26,20 @@ TEST_F(RaceRouteTest, ThePlanKeepsToTheLanesAndTheirDirection) {
     EXPECT_GT(back->size(), 60u);
 }
 
+// The guide leads round a corner before the car gets there, and a route that comes back past its start does not pull
+// the guide back to its end.
+TEST_F(RaceRouteTest, TheGuideRunsAheadAlongTheRoute) {
+    // North 40 m, east 40 m, then south again 4 m beside the way north.
+    std::vector<Vec3> line;
+    for (int z = 0; z <= 40; z += 4) line.push_back({0, 0, static_cast<float>(z)});
+    for (int x = 4; x <= 40; x += 4) line.push_back({static_cast<float>(x), 0, 40});
+    for (int z = 36; z >= 0; z -= 4) line.push_back({44, 0, static_cast<float>(z)});
+    size_t reached = 0;
+    EXPECT_EQ(RaceGuide::Ahead(line, reached, {0, 0, 0}, 20), Vec3(0, 0, 20));
+    EXPECT_EQ(RaceGuide::Ahead(line, reached, {0, 0, 32}, 20), Vec3(12, 0, 40)) << "round the corner";
+    size_t start = 0;
+    EXPECT_EQ(RaceGuide::Ahead(line, start, {42, 0, 2}, 8), Vec3(0, 0, 8)) << "a car near the far leg at the start";
+}
+
 }  // namespace
 }  // namespace kerbside
