@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/catalogue/CarDynamicData.h"
 #include "game/gamestructure/GameManager.h"
+#include "game/garage/CarDisplays.h"
 #include "game/results/GameOverPanel.h"
 #include "game/results/ResultEvents.h"
 #include "game/rewards/NotEnoughCurrency.h"
@@ -18,6 +19,7 @@
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
+#include "game/vehicle/CarSoundSettings.h"
 
 namespace kerbside {
 namespace {
@@ -90,7 +92,8 @@ bool MissingDownload(const _DynamicCarProperties& record) {
 }  // namespace
 
 void CarUpsell::Describe(Type<CarUpsell>& type) {
-    type.Field("carName", &CarUpsell::carName)
+    type.Field("CarSpawner", &CarUpsell::CarSpawner)
+        .Field("carName", &CarUpsell::carName)
         .Field("carCategory", &CarUpsell::carCategory)
         .Field("notEnoughCoinsPopup", &CarUpsell::notEnoughCoinsPopup)
         .Field("TestDrivePanel", &CarUpsell::TestDrivePanel)
@@ -165,11 +168,21 @@ void CarUpsell::SetupRightPanel() {
         return;
     }
     if (carName) carName->SetText(Title(CarToShow));
+    ShowCar();
     car = Record(CarToShow);
     if (carCategory) carCategory->SetText(std::string(EnumName(car._CarCategory)));
     AdvanceState();
     ShowOffer();
     LogPanelEvent("shown");
+}
+
+void CarUpsell::ShowCar() {
+    if (Car || !CarSpawner) return;
+    // A car still to be downloaded gives no model now; the offer then shows its name alone.
+    Car = CarSpawner->InstantiateVehiclePrefab(CarToShow);
+    if (!Car) return;
+    if (const Ref<CarSoundSettings> sound = Car->GetInChildren<CarSoundSettings>(Search::IncludeInactive))
+        sound->Owner().SetActive(false);
 }
 
 void CarUpsell::ChooseCar() {
@@ -491,12 +504,16 @@ void CarUpsell::GoToGarage() {
 }
 
 void CarUpsell::SetupRightPanelSimulateNext() {
+    if (Car) Car->Destroy();
+    Car = nullptr;
     SetCarUpsellState(Offer::RESET);
     issimulateNext = true;
     SetupRightPanel();
 }
 
 void CarUpsell::SetupRightPanelSimulatePrevious() {
+    if (Car) Car->Destroy();
+    Car = nullptr;
     SetCarUpsellState(Offer::RESET);
     issimulatePrevious = true;
     SetupRightPanel();

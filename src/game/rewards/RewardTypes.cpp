@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/rewards/CarPortrait.h"
 #include "game/rewards/NotEnoughCurrency.h"
 #include "game/rewards/RewardButtons.h"
 #include "game/rewards/RewardInterface.h"
@@ -19,7 +20,7 @@ namespace kerbside {
 void RegisterRewardTypes(TypeRegistry& types) {
     types.Add<RewardSystem, RewardInterface, RewardBox, RewardButton, FreeGiftBlip, NewIconBlip,
               RewardBackButtonFunction, ShopMenu, OpenShop, ShopBackButtonFunction, Store, ShopCarPack, MenuStateLink,
-              ShowNotEnoughCurrencyPopUp, NotEnoughCoinsCloseEvents>();
+              ShowNotEnoughCurrencyPopUp, NotEnoughCoinsCloseEvents, CarPortrait>();
     types.Add<GameEventsManager, HourlyGameEventButton, DailyGameEventButton, DailyRewards, DailyRewardUI,
               DailyRewardsInterface>();
     types.Add<LevelSelect, LevelSelectionAnim, SelectLevelButtons, AnimatedLevels, LevelStatus, StarsRequired,
