@@ -11,6 +11,7 @@
 #include "game/rewards/dormant/DailyRewards.h"
 #include "game/rewards/dormant/GameEventButton.h"
 #include "game/rewards/dormant/GameEventsManager.h"
+#include "game/rewards/dormant/TimedRewards.h"
 #include "game/rewards/older/ChapterSelect.h"
 #include "game/rewards/older/LevelSelect.h"
 #include "game/rewards/older/OlderScreens.h"
@@ -22,7 +23,7 @@ void RegisterRewardTypes(TypeRegistry& types) {
               RewardBackButtonFunction, ShopMenu, OpenShop, ShopBackButtonFunction, Store, ShopCarPack, MenuStateLink,
               ShowNotEnoughCurrencyPopUp, NotEnoughCoinsCloseEvents, CarPortrait>();
     types.Add<GameEventsManager, HourlyGameEventButton, DailyGameEventButton, DailyRewards, DailyRewardUI,
-              DailyRewardsInterface>();
+              DailyRewardsInterface, TimedRewards, TimedRewardUI, TimedRewardsInterface>();
     types.Add<LevelSelect, LevelSelectionAnim, SelectLevelButtons, AnimatedLevels, LevelStatus, StarsRequired,
               EarnFreeStars, ChapterSelect, ChapterStatus, Chapters, DoodleManager, LevelPNS, OlderScreens>();
 }

@@ -2,18 +2,17 @@
 
 #include <cmath>
 
-#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Installation.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Web.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/framework/localisation/GlobalLocalisation.h"
 #include "game/rewards/RoundTripTime.h"
 #include "game/state/DateMaster.h"
 #include "game/state/ScoreManager.h"
@@ -27,6 +26,10 @@ constexpr std::string_view LastTimeKey = "LastRewardTime";
 constexpr std::string_view DayKey = "currentDay";
 
 DateTime WithoutSeconds(DateTime time) { return time - TimeSpan::FromSeconds(time.TimeOfDay().Seconds()); }
+
+std::string Localised(std::string_view key, std::vector<FormatArg> arguments) {
+    return GlobalLocalisation::FormatText(key, arguments).value_or(std::string());
+}
 
 void SetActive(const Ref<Object>& object, bool active) {
     if (object) object->SetActive(active);
@@ -44,53 +47,28 @@ std::pair<std::string, std::string> Split(const std::string& text) {
 void Reward::Describe(Type<Reward>& type) { type.Field("unit", &Reward::unit).Field("reward", &Reward::reward); }
 
 void DailyRewards::Describe(Type<DailyRewards>& type) {
-    type.Field("rewards", &DailyRewards::rewards)
-        .Field("maxRetries", &DailyRewards::maxRetries)
+    type.Extends<DailyRewardsCore>()
+        .Field("rewards", &DailyRewards::rewards)
         .Method("ClaimPrize", &DailyRewards::ClaimPrize)
         .Method("Reset", &DailyRewards::Reset);
 }
 
-void DailyRewards::OnCreate() {
-    instance = this;
-    const Node& host = Installation::Setting("worldClockHost");
-    if (host.IsString() && !host.AsString().empty()) worldClockUrl = host.AsString() + "/api/json/est/now";
-    now = Time::LocalDate();
-}
+void DailyRewards::OnCreate() { TakeInstance(instance, this); }
 
-void DailyRewards::OnStart() { Start(SetUp()); }
+void DailyRewards::OnStart() {
+    if (instance.Get() == this) Start(SetUp());
+}
 
 Task DailyRewards::SetUp() {
-    for (;;) {
-        if (worldClockUrl.empty()) {
-            errorMessage = "no world clock is set";
-            break;
-        }
-        const WebRequest request = Web::Get(worldClockUrl);
-        co_await request;
-        const Result<Node> answer = request.Succeeded() ? Json::Parse(request.Text()) : Failure{request.Error()};
-        const Node& text = answer && answer->IsMap() ? (*answer)["currentDateTime"] : Node();
-        if (const auto read = text.IsString() ? DateTime::Parse(text.AsString(), Time::UtcOffset()) : std::nullopt) {
-            // The service gives minutes; the device adds its seconds.
-            now = *read + TimeSpan::FromSeconds(Time::LocalDate().TimeOfDay().Seconds());
-            Log::Info("World Clock Time: {}", now.ToString());
-            break;
-        }
-        errorMessage = answer ? "the world clock's time cannot be read" : answer.Error();
-        if (++connectrionRetries > maxRetries) {
-            isErrorConnect = true;
-            now = Time::LocalDate();
-            Log::Info("Error Loading World Clock:{}", errorMessage);
-            break;
-        }
-        Log::Info("Error Loading World Clock. Retrying connection {}", connectrionRetries);
+    co_await InitializeDate();
+    if (isErrorConnect) {
+        CheckRewards();
+        onInitialize(true, errorMessage);
+        co_return;
     }
-    isInitialized = true;
-    if (!isErrorConnect) now = WithoutSeconds(now);
+    now = WithoutSeconds(now);
     CheckRewards();
-}
-
-void DailyRewards::OnFrame() {
-    if (isInitialized) now = now + TimeSpan::FromSeconds(Time::RealDelta());
+    onInitialize(false, std::string());
 }
 
 void DailyRewards::CheckRewards() {
@@ -151,7 +129,7 @@ void DailyRewardUI::Describe(Type<DailyRewardUI>& type) {
 }
 
 void DailyRewardUI::Refresh() {
-    if (textDay) textDay->SetText(fmt::format("Day {}", day));
+    if (textDay) textDay->SetText(Localised("Rewards.Calendar.Day", {day}));
     if (imageRewardBackground)
         imageRewardBackground->SetColor(state == DailyRewardState::UNCLAIMED_UNAVAILABLE ? colorUnclaimed : colorClaim);
 }
@@ -203,7 +181,14 @@ void DailyRewardsInterface::OnStart() {
     for (size_t at = 0; at < panels.size(); ++at) SetActive(panels[at], static_cast<int>(at) == current / 5);
     DailyRewards::onClaimPrize.RemoveListeners(this);
     DailyRewards::onClaimPrize.AddListener(this, &DailyRewardsInterface::Claimed);
+    // The rule may be one kept from an earlier visit, so the button is hooked here rather than in the scene.
+    if (const Ref<Button> button = claimButton ? claimButton->Get<Button>() : nullptr)
+        button->OnClick().AddListener(this, &DailyRewardsInterface::ClaimPrize);
     UpdateUI();
+}
+
+void DailyRewardsInterface::ClaimPrize() {
+    if (DailyRewards::instance) DailyRewards::instance->ClaimPrize();
 }
 
 void DailyRewardsInterface::UpdateUI() {
@@ -219,7 +204,7 @@ void DailyRewardsInterface::UpdateUI() {
         cell->Refresh();
     }
     SetActive(claimButton, available > 0);
-    if (available > 0 && textTimeDue) textTimeDue->SetText("You can claim your reward!");
+    if (available > 0 && textTimeDue) textTimeDue->SetText(Localised("Rewards.Calendar.Ready", {}));
 }
 
 void DailyRewardsInterface::OnFrame() {
@@ -232,9 +217,8 @@ void DailyRewardsInterface::OnFrame() {
         return UpdateUI();
     }
     const int64_t seconds = static_cast<int64_t>(left.TotalSeconds());
-    if (textTimeDue)
-        textTimeDue->SetText(fmt::format("Come back in {:02}:{:02}:{:02} for your next reward", seconds / 3600,
-                                         seconds / 60 % 60, seconds % 60));
+    const std::string due = fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    if (textTimeDue) textTimeDue->SetText(Localised("Rewards.Calendar.ComeBack", {due}));
 }
 
 void DailyRewardsInterface::Claimed(int day) {
@@ -248,8 +232,8 @@ void DailyRewardsInterface::Claimed(int day) {
     const Reward* won = DailyRewards::instance ? DailyRewards::instance->GetReward(day) : nullptr;
     SetActive(rewardPanel, true);
     if (rewardPanelText && won)
-        rewardPanelText->SetText(won->reward == 0 ? fmt::format("You got {}!", won->unit)
-                                                  : fmt::format("You got {} {}!", won->reward, won->unit));
+        rewardPanelText->SetText(won->reward == 0 ? Localised("Rewards.Calendar.GotUnit", {won->unit})
+                                                  : Localised("Rewards.Calendar.Got", {won->reward, won->unit}));
     Pay(current);
     Prefs::Save();
 }
