@@ -145,6 +145,11 @@ void DailyRewardsInterface::Describe(Type<DailyRewardsInterface>& type) {
         .Field("panels", &DailyRewardsInterface::panels)
         .Field("rewardValues", &DailyRewardsInterface::rewardValues)
         .Field("rewardStrings", &DailyRewardsInterface::rewardStrings)
+        .Field("debugPanel", &DailyRewardsInterface::debugPanel)
+        .Field("isDebug", &DailyRewardsInterface::isDebug)
+        .Method("OnResetClick", &DailyRewardsInterface::OnResetClick)
+        .Method("OnAdvanceDayClick", &DailyRewardsInterface::OnAdvanceDayClick)
+        .Method("OnAdvanceHourClick", &DailyRewardsInterface::OnAdvanceHourClick)
         .Method("CloseDailyRewards", &DailyRewardsInterface::CloseDailyRewards)
         .Method("CloseRewardPanel", &DailyRewardsInterface::CloseRewardPanel);
 }
@@ -179,6 +184,7 @@ void DailyRewardsInterface::OnStart() {
     for (size_t at = 0; at < cells.size(); ++at)
         if (cells[at]) cells[at]->day = static_cast<int>(at) + 1;
     for (size_t at = 0; at < panels.size(); ++at) SetActive(panels[at], static_cast<int>(at) == current / 5);
+    SetActive(debugPanel, isDebug);
     DailyRewards::onClaimPrize.RemoveListeners(this);
     DailyRewards::onClaimPrize.AddListener(this, &DailyRewardsInterface::Claimed);
     // The rule may be one kept from an earlier visit, so the button is hooked here rather than in the scene.
@@ -250,6 +256,25 @@ void DailyRewardsInterface::Pay(int day) {
         const std::string car = Split(VeskGameConstants::GetDailyRewardAlternate(day)).second;
         Prefs::SetInt("CarIsUnlock_" + (car.empty() ? amount : car), 1);
     }
+}
+
+void DailyRewardsInterface::OnResetClick() {
+    if (DailyRewards::instance) DailyRewards::instance->Reset();
+    UpdateUI();
+}
+
+void DailyRewardsInterface::OnAdvanceDayClick() {
+    if (!DailyRewards::instance) return;
+    DailyRewards::instance->now = DailyRewards::instance->now + TimeSpan::FromHours(24);
+    DailyRewards::instance->CheckRewards();
+    UpdateUI();
+}
+
+void DailyRewardsInterface::OnAdvanceHourClick() {
+    if (!DailyRewards::instance) return;
+    DailyRewards::instance->now = DailyRewards::instance->now + TimeSpan::FromHours(1);
+    DailyRewards::instance->CheckRewards();
+    UpdateUI();
 }
 
 void DailyRewardsInterface::CloseRewardPanel() {

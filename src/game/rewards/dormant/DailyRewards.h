@@ -77,12 +77,18 @@ public:
     void UpdateUI();
     /// The claim button's: claims the day that is due, if any.
     void ClaimPrize();
+    /// The debug panel's: forget the claims, or move the calendar's clock on.
+    void OnResetClick();
+    void OnAdvanceDayClick();
+    void OnAdvanceHourClick();
     void CloseDailyRewards();
     void CloseRewardPanel();
     /// The day's reward text, "coins:100" or "car:name"; the scene's list when it has one.
     std::string DayReward(int day) const;
 
-    Ref<Object> canvas, rewardPanel, claimButton;
+    Ref<Object> canvas, rewardPanel, claimButton, debugPanel;
+    /// Shows the debug panel, for the development scene.
+    bool isDebug = false;
     Ref<Text> textTimeDue, rewardPanelText;
     std::vector<Ref<DailyRewardUI>> cells;
     std::vector<Ref<Object>> collectedButtons, panels;
