@@ -227,7 +227,8 @@ void DailyGameEventButton::SelectNext() { Manager()->SelectNextDailyEvent(); }
 
 std::string DailyGameEventButton::GoalText(const GameEvent& event, bool preview) const {
     const auto* daily = dynamic_cast<const DailyVehicleGameEvent*>(&event);
-    return Fill(DailyPattern(event._eventType, preview), event, daily ? CarTitle(daily->_vehicleToCheck) : std::string());
+    return Fill(DailyPattern(event._eventType, preview), event,
+                daily ? CarTitle(daily->_vehicleToCheck) : std::string());
 }
 
 }  // namespace kerbside
