@@ -290,6 +290,17 @@ void CarUpsell::LogPanelEvent(const std::string& action) {
     LogEvent(event, {{"action", action}});
 }
 
+void CarUpsell::LogDriveEvent(const std::string& key, const std::string& value) {
+    LogEvent("display_end_screen_right_panel", {{"content_name", VeskGameConstants::ChapterPlayed()},
+                                                {"level", VeskGameConstants::LastPlayedLevelNo()},
+                                                {"type", "car"},
+                                                {"item_name", Lower(CarToShow)},
+                                                {"item_no", CarUpsellOrderCounter() + 1},
+                                                {"item_category", Lower(std::string(EnumName(car._CarCategory)))},
+                                                {key, value},
+                                                {"action", "tap"}});
+}
+
 void CarUpsell::OnDisable() {
     if (left || CarToShow.empty()) return;
     left = true;
@@ -474,7 +485,7 @@ void CarUpsell::TestDrive() {
         VeskGameConstants::PreviousSelectedCar.Set(VeskGameConstants::CurrentCar());
     }
     if (TestDriveButtonText) TestDriveButtonText->SetText(DrivingText.GetValue());
-    LogPanelEvent("tap");
+    LogDriveEvent("drive", "shown");
     MakeCurrent();
     VeskGameConstants::comingToGarageFromEnd = false;
     LeaveForTheLevel();
@@ -483,7 +494,7 @@ void CarUpsell::TestDrive() {
 void CarUpsell::DriveNow() {
     MakeCurrent();
     VeskGameConstants::isTestDriving.Set(false);
-    LogPanelEvent("tap");
+    LogDriveEvent("button", "drive_now");
     LeaveForTheLevel();
 }
 

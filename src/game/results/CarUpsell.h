@@ -73,6 +73,8 @@ private:
     void AdvanceState();
     void ShowOffer();
     void LogPanelEvent(const std::string& action);
+    /// The taps that drive the offered car away: a test drive or the owned car.
+    void LogDriveEvent(const std::string& key, const std::string& value);
     void MakeCurrent();
     void LeaveForTheLevel();
     std::string Key(std::string_view suffix) const { return CarToShow + std::string(suffix); }
