@@ -11,6 +11,7 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Button.h"
 #include "game/framework/localisation/GlobalLocalisation.h"
 #include "game/rewards/RoundTripTime.h"
@@ -163,6 +164,26 @@ bool DailyRewardsInterface::Shown() const {
 void DailyRewardsInterface::OnCreate() {
     Log::Info("Return daysssss {}", DateMaster::instance ? DateMaster::instance->returnDays() : 1.0);
     SetActive(canvas, Shown());
+    if (VeskGameConstants::ShowingDailyRewardsFromFreeGift) {
+        anchorOneStepBack = true;
+        PlaceClaimOnToday();
+    }
+}
+
+void DailyRewardsInterface::PlaceClaimOnToday() {
+    const int today = Prefs::GetInt(DayKey);
+    if (!claimButton || today < 0 || today >= static_cast<int>(collectedButtons.size())) return;
+    const Ref<Object>& marker = collectedButtons[static_cast<size_t>(today)];
+    const Ref<Object> cell = marker ? marker->Parent() : nullptr;
+    if (!cell) return;
+    claimButton->SetParent(cell, false);
+    // The day's whole cell becomes the button, so that the claim reads as this day's.
+    if (const Ref<UiRect> rect = claimButton->Get<UiRect>()) {
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetAnchoredPosition({0, 0});
+        rect->SetSizeDelta({0, 0});
+    }
 }
 
 std::string DailyRewardsInterface::DayReward(int day) const {
@@ -209,6 +230,8 @@ void DailyRewardsInterface::UpdateUI() {
                                              : State::CLAIMED;
         cell->Refresh();
     }
+    // The day to claim moves on with each claim, and the button with it.
+    if (anchorOneStepBack) PlaceClaimOnToday();
     SetActive(claimButton, available > 0);
     if (available > 0 && textTimeDue) textTimeDue->SetText(Localised("Rewards.Calendar.Ready", {}));
 }
@@ -234,6 +257,8 @@ void DailyRewardsInterface::Claimed(int day) {
     if (current >= 0 && current < static_cast<int>(collected.size())) collected[static_cast<size_t>(current)] = true;
     VeskGameConstants::DayDailyRewardCollected.Set(collected);
     Prefs::SetInt(DayKey, current + 1);
+    if (current >= 0 && current < static_cast<int>(collectedButtons.size()))
+        SetActive(collectedButtons[static_cast<size_t>(current)], true);
     VeskGameConstants::ShowingDailyRewardsFromFreeGift = false;
     const Reward* won = DailyRewards::instance ? DailyRewards::instance->GetReward(day) : nullptr;
     SetActive(rewardPanel, true);

@@ -89,6 +89,8 @@ public:
     Ref<Object> canvas, rewardPanel, claimButton, debugPanel;
     /// Shows the debug panel, for the development scene.
     bool isDebug = false;
+    /// Opened from the free gift: the claim button sits on the day it claims.
+    bool anchorOneStepBack = false;
     Ref<Text> textTimeDue, rewardPanelText;
     std::vector<Ref<DailyRewardUI>> cells;
     std::vector<Ref<Object>> collectedButtons, panels;
@@ -103,6 +105,7 @@ private:
     void Claimed(int day);
     void Pay(int day);
     bool Shown() const;
+    void PlaceClaimOnToday();
 };
 
 }  // namespace kerbside
