@@ -13,6 +13,7 @@ constexpr std::string_view Screen = R"(
   children:
     - name: Back
       UiRect: {anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 1], anchoredPosition: [20, -20], sizeDelta: [100, 50]}
+      Text: {text: "<icon=arrow_back>", fontSize: 32}
     - name: Caption
       UiRect: {anchorMin: [0, 0], anchorMax: [0.5, 0.2], sizeDelta: [0, 0]}
       Text: {text: "Hello", fontSize: 24, alignment: middleLeft, wrap: false}
@@ -28,6 +29,7 @@ constexpr std::string_view Screen = R"(
       children:
         - name: Go
           UiRect: {anchorMin: [1, 0], anchorMax: [1, 0], pivot: [1, 0], sizeDelta: [50, 50]}
+          Text: {text: "<icon=arrow_back>", fontSize: 32}
     - name: Slider
       UiRect: {anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [0, -200], sizeDelta: [400, 40]}
       Slider: {fill: ./Fill}
@@ -37,6 +39,11 @@ constexpr std::string_view Screen = R"(
 
 class RightToLeftTest : public UiTest {
 protected:
+    std::vector<unsigned> Glyphs(std::string_view path) {
+        std::vector<unsigned> glyphs;
+        for (const PlacedGlyph& glyph : The<Text>(path).Layout().glyphs) glyphs.push_back(glyph.glyph);
+        return glyphs;
+    }
     ~RightToLeftTest() override { UiLayout::SetRightToLeft(false); }
 
     Vec2 Low(std::string_view path) { return The<UiRect>(path).ScreenCorners()[0]; }
@@ -68,6 +75,22 @@ TEST_F(RightToLeftTest, BoxesRowsAndTextsTurnAroundAndAFixedBoxKeepsItsInside) {
 
     UiLayout::SetRightToLeft(false);
     EXPECT_NEAR(Low("Canvas/Back").x, 20, 0.01f);
+}
+
+TEST_F(RightToLeftTest, AWayBackArrowPointsRightInAMirroredBoxButNotInAFixedOne) {
+    Build(Screen);
+    const std::vector<unsigned> back = Glyphs("Canvas/Back");
+    ASSERT_FALSE(back.empty());
+
+    UiLayout::SetRightToLeft(true);
+    EXPECT_NE(Glyphs("Canvas/Back"), back);
+    EXPECT_EQ(Glyphs("Canvas/Pedals/Go"), back) << "a driving control's arrow turned with the reading";
+    The<Text>("Canvas/Back").SetText("<icon=arrow_forward>");
+    EXPECT_EQ(Glyphs("Canvas/Back"), back);
+
+    UiLayout::SetRightToLeft(false);
+    The<Text>("Canvas/Back").SetText("<icon=arrow_back>");
+    EXPECT_EQ(Glyphs("Canvas/Back"), back);
 }
 
 TEST_F(RightToLeftTest, AMirroredSliderFillsFromTheRightAndTakesPressesThatWay) {
