@@ -19,6 +19,7 @@
 #include "game/results/CarUpsell.h"
 #include "game/results/GameOverPanel.h"
 #include "game/results/InterimScreen.h"
+#include "game/shell/LoadingVisualiser.h"
 #include "game/state/VeskGameConstants.h"
 
 namespace kerbside {
@@ -91,14 +92,25 @@ void CarLevelTestAuto::WinLevel() {
 
 void CarLevelTestAuto::OnFrame() {
     if (!IsDevelopmentRun()) return;
-    // Real time: the loading screen holds the game clock until Play, which nobody taps here.
+    // Real time: the loading screen stops the game clock while it offers Play.
     const float now = Time::RealNow();
-    testingStarted = static_cast<bool>(GamePlayManager::gameManager);
-    if (testingStarted && now - resetTime > waitSeconds) {
+    const Ref<GamePlayManager>& hub = GamePlayManager::gameManager;
+    testingStarted = static_cast<bool>(hub);
+    // Each lesson once, and only once its loading screen has gone.
+    if (testingStarted && hub.Get() != checkedHub.Get() && !LoadingVisualiser::instance &&
+        now - resetTime > waitSeconds) {
         resetTime = now;
+        checkedHub = hub;
         if (const Ref<Object> traffic = Object::Find("TrafficCarsContainer")) traffic->SetActive(false);
         CheckLevel();
         WinLevel();
+        return;
+    }
+    // Nobody taps the loading screen's Play here.
+    if (const Ref<LoadingVisualiser>& loading = LoadingVisualiser::instance;
+        loading && loading != pressedPlay && loading->nextPlayButton && loading->nextPlayButton->IsActive()) {
+        pressedPlay = loading;
+        loading->AllLevelDetailsLoadedOpenScenesNow();
         return;
     }
     // The hub answers a win with the win screen, whose Next leads to the end screen.

@@ -7,13 +7,15 @@
 
 namespace kerbside {
 
+class GamePlayManager;
+class LoadingVisualiser;
 class MainParker;
 class Text;
 
 /// Goes through lessons unattended: in each lesson it is carried into it checks every spot's detection box against
-/// the ground, wins the lesson and takes the win and end screens' Next, so a run from lesson 1 checks them all. It survives
-/// the scene changes on the way (the first copy stays). Developer runs only; the verdicts go to the log, the tallies
-/// to its fields.
+/// the ground, wins the lesson and takes the win and end screens' Next, so a run from lesson 1 checks them all. It
+/// survives the scene changes on the way (the first copy stays). Developer runs only; the verdicts go to the log, the
+/// tallies to its fields.
 class CarLevelTestAuto : public Component {
 public:
     static void Describe(Type<CarLevelTestAuto>& type);
@@ -36,6 +38,8 @@ private:
 
     float resetTime = 0, resetTime2 = 0;  ///< s of real time at the last lesson and end-screen step
     Ref<Object> parkObj;                  ///< the spot checked last
+    Ref<GamePlayManager> checkedHub;      ///< the lesson checked last
+    Ref<LoadingVisualiser> pressedPlay;   ///< the loading screen whose Play was taken
 };
 
 /// Starts one lesson straight from a test scene, without the menus: the game mode, the game's services, then the

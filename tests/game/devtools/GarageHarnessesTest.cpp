@@ -26,7 +26,9 @@ protected:
         Build(scene, LoadMode::Additive);
         Step();
     }
-    static std::string CarName(size_t index) { return CarDynamicData::carDynamicData->SortedDynamicCars[index]._CarName; }
+    static std::string CarName(size_t index) {
+        return CarDynamicData::carDynamicData->SortedDynamicCars[index]._CarName;
+    }
     static bool Shows(std::string_view stand, const std::string& car) {
         return static_cast<bool>(Object::Find(stand)->FindChild(car + "(Clone)"));
     }

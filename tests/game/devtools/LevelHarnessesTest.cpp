@@ -27,7 +27,8 @@ protected:
 
     /// A harness that acts `waitSeconds` after a lesson or end screen appears.
     CarLevelTestAuto& Harness(float waitSeconds = 1) {
-        Build(fmt::format("- {{name: Harness, CarLevelTestAuto: {{waitSeconds: {}}}}}", waitSeconds), LoadMode::Additive);
+        Build(fmt::format("- {{name: Harness, CarLevelTestAuto: {{waitSeconds: {}}}}}", waitSeconds),
+              LoadMode::Additive);
         return *CarLevelTestAuto::instance;
     }
     /// The lesson's town parts, from its level record, and then the lesson.
@@ -61,16 +62,17 @@ TEST_F(LevelHarnessesTest, TheUnattendedCheckWinsEachLessonAndGoesOnToTheNext) {
     VeskGameConstants::LevelSceneToLoad = "Level_1";
     LoadLesson(1);
     bool sawEndScreen = false;
-    for (int frame = 0; frame < 30 * 20 && !Scenes::IsLoaded("Level_2"); ++frame) {
+    for (int frame = 0; frame < 30 * 40 && !Scenes::IsLoaded("Level_3"); ++frame) {
         Step();
         sawEndScreen = sawEndScreen || Scenes::IsLoaded("GameOver");
     }
     EXPECT_TRUE(sawEndScreen);
     EXPECT_TRUE(VeskGameConstants::Level_win_lose);
-    EXPECT_TRUE(Scenes::IsLoaded("Level_2")) << "the end screen's Next was not taken";
-    EXPECT_EQ(harness.levelsChecked, 1);
+    EXPECT_TRUE(Scenes::IsLoaded("Level_3")) << "the end screen's Next was not taken";
+    EXPECT_EQ(harness.levelsChecked, 2) << "a lesson was checked twice, or not at all";
     EXPECT_EQ(harness.faultyEntries, 0);
-    for (const std::string& fault : TakeFaults()) EXPECT_THAT(fault, testing::Not(testing::HasSubstr("CarLevelTestAuto")));
+    for (const std::string& fault : TakeFaults())
+        EXPECT_THAT(fault, testing::Not(testing::HasSubstr("CarLevelTestAuto")));
 }
 
 TEST_F(LevelHarnessesTest, OutsideADevelopmentRunTheCheckStaysIdle) {
