@@ -13,7 +13,7 @@ namespace kerbside {
 void RegisterDevToolsTypes(TypeRegistry& types) {
     types.Add<DevOnly, CarFallTest, CarLevelTest, CarLevelTestAuto, LevelTestLoader, InterimTester,
               CarCustomisationTester, CarUITest3D, Demo1, CheatButton, UnlockAll, Caltime, CarAndLevelUnlockManager,
-              CarChanger, BrakeBoostCustomise, ShowCarStats, Invoker>();
+              CarChanger, BrakeBoostCustomise, ShowCarStats, Invoker, ChangeCarCheat, DynamicRange, TestCompression>();
 }
 
 }  // namespace kerbside
