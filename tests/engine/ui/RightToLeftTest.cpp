@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Slider.h"
 
 namespace kerbside {
@@ -106,6 +107,30 @@ TEST_F(RightToLeftTest, AMirroredSliderFillsFromTheRightAndTakesPressesThatWay) 
     press.position = {840 - 100, 160};
     slider.OnPointerDown(press);
     EXPECT_NEAR(slider.Value(), 0.25f, 0.01f);
+}
+
+TEST_F(RightToLeftTest, AMirroredScrollViewMovesItsContentTheWayItIsAsked) {
+    Build(R"(
+- name: Canvas
+  Canvas: {referenceResolution: [1280, 720], match: 1}
+  children:
+    - name: View
+      UiRect: {anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], sizeDelta: [200, 50]}
+      ScrollRect: {content: ./Content, horizontal: true, vertical: false, movement: clamped}
+      children:
+        - {name: Content, UiRect: {anchorMin: [0, 0], anchorMax: [0, 1], pivot: [0, 0.5], sizeDelta: [600, 0]}}
+)");
+    Screen::Resize(1280, 720);
+    UiLayout::SetRightToLeft(true);
+    ScrollRect& view = The<ScrollRect>("Canvas/View");
+    for (const float wanted : {0.f, 0.25f, 1.f}) {
+        view.SetNormalizedPosition(0, wanted);
+        EXPECT_NEAR(view.NormalizedPosition(0), wanted, 1e-3f);
+    }
+    // A nudge to the right shows more of the content's left side, whichever way the page reads.
+    const float before = view.NormalizedPosition(0);
+    view.SetContentOffset(view.ContentOffset() + Vec2(50, 0));
+    EXPECT_LT(view.NormalizedPosition(0), before);
 }
 
 }  // namespace
