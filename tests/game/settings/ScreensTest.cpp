@@ -1,4 +1,6 @@
 #include "Recorder.h"
+#include "engine/platform/Installation.h"
+#include "engine/platform/Links.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -58,6 +60,22 @@ TEST_F(ScreensTest, TheSettingsScreenGoesBackToWhatIsUnderIt) {
     The<SettingsManager>("Settings").GoBack();
     Step();
     EXPECT_TRUE(Scenes::IsLoaded("Menu"));
+}
+
+TEST_F(ScreensTest, TheShippedSettingsScreenHidesALinkWithoutAnAddressAndOpensOneWithIt) {
+    Installation::Override("moreGamesPage", "");
+    Installation::Override("privacyPolicyUrl", "file:///etc/passwd");
+    Scenes::Load("Settings");
+    Step();
+    EXPECT_FALSE(Named("Settings/Card/Links/MoreGames").IsActive());
+    EXPECT_FALSE(Named("Settings/Card/Links/Privacy").IsActive()) << "a local file is no address";
+
+    Installation::Override("moreGamesPage", "https://example.org/games");
+    Scenes::Load("Settings");
+    Step();
+    ASSERT_TRUE(Named("Settings/Card/Links/MoreGames").IsActive());
+    The<SettingsManager>("Settings").MoreGames();
+    EXPECT_EQ(Links::Opened(), std::vector<std::string>{"https://example.org/games"});
 }
 
 TEST_F(ScreensTest, TheLanguageRowNamesEachLanguageInItsOwnWordsAndArabicTurnsTheLayout) {
