@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "game/gamestructure/GameManager.h"
+#include "game/results/PromotionTile.h"
 #include "game/services/DynamicAlsoPlay.h"
 #include "game/services/MoreGamesManager.h"
 #include "game/services/VeskPimocaching.h"
@@ -100,6 +101,35 @@ TEST_F(PromotionCacheTest, CachesPicturesAndClipsAndRefusesLocalFiles) {
     The<VideoPlayer>().Play();
     ASSERT_TRUE(The<VideoPlayer>().Output());
     EXPECT_EQ(The<VideoPlayer>().Output()->Size(), Vec2(32, 16));
+}
+
+TEST_F(PromotionCacheTest, TheEndScreenTileShowsTheCachedPictureAndThenPlaysTheCachedClip) {
+    Build("- {name: Promotions, VeskPimocaching: {}}");
+    FetchPromotions(R"({"1": )" + Entry(server.Url("/a.png")) + R"(, "2": )" + Entry(server.Url("/clip.mp4")) + "}");
+    ASSERT_TRUE(VeskPimocaching::pimoLoaded);
+
+    // The tile as the end screen holds it: one picture that also takes the clip's frames.
+    Build(R"(
+- name: Canvas
+  Canvas: {}
+  children:
+    - {name: Panel, UiRect: {}, active: false, children: [{name: Picture, UiRect: {}, RawImage: {}, VideoPlayer: {}}]}
+- {name: Tile, PromotionTile: {PimoPanel: /Canvas/Panel, pimoRawImage: /Canvas/Panel/Picture,
+                               videoPlayerPimo: /Canvas/Panel/Picture}}
+)",
+          LoadMode::Additive);
+    PromotionTile& tile = The<PromotionTile>("Tile");
+    tile.ShowPimo();
+    Step();
+    EXPECT_TRUE(Named("Canvas/Panel").IsActive());
+    ASSERT_TRUE(The<RawImage>("Canvas/Panel/Picture").GetTexture());
+    EXPECT_EQ(The<RawImage>("Canvas/Panel/Picture").GetTexture()->Size(), Vec2(24, 12)) << "the cached picture";
+
+    tile.LoadPimo();
+    Step(3);
+    ASSERT_TRUE(The<RawImage>("Canvas/Panel/Picture").GetTexture());
+    EXPECT_EQ(The<RawImage>("Canvas/Panel/Picture").GetTexture()->Size(), Vec2(32, 16)) << "the cached clip's frames";
+    EXPECT_TRUE(The<VideoPlayer>("Canvas/Panel/Picture").IsPlaying());
 }
 
 TEST_F(PromotionCacheTest, AnEntryThatTurnsIntoAPictureDropsItsClipAndAnUnchangedOneIsNotFetched) {
