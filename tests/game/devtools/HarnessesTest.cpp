@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/platform/Prefs.h"
 #include "engine/scene/Resources.h"
 #include "game/catalogue/LevelPackManager.h"
 #include "game/devtools/CarHarnesses.h"
@@ -71,6 +72,39 @@ TEST_F(HarnessesTest, EveryBayOfEveryShippedLessonStandsOverTheGroundAndReachesI
         }
         TakeFaults();
     }
+}
+
+TEST_F(HarnessesTest, StepsPastTheLastSpotOrCarAndStoredNumbersOutOfRangeDoNothing) {
+    Scenes::Load("Roadsign_City_Common");
+    Scenes::Load("Level_1", LoadMode::Additive);
+    Step(2);
+    Build("- {name: Checker, CarLevelTest: {}}", LoadMode::Additive);
+    CarLevelTest& checker = The<CarLevelTest>("Checker");
+    const int spots = static_cast<int>(Object::FindAllOfType<MainParker>().size());
+    for (int press = 0; press < spots + 3; ++press) checker.CheckNext();
+    EXPECT_EQ(checker.counter, spots) << "key L went on past the list";
+    checker.ParkOnCurrent();
+    EXPECT_EQ(checker.counter, spots);
+    TakeFaults();
+
+    // A stored car number past the list shows no car; a threshold table shorter than the car list is read as far
+    // as it goes.
+    Prefs::SetInt("Car", 5);
+    Prefs::SetInt("min_1", 1);
+    Prefs::SetInt("unlock_car_1", 7);
+    Build(R"(
+- {name: A, active: false}
+- {name: B, active: false}
+- {name: Changer, CarChanger: {cars: [/A, /B]}}
+- {name: Table, CarAndLevelUnlockManager: {minMaxStarForCars: [[0, 0, 0]],
+   carStats: [{minPlayerPrefs: min_1, maxPlayerPrefs: max_1, carNumber: 4}, {minPlayerPrefs: min_1, carNumber: 9}]}}
+)");
+    EXPECT_FALSE(Named("A").IsActiveSelf());
+    EXPECT_FALSE(Named("B").IsActiveSelf());
+    const CarAndLevelUnlockManager& table = *CarAndLevelUnlockManager::instance;
+    ASSERT_EQ(table.minMaxStarForCars.size(), 1u);
+    EXPECT_EQ(table.minMaxStarForCars[0].x, 7);
+    EXPECT_EQ(table.GetLatestUnlockedCar(), 4);
 }
 
 TEST(CheatsTest, StarThresholdsAndTheIdealTime) {
