@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
+#include <thread>
+
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Resources.h"
+#include "game/catalogue/CarDynamicData.h"
 #include "game/catalogue/LevelPackManager.h"
 #include "game/devtools/CarHarnesses.h"
 #include "game/devtools/Cheats.h"
@@ -52,6 +55,37 @@ TEST_F(HarnessesTest, AMissingCarIsReportedOnceAndACarWithNothingUnderItFails) {
     ASSERT_TRUE(falling.finished);
     EXPECT_EQ(falling.carsFaulty, 2);
     EXPECT_EQ(falling.carsOkay, 0);
+    TakeFaults();
+}
+
+TEST_F(HarnessesTest, TheCarsThatComeAsBundlesAreFetchedAndDroppedToo) {
+    Build(std::string(Ground) + R"(
+- {name: Catalogue, CarDynamicData: {}}
+- {name: Game, GameManager: {WorldSetupMode: FromResources, NumberOfAutoCreatedWorlds: 2, LevelSetupMode: FromResources,
+   WorldLevelNumbers: [{Min: 1, Max: 150}, {Min: 151, Max: 151}]}}
+- {name: Packs, LevelPackManager: {}}
+)");
+    Step(2);
+    std::vector<std::string> bundleOnly;
+    for (const _DynamicCarProperties& car : CarDynamicData::carDynamicData->SortedDynamicCars) {
+        if (car._IsAssetBundle &&
+            !Resources::LoadTemplate(std::string(LevelPackManager::TemplateFolder) + car._CarName))
+            bundleOnly.push_back(car._CarName);
+    }
+    ASSERT_FALSE(bundleOnly.empty());
+    Build("- {name: Drop, position: [0, 0.5, 0], CarFallTest: {}}", LoadMode::Additive);
+    CarFallTest& harness = The<CarFallTest>("Drop");
+    for (const std::string& name : bundleOnly) EXPECT_THAT(harness.carNames, testing::Contains(name));
+    // A second start, over the bundle cars alone, begins the pass again rather than running beside the first.
+    harness.carNames = bundleOnly;
+    harness.StartRun();
+    for (int frame = 0; frame < 30 * 60 * 5 && !harness.finished; ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_TRUE(harness.finished);
+    EXPECT_EQ(harness.carsMissing, 0);
+    EXPECT_EQ(harness.carsOkay, static_cast<int>(bundleOnly.size()));
     TakeFaults();
 }
 
