@@ -10,6 +10,7 @@
 #include "game/devtools/Cheats.h"
 #include "game/devtools/ColliderCheck.h"
 #include "game/play/MainParker.h"
+#include "game/state/ScoreManager.h"
 #include "support/SceneTest.h"
 
 namespace kerbside {
@@ -139,6 +140,32 @@ TEST_F(HarnessesTest, StepsPastTheLastSpotOrCarAndStoredNumbersOutOfRangeDoNothi
     ASSERT_EQ(table.minMaxStarForCars.size(), 1u);
     EXPECT_EQ(table.minMaxStarForCars[0].x, 7);
     EXPECT_EQ(table.GetLatestUnlockedCar(), 4);
+}
+
+class DevelopmentGateTest : public SceneTest {};
+
+TEST_F(DevelopmentGateTest, TheTestSceneAndItsTileOpenOnlyInADevelopmentRun) {
+    Provide("scenes/Menu", "- {name: MenuRoot}");
+    for (const bool development : {false, true}) {
+        SCOPED_TRACE(development);
+        if (development) RestartForDevelopment();
+        Build(R"(
+- {name: Game, GameManager: {WorldSetupMode: Automatic, NumberOfAutoCreatedWorlds: 2, LevelSetupMode: Automatic,
+   WorldLevelNumbers: [{Min: 1, Max: 3}, {Min: 4, Max: 5}]}}
+)");
+        Scenes::Load("Setings");
+        Step();
+        EXPECT_EQ(Named("Setings/Panel/Tiles/Second/Developer").IsActive(), development);
+        Scenes::Load("DevTools");
+        Step(2);
+        EXPECT_EQ(Scenes::IsLoaded("DevTools"), development);
+        EXPECT_EQ(Scenes::IsLoaded("Menu"), !development) << "a player is sent back to the menu";
+        CheatButton cheat;
+        ScoreManager::SetCoinBalance(0);
+        cheat.GiveCoins();
+        EXPECT_EQ(ScoreManager::GetCoinBalance(), development ? cheat.coinstoGive : 0);
+        TakeFaults();
+    }
 }
 
 TEST(CheatsTest, StarThresholdsAndTheIdealTime) {
