@@ -28,7 +28,7 @@ TEST_F(BundleCacheTest, OpensAFileOnceAVersionAndForgetsAFailedOneWhenItIsReplac
     ASSERT_TRUE(first);
     EXPECT_EQ(AssetBundleRefManager::getAssetBundle(path, 1), first);
     EXPECT_NE(AssetBundleRefManager::getAssetBundle(path, 2), first);
-    EXPECT_TRUE(Resources::LoadTemplate("CarsPrefab/Common/Body")) << "an open bundle is mounted";
+    EXPECT_TRUE(Resources::ReadBytes("CarsPrefab/Common/Glow.glb")) << "an open bundle is mounted";
 
     AssetBundleRefManager::Unload(path, 1, true);
     AssetBundleRefManager::Unload(path + "missing", 1, true);
@@ -83,11 +83,14 @@ TEST_F(BundleCacheTest, GivesAKindWithoutAStoredPresetTheDefaults) {
     Provide("CarTypeData/SUV", "{_distance: 9, _garageFOV: 50}");
     EXPECT_EQ(CarTypeData::Load(VehicleTypes::SUV)->_distance, 9);
     EXPECT_EQ(CarTypeData::Load(VehicleTypes::SUV)->_garageFOV, 50);
-    const std::shared_ptr<const CarTypeData> monster = CarTypeData::Load(VehicleTypes::MONSTER_CAR);
-    EXPECT_EQ(monster->_distance, 6);
-    EXPECT_EQ(monster->_height, 1.3f);
-    EXPECT_EQ(monster->_pitchAngle, -0.5f);
-    EXPECT_EQ(monster->_garageFOV, 45);
+    // Every kind ships a preset, so only a kind beyond the list shows the fallback.
+    const std::shared_ptr<const CarTypeData> unknown = CarTypeData::Load(static_cast<VehicleTypes>(24));
+    EXPECT_EQ(unknown->_distance, 6);
+    EXPECT_EQ(unknown->_height, 1.3f);
+    EXPECT_EQ(unknown->_pitchAngle, -0.5f);
+    EXPECT_EQ(unknown->_garageFOV, 45);
+    EXPECT_GT(CarTypeData::Load(VehicleTypes::MONSTER_CAR)->_height, CarTypeData::Load(VehicleTypes::CAR)->_height)
+        << "a monster truck's camera rises over its wheels";
 
     Build("- {name: First, CarsPrefabContainer: {}}");
     Build("- {name: Second, CarsPrefabContainer: {}}", LoadMode::Single);
