@@ -33,7 +33,7 @@ constexpr std::string_view CommonParts = "CarsPrefab/Common/";
 constexpr const char* LampMaterials[] = {"HeadLamp", "TailLamp", "ReverseLamp", "Blinker"};
 
 struct Tune {
-    float mass, carPower, brakePower, lock, springs, dampers, centre;
+    float mass, carPower, brakePower, lock, springs, dampers, centre, limit;
     bool heavy;
 };
 
@@ -46,8 +46,9 @@ Tune TuneFor(const Node& tuning, const std::string& body) {
         if (!entry[key].IsNumber()) throw ContentError(fmt::format("{}: {}.{}: expected a number", Tuning, kind, key));
         return entry[key].AsFloat();
     };
-    return {number("mass"),    number("carPower"), number("brakePower"), number("lock"),
-            number("springs"), number("dampers"),  number("centre"),     entry["heavy"].AsBool(false)};
+    return {number("mass"),   number("carPower"), number("brakePower"),
+            number("lock"),   number("springs"),  number("dampers"),
+            number("centre"), number("limit"),    entry["heavy"].AsBool(false)};
 }
 
 Vec3 Triple(const Node& list) {
@@ -164,6 +165,7 @@ VehicleControl:
     brakePower: {8}
     maxSteerAngle: {9}
     shiftCentre: [0, {10}, 0]
+    LimitForwardSpeed: {21}
     hitGround:
       - {{tag: Street, grounded: false, brakeSound: sounds/TyreSqueal, groundSound: sounds/TyreRoll, brakeColor: "#d0d0d0a0"}}
   carSounds: {{IdleEngine: ./EngineSound/Idle, LowEngine: ./EngineSound/Low, HighEngine: ./EngineSound/High,
@@ -197,7 +199,7 @@ children:
         name, tune.mass, radius, Travel, tune.springs, tune.dampers, tune.carPower, tune.carPower * 1.25f,
         tune.brakePower, tune.lock, tune.centre, spec.size.wheelWidth, tune.heavy, Part(name, "Body", materials),
         V(shellCentre), V(shellSize), V(parts.places.at("DoorLeft")), Part(name, "DoorLeft", materials),
-        V(parts.places.at("DoorRight")), Part(name, "DoorRight", materials), spec.size.width / 2 + 0.6f);
+        V(parts.places.at("DoorRight")), Part(name, "DoorRight", materials), spec.size.width / 2 + 0.6f, tune.limit);
     for (const char* wheel : Wheels) {
         // The wheel collider hangs from here; resting half-way down its travel, the wheel sits on the model's hub.
         const Vec3 hub = parts.places.at(wheel) + Vec3(0, Travel / 2, 0);
