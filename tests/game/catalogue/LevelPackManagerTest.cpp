@@ -244,6 +244,18 @@ TEST_F(LevelPackManagerTest, AFailedDownloadLosesNothingAndCanBeTriedAgain) {
         EXPECT_EQ(Kept(), before);
         ASSERT_TRUE(LevelPackManager::m_AssetBundleManifest);
         EXPECT_TRUE(LevelPackManager::m_AssetBundleManifest->Find(SchoolBus));
+
+        // Without the shared parts, the download stops at them: no car request, no status, no part-written file.
+        ASSERT_TRUE(DataFiles::Delete("car_common"));
+        const int commonRequests = Requests("car_common");
+        Packs().DownloadLoadBundleFromCacheInv(std::string(SchoolBus), false);
+        ASSERT_TRUE(StepUntil([&] { return Requests("car_common") > commonRequests; }));
+        StepFor(failure == Serving::Stall ? 0.8f : 0.2f);
+        EXPECT_EQ(Status(SchoolBus), LevelPackManager::NOT_DOWNLOADED);
+        std::map<std::string, std::string> withoutCommon = before;
+        withoutCommon.erase("car_common");
+        EXPECT_EQ(Kept(), withoutCommon);
+        ASSERT_TRUE(DataFiles::Write("car_common", hosted["car_common"]));
     }
 
     serving = Serving::Whole;
