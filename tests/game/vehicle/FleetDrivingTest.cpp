@@ -42,7 +42,8 @@ TEST_F(FleetDrivingTest, EveryCarRestsReachesTheCapStopsAndReverses) {
 
         const Vec3 parked = Named("Car").Position();
         StepSeconds(4);
-        EXPECT_LT(Distance(Named("Car").Position(), parked), 0.01f) << "creeps at rest";
+        const float creep = Distance(Named("Car").Position(), parked);
+        EXPECT_LT(creep, 0.01f) << "creeps at rest";
 
         car.carSetting.LimitForwardSpeed = LessonCap;
         car.CarAccelForward(1);
@@ -65,7 +66,8 @@ TEST_F(FleetDrivingTest, EveryCarRestsReachesTheCapStopsAndReverses) {
         StepSeconds(4);
         EXPECT_LT(Dot(Named("Car").Position() - reversing, Named("Car").Forward()), -3) << "does not reverse";
         EXPECT_TRUE(Upright());
-        fmt::print("{:<14} heavy={:d} to40={:.2f}s stop={:.1f}m\n", name, heavy, toCap, stoppingDistance);
+        fmt::print("{:<14} heavy={:d} creep={:.1f}mm to40={:.2f}s stop={:.1f}m\n", name, heavy, creep * 1000, toCap,
+                   stoppingDistance);
     }
 }
 
