@@ -81,7 +81,8 @@ void RoofDetails(const CarFrame& frame, CarModel& model) {
             top = std::max(top, block.top * described.size.height);
             to = std::min(to, frame.ZAt(block.to) + 0.2f);
         }
-        const float from = front - 0.1f, y = top + 0.14f, half = 0.28f;
+        // Behind the beacons, which stay in sight on the cab roof.
+        const float from = described.trim.lightBar ? barZ - 0.25f : front - 0.1f, y = top + 0.14f, half = 0.28f;
         for (const float sign : {-1.f, 1.f}) {
             model.body.Box("Chrome", {sign * half, y, (from + to) / 2}, {0.05f, 0.08f, from - to});
             for (const float z : {from - 0.3f, to + 0.3f})
