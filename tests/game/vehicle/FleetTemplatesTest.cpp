@@ -16,7 +16,7 @@ protected:
     }
 };
 
-TEST_F(FleetTemplatesTest, EveryCarHasOneCarColliderLampsBlinkersDoorsAndTheGaragesSlots) {
+TEST_F(FleetTemplatesTest, EveryCarHasOneCarColliderLampsBlinkersSoundsDoorsSkidMarksAndTheGaragesSlots) {
     for (const std::string& name : Fleet()) {
         SCOPED_TRACE(name);
         BuildStreet(name);
@@ -49,6 +49,7 @@ TEST_F(FleetTemplatesTest, EveryCarHasOneCarColliderLampsBlinkersDoorsAndTheGara
             EXPECT_TRUE(panel->SharedMaterial("Paint")) << panel->Owner().Name() << " takes paint";
         }
         EXPECT_TRUE(root.body->SharedMaterial("Decal")) << "the body takes decals";
+        EXPECT_TRUE(root.SkidMarksPrefab) << "the tyres leave marks";
         for (const char* wheel : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {
             const Ref<Object> hub = car.FindChild(wheel);
             ASSERT_TRUE(hub && hub->ChildCount() > 0) << wheel;
