@@ -71,6 +71,19 @@ TEST_F(FleetDrivingTest, EveryCarRestsReachesTheCapStopsAndReverses) {
     }
 }
 
+TEST_F(FleetDrivingTest, EveryCarRestsOnAHillFacingUpOrDown) {
+    constexpr float Grade = 0.08f;  ///< metres up a metre ahead: a steep town street
+    for (const float grade : {Grade, -Grade}) {
+        for (const std::string& name : Fleet()) {
+            SCOPED_TRACE(fmt::format("{} on a grade of {}", name, grade));
+            BuildStreet(name, 0, grade);
+            const Vec3 parked = Named("Car").Position();
+            StepSeconds(4);
+            EXPECT_LT(Distance(Named("Car").Position(), parked), 0.01f) << "creeps down the hill";
+        }
+    }
+}
+
 TEST_F(FleetDrivingTest, EveryCarTakesFullLockAtTopSpeedWithoutRollingOver) {
     VeskGameConstants::ABSOn.Set(false);
     struct Case {
