@@ -59,6 +59,7 @@ void BaseGarage::Describe(Type<BaseGarage>& type) {
         .Field("DownloadingText", &BaseGarage::DownloadingText)
         .Field("DownloadingPercentageText", &BaseGarage::DownloadingPercentageText)
         .Field("FillImage", &BaseGarage::FillImage)
+        .Field("downloadingCarNoText", &BaseGarage::downloadingCarNoText)
         .Method("SetCarCategory", &BaseGarage::SetCarCategoryNow)
         .Method("GenerateCar", &BaseGarage::GenerateCar)
         .Method("_Next", &BaseGarage::_Next)
@@ -122,6 +123,7 @@ void BaseGarage::OnStart() {
         VeskGameConstants::CarUnlockBlip.Set(false);
     }
     SetCarCategory(VeskGameConstants::CurrentCarCategory(), 0);
+    StartBackgroundDownload();
 }
 
 void BaseGarage::OnDestroy() {
@@ -190,7 +192,7 @@ void BaseGarage::GenerateCar() {
     const _DynamicCarProperties* record = ShownRecord();
     if (!record) return;
     if (record->_IsAssetBundle) {
-        ShowBundleCar(*record);
+        ShowBundleCar(*record, false);
         return;
     }
     ShowResourceCar(*record);
@@ -255,7 +257,7 @@ void BaseGarage::_Next() {
                                   {"item_no", old + 2}});
         if (record->_IsAssetBundle) {
             SetNavigation(false);
-            ShowBundleCar(*record);
+            ShowBundleCar(*record, true);
             return;
         }
         ShowResourceCar(*record);
@@ -283,7 +285,7 @@ void BaseGarage::_Previous() {
     if (const _DynamicCarProperties* record = ShownRecord()) {
         if (record->_IsAssetBundle) {
             SetNavigation(false);
-            ShowBundleCar(*record);
+            ShowBundleCar(*record, true);
             return;
         }
         ShowResourceCar(*record);

@@ -72,6 +72,8 @@ public:
     void CancelDownloadNo();
     void LowMemoryPopupOk();
     void TakeBackToThePreviousCar();
+    /// Fetches the bundle cars not yet on the device one after another while the player browses.
+    void StartBackgroundDownload();
 
     Event<_DynamicCarProperties> _vehicleChanged;
     Event<VehicleCategory> _categoryChanged;
@@ -81,7 +83,7 @@ public:
     Ref<Object> carSpawnPoint;
     Ref<Object> NextButton, PreviousButton, CategoryUpBtn, CategoryDownBtn;
     Ref<Object> DownloadingPanel, DownloadingCancelConfirmPanel, LowMemoryPopup, CarRedownloadPopup;
-    Ref<Text> DownloadingText, DownloadingPercentageText;
+    Ref<Text> DownloadingText, DownloadingPercentageText, downloadingCarNoText;
     Ref<Image> FillImage;
     std::vector<std::string> DownloadingCarText{"DownloadingVehicle1.Text", "DownloadingVehicle2.Text",
                                                 "DownloadingVehicle3.Text", "DownloadingVehicle4.Text",
@@ -98,10 +100,14 @@ private:
 
     void ClearStand();
     void ShowResourceCar(const _DynamicCarProperties& record);
-    /// Shows a bundle car: from its file when cached, else behind the download panel.
-    void ShowBundleCar(const _DynamicCarProperties& record);
-    void StartDownload(const _DynamicCarProperties& record);
-    Task FetchShownCar(std::string car);
+    /// Shows a bundle car: from its file when cached, else behind the download panel; a car `stepped` onto by the
+    /// arrows brings the next few of its category along.
+    void ShowBundleCar(const _DynamicCarProperties& record, bool stepped);
+    /// With `batch`, the next few cars of the category come with the shown one.
+    void StartDownload(const _DynamicCarProperties& record, bool batch);
+    Task FetchShownCar(std::string car, bool batch);
+    /// The bundle cars among the shown one and the next few of the category.
+    std::vector<std::string> CarsFromShown() const;
     void SetNavigation(bool shown);
     void Unlock(const _DynamicCarProperties& record, const std::string& how, int price);
     void LeaveForLesson();
@@ -116,6 +122,8 @@ private:
     std::string downloadingCar;
     float downloadStarted = 0;  ///< s of real time when the panel opened
     int CurrentListSize = 0;
+    int downloadingCarNo = 0;  ///< place in the bundle list of the car the background chain fetches
+    int tempNoOfCar = 0;       ///< background downloads begun in this visit
 };
 
 }  // namespace kerbside

@@ -220,6 +220,7 @@ void BaseGarage::LeaveForLesson() {
         packs->UnloadAB_bundle("");
     }
     VeskGameConstants::stopAutoDownload = false;
+    downloadingCarNo = 0;
     LogEvent("select_item", {{"item_name", VeskGameConstants::CurrentCar()},
                              {"item_no", Index() + 1},
                              {"source", "catalogue"},
