@@ -180,6 +180,11 @@ void BaseGarage::SetCarCategory(std::string category, float delay) {
     GenerateCar();
 }
 
+void BaseGarage::ShowCurrentCar() {
+    previousCategory.clear();
+    SetCarCategory(VeskGameConstants::GetCarCategoryForGarage(), 0);
+}
+
 void BaseGarage::GenerateCar() {
     ReInit();
     if (LocalGarageOrder.empty()) return;

@@ -33,6 +33,8 @@ public:
     void SetCarCategory(std::string category, float delay);
     void SetCarCategoryNow(std::string category) { SetCarCategory(std::move(category), 0); }
     void GenerateCar();
+    /// Opens the current car's category on the current car, even when that category is already open.
+    void ShowCurrentCar();
     void _Next();
     void _Previous();
     void Init();

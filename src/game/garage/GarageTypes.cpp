@@ -10,6 +10,7 @@
 #include "game/garage/CategoryStrip.h"
 #include "game/garage/GarageButtons.h"
 #include "game/garage/GarageCameras.h"
+#include "game/garage/GarageWelcome.h"
 #include "game/garage/MouseOrbitImproved.h"
 #include "game/garage/OptionButtons.h"
 
@@ -33,6 +34,7 @@ void RegisterGarageTypes(TypeRegistry& types) {
     types.Add<InstantiateVehicle>();
     types.Add<ShowVehiclePopUp>();
     types.Add<NewCarUnlocked>();
+    types.Add<ShowGarageWelcomeScreen>();
 }
 
 }  // namespace kerbside
