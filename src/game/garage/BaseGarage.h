@@ -54,10 +54,21 @@ public:
     void WatchVideoToTestDriveCar();
     void UnlockCarbyAds();
     void TestDriveCarbyAds();
+    /// The garage's colour buttons: a locked colour asks for a video; an open one reports the choice.
+    void ColorButton_MultipleColor_func(int MatNo);
+    void WatchVideoToUnlockColor(int no);
+    void UnlockCarColor();
+    void UnlockColorNoAds();
+    void UnlockColorNoInternet();
+    /// Once, for players from before colours were unlocked one by one: the first three colours of their cars.
+    void CarColorCheckUpdateScenario();
     void SelectCar();
     void TestDriveCar();
+    /// The next level of the mode, or the academy's first level once a world is done; the menu when neither is open.
+    void NextLevel();
     void OpenHome();
     void OpenStore();
+    void CarPopUpStore() { OpenStore(); }
     /// Brings the catalogue's flags in line with ownership and has the HUD redraw.
     void ReInit();
     bool CheckForDriveEmAll() const;
@@ -111,7 +122,8 @@ private:
     /// The bundle cars among the shown one and the next few of the category.
     std::vector<std::string> CarsFromShown() const;
     void SetNavigation(bool shown);
-    void Unlock(const _DynamicCarProperties& record, const std::string& how, int price);
+    void Unlock(const _DynamicCarProperties& record);
+    bool OpenNextAcademyWorld();
     void LeaveForLesson();
     void RotateTip();
     int Index() const;
