@@ -11,6 +11,7 @@
 #include "game/garage/GarageButtons.h"
 #include "game/garage/GarageCameras.h"
 #include "game/garage/GarageWelcome.h"
+#include "game/garage/GarageWidgets.h"
 #include "game/garage/MouseOrbitImproved.h"
 #include "game/garage/OptionButtons.h"
 
@@ -35,6 +36,11 @@ void RegisterGarageTypes(TypeRegistry& types) {
     types.Add<ShowVehiclePopUp>();
     types.Add<NewCarUnlocked>();
     types.Add<ShowGarageWelcomeScreen>();
+    types.Add<BarPanel>();
+    types.Add<CarCategoryScrolling>();
+    types.Add<EnableCategoryToggle>();
+    types.Add<GarageColors>();
+    types.Add<PaletteMananger>();
 }
 
 }  // namespace kerbside
