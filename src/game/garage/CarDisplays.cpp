@@ -15,6 +15,8 @@
 #include "game/catalogue/LevelPackManager.h"
 #include "game/framework/legacy/GameConstants.h"
 #include "game/garage/GarageTexts.h"
+#include "game/results/OlderEndScreens.h"
+#include "game/services/VeskFirebaseHelper.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
 #include "game/vehicle/CollisionDamage.h"
@@ -103,6 +105,7 @@ void ShowVehiclePopUp::Show(std::string carName) {
 void ShowVehiclePopUp::Spend(int amount) {
     ScoreManager::UpdateCoinBalance(-amount);
     VeskGameConstants::CoinsSpent.Set(VeskGameConstants::CoinsSpent() + amount);
+    VeskFirebaseHelper::UserProperty("total_coins_spent", std::to_string(VeskGameConstants::CoinsSpent()));
 }
 
 void ShowVehiclePopUp::Buy() {
@@ -136,7 +139,9 @@ void NewCarUnlocked::Describe(Type<NewCarUnlocked>& type) {
         .Field("NewCarCoinsText", &NewCarUnlocked::NewCarCoinsText)
         .Method("OK", &NewCarUnlocked::OK)
         .Method("DriveNow", &NewCarUnlocked::DriveNow)
-        .Method("ForceDisplayCar", &NewCarUnlocked::ForceDisplayCar);
+        .Method("ForceDisplayCar", &NewCarUnlocked::ForceDisplayCar)
+        .Method("Home", &NewCarUnlocked::Home)
+        .Method("StartLevel", &NewCarUnlocked::StartLevel);
 }
 
 void NewCarUnlocked::OnCreate() {
@@ -201,6 +206,20 @@ void NewCarUnlocked::DriveNow() {
     Prefs::SetInt(std::string(KeyPrefixes::KEY_ISCARUNLOCKED) + record._CarName, 1);
     Prefs::Save();
     VeskGameConstants::CarUnlockBlip.Set(false);
+}
+
+void NewCarUnlocked::Home() {
+    if (const Ref<LevelEnd> screen = Object::FindOfType<LevelEnd>()) screen->Home();
+}
+
+void NewCarUnlocked::StartLevel(std::string levelNo) {
+    if (!Scenes::Exists("Loading") || !Scenes::Exists(levelNo)) {
+        Log::Info("No scene {} to start", levelNo);
+        return;
+    }
+    Scenes::Load("Loading", LoadMode::Additive);
+    Log::Info("added loading scene");
+    Delay("StartLevel", 0.1f, [levelNo] { Scenes::Load(levelNo, LoadMode::Additive); });
 }
 
 void NewCarUnlocked::OK() {

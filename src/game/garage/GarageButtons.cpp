@@ -1,10 +1,13 @@
 #include "game/garage/GarageButtons.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
+#include "game/framework/dialogs/DialogInstance.h"
 #include "game/garage/BaseGarage.h"
 #include "game/garage/CarCustomisationUI.h"
+#include "game/state/VeskGameConstants.h"
 
 namespace kerbside {
 
@@ -15,11 +18,13 @@ void GarageButton::OpenGarage() { Scenes::Load("Garage"); }
 void GarageBackButtonFunction::Describe(Type<GarageBackButtonFunction>& type) {
     type.Extends<BackButtonFunction>()
         .Field("CarCategoryScrollPanel", &GarageBackButtonFunction::CarCategoryScrollPanel)
-        .Field("FadePanel", &GarageBackButtonFunction::FadePanel);
+        .Field("FadePanel", &GarageBackButtonFunction::FadePanel)
+        .Field("notEnoughpopup", &GarageBackButtonFunction::notEnoughpopup);
 }
 
 void GarageBackButtonFunction::GoBack() {
     if (CloseNoInternetPopup()) return;
+    Log::Info("Garage back button ");
     if (CloseFirstPopup()) return;
     if (UnloadTopScene()) return;
     if (const Ref<BaseGarage> garage = BaseGarage::_inst) {
@@ -32,6 +37,10 @@ void GarageBackButtonFunction::GoBack() {
             return;
         }
     }
+    if (notEnoughpopup && notEnoughpopup->IsShown()) {
+        notEnoughpopup->DoneNo();
+        return;
+    }
     if (const Ref<CarCustomisationUI> screen = CarCustomisationUI::instance;
         screen && screen->isShowingButtons() && screen->BackButtonPressed()) {
         if (CarCategoryScrollPanel) CarCategoryScrollPanel->SetActive(true);
@@ -39,6 +48,15 @@ void GarageBackButtonFunction::GoBack() {
         return;
     }
     Scenes::Load(SceneName.empty() ? "Menu" : SceneName);
+}
+
+void FireGarageOpenEvent::Describe(Type<FireGarageOpenEvent>& type) {
+    type.Extends<FireMultipleAnalyticsEvent>().Field("Source", &FireGarageOpenEvent::Source);
+}
+
+void FireGarageOpenEvent::FireAnEvent() {
+    VeskGameConstants::garageSource = Source;
+    FireMultipleAnalyticsEvent::FireAnEvent();
 }
 
 }  // namespace kerbside

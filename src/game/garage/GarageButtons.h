@@ -1,9 +1,12 @@
 #pragma once
 
 #include "game/framework/ui/OnButtonClick.h"
+#include "game/services/AnalyticsEvents.h"
 #include "game/shell/BackKey.h"
 
 namespace kerbside {
+
+class DialogInstance;
 
 /// The menus' garage button: opens the "Garage" scene in place of the current ones.
 class GarageButton : public OnButtonClick {
@@ -22,6 +25,17 @@ public:
 
     /// Shown again when the customisation screen steps back from a palette.
     Ref<Object> CarCategoryScrollPanel, FadePanel;
+    /// The garage's not-enough-currency dialog, answered "no" by the back key.
+    Ref<DialogInstance> notEnoughpopup;
+};
+
+/// A garage-opening button's analytics event, which also records where the garage was entered from.
+class FireGarageOpenEvent : public FireMultipleAnalyticsEvent {
+public:
+    static void Describe(Type<FireGarageOpenEvent>& type);
+    void FireAnEvent() override;
+
+    std::string Source = "home_screen";
 };
 
 }  // namespace kerbside

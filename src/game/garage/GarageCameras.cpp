@@ -16,11 +16,11 @@
 namespace kerbside {
 namespace {
 
-constexpr float FieldOfView = 40;  // degrees, vertical, of every garage view
-constexpr float StandRadius = 4.2f;      // metres, of the stand's disc as drawn
-constexpr float ReferenceHeight = 720;   // canvas units of the screen's height
-constexpr float RoomHalfWidth = 30;      // metres from the stand to just inside the showroom's walls
-constexpr float RoomCeiling = 11;        // metres, just under the showroom's ceiling
+constexpr float FieldOfView = 40;       // degrees, vertical, of every garage view
+constexpr float StandRadius = 4.2f;     // metres, of the stand's disc as drawn
+constexpr float ReferenceHeight = 720;  // canvas units of the screen's height
+constexpr float RoomHalfWidth = 30;     // metres from the stand to just inside the showroom's walls
+constexpr float RoomCeiling = 11;       // metres, just under the showroom's ceiling
 
 void SetLive(const Ref<VirtualCamera>& camera, bool live) {
     if (camera) camera->SetEnabled(live);

@@ -32,7 +32,8 @@ void BaseGarage::ColorButton_MultipleColor_func(int MatNo) {
 void BaseGarage::WatchVideoToUnlockColor(int no) {
     videounlockcolorno = no;
     if (!ShownRecord()) return;
-    if (const Ref<CarCustomisation> car = CarCustomisation::instance; car && car->isOptionUnlocked(no, CustomiseOptions::COLORS))
+    if (const Ref<CarCustomisation> car = CarCustomisation::instance;
+        car && car->isOptionUnlocked(no, CustomiseOptions::COLORS))
         return;
     VeskGameConstants::isWatchVideoForCarColorUnlock = true;
     const Ref<BaseGarage> self = this;

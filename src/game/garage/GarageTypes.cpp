@@ -29,6 +29,7 @@ void RegisterGarageTypes(TypeRegistry& types) {
     types.Add<CategoryButton>();
     types.Add<GarageButton>();
     types.Add<GarageBackButtonFunction>();
+    types.Add<FireGarageOpenEvent>();
     types.Add<CarCameraSystem>();
     types.Add<GarageCameraSwitcher>();
     types.Add<MouseOrbitImproved>();

@@ -33,9 +33,10 @@ void ShowGarageWelcomeScreen::ShowPopUp() {
     if (Prefs::Has(ShownKey) || !_popup) return;
     Log::Info("Show Garage Welcome Screen-----------");
     const Ref<ShowGarageWelcomeScreen> self = this;
-    _popup->Show({.doneCallback = [self](DialogInstance& dialog) {
-                      if (self) self->DoneCallback(dialog);
-                  },
+    _popup->Show({.doneCallback =
+                      [self](DialogInstance& dialog) {
+                          if (self) self->DoneCallback(dialog);
+                      },
                   .dialogButtons = DialogInstance::DialogButtonsType::Custom});
     Prefs::SetInt(ShownKey, 1);
     Prefs::Save();

@@ -88,7 +88,8 @@ void GarageColors::OnStart() {
     const auto dress = [chosen](const Ref<Object>& scenery, const std::string& slot,
                                 const std::vector<Asset<Material>>& sets) {
         if (!scenery || chosen >= sets.size()) return;
-        if (const Ref<MeshRenderer> renderer = scenery->Get<MeshRenderer>()) renderer->SetSharedMaterial(slot, sets[chosen]);
+        if (const Ref<MeshRenderer> renderer = scenery->Get<MeshRenderer>())
+            renderer->SetSharedMaterial(slot, sets[chosen]);
     };
     dress(garage1, slot1, garage1Colors);
     dress(garage2, slot2, garage2Colors);

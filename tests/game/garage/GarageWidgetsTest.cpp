@@ -24,7 +24,8 @@ TEST_F(GarageWidgetsTest, BarsLightFromTheFirstAndIgnoreAValueBeyondThem) {
     Step();
     BarPanel& bars = *Object::Find("Rating")->Get<BarPanel>();
     const auto lit = [](std::string_view bar) {
-        return static_cast<bool>(Object::Find("Rating")->FindChild("Bars/" + std::string(bar))->Get<Image>()->GetSprite());
+        return static_cast<bool>(
+            Object::Find("Rating")->FindChild("Bars/" + std::string(bar))->Get<Image>()->GetSprite());
     };
     bars.SetBars(2);
     EXPECT_TRUE(lit("A"));
