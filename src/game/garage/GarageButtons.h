@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Asset.h"
 #include "game/framework/ui/OnButtonClick.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/shell/BackKey.h"
@@ -7,6 +8,9 @@
 namespace kerbside {
 
 class DialogInstance;
+class Image;
+struct Sprite;
+struct Texture;
 
 /// The menus' garage button: opens the "Garage" scene in place of the current ones.
 class GarageButton : public OnButtonClick {
@@ -14,6 +18,27 @@ public:
     static void Describe(Type<GarageButton>& type);
     void OnClick() override { OpenGarage(); }
     static void OpenGarage();
+};
+
+/// The look of the menus' garage button: one of the car pictures at random, and a "new car" marker while a car waits
+/// to be seen in the garage.
+class GarageButtons : public Component {
+public:
+    static void Describe(Type<GarageButtons>& type);
+
+    void HideBlips();
+    /// A picture of the resource folder by its name; none when it is missing.
+    static Asset<Sprite> GetSpriteFromResources(const std::string& name);
+
+    Ref<Image> carImage;
+    std::string pictureFolder = "garage/pictures/";  ///< where the pictures "1" to "5" live
+    Ref<Object> SpawnerBlip;
+    Asset<Texture> NewCarSprite;
+
+private:
+    void OnStart() override;
+    void OnEnable() override;
+    void ShowBlip();
 };
 
 /// The back key in the garage: it closes, in order, a no-internet popup, the garage's own popups, a scene loaded on

@@ -28,6 +28,7 @@ void RegisterGarageTypes(TypeRegistry& types) {
     types.Add<UIMagnifyScroller>();
     types.Add<CategoryButton>();
     types.Add<GarageButton>();
+    types.Add<GarageButtons>();
     types.Add<GarageBackButtonFunction>();
     types.Add<FireGarageOpenEvent>();
     types.Add<CarCameraSystem>();

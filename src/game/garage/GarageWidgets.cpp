@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Toggle.h"
+#include "game/state/VeskGameConstants.h"
 
 namespace kerbside {
 namespace {
@@ -14,6 +15,11 @@ namespace {
 constexpr float StepShare = 1 / 1.2f;  // of a button's height, per step of the older strip
 
 }  // namespace
+
+RandomSource& garage::LooksSource() {
+    static RandomSource looks(static_cast<uint64_t>(VeskGameConstants::SessionCounter()) * 7919 + 17);
+    return looks;
+}
 
 void BarPanel::Describe(Type<BarPanel>& type) {
     type.Field("BarsPanel", &BarPanel::BarsPanel, Required)
@@ -84,7 +90,7 @@ void GarageColors::Describe(Type<GarageColors>& type) {
 
 void GarageColors::OnStart() {
     if (garage1Colors.empty()) return;
-    const auto chosen = static_cast<size_t>(Random::Range(0, static_cast<int>(garage1Colors.size())));
+    const auto chosen = static_cast<size_t>(garage::LooksSource().Range(0, static_cast<int>(garage1Colors.size())));
     const auto dress = [chosen](const Ref<Object>& scenery, const std::string& slot,
                                 const std::vector<Asset<Material>>& sets) {
         if (!scenery || chosen >= sets.size()) return;

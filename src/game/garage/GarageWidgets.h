@@ -11,8 +11,15 @@
 namespace kerbside {
 
 class Image;
+class RandomSource;
 class Toggle;
 class UiRect;
+
+namespace garage {
+/// The garage's own random sequence for how things look, so that dressing a screen never shifts the game's sequence
+/// (which the town's traffic draws from). It differs from one start of the game to the next.
+RandomSource& LooksSource();
+}  // namespace garage
 
 /// A row of segments that lights the first few: a rating drawn as bars.
 ///

@@ -3,6 +3,8 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "game/framework/legacy/GameConstants.h"
+#include "game/garage/GarageButtons.h"
 #include "support/SceneTest.h"
 
 namespace kerbside {
@@ -59,6 +61,22 @@ TEST_F(GarageWidgetsTest, TheOlderStripStepsByMostOfAButtonAndSnapsByWholeOnes) 
     EXPECT_FLOAT_EQ(y(), -50);
     strip.SnapToElement(3);
     EXPECT_FLOAT_EQ(y(), -180);
+}
+
+TEST_F(GarageWidgetsTest, TheGarageButtonMarksANewCarOnceAndHidesTheMarkAfterwards) {
+    GameConstants::ShowNewxCarBlip.Set(true);
+    Build("- {name: Button, Canvas: {}, GarageButtons: {}}");
+    Step();
+    const Ref<Object> button = Object::Find("Button");
+    button->SetActive(false);
+    button->SetActive(true);  // a second showing adds no second mark
+    ASSERT_TRUE(button->FindChild("SpawnerBlip"));
+    EXPECT_EQ(button->ChildCount(), 1);
+    EXPECT_TRUE(button->FindChild("SpawnerBlip")->IsActiveSelf());
+    GameConstants::ShowNewxCarBlip.Set(false);
+    button->SetActive(false);
+    button->SetActive(true);
+    EXPECT_FALSE(button->FindChild("SpawnerBlip")->IsActiveSelf());
 }
 
 }  // namespace
