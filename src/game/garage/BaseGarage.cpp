@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/catalogue/CarDynamicData.h"
 #include "game/catalogue/LevelPackManager.h"
+#include "game/garage/BaseGarageUIManager.h"
 #include "game/garage/CategoryStrip.h"
 #include "game/garage/MouseOrbitImproved.h"
 #include "game/results/ResultEvents.h"
@@ -260,10 +261,7 @@ void BaseGarage::_Next() {
     ClearStand();
     const _DynamicCarProperties* record = ShownRecord();
     if (record) {
-        LogEvent("display_item", {{"item_category", VeskGameConstants::CurrentCarCategory()},
-                                  {"item_name", record->_CarName},
-                                  {"button", "rightarrow_tap"},
-                                  {"item_no", old + 2}});
+        Delay("SendNextMessagesToFirebase", 0.025f, [this] { SendNextMessagesToFirebase(); });
         if (record->_IsAssetBundle) {
             SetNavigation(false);
             ShowBundleCar(*record, true);
@@ -284,11 +282,7 @@ void BaseGarage::_Next() {
 
 void BaseGarage::_Previous() {
     const int old = Index();
-    if (const _DynamicCarProperties* leaving = ShownRecord())
-        LogEvent("display_item", {{"item_category", VeskGameConstants::CurrentCarCategory()},
-                                  {"item_name", leaving->_CarName},
-                                  {"button", "leftarrow_tap"},
-                                  {"item_no", old + 1}});
+    SendPrevMessagesToFirebase();
     VeskGameConstants::Last_Current_Index.Set(old - 1);
     ClearStand();
     if (const _DynamicCarProperties* record = ShownRecord()) {
@@ -307,6 +301,18 @@ void BaseGarage::_Previous() {
         VeskGameConstants::Last_Current_Index.Set(0);
         GenerateCar();
     }
+}
+
+void BaseGarage::SendBrowsingEvent(const std::string& button) {
+    // The car the HUD last drew: the new one after a step forward, the one being left before a step back.
+    LogEvent("display_item",
+             {{"item_category", VeskGameConstants::CurrentCarCategory()},
+              {"item_name", BaseGarageUIManager::instance ? BaseGarageUIManager::instance->currentlyDisplayingVehicle
+                                                          : std::string()},
+              {"button", button},
+              {"content_name", VeskGameConstants::ChapterPlayed()},
+              {"level", VeskGameConstants::LastPlayedLevelNo()},
+              {"item_no", Index() + 1}});
 }
 
 void BaseGarage::OnFrame() {

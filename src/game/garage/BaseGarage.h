@@ -39,6 +39,8 @@ public:
     void _Previous();
     void Init();
     void SetCameraAngleAndColor();
+    void SendNextMessagesToFirebase() { SendBrowsingEvent("rightarrow_tap"); }
+    void SendPrevMessagesToFirebase() { SendBrowsingEvent("leftarrow_tap"); }
 
     /// The shown car's record; null while the index is outside the list.
     const _DynamicCarProperties* ShownRecord() const;
@@ -125,6 +127,7 @@ private:
     void Unlock(const _DynamicCarProperties& record);
     bool OpenNextAcademyWorld();
     void LeaveForLesson();
+    void SendBrowsingEvent(const std::string& button);
     void RotateTip();
     int Index() const;
 

@@ -50,6 +50,7 @@ Ref<Object> InstantiateVehicle::InstantiateVehiclePrefab(const std::string& name
     const _DynamicCarProperties* record = RecordOf(name);
     if (!record) return nullptr;
     if (record->_IsAssetBundle) {
+        Log::Info("ASSETBUNDLE-->  GetVehiclePrefabAssetbundle Car {}", name);
         const Ref<LevelPackManager> packs = LevelPackManager::Instance;
         if (!packs) return nullptr;
         const int status = packs->GetPackStatus(packs->PackIndex(name));
@@ -67,6 +68,7 @@ Ref<Object> InstantiateVehicle::InstantiateVehiclePrefab(const std::string& name
 }
 
 Ref<Object> InstantiateVehicle::InstantiateVehicleObject(const Object& carTemplate) {
+    Log::Info("ASSETBUNDLE-->  InstantiateVehicleObject Car {}", Owner().Name());
     Object& car = carTemplate.Instantiate(Owner().Position(), Owner().Rotation(), &Owner());
     StillModel(car);
     car.SetActive(true);
