@@ -10,6 +10,7 @@
 #include "game/garage/CategoryStrip.h"
 #include "game/garage/GarageButtons.h"
 #include "game/garage/GarageCameras.h"
+#include "game/garage/GarageOrbits.h"
 #include "game/garage/GarageWelcome.h"
 #include "game/garage/GarageWidgets.h"
 #include "game/garage/MouseOrbitImproved.h"
@@ -33,6 +34,8 @@ void RegisterGarageTypes(TypeRegistry& types) {
     types.Add<FireGarageOpenEvent>();
     types.Add<CarCameraSystem>();
     types.Add<GarageCameraSwitcher>();
+    types.Add<Orbit>();
+    types.Add<DragMouseOrbit>();
     types.Add<MouseOrbitImproved>();
     types.Add<InstantiateVehicle>();
     types.Add<ShowVehiclePopUp>();
