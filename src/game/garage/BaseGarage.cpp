@@ -236,6 +236,8 @@ void BaseGarage::InstantiateAssetBundleCar(Ref<Object> carTemplate) {
         return;
     }
     ClearStand();
+    // Each car is put on the stand turned back to its first angle, so that it faces the way the part views expect.
+    if (_mouseRotator) _mouseRotator->ResetPos();
     const Ref<Object> stand =
         _mouseRotator && _mouseRotator->garageBaseObject ? _mouseRotator->garageBaseObject : carSpawnPoint;
     Object& car = carTemplate->Instantiate(carSpawnPoint->Position(), carSpawnPoint->Rotation(), stand);
