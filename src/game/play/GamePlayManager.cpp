@@ -160,6 +160,7 @@ void GamePlayManager::OnStart() {
 }
 
 void GamePlayManager::OnFrame() {
+    AdoptHandedOverCar();
     FollowWithRain();
     switch (currentGameState) {
         case AllGameStates::INGAME: PlayFrame(); break;

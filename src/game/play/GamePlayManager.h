@@ -139,6 +139,7 @@ private:
     void SpawnDefaultCar();
     void PlaceCar(const Object& carTemplate, const _DynamicCarProperties& record);
     void FollowWithRain();
+    void AdoptHandedOverCar();
     void AddWinCoins();
     void UnlockFreeDriveByLevel();
     void LogLevelEnd();
@@ -150,6 +151,7 @@ private:
     Ref<Object> _arrow;
     Ref<Object> rain;
     bool lentCar = false;
+    Ref<VehicleControl> adoptedCar;  ///< the car the camera, gauge and controls were last given to
     Ref<AllCarsContainer> carsContainer;
 };
 
