@@ -7,6 +7,7 @@
 #include "game/play/FreeDrivePickups.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/GuideArrow.h"
+#include "game/play/NightStart.h"
 #include "game/play/InGameHUD.h"
 #include "game/play/KeepReadable.h"
 #include "game/play/LessonOpener.h"
@@ -36,7 +37,7 @@ void RegisterPlayTypes(TypeRegistry& types) {
     types.Add<StarSpawner, StarObj, StarPickup, FreeDriveCoin, FreeDriveIntroManager, BlueprintCollector, Key,
               BoundaryScript, DistanceCalculator, Pause, PausebannerHide>();
     types.Add<GuideArrow, KeepReadable, LessonOpener, LowerNotificationSystem, LowerNotification, HideNotification,
-              RewardToast>();
+              RewardToast, NightStart>();
     types.Add<ParticleAttractor, AnimatedTextures, Tiled_Texture_Animation, ColorChanger, MaterialHack,
               StaticBatchingObjects>();
 }

@@ -52,7 +52,8 @@ struct Lesson {
     Place start;
     std::vector<Spot> route;  ///< checkpoints, in order
     std::vector<PlacedRule> rules;
-    std::string weather = "day";
+    std::string district = "downtown";  ///< downtown, homes, industry or highway
+    std::string weather = "day";        ///< day, night or rain
     std::string car;         ///< catalogue name of a lent car; empty for the player's own
     std::vector<Spot> bays;  ///< bays and end spots, in order, after the route
     /// Several cars, each driven to the next spot in turn; as a relay, against the clock. Empty for one car.
@@ -91,6 +92,14 @@ Node LessonScene(const Lesson& lesson, const std::vector<std::string>& newRules,
 /// The academy's level data: coins from the course's formulas, the true count of rules of each lesson, and each grade's
 /// gift factor and keys reward.
 Node LevelData(const Node& course, const std::vector<Lesson>& lessons);
+
+/// The map parts a lesson's level loads, in order: downtown with the land and the day's light, the lesson's own
+/// district, and the night or the rain over them. Throws ContentError for a district or weather the town has not.
+Node MapParts(const Lesson& lesson);
+
+/// Adds what a night or rainy lesson needs to its scene besides the light of its map parts: at night the car's
+/// headlights, switched on at the start or, in the course's first night lesson, by the driver after its tutorial.
+void AddWeather(Node& scene, const Lesson& lesson, bool nightTutorial);
 
 /// What a whole course needs besides its files.
 struct Sources {
