@@ -38,8 +38,8 @@ StandingCar ReadCar(const Node& node, bool first, bool relay) {
     return car;
 }
 
-/// A passenger: a figure beside the bay on the pavement, facing the road.
-Node RiderObject(const Spot& spot, int index) {
+/// A passenger: a figure beside the bay on the pavement, facing the road, dressed as passenger `look` of the lesson.
+Node RiderObject(const Spot& spot, int index, int look) {
     const float heading = spot.place.heading * static_cast<float>(DegToRad);
     const Vec2 right(std::cos(heading), -std::sin(heading));
     static const std::vector<Node> looks{
@@ -49,7 +49,7 @@ Node RiderObject(const Spot& spot, int index) {
                   {"shirt", "people/materials/ShirtBlue"}, {"trousers", "people/materials/TrousersNavy"}}};
     return Node::Map{{"name", fmt::format("Rider{}", index)},
                      {"from", "people/Person"},
-                     {"with", looks[static_cast<size_t>(index) % looks.size()]},
+                     {"with", looks[static_cast<size_t>(look) % looks.size()]},
                      {"position", Ground(spot.place.at + right * KerbOffset)},
                      {"rotation", Yaw(std::fmod(spot.place.heading + 270, 360.f))},
                      // One to pick up waits from the start; one set down appears once the car has stopped.
@@ -125,9 +125,15 @@ Node CastScene(const Lesson& lesson, Node::Map& hub) {
         cast.push_back(Node::Map{{"name", fmt::format("Blueprint{}", i + 1)},
                                  {"from", "freedrive/Blueprint"},
                                  {"position", Ground(lesson.blueprints[i], BlueprintHeight)}});
-    int riders = 0;
-    for (const Spot& spot : lesson.Spots())
-        if (spot.rider != Rider::None) cast.push_back(RiderObject(spot, ++riders));
+    // The one set down is the one picked up last, in the same clothes; one set down with none picked up came along.
+    int riders = 0, passengers = 0;
+    bool aboard = false;
+    for (const Spot& spot : lesson.Spots()) {
+        if (spot.rider == Rider::None) continue;
+        if (spot.rider == Rider::PickUp || !aboard) ++passengers;
+        aboard = spot.rider == Rider::PickUp;
+        cast.push_back(RiderObject(spot, ++riders, passengers));
+    }
     return Node::Map{{"name", "Cast"}, {"children", std::move(cast)}};
 }
 
