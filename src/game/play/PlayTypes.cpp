@@ -14,6 +14,7 @@
 #include "game/play/LevelEndZone.h"
 #include "game/play/LowerNotificationSystem.h"
 #include "game/play/MainParker.h"
+#include "game/play/OlderLevelScreens.h"
 #include "game/play/Pause.h"
 #include "game/play/RevivePopUp.h"
 #include "game/play/SceneEffects.h"
@@ -29,7 +30,7 @@ namespace kerbside {
 void RegisterPlayTypes(TypeRegistry& types) {
     types.Add<GamePlayManager, UIManager, AllCarsContainer, MainParker, ParkCheck, Checkpointer, CheckpointCollision>();
     types.Add<InGameHUD, CountDownTimer, RevivePopUp, TazuPauseWindow, TimeTrail, Tag>();
-    types.Add<AdjustPosition, LevelEndZone>();
+    types.Add<AdjustPosition, LevelEndZone, GamePlay, ResetLevel>();
     types.Add<CityGate, SeamlessLevelManager, WeatherParticles, StartStopParticles, ParticleSpawner, RotateDecales,
               RotateObject, CameraFacingBillboard, RandomObjectEnabler, ObjectEnableTrigger, TickmarkScript>();
     types.Add<ObstacleHider, ShadowIgnoreLayers, AutoDestruct, Tutorials, NightTutorial, MultipleNotificationCollider,
