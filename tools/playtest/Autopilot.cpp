@@ -237,6 +237,7 @@ void Autopilot::Frame() {
     if (careful && night && Car()->isUpperHeadlight == 0 && hands.CanTap("Lights")) hands.Tap("Lights");
     if (careful) Indicate();
     if (!reversing && route->reverse && along > route->goal - 1 && std::abs(pose.speed) < 0.15f) BackIn();
+    if (!careful && BackOut(pose)) return;
     if (runaway || TakeRunaway(pose)) {
         FollowRoute(pose);
         RollIntoRamp(pose);
