@@ -65,7 +65,10 @@ std::string Signature(const Lesson& lesson) {
 void CheckPace(const Lesson& lesson) {
     Vec2 from = lesson.start.at;
     float metres = 0;
-    for (const Spot& spot : lesson.Spots()) {
+    const std::vector<Spot> spots = lesson.Spots();
+    for (size_t i = 0; i < spots.size(); ++i) {
+        const Spot& spot = spots[i];
+        from = LegStart(lesson, i, from);
         const float leg = Length(spot.place.at - from);
         if (leg > LongestLeg)
             throw ContentError(fmt::format("{:.0f} m to the next spot, with no checkpoint between", leg));

@@ -7,8 +7,8 @@ namespace {
 
 const std::vector<std::string> Grades{"NOVICE", "SKILLED", "SEASONED", "PROFICIENT", "ADVANCED", "EXPERT"};
 constexpr int LessonsAGrade = 25;
-const std::vector<std::string> LessonKeys{"lesson", "teaches", "start",   "route", "rules",
-                                         "district", "weather", "car",   "bays"};
+const std::vector<std::string> LessonKeys{"lesson", "teaches", "start", "route", "rules",     "district",
+                                          "weather", "car",    "bays",  "cars",  "relay", "blueprints"};
 
 /// [x, z, heading]
 Place ReadPlace(const Node& node) {
@@ -18,11 +18,13 @@ Place ReadPlace(const Node& node) {
 
 /// `{bay: [x, z, heading]}`, `{reverse: ...}` or `{end: ...}`.
 Spot ReadBay(const Node& node) {
-    if (node.Members().size() != 1) throw ContentError("a bay is {bay|reverse|end: [east, north, heading]}");
+    if (node.Members().size() != 1) throw ContentError("a bay is {bay|reverse|end|pickup|dropoff: [east, north, heading]}");
     const auto& [kind, place] = node.Members().front();
     if (kind == "bay") return {SpotKind::Bay, ReadPlace(place)};
     if (kind == "reverse") return {SpotKind::ReverseBay, ReadPlace(place)};
     if (kind == "end") return {SpotKind::EndSpot, ReadPlace(place)};
+    if (kind == "pickup") return {SpotKind::Bay, ReadPlace(place), Rider::PickUp};
+    if (kind == "dropoff") return {SpotKind::Bay, ReadPlace(place), Rider::DropOff};
     throw ContentError("there is no kind of bay " + kind);
 }
 
@@ -52,6 +54,7 @@ Lesson ReadLesson(const Node& node, const std::string& grade, int firstNumber) {
     lesson.car = node["car"].AsString("");
     for (const Node& bay : node["bays"].Items()) lesson.bays.push_back(ReadBay(bay));
     if (lesson.bays.empty()) throw ContentError("a lesson ends in a bay or at an end spot");
+    ReadCast(node, lesson);
     return lesson;
 }
 
