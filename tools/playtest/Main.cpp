@@ -44,13 +44,8 @@ Status Play(EngineOptions options, std::istream& script) {
 int main(int argc, char** argv) {
     EngineOptions options{.assets = ShippedAssets(), .locale = "en_GB"};
     std::string size = "1280x720", now, script;
-<<<<<<< HEAD
     bool verbose = false, reckless = false, bench = false;
-    std::string lessons;
-=======
-    bool verbose = false, reckless = false;
     std::string lessons, sheet;
->>>>>>> lessons-exp
     int monkey = -1;
 
     CLI::App commandLine("Plays Kerbside from a script, without a display");
