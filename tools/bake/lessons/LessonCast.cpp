@@ -9,11 +9,11 @@
 namespace kerbside::lessons {
 namespace {
 
-constexpr float WheelLift = 0.55f;      // m a standing car is put above the road, to settle on its wheels
+constexpr float WheelLift = 0.55f;       // m a standing car is put above the road, to settle on its wheels
 constexpr float BlueprintHeight = 1.2f;  // m above the road, where the car's body passes through it
-constexpr float KerbOffset = 2.6f;      // m right of a bay's middle, on the pavement beside it
-constexpr int ShortestLeg = 10;         // s a relay's leg may add to the clock
-constexpr int LongestRelayLeg = 120;    // s
+constexpr float KerbOffset = 2.6f;       // m right of a bay's middle, on the pavement beside it
+constexpr int ShortestLeg = 10;          // s a relay's leg may add to the clock
+constexpr int LongestRelayLeg = 120;     // s
 
 Node Ground(Vec2 at, float height = 0) { return Node::List{at.x, height, at.y}; }
 Node Yaw(float degrees) { return Node::List{0, degrees, 0}; }
@@ -31,7 +31,8 @@ StandingCar ReadCar(const Node& node, bool first, bool relay) {
         if (at.size() != 3) throw ContentError("a car's at is [east, north, heading]");
         car.place = {Vec2(at[0].AsFloat(), at[1].AsFloat()), at[2].AsFloat()};
     }
-    if (relay != node.Has("seconds")) throw ContentError(relay ? "a relay's car needs its seconds" : "only a relay's car has seconds");
+    if (relay != node.Has("seconds"))
+        throw ContentError(relay ? "a relay's car needs its seconds" : "only a relay's car has seconds");
     car.seconds = node["seconds"].AsInt(0);
     if (relay && (car.seconds < ShortestLeg || car.seconds > LongestRelayLeg))
         throw ContentError(fmt::format("a relay's leg adds {} to {} s", ShortestLeg, LongestRelayLeg));
@@ -42,11 +43,14 @@ StandingCar ReadCar(const Node& node, bool first, bool relay) {
 Node RiderObject(const Spot& spot, int index, int look) {
     const float heading = spot.place.heading * static_cast<float>(DegToRad);
     const Vec2 right(std::cos(heading), -std::sin(heading));
-    static const std::vector<Node> looks{
-        Node::Map{{"skin", "people/materials/SkinLight"}, {"hair", "people/materials/HairFair"},
-                  {"shirt", "people/materials/ShirtRed"}, {"trousers", "people/materials/TrousersGrey"}},
-        Node::Map{{"skin", "people/materials/SkinWarm"}, {"hair", "people/materials/HairDark"},
-                  {"shirt", "people/materials/ShirtBlue"}, {"trousers", "people/materials/TrousersNavy"}}};
+    static const std::vector<Node> looks{Node::Map{{"skin", "people/materials/SkinLight"},
+                                                   {"hair", "people/materials/HairFair"},
+                                                   {"shirt", "people/materials/ShirtRed"},
+                                                   {"trousers", "people/materials/TrousersGrey"}},
+                                         Node::Map{{"skin", "people/materials/SkinWarm"},
+                                                   {"hair", "people/materials/HairDark"},
+                                                   {"shirt", "people/materials/ShirtBlue"},
+                                                   {"trousers", "people/materials/TrousersNavy"}}};
     return Node::Map{{"name", fmt::format("Rider{}", index)},
                      {"from", "people/Person"},
                      {"with", looks[static_cast<size_t>(look) % looks.size()]},
@@ -109,10 +113,12 @@ Node CastScene(const Lesson& lesson, Node::Map& hub) {
         if (lesson.relay) {
             Node::List seconds;
             for (const StandingCar& car : lesson.cars) seconds.push_back(car.seconds);
-            cast.push_back(Node::Map{{"name", "RelayView"}, {"position", Ground(lesson.start.at)}, {"Tag", Node::Map{}}});
+            cast.push_back(
+                Node::Map{{"name", "RelayView"}, {"position", Ground(lesson.start.at)}, {"Tag", Node::Map{}}});
             cast.push_back(Node::Map{
                 {"name", "Relay"},
-                {"TimeTrail", Node::Map{{"cars", std::move(cars)}, {"timers", std::move(seconds)}, {"tag", "../RelayView"}}}});
+                {"TimeTrail",
+                 Node::Map{{"cars", std::move(cars)}, {"timers", std::move(seconds)}, {"tag", "../RelayView"}}}});
             hub.push_back({"isTimetrial", true});
             hub.push_back({"tt", "/Cast/Relay"});
         } else {

@@ -119,7 +119,8 @@ TEST(LessonCastTest, APassengerWaitsAtThePickUpAndStandsAtTheDropOffOnceTheCarHa
     EXPECT_EQ(waiting["with"], setDown["with"]);
     const Node& level = files.at("scenes/Level_3").Items().at(0);
     const Node& pickUp = level["set"]["Spot0"]["MainParker"]["VehicleParked"];
-    EXPECT_EQ(pickUp, Node(Node::List{Node::Map{{"target", "/Cast/Rider1"}, {"call", "Object.SetActive"}, {"with", false}}}));
+    EXPECT_EQ(pickUp,
+              Node(Node::List{Node::Map{{"target", "/Cast/Rider1"}, {"call", "Object.SetActive"}, {"with", false}}}));
     std::map<std::string, Node> spots;
     for (const Node& spot : level["set"]["Spots"]["children"].Items()) spots[spot["name"].AsString()] = spot;
     EXPECT_FALSE(spots.at("Spot1").Has("MainParker"));
