@@ -12,7 +12,7 @@ namespace {
 constexpr float WheelLift = 0.55f;       // m a standing car is put above the road, to settle on its wheels
 constexpr float BlueprintHeight = 1.2f;  // m above the road, where the car's body passes through it
 constexpr float KerbOffset = 2.6f;       // m right of a bay's middle, on the pavement beside it
-constexpr int ShortestRelayLeg = 10;          // s a relay's leg may add to the clock
+constexpr int ShortestRelayLeg = 10;     // s a relay's leg may add to the clock
 constexpr int LongestRelayLeg = 120;     // s
 
 Node Ground(Vec2 at, float height = 0) { return Node::List{at.x, height, at.y}; }
