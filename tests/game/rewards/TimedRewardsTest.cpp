@@ -162,6 +162,7 @@ TEST_F(TimedRewardsTest, TheCalendarTakesTheSameClockAndCountsADayFromItsClaim) 
         Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    Step(2);  // the calendar writes its texts in the frame after its clock arrives
     EXPECT_EQ(asked, 2);
     // The calendar keeps whole minutes; the hourly rewards add the device's seconds.
     EXPECT_NEAR((DailyRewards::instance->now - DateTime::From(2026, 3, 10, 10, 30, 0)).TotalSeconds(), 0, 0.5);
