@@ -43,7 +43,7 @@ Status Play(EngineOptions options, std::istream& script) {
 int main(int argc, char** argv) {
     EngineOptions options{.assets = ShippedAssets(), .locale = "en_GB"};
     std::string size = "1280x720", now, script;
-    bool verbose = false, reckless = false;
+    bool verbose = false, reckless = false, bench = false;
     std::string lessons;
     int monkey = -1;
 
@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("--lessons", lessons, "Drive lessons A-B, each in a process of its own, and report each");
     commandLine.add_flag("--reckless", reckless, "With --lessons: drive ignoring the rules");
     commandLine.add_option("--monkey", monkey, "Press this many random visible controls and keys");
+    commandLine.add_flag("--bench", bench, "Play the busiest lesson and print what it costs");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
@@ -70,6 +71,11 @@ int main(int argc, char** argv) {
             const auto range = ParseLessonRange(lessons);
             if (!range) throw StartupError("lessons are given as A-B, such as 1-3, not " + lessons);
             return PlayLessons({range->first, range->second, reckless, options.seed}) ? 0 : 1;
+        }
+        if (bench) {
+            const Status measured = RunBenchmark(options, std::cout);
+            if (!measured) fmt::print(stderr, "playtest: {}\n", measured.Error());
+            return measured ? 0 : 1;
         }
         std::ifstream file(script);
         std::istringstream monkeyScript(fmt::format("monkey {} {}\n", monkey, options.seed));

@@ -19,6 +19,7 @@
 #include "game/framework/legacy/GameConstants.h"
 #include "game/framework/localisation/LocalisationComponents.h"
 #include "game/framework/loop/CoreUpdateManager.h"
+#include "game/framework/loop/TestBehaviour.h"
 #include "game/framework/memory/HeapMemoryAllocation.h"
 #include "game/framework/placement/Placement.h"
 #include "game/framework/social/GameFeedback.h"
@@ -33,6 +34,7 @@ namespace kerbside {
 
 void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<CoreUpdateManager>();
+    types.Add<TestBehaviour>();
     types.Add<HeapMemoryAllocation>();
     types.Add<DialogInstance>();
     types.Add<DialogManager>();

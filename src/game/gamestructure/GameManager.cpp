@@ -2,11 +2,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
+#include "engine/platform/DataFiles.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Type.h"
+#include "game/framework/debugging/MyDebug.h"
 #include "game/framework/preferences/PreferencesFactory.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/gamestructure/messages/GameMessages.h"
@@ -31,6 +33,10 @@ void GameManager::Describe(Type<GameManager>& type) {
     type.Field("GameName", &GameManager::GameName)
         .Field("PlayMarketUrl", &GameManager::PlayMarketUrl)
         .Field("IdentifierBase", &GameManager::IdentifierBase)
+        .Field("DebugLevel", &GameManager::DebugLevel)
+        .Field("SecurePreferences", &GameManager::SecurePreferences)
+        .Field("PreferencesPassPhrase", &GameManager::PreferencesPassPhrase)
+        .Field("AutoConvertUnsecurePrefs", &GameManager::AutoConvertUnsecurePrefs)
         .Field("PlayerSetupMode", &GameManager::PlayerSetupMode)
         .Field("PlayerCount", &GameManager::PlayerCount)
         .Field("WorldSetupMode", &GameManager::WorldSetupMode)
@@ -172,16 +178,34 @@ void GameManager::TakeAudioSources() {
     if (sources.size() >= 2) EffectAudioSources.assign(sources.begin() + 1, sources.end());
 }
 
+void GameManager::SetUpPreferences() const {
+    PreferencesFactory::SetUseSecurePrefs(SecurePreferences);
+    if (!SecurePreferences) return;
+    if (PreferencesPassPhrase.empty()) {
+        Log::Warning(
+            "You have not set a custom pass phrase in GameManager | Player Preferences. Please correct for "
+            "improved security.");
+    } else {
+        PreferencesFactory::SetPassPhrase(PreferencesPassPhrase);
+    }
+    PreferencesFactory::SetAutoConvertUnsecurePrefs(AutoConvertUnsecurePrefs);
+}
+
 void GameManager::GameSetup() {
     SingletonPersistant::GameSetup();
+    MyDebug::DebugLevel = DebugLevel;
+    std::string diagnostics = "GameManager: GameSetup()\nApplication.systemLanguage: " + Device::CurrentLocale().Code();
+    SetUpPreferences();
     SetIsUnlocked(PreferencesFactory::GetInt("IsUnlocked", 0) != 0);
     IsUserInteractionEnabled = true;
     IsSplashScreenShown = false;
     TimesGamePlayed = PreferencesFactory::GetInt("TimesGamePlayed", 0) + 1;
     TimesLevelsPlayed = PreferencesFactory::GetInt("TimesLevelsPlayed", 0);
     TimesPlayedForRatingPrompt = PreferencesFactory::GetInt("TimesPlayedForRatingPrompt", 0) + 1;
-    Log::Info("GameManager: GameSetup()\nTimesGamePlayed: {}\nTimesLevelsPlayed: {}\nTimesPlayedForRatingPrompt: {}",
-              TimesGamePlayed, TimesLevelsPlayed, TimesPlayedForRatingPrompt);
+    diagnostics += fmt::format("\nTimesGamePlayed: {}\nTimesLevelsPlayed: {}\nTimesPlayedForRatingPrompt: {}",
+                               TimesGamePlayed, TimesLevelsPlayed, TimesPlayedForRatingPrompt);
+    diagnostics += "\nApplication.PersistantDataPath: " + DataFiles::Folder().string();
+    Log::Info("{}", diagnostics);
 
     TakeAudioSources();
     SetBackGroundAudioVolume(PreferencesFactory::GetFloat("BackGroundAudioVolume", 1, false));

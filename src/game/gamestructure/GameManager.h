@@ -5,6 +5,7 @@
 
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "game/framework/debugging/MyDebug.h"
 #include "game/framework/messaging/Messenger.h"
 #include "game/gamestructure/MinMax.h"
 #include "game/gamestructure/Singleton.h"
@@ -151,6 +152,12 @@ public:
     /// The store page that the rating prompt opens.
     std::string PlayMarketUrl;
     std::string IdentifierBase;
+    /// The framework log's filter, applied at set-up.
+    MyDebug::DebugLevelType DebugLevel = MyDebug::DebugLevelType::Warning;
+    /// Handed to the preferences facade at set-up; the built-in store keeps no secret either way.
+    bool SecurePreferences = false;
+    std::string PreferencesPassPhrase;
+    bool AutoConvertUnsecurePrefs = false;
     bool IsUserInteractionEnabled = false;
     bool IsSplashScreenShown = false;
     /// Launches, this one included; levels ended; and both since the rating prompt last asked.
@@ -163,6 +170,7 @@ protected:
 
 private:
     void OnFrame() override;
+    void SetUpPreferences() const;
     void TakeAudioSources();
     void ReplaceObsoleteSwitches();
     void LoadPlayers();

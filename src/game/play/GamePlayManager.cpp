@@ -75,6 +75,7 @@ bool GamePlayManager::GetLoadedSceneByName(const std::string& name) const { retu
 void GamePlayManager::OnCreate() { WakeUp(); }
 
 void GamePlayManager::WakeUp() {
+    HideLowEndExtras();
     gameManager = this;
     PauseControl::Reset();
     CarBundleReceivers::level = this;
@@ -124,6 +125,13 @@ void GamePlayManager::HangGuideArrow() {
     _arrow->SetParent(rig, false);
     _arrow->SetLocalPosition(position);
     _arrow->SetLocalRotation(rotation);
+}
+
+void GamePlayManager::HideLowEndExtras() {
+    // "LowEnd" holds the scenery a machine with little memory goes without.
+    if (VeskGameConstants::QLevel() != 0) return;
+    Log::Info("Quality Setting:----> LOW");
+    if (const Ref<Object> extras = Object::Find("LowEnd")) extras->SetActive(false);
 }
 
 void GamePlayManager::PrepareSpots() {

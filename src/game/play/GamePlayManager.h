@@ -132,6 +132,7 @@ private:
     void FinishPendingCarRestore();
     void PlayLevelMusic();
     static const AcademyLevel* SelectedAcademyLevel();
+    void HideLowEndExtras();
     void PrepareSpots();
     void HangGuideArrow();
     void SpawnPlayerCar();

@@ -12,6 +12,8 @@
 #include "game/gamestructure/items/Player.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/play/GamePlayManager.h"
+
+#include "game/framework/legacy/GameConstants.h"
 #include "game/play/RevivePopUp.h"
 #include "game/play/UIManager.h"
 #include "game/services/GooglePlus.h"
@@ -67,6 +69,7 @@ void GamePlayManager::LoseTheGame() {
 }
 
 void GamePlayManager::TimeUp() {
+    GameData::reasonToLose = "Time Up";
     Scenes::Load("GameOver");
     levelEnd = true;
 }

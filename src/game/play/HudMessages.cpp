@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/dialogs/PauseWindow.h"
 #include "game/framework/localisation/GlobalLocalisation.h"
+#include "game/play/AdjustPosition.h"
 #include "game/play/CarLink.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/LowerNotificationSystem.h"
@@ -171,7 +172,13 @@ void UIManager::WatchAd() {
     hub->currentGameState = AllGameStates::INGAME;
     if (hub->myCar) {
         Object& car = CarLink::ObjectOf(*hub->myCar);
-        if (Length(Vec3(heading.x, 0, heading.z)) > 1e-4f) car.SetRotation(LookRotation(Vec3(heading.x, 0, heading.z)));
+        if (hub->isFreeMode() && AdjustPosition::instance) {
+            const Object& point = AdjustPosition::instance->GetRandomSpawnPoint();
+            car.SetPosition(point.Position());
+            car.SetRotation(point.Rotation());
+        } else if (Length(Vec3(heading.x, 0, heading.z)) > 1e-4f) {
+            car.SetRotation(LookRotation(Vec3(heading.x, 0, heading.z)));
+        }
         CarLink::SetReverseLights(*hub->myCar, false);
     }
     VeskGameConstants::NoOFAdsWatched.Set(VeskGameConstants::NoOFAdsWatched() + 1);

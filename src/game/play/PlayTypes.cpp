@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/play/AdjustPosition.h"
 #include "game/play/AllCarsContainer.h"
 #include "game/play/FreeDrivePickups.h"
 #include "game/play/GamePlayManager.h"
@@ -9,8 +10,10 @@
 #include "game/play/InGameHUD.h"
 #include "game/play/KeepReadable.h"
 #include "game/play/LessonOpener.h"
+#include "game/play/LevelEndZone.h"
 #include "game/play/LowerNotificationSystem.h"
 #include "game/play/MainParker.h"
+#include "game/play/OlderLevelScreens.h"
 #include "game/play/Pause.h"
 #include "game/play/RevivePopUp.h"
 #include "game/play/SceneEffects.h"
@@ -26,6 +29,7 @@ namespace kerbside {
 void RegisterPlayTypes(TypeRegistry& types) {
     types.Add<GamePlayManager, UIManager, AllCarsContainer, MainParker, ParkCheck, Checkpointer, CheckpointCollision>();
     types.Add<InGameHUD, CountDownTimer, RevivePopUp, TazuPauseWindow, TimeTrail, Tag>();
+    types.Add<AdjustPosition, LevelEndZone, GamePlay, ResetLevel>();
     types.Add<CityGate, SeamlessLevelManager, WeatherParticles, StartStopParticles, ParticleSpawner, RotateDecales,
               RotateObject, CameraFacingBillboard, RandomObjectEnabler, ObjectEnableTrigger, TickmarkScript>();
     types.Add<ObstacleHider, ShadowIgnoreLayers, AutoDestruct, Tutorials, NightTutorial, MultipleNotificationCollider,

@@ -1,5 +1,8 @@
 #include "game/services/VeskAdHelper.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Alerts.h"
 #include "engine/platform/Installation.h"
@@ -95,7 +98,21 @@ void VeskAdHelper::OnCreate() {
 void VeskAdHelper::OnStart() {
     Prefs::SetString("adid", advertisingID);
     VeskGameConstants::advertising_ID = advertisingID;
-    Log::Info("Ads: consent given, service started");
+    if (ApplicationKey().empty()) {
+        Log::Info("Ads: no application key is set; only the game's own ads are offered");
+    } else {
+        Log::Info("Ads: consent given, service started");
+    }
+}
+
+std::string VeskAdHelper::ApplicationKey() {
+    constexpr size_t KeyDigits = 8;
+    const Node& setting = Installation::Setting("adMediationKey");
+    if (!setting.IsString()) return {};
+    const std::string& key = setting.AsString();
+    const bool wellFormed =
+        key.size() == KeyDigits && std::ranges::all_of(key, [](unsigned char c) { return std::isxdigit(c) != 0; });
+    return wellFormed ? key : std::string();
 }
 
 void VeskAdHelper::OnPhysicsStep() { interstitialTimer += Time::Delta(); }

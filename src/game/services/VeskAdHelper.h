@@ -47,6 +47,9 @@ public:
     static constexpr float NoFillSeconds = 10;  // s of real time a request without fill takes to fail
     static constexpr std::string_view LocationPermission = "android.permission.ACCESS_COARSE_LOCATION";
 
+    /// The ad-mediation service's application key: the installation's "adMediationKey", 8 hexadecimal digits, or
+    /// empty when it is unset or malformed. It is handed to the service's start and never logged.
+    static std::string ApplicationKey();
     static bool IsRewardedVideoAvailable();
     static void ShowRewardedVideo();
     static void ClearRewardedVideoSubscribers();

@@ -23,6 +23,15 @@ struct CurrentChoices {
     static constexpr Stored<int> Last_Current_Index{"Last_Current_Index", 30, {.log = "Setting Last Current Index "}};
     /// A test drive of a locked car is running.
     static constexpr Stored<bool> isTestDriving{"isTestDriving", false, {.log = "TEST DRIVING -->  "}};
+
+    /// The race opponent's car: the `AIStats` car name of `OpponentCarPrefab`, else "ts_sed_007".
+    static std::string OpponentCar();
+    /// The colour number of the race opponent's car, kept per car under "AI_" + car + "_colorNo".
+    struct OpponentColour {
+        int operator()() const;
+        void Set(int colour) const;
+    };
+    static constexpr OpponentColour OpponentCarColorNo{};
 };
 
 }  // namespace kerbside

@@ -14,6 +14,7 @@
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/levels/AcademyLevel.h"
+#include "game/races/RaceOpponent.h"
 #include "game/services/GooglePlus.h"
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/state/EnumHelper.h"
@@ -55,6 +56,21 @@ int PlayerSettings::TiltSensitivity::operator()() const {
 
 void PlayerSettings::TiltSensitivity::Set(int step) const {
     Prefs::SetFloat(std::string(SensitivityKey) + CurrentChoices::CurrentCar(), static_cast<float>(step));
+}
+
+std::string CurrentChoices::OpponentCar() {
+    const Ref<Object> opponent = RaceState::OpponentCarPrefab;
+    const Ref<AIStats> stats = opponent ? opponent->Get<AIStats>() : Ref<AIStats>();
+    return stats ? stats->CarName : std::string("ts_sed_007");
+}
+
+static std::string OpponentColourKey() { return "AI_" + CurrentChoices::OpponentCar() + "_colorNo"; }
+
+int CurrentChoices::OpponentColour::operator()() const { return Prefs::GetInt(OpponentColourKey(), 0); }
+
+void CurrentChoices::OpponentColour::Set(int colour) const {
+    Prefs::SetInt(OpponentColourKey(), colour);
+    Prefs::Save();
 }
 
 int ProgressRecords::Experience::operator()() const { return Prefs::GetInt("totalXPCount", 0); }
@@ -190,7 +206,7 @@ std::vector<std::string> VeskGameConstants::CityPartsToLoad() {
 
 std::string VeskGameConstants::GetCurrentDate() { return Time::LocalDate().ToString("yyyy-MM-dd"); }
 
-void VeskGameConstants::GetVideoLevelWiseFirebaseEvent() {
+void VeskGameConstants::GetVideoLevelWiseAnalyticsEvent() {
     try {
         const std::string level = VideoLevelwiseLastLevel();
         const std::string mode = VideoLevelwiseLastMode();

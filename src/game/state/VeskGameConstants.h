@@ -62,7 +62,7 @@ public:
     static std::string GetCurrentDate();
 
     /// Counts a rewarded video for the level last started, and reports it. Never throws.
-    static void GetVideoLevelWiseFirebaseEvent();
+    static void GetVideoLevelWiseAnalyticsEvent();
 
     /// The bucket of GamePlayCounter: "10" up to 10, "20" up to 20 and so on to "60", then "61+".
     static std::string GetGameplays();

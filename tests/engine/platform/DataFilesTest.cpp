@@ -36,7 +36,8 @@ TEST_F(DataFilesTest, FilesAreWrittenReadListedAndDeleted) {
 }
 
 TEST_F(DataFilesTest, RefuseNamesThatLeaveTheFolder) {
-    fs::create_directory_symlink("/tmp", dataFolder.Path() / "elsewhere");
+    const TemporaryFolder elsewhere;
+    fs::create_directory_symlink(elsewhere.Path(), dataFolder.Path() / "elsewhere");
     for (const std::string_view name :
          {"../outside", "/etc/passwd", "cars/../../outside", "cars\\..\\outside", "", "cars//taxi", "elsewhere/x"}) {
         EXPECT_FALSE(DataFiles::PathOf(name)) << name;
@@ -47,7 +48,7 @@ TEST_F(DataFilesTest, RefuseNamesThatLeaveTheFolder) {
         EXPECT_FALSE(DataFiles::Exists(name)) << name;
     }
     EXPECT_FALSE(fs::exists(dataFolder.Path().parent_path() / "outside"));
-    EXPECT_FALSE(fs::exists("/tmp/x"));
+    EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
 }
 
 TEST_F(DataFilesTest, FreeSpaceIsThatOfTheDataFoldersDisk) {

@@ -1,5 +1,7 @@
 #include "game/framework/loop/CoreUpdateManager.h"
 
+#include "game/framework/loop/TestBehaviour.h"
+
 #include "support/SceneTest.h"
 
 namespace kerbside {
@@ -96,6 +98,17 @@ TEST_F(CoreUpdateManagerTest, HoldsMoreThanItsFirstCapacityInOrder) {
     ASSERT_EQ(calls.size(), 600u);
     EXPECT_EQ(calls.front(), "M2");
     EXPECT_EQ(calls.back(), "M597");
+}
+
+TEST_F(CoreUpdateManagerTest, TheLoopCheckMovesOnBothQueuesAtItsOwnRates) {
+    Build("- {name: Check, TestBehaviour: {}}", LoadMode::Additive);
+    const TestBehaviour& check = *Object::Find("Check")->Get<TestBehaviour>();
+    EXPECT_GE(check.UpdateRand, 5.f);
+    EXPECT_LE(check.FixedRand, 10.f);
+    Step(30);
+    EXPECT_GT(check.UpdateValue, 0.f);
+    EXPECT_NEAR(check.FixedValue, check.FixedRand * Time::FixedDelta * 30, 0.001f)
+        << "once a frame, not once a physics step";
 }
 
 }  // namespace

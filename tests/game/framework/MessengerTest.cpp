@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/framework/messaging/MessageLog.h"
+#include "support/SceneTest.h"
+
 namespace kerbside {
 namespace {
 
@@ -116,6 +119,35 @@ TEST_F(MessengerTest, AFailingHandlerLeavesTheRestOfTheQueueForTheNextDrain) {
     EXPECT_THROW(messenger.ProcessQueue(), std::runtime_error);
     messenger.ProcessQueue();
     EXPECT_THAT(journal, testing::ElementsAre("a1", "a2"));
+}
+
+using MessageLogTest = SceneTest;
+
+TEST_F(MessageLogTest, CountsListenersAndSendsPerMessageAndTellsItsWatcher) {
+    MessageLogHandler::AddLogEntry(LogEntryType::Send, "Ping", "", "");  // no log set: nothing happens
+    MessageLogHandler::Log = MessageLog::Create();
+    std::vector<std::string> heard;
+    MessageLogHandler::Log->LogEntryAdded = [&](const MessageLogEntry& entry) { heard.push_back(entry.MessageType); };
+
+    MessageLogHandler::AddLogEntry(LogEntryType::AddListener, "Ping", "", "");
+    MessageLogHandler::AddLogEntry(LogEntryType::AddListener, "Ping", "", "");
+    MessageLogHandler::AddLogEntry(LogEntryType::Send, "Ping", "1", "sent");
+    MessageLogHandler::AddLogEntry(LogEntryType::RemoveListener, "Ping", "", "");
+    MessageLogHandler::AddLogEntry(LogEntryType::Send, "Pong", "", "");
+
+    MessageLog& log = *MessageLogHandler::Log;
+    EXPECT_EQ(heard, (std::vector<std::string>{"Ping", "Ping", "Ping", "Ping", "Pong"}));
+    EXPECT_EQ(log.Statistics["Ping"].HandlerCount, 1);
+    EXPECT_EQ(log.Statistics["Ping"].MessageCount, 1);
+    EXPECT_EQ(log.Statistics["Pong"].MessageCount, 1);
+    EXPECT_FALSE(log.LogEntries[2].StackTrace.empty());
+
+    log.Statistics.clear();
+    log.RebuildStatistics();
+    EXPECT_EQ(log.Statistics["Ping"].HandlerCount, 1);
+    log.Clear();
+    EXPECT_TRUE(log.LogEntries.empty());
+    MessageLogHandler::Log.reset();
 }
 
 }  // namespace

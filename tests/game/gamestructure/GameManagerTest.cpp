@@ -1,7 +1,11 @@
 #include "game/gamestructure/GameManager.h"
 
+#include <gmock/gmock.h>
+
+#include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
+#include "game/framework/preferences/PreferencesFactory.h"
 #include "game/gamestructure/messages/GameMessages.h"
 #include "support/SceneTest.h"
 
@@ -37,6 +41,19 @@ TEST_F(GameManagerTest, CountsLaunchesAndSavesThemOnQuit) {
 
     Restart();
     EXPECT_EQ(StartManager().TimesGamePlayed, 2);
+}
+
+TEST_F(GameManagerTest, HandsItsPreferenceChoicesToTheFacadeAndWarnsOfAMissingPassPhrase) {
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](Severity severity, std::string_view line) {
+        if (severity == Severity::Warning) warnings.emplace_back(line);
+    });
+    StartManager("{SecurePreferences: true, AutoConvertUnsecurePrefs: true, DebugLevel: Error}");
+    EXPECT_TRUE(PreferencesFactory::UseSecurePrefs());
+    EXPECT_TRUE(PreferencesFactory::AutoConvertUnsecurePrefs());
+    EXPECT_EQ(MyDebug::DebugLevel, MyDebug::DebugLevelType::Error);
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("You have not set a custom pass phrase")));
+    MyDebug::DebugLevel = MyDebug::DebugLevelType::Information;
 }
 
 TEST_F(GameManagerTest, DrainsTheBusOnceAFrameWithAnUpdateLast) {

@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Installation.h"
 #include "engine/platform/Prefs.h"
@@ -77,6 +80,27 @@ TEST_F(AdManagerTest, WithoutFillARequestFailsLaterAndIsAskedForAgain) {
     StepSeconds(VeskAdHelper::NoFillSeconds + 1);
     EXPECT_FALSE(VeskGameConstants::isInterstitialLoaded);
     EXPECT_TRUE(VeskGameConstants::isInterstitialRequested) << "a new request follows the failure";
+}
+
+TEST_F(AdManagerTest, TheApplicationKeyIsAnInstallationSettingAndIsNeverLogged) {
+    Object::Find("Ads")->Destroy();  // it outlives scenes
+    Step();
+    Installation::Override("adMediationKey", "1a2B3c4D");
+    std::vector<std::string> logged;
+    const Log::Listener listener([&](Severity, std::string_view line) { logged.emplace_back(line); });
+    Build("- {name: Ads, VeskAdHelper: {}}");
+    Step();  // the service starts
+    EXPECT_THAT(logged, testing::Contains("Ads: consent given, service started"));
+    for (const std::string& line : logged) EXPECT_EQ(line.find("1a2B3c4D"), std::string::npos) << line;
+
+    const struct {
+        const char* setting;
+        const char* key;
+    } cases[] = {{"1a2B3c4D", "1a2B3c4D"}, {"1a2b3c4", ""}, {"1a2b3c4g", ""}, {"", ""}};
+    for (const auto& c : cases) {
+        Installation::Override("adMediationKey", c.setting);
+        EXPECT_EQ(VeskAdHelper::ApplicationKey(), c.key) << c.setting;
+    }
 }
 
 }  // namespace

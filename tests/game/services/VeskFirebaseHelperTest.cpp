@@ -70,8 +70,8 @@ TEST_F(VeskFirebaseHelperTest, CountsRewardedVideosPerLevel) {
     Step();
     VeskGameConstants::VideoLevelwiseLastLevel.Set("4");
     VeskGameConstants::VideoLevelwiseLastMode.Set("career");
-    VeskGameConstants::GetVideoLevelWiseFirebaseEvent();
-    VeskGameConstants::GetVideoLevelWiseFirebaseEvent();
+    VeskGameConstants::GetVideoLevelWiseAnalyticsEvent();
+    VeskGameConstants::GetVideoLevelWiseAnalyticsEvent();
     EXPECT_EQ(sent.back(), "get_video_levelwise video_count=2 current_level_played=4 chapter_name=career");
     EXPECT_EQ(Prefs::GetInt("Video_Level_Wise_Count_career4"), 2);
 }

@@ -1,6 +1,7 @@
 #include "game/state/VeskGameConstants.h"
 
 #include "engine/platform/Prefs.h"
+#include "engine/scene/Object.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "support/SceneTest.h"
@@ -196,6 +197,18 @@ TEST_F(VeskGameConstantsWithGameTest, PutsTheLessonsSceneSecondAmongItsCityParts
     EXPECT_EQ(Vesk::CityPartsToLoad(), (std::vector<std::string>{"A", "Level_7", "B"}));
     GameManager::Instance->Levels().SetSelected(3);
     EXPECT_EQ(Vesk::CityPartsToLoad(), (std::vector<std::string>{"Roadsign_City_Common", "Level_7"}));
+}
+
+TEST_F(VeskGameConstantsTest, TheOpponentsColourIsKeptPerOpponentCar) {
+    EXPECT_EQ(Vesk::OpponentCar(), "ts_sed_007");  // no opponent chosen
+    Build("- {name: Rival, AIStats: {CarName: ts_bus_001}}");
+    Vesk::OpponentCarPrefab = Object::Find("Rival");
+    EXPECT_EQ(Vesk::OpponentCar(), "ts_bus_001");
+    EXPECT_EQ(Vesk::OpponentCarColorNo(), 0);
+    Vesk::OpponentCarColorNo.Set(3);
+    EXPECT_EQ(Prefs::GetInt("AI_ts_bus_001_colorNo", -1), 3);
+    Vesk::OpponentCarPrefab = {};
+    EXPECT_EQ(Vesk::OpponentCarColorNo(), 0) << "another opponent car keeps its own";
 }
 
 }  // namespace
