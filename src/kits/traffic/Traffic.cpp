@@ -234,9 +234,9 @@ void Traffic::Replace(PathFollower& car) {
     for (int attempt = 0; attempt < SpawnTries * 4; ++attempt) {
         const int lane = random.Range(0, graph->LaneCount());
         const LanePath& path = graph->At(lane).path;
-        const float at = random.Range(0.f, path.Length());
+        const float at = BehindLine(lane, random.Range(0.f, path.Length()));
         if (graph->At(lane).next.empty() || Distance(Flat(path.PointAt(at)), Flat(centre)) > reach ||
-            !BeforeLine(lane, at) || !LaneClear(lane, at))
+            !LaneClear(lane, at))
             continue;
         // A car on wheels keeps its height above the lane, so that it lands on them.
         const Vec3 was = car.Owner().Position();
@@ -252,11 +252,11 @@ void Traffic::Replace(PathFollower& car) {
     }
 }
 
-/// Whether a car put down there stands wholly behind its lane's stop line, if it has one, so that it never starts
-/// out over a line at red.
-bool Traffic::BeforeLine(int lane, float distance) const {
+/// Where on the lane to put a car down in place of `distance`: wholly behind its stop line, if it has one, so that it
+/// never starts out over a line at red.
+float Traffic::BehindLine(int lane, float distance) const {
     const float line = graph->At(lane).stopAt;
-    return line < 0 || distance < line - LineRoom;
+    return line < 0 ? distance : std::max(std::min(distance, line - LineRoom), 0.f);
 }
 
 /// Free along the lane, and free of any car standing near the place, on whatever lane.
@@ -284,7 +284,7 @@ void Traffic::KeepAroundFocus() {
         const LanePath& path = graph->At(lane).path;
         const float at = random.Range(0.f, path.Length());
         const float away = Distance(Flat(path.PointAt(at)), Flat(centre));
-        if (away < nearestSpawn || away > spawnRadius || !BeforeLine(lane, at) || !LaneClear(lane, at)) continue;
+        if (away < nearestSpawn || away > spawnRadius || !LaneClear(lane, at)) continue;
         const Ref<Object> model = carTemplates.empty()
                                       ? carTemplate
                                       : carTemplates[static_cast<size_t>(random.Range(0, int(carTemplates.size())))];

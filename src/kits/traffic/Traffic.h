@@ -60,7 +60,7 @@ private:
     bool GivesWay(const PathFollower& car, const PathFollower& other) const;
     void KeepAroundFocus();
     bool LaneClear(int lane, float distance) const;
-    bool BeforeLine(int lane, float distance) const;
+    float BehindLine(int lane, float distance) const;
     bool AtDeadEnd(const PathFollower& car) const;
     void Replace(PathFollower& car);
 

@@ -91,7 +91,10 @@ Watch WatchTenMinutes(TownTrafficTest& test, const std::function<void(float)>& m
             if (car->FromLane() >= 0)
                 off = std::min(off, std::abs(network.At(car->FromLane()).path.Sideways(car->Owner().Position())));
             watch.worstOff = std::max(watch.worstOff, off);
-            watch.offRoad += off > 1.75f;
+            if (off > 1.75f && watch.offRoad++ == 0)
+                watch.where +=
+                    fmt::format(" off {} ({:.0f}, {:.0f});", town.LaneIds()[static_cast<size_t>(car->LaneIndex())],
+                                car->Owner().Position().x, car->Owner().Position().z);
             watch.changes += car->FromLane() == entry->lane && entry->lane != car->LaneIndex();
             watch.brakeLit += car->Owner().Get<TSSimpleCar>()->Brake() > 0;
             watch.blinked += car->Blinker() != 0;
@@ -128,7 +131,8 @@ Watch WatchTenMinutes(TownTrafficTest& test, const std::function<void(float)>& m
     watch.frameMs = 1000 * seconds / frames;
     EXPECT_EQ(watch.reds, 0);
     EXPECT_EQ(watch.stuck, 0) << "times a car made under 40 m in two minutes:" << watch.where;
-    EXPECT_EQ(watch.offRoad, 0) << "frames a car stood outside its lane, more than half a lane off its line";
+    EXPECT_EQ(watch.offRoad, 0) << "frames a car stood outside its lane, more than half a lane off its line:"
+                                << watch.where;
     EXPECT_GE(traffic.Cars().size(), 8u);
     EXPECT_EQ(watch.clashes, 0) << "frames in which two cars overlapped";
     EXPECT_GT(watch.brakeLit, 0);
