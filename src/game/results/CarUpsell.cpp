@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/catalogue/CarDynamicData.h"
 #include "game/gamestructure/GameManager.h"
+#include "game/garage/CarDisplays.h"
 #include "game/results/GameOverPanel.h"
 #include "game/results/ResultEvents.h"
 #include "game/rewards/NotEnoughCurrency.h"
@@ -18,6 +19,7 @@
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
+#include "game/vehicle/CarSoundSettings.h"
 
 namespace kerbside {
 namespace {
@@ -90,7 +92,8 @@ bool MissingDownload(const _DynamicCarProperties& record) {
 }  // namespace
 
 void CarUpsell::Describe(Type<CarUpsell>& type) {
-    type.Field("carName", &CarUpsell::carName)
+    type.Field("CarSpawner", &CarUpsell::CarSpawner)
+        .Field("carName", &CarUpsell::carName)
         .Field("carCategory", &CarUpsell::carCategory)
         .Field("notEnoughCoinsPopup", &CarUpsell::notEnoughCoinsPopup)
         .Field("TestDrivePanel", &CarUpsell::TestDrivePanel)
@@ -165,11 +168,21 @@ void CarUpsell::SetupRightPanel() {
         return;
     }
     if (carName) carName->SetText(Title(CarToShow));
+    ShowCar();
     car = Record(CarToShow);
     if (carCategory) carCategory->SetText(std::string(EnumName(car._CarCategory)));
     AdvanceState();
     ShowOffer();
     LogPanelEvent("shown");
+}
+
+void CarUpsell::ShowCar() {
+    if (Car || !CarSpawner) return;
+    // A car still to be downloaded gives no model now; the offer then shows its name alone.
+    Car = CarSpawner->InstantiateVehiclePrefab(CarToShow);
+    if (!Car) return;
+    if (const Ref<CarSoundSettings> sound = Car->GetInChildren<CarSoundSettings>(Search::IncludeInactive))
+        sound->Owner().SetActive(false);
 }
 
 void CarUpsell::ChooseCar() {
@@ -275,6 +288,17 @@ void CarUpsell::LogPanelEvent(const std::string& action) {
         case Offer::RESET: break;
     }
     LogEvent(event, {{"action", action}});
+}
+
+void CarUpsell::LogDriveEvent(const std::string& key, const std::string& value) {
+    LogEvent("display_end_screen_right_panel", {{"content_name", VeskGameConstants::ChapterPlayed()},
+                                                {"level", VeskGameConstants::LastPlayedLevelNo()},
+                                                {"type", "car"},
+                                                {"item_name", Lower(CarToShow)},
+                                                {"item_no", CarUpsellOrderCounter() + 1},
+                                                {"item_category", Lower(std::string(EnumName(car._CarCategory)))},
+                                                {key, value},
+                                                {"action", "tap"}});
 }
 
 void CarUpsell::OnDisable() {
@@ -461,7 +485,7 @@ void CarUpsell::TestDrive() {
         VeskGameConstants::PreviousSelectedCar.Set(VeskGameConstants::CurrentCar());
     }
     if (TestDriveButtonText) TestDriveButtonText->SetText(DrivingText.GetValue());
-    LogPanelEvent("tap");
+    LogDriveEvent("drive", "shown");
     MakeCurrent();
     VeskGameConstants::comingToGarageFromEnd = false;
     LeaveForTheLevel();
@@ -470,7 +494,7 @@ void CarUpsell::TestDrive() {
 void CarUpsell::DriveNow() {
     MakeCurrent();
     VeskGameConstants::isTestDriving.Set(false);
-    LogPanelEvent("tap");
+    LogDriveEvent("button", "drive_now");
     LeaveForTheLevel();
 }
 
@@ -491,12 +515,16 @@ void CarUpsell::GoToGarage() {
 }
 
 void CarUpsell::SetupRightPanelSimulateNext() {
+    if (Car) Car->Destroy();
+    Car = nullptr;
     SetCarUpsellState(Offer::RESET);
     issimulateNext = true;
     SetupRightPanel();
 }
 
 void CarUpsell::SetupRightPanelSimulatePrevious() {
+    if (Car) Car->Destroy();
+    Car = nullptr;
     SetCarUpsellState(Offer::RESET);
     issimulatePrevious = true;
     SetupRightPanel();

@@ -8,6 +8,7 @@
 
 namespace kerbside {
 
+class InstantiateVehicle;
 class Text;
 
 /// The end screen's car offer: one car of a fixed order per visit, which the player may test-drive for videos,
@@ -50,6 +51,9 @@ public:
     bool isAllCarUpsellUnlocked = false;
     bool issimulateNext = false, issimulatePrevious = false;
 
+    /// The stand that shows the offered car, and the model on it, silent.
+    Ref<InstantiateVehicle> CarSpawner;
+    Ref<Object> Car;
     Ref<Text> carName, carCategory;
     Ref<Object> notEnoughCoinsPopup, TestDrivePanel, LockedCarPanel, UnlockedCarPanel, CarWatchAdButton,
         TestDriveWatchAdButton, TestDriveButton, CoinsButton;
@@ -65,9 +69,12 @@ private:
     void OnApplicationPause(bool paused) override;
 
     void ChooseCar();
+    void ShowCar();
     void AdvanceState();
     void ShowOffer();
     void LogPanelEvent(const std::string& action);
+    /// The taps that drive the offered car away: a test drive or the owned car.
+    void LogDriveEvent(const std::string& key, const std::string& value);
     void MakeCurrent();
     void LeaveForTheLevel();
     std::string Key(std::string_view suffix) const { return CarToShow + std::string(suffix); }

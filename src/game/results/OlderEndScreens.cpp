@@ -231,7 +231,16 @@ void GameOverHandler::Describe(Type<GameOverHandler>& type) {
         .Method("OpenSettings", &GameOverHandler::OpenSettings)
         .Method("Garage", &GameOverHandler::Garage)
         .Method("LaterFreeDrive", &GameOverHandler::LaterFreeDrive)
-        .Method("DriveNowFreeDrive", &GameOverHandler::DriveNowFreeDrive);
+        .Field("RateUsPanel", &GameOverHandler::RateUsPanel)
+        .Field("FeedbackPanel", &GameOverHandler::FeedbackPanel)
+        .Method("DriveNowFreeDrive", &GameOverHandler::DriveNowFreeDrive)
+        .Method("OpenChapterSelect", &GameOverHandler::OpenChapterSelect)
+        .Method("OpenNextLevel", &GameOverHandler::OpenNextLevel)
+        .Method("RateUs", &GameOverHandler::RateUs)
+        .Method("RateUsNow", &GameOverHandler::RateUsNow)
+        .Method("RateUsLater", &GameOverHandler::RateUsLater)
+        .Method("FeedbackButton", &GameOverHandler::FeedbackButton)
+        .Method("Pimo", &GameOverHandler::Pimo);
 }
 
 void GameOverHandler::OnCreate() {
@@ -246,6 +255,12 @@ void GameOverHandler::OnStart() {
     Time::SetScale(1);
     SetText(gracePlayMsg, VeskGameConstants::Grace_plays_message());
     Start(CountUp(ScoreManager::GetCoinBalance()));
+    if (VeskPimocaching::pimoLoaded) {
+        int entry = Prefs::GetInt("currentpimocount");
+        if (entry > Prefs::GetInt("pimoCount") - 1) entry = 0;
+        pimoClickURL = Prefs::GetString(VeskPimocaching::ClickUrlKey(entry));
+        Prefs::SetInt("currentpimocount", entry + 1);
+    }
     const bool won = VeskGameConstants::Level_win_lose;
     SetText(coinsEarnedText, won ? std::to_string(VeskGameConstants::totallevelCoinsEarnedAfterAllBonus) : "");
     SetText(bonusEarnedText, won ? fmt::format("Bonus - {}", VeskGameConstants::bonusCoinsEarned) : "");
@@ -312,6 +327,34 @@ void GameOverHandler::Garage() {
 }
 
 void GameOverHandler::LaterFreeDrive() { SetActive(FreeDrivePopUp, false); }
+void GameOverHandler::OpenChapterSelect() { VeskGameConstants::isIntroXPAnimPlayed = false; }
+void GameOverHandler::OpenNextLevel() { VeskGameConstants::isIntroXPAnimPlayed = false; }
+
+void GameOverHandler::RateUs() {
+    if (!Network::IsReachable()) return VeskGameConstants::ShowNoInternetPopup();
+    Links::Open(VeskGameConstants::RateUsLink());
+}
+
+void GameOverHandler::RateUsNow() {
+    SetActive(RateUsPanel, false);
+    if (Network::IsReachable()) {
+        Links::Open(VeskGameConstants::RateUsLink());
+        return;
+    }
+    VeskGameConstants::RateUsDone.Set(true);
+    VeskGameConstants::ShowNoInternetPopup();
+}
+
+void GameOverHandler::RateUsLater() { SetActive(RateUsPanel, false); }
+
+void GameOverHandler::FeedbackButton() {
+    if (Network::IsReachable()) SetActive(FeedbackPanel, true);
+}
+
+void GameOverHandler::Pimo() {
+    if (!Network::IsReachable() || pimoClickURL.empty()) return;
+    if (!Links::Open(pimoClickURL)) Log::Info("The promotion's address cannot be opened: {}", pimoClickURL);
+}
 
 void GameOverHandler::DriveNowFreeDrive() {
     SetActive(FreeDrivePopUp, false);

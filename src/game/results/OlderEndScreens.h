@@ -58,14 +58,23 @@ public:
     void Garage();
     void LaterFreeDrive();
     void DriveNowFreeDrive();
+    void OpenChapterSelect();
+    void OpenNextLevel();
+    void RateUs();
+    void RateUsNow();
+    void RateUsLater();
+    void FeedbackButton();
+    void Pimo();
 
     Ref<Text> coinBalance, LevelStatusText, coinsEarnedText, bonusEarnedText, rewardText, gracePlayMsg;
     Ref<Object> nextButton, coinsMultiplierButton, damagedText, giftButton, FreeDrivePopUp, objectsToHideForFreeDrive,
-        freeDriveButtonsPanel, RateUSButton;
+        freeDriveButtonsPanel, RateUSButton, RateUsPanel, FeedbackPanel;
     std::vector<Ref<Object>> star;
     std::vector<Ref<Object>> starOn;
     int score = 0;
     bool coinsUpdated = false;
+    /// The shown promotion's address, when the promotion cache had one.
+    std::string pimoClickURL;
 
 private:
     void OnCreate() override;

@@ -16,6 +16,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/results/LevelProgrssionPanel.h"
 #include "game/results/ResultEvents.h"
+#include "game/rewards/MenuBarCover.h"
 #include "game/rewards/RewardSystem.h"
 #include "game/services/VeskAdHelper.h"
 #include "game/shell/MenuStates.h"
@@ -118,9 +119,13 @@ void RewardInterface::OnCreate() {
     SetActive(overlayBackdrop, !MenuBottomToggle::instance);
 }
 
-void RewardInterface::OnEnable() { VeskAdHelper::ToggleBanner(false); }
+void RewardInterface::OnEnable() {
+    MenuBarCover::Hide();
+    VeskAdHelper::ToggleBanner(false);
+}
 
 void RewardInterface::OnDisable() {
+    MenuBarCover::Show();
     const std::string scene = Scenes::ActiveName();
     if (scene == "GameOver" || scene == "InterimScreen") VeskAdHelper::ToggleBanner(true);
     if (Timer()) Timer()->StopUpdateTimer();

@@ -12,6 +12,7 @@
 #include "engine/ui/controls/ScrollRect.h"
 #include "game/catalogue/CarDynamicData.h"
 #include "game/results/ResultEvents.h"
+#include "game/rewards/MenuBarCover.h"
 #include "game/rewards/RewardInterface.h"
 #include "game/services/VeskAdHelper.h"
 #include "game/shell/MenuStates.h"
@@ -65,9 +66,13 @@ void ShopMenu::OnCreate() {
     SetActive(overlayBackdrop, !MenuBottomToggle::instance);
 }
 
-void ShopMenu::OnEnable() { VeskAdHelper::ToggleBanner(false); }
+void ShopMenu::OnEnable() {
+    MenuBarCover::Hide();
+    VeskAdHelper::ToggleBanner(false);
+}
 
 void ShopMenu::OnDisable() {
+    MenuBarCover::Show();
     const std::string& scene = VeskGameConstants::CurrentScene();
     if (scene == "GameOver" || scene == "InterimScreen" || scene == "RaceResults" || scene == "RaceEnd")
         VeskAdHelper::ToggleBanner(true);
@@ -238,6 +243,8 @@ void ShopCarPack::OnStart() {
 
 void ShopCarPack::OpenGarage() {
     VeskGameConstants::CurrentCarCategory.Set(std::string(EnumName(category)));
+    // The garage keeps the stored category, in place of the current car's, when this marker is set.
+    VeskGameConstants::CarUnlockBlip.Set(true);
     VeskGameConstants::garageSource = "shop";
     Scenes::Load("Garage");
 }

@@ -46,14 +46,16 @@ TEST_F(RewardInterfaceTest, TheGiftMultiplierComesFromTheLevelOrIsOne) {
     struct Case {
         std::string from;
         std::vector<float> multipliers;
+        int lesson;
         float expected;
     };
-    // Lesson 1 is the current level; an absent or short list gives 1, as does the menu.
-    for (const Case& check :
-         {Case{"levelend", {1.5f}, 1.5f}, Case{"home", {1.5f}, 1}, Case{"levelend", {}, 1}, Case{"levelend", {}, 1}}) {
+    // An absent list, or one too short for the current lesson, gives 1, as does the menu.
+    for (const Case& check : {Case{"levelend", {1.5f}, 1, 1.5f}, Case{"home", {1.5f}, 1, 1}, Case{"levelend", {}, 1, 1},
+                              Case{"levelend", {1.5f}, 3, 1}}) {
+        GameManager::Instance->Levels().SetSelected(check.lesson);
         VeskGameConstants::rewardsystemClickedFrom = check.from;
         PrefArrayCodec::SetFloatArray("Academy_gift_multiplier", check.multipliers);
-        EXPECT_FLOAT_EQ(RewardInterface::giftMultiplier(), check.expected) << check.from;
+        EXPECT_FLOAT_EQ(RewardInterface::giftMultiplier(), check.expected) << check.from << " lesson " << check.lesson;
     }
 }
 

@@ -16,16 +16,16 @@ std::vector<std::string> CarRig::Fleet() {
     return names;
 }
 
-void CarRig::BuildStreet(const std::string& car, float wallAhead) {
+void CarRig::BuildStreet(const std::string& car, float wallAhead, float grade) {
     std::string yaml = fmt::format(R"(
 - name: Street
   tag: Street
   MeshCollider:
-    vertices: [[-2000, 0, -2000], [-2000, 0, 2000], [2000, 0, 2000], [2000, 0, -2000]]
+    vertices: [[-2000, {1}, -2000], [-2000, {2}, 2000], [2000, {2}, 2000], [2000, {1}, -2000]]
     indices: [0, 1, 2, 0, 2, 3]
-- {{name: Car, from: CarsPrefab/{}}}
+- {{name: Car, from: CarsPrefab/{0}, rotation: [{3}, 0, 0]}}
 )",
-                                   car);
+                                   car, -2000 * grade, 2000 * grade, -std::atan(grade) * RadToDeg);
     if (wallAhead > 0)
         yaml += fmt::format("- {{name: Wall, position: [0, 2, {}], BoxCollider: {{size: [40, 4, 1]}}}}\n",
                             wallAhead + 0.5f);

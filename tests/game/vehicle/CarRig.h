@@ -14,9 +14,9 @@ protected:
     /// Every car template shipped.
     static std::vector<std::string> Fleet();
 
-    /// The street, 4 km a side and tagged "Street", the car at the origin facing +Z, and a wall `wallAhead` metres
-    /// in front of it (none at 0). Settles the car on its springs.
-    void BuildStreet(const std::string& car, float wallAhead = 0);
+    /// The street, 4 km a side and tagged "Street", rising `grade` metres a metre ahead, the car at the origin facing
+    /// +Z up or down it, and a wall `wallAhead` metres in front of it (none at 0). Settles the car on its springs.
+    void BuildStreet(const std::string& car, float wallAhead = 0, float grade = 0);
     VehicleControl& Car() { return The<VehicleControl>("Car"); }
     /// Metres a second along the car's heading.
     float ForwardSpeed();

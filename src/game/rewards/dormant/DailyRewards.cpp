@@ -2,18 +2,18 @@
 
 #include <cmath>
 
-#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Installation.h"
 #include "engine/platform/Prefs.h"
-#include "engine/platform/Web.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/controls/Button.h"
+#include "game/framework/localisation/GlobalLocalisation.h"
 #include "game/rewards/RoundTripTime.h"
 #include "game/state/DateMaster.h"
 #include "game/state/ScoreManager.h"
@@ -27,6 +27,10 @@ constexpr std::string_view LastTimeKey = "LastRewardTime";
 constexpr std::string_view DayKey = "currentDay";
 
 DateTime WithoutSeconds(DateTime time) { return time - TimeSpan::FromSeconds(time.TimeOfDay().Seconds()); }
+
+std::string Localised(std::string_view key, std::vector<FormatArg> arguments) {
+    return GlobalLocalisation::FormatText(key, arguments).value_or(std::string());
+}
 
 void SetActive(const Ref<Object>& object, bool active) {
     if (object) object->SetActive(active);
@@ -44,53 +48,28 @@ std::pair<std::string, std::string> Split(const std::string& text) {
 void Reward::Describe(Type<Reward>& type) { type.Field("unit", &Reward::unit).Field("reward", &Reward::reward); }
 
 void DailyRewards::Describe(Type<DailyRewards>& type) {
-    type.Field("rewards", &DailyRewards::rewards)
-        .Field("maxRetries", &DailyRewards::maxRetries)
+    type.Extends<DailyRewardsCore>()
+        .Field("rewards", &DailyRewards::rewards)
         .Method("ClaimPrize", &DailyRewards::ClaimPrize)
         .Method("Reset", &DailyRewards::Reset);
 }
 
-void DailyRewards::OnCreate() {
-    instance = this;
-    const Node& host = Installation::Setting("worldClockHost");
-    if (host.IsString() && !host.AsString().empty()) worldClockUrl = host.AsString() + "/api/json/est/now";
-    now = Time::LocalDate();
-}
+void DailyRewards::OnCreate() { TakeInstance(instance, this); }
 
-void DailyRewards::OnStart() { Start(SetUp()); }
+void DailyRewards::OnStart() {
+    if (instance.Get() == this) Start(SetUp());
+}
 
 Task DailyRewards::SetUp() {
-    for (;;) {
-        if (worldClockUrl.empty()) {
-            errorMessage = "no world clock is set";
-            break;
-        }
-        const WebRequest request = Web::Get(worldClockUrl);
-        co_await request;
-        const Result<Node> answer = request.Succeeded() ? Json::Parse(request.Text()) : Failure{request.Error()};
-        const Node& text = answer && answer->IsMap() ? (*answer)["currentDateTime"] : Node();
-        if (const auto read = text.IsString() ? DateTime::Parse(text.AsString(), Time::UtcOffset()) : std::nullopt) {
-            // The service gives minutes; the device adds its seconds.
-            now = *read + TimeSpan::FromSeconds(Time::LocalDate().TimeOfDay().Seconds());
-            Log::Info("World Clock Time: {}", now.ToString());
-            break;
-        }
-        errorMessage = answer ? "the world clock's time cannot be read" : answer.Error();
-        if (++connectrionRetries > maxRetries) {
-            isErrorConnect = true;
-            now = Time::LocalDate();
-            Log::Info("Error Loading World Clock:{}", errorMessage);
-            break;
-        }
-        Log::Info("Error Loading World Clock. Retrying connection {}", connectrionRetries);
+    co_await InitializeDate();
+    if (isErrorConnect) {
+        CheckRewards();
+        onInitialize(true, errorMessage);
+        co_return;
     }
-    isInitialized = true;
-    if (!isErrorConnect) now = WithoutSeconds(now);
+    now = WithoutSeconds(now);
     CheckRewards();
-}
-
-void DailyRewards::OnFrame() {
-    if (isInitialized) now = now + TimeSpan::FromSeconds(Time::RealDelta());
+    onInitialize(false, std::string());
 }
 
 void DailyRewards::CheckRewards() {
@@ -151,7 +130,7 @@ void DailyRewardUI::Describe(Type<DailyRewardUI>& type) {
 }
 
 void DailyRewardUI::Refresh() {
-    if (textDay) textDay->SetText(fmt::format("Day {}", day));
+    if (textDay) textDay->SetText(Localised("Rewards.Calendar.Day", {day}));
     if (imageRewardBackground)
         imageRewardBackground->SetColor(state == DailyRewardState::UNCLAIMED_UNAVAILABLE ? colorUnclaimed : colorClaim);
 }
@@ -167,6 +146,11 @@ void DailyRewardsInterface::Describe(Type<DailyRewardsInterface>& type) {
         .Field("panels", &DailyRewardsInterface::panels)
         .Field("rewardValues", &DailyRewardsInterface::rewardValues)
         .Field("rewardStrings", &DailyRewardsInterface::rewardStrings)
+        .Field("debugPanel", &DailyRewardsInterface::debugPanel)
+        .Field("isDebug", &DailyRewardsInterface::isDebug)
+        .Method("OnResetClick", &DailyRewardsInterface::OnResetClick)
+        .Method("OnAdvanceDayClick", &DailyRewardsInterface::OnAdvanceDayClick)
+        .Method("OnAdvanceHourClick", &DailyRewardsInterface::OnAdvanceHourClick)
         .Method("CloseDailyRewards", &DailyRewardsInterface::CloseDailyRewards)
         .Method("CloseRewardPanel", &DailyRewardsInterface::CloseRewardPanel);
 }
@@ -180,6 +164,26 @@ bool DailyRewardsInterface::Shown() const {
 void DailyRewardsInterface::OnCreate() {
     Log::Info("Return daysssss {}", DateMaster::instance ? DateMaster::instance->returnDays() : 1.0);
     SetActive(canvas, Shown());
+    if (VeskGameConstants::ShowingDailyRewardsFromFreeGift) {
+        anchorOneStepBack = true;
+        PlaceClaimOnToday();
+    }
+}
+
+void DailyRewardsInterface::PlaceClaimOnToday() {
+    const int today = Prefs::GetInt(DayKey);
+    if (!claimButton || today < 0 || today >= static_cast<int>(collectedButtons.size())) return;
+    const Ref<Object>& marker = collectedButtons[static_cast<size_t>(today)];
+    const Ref<Object> cell = marker ? marker->Parent() : nullptr;
+    if (!cell) return;
+    claimButton->SetParent(cell, false);
+    // The day's whole cell becomes the button, so that the claim reads as this day's.
+    if (const Ref<UiRect> rect = claimButton->Get<UiRect>()) {
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetAnchoredPosition({0, 0});
+        rect->SetSizeDelta({0, 0});
+    }
 }
 
 std::string DailyRewardsInterface::DayReward(int day) const {
@@ -201,9 +205,17 @@ void DailyRewardsInterface::OnStart() {
     for (size_t at = 0; at < cells.size(); ++at)
         if (cells[at]) cells[at]->day = static_cast<int>(at) + 1;
     for (size_t at = 0; at < panels.size(); ++at) SetActive(panels[at], static_cast<int>(at) == current / 5);
+    SetActive(debugPanel, isDebug);
     DailyRewards::onClaimPrize.RemoveListeners(this);
     DailyRewards::onClaimPrize.AddListener(this, &DailyRewardsInterface::Claimed);
+    // The rule may be one kept from an earlier visit, so the button is hooked here rather than in the scene.
+    if (const Ref<Button> button = claimButton ? claimButton->Get<Button>() : nullptr)
+        button->OnClick().AddListener(this, &DailyRewardsInterface::ClaimPrize);
     UpdateUI();
+}
+
+void DailyRewardsInterface::ClaimPrize() {
+    if (DailyRewards::instance) DailyRewards::instance->ClaimPrize();
 }
 
 void DailyRewardsInterface::UpdateUI() {
@@ -218,8 +230,10 @@ void DailyRewardsInterface::UpdateUI() {
                                              : State::CLAIMED;
         cell->Refresh();
     }
+    // The day to claim moves on with each claim, and the button with it.
+    if (anchorOneStepBack) PlaceClaimOnToday();
     SetActive(claimButton, available > 0);
-    if (available > 0 && textTimeDue) textTimeDue->SetText("You can claim your reward!");
+    if (available > 0 && textTimeDue) textTimeDue->SetText(Localised("Rewards.Calendar.Ready", {}));
 }
 
 void DailyRewardsInterface::OnFrame() {
@@ -232,9 +246,8 @@ void DailyRewardsInterface::OnFrame() {
         return UpdateUI();
     }
     const int64_t seconds = static_cast<int64_t>(left.TotalSeconds());
-    if (textTimeDue)
-        textTimeDue->SetText(fmt::format("Come back in {:02}:{:02}:{:02} for your next reward", seconds / 3600,
-                                         seconds / 60 % 60, seconds % 60));
+    const std::string due = fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    if (textTimeDue) textTimeDue->SetText(Localised("Rewards.Calendar.ComeBack", {due}));
 }
 
 void DailyRewardsInterface::Claimed(int day) {
@@ -244,12 +257,14 @@ void DailyRewardsInterface::Claimed(int day) {
     if (current >= 0 && current < static_cast<int>(collected.size())) collected[static_cast<size_t>(current)] = true;
     VeskGameConstants::DayDailyRewardCollected.Set(collected);
     Prefs::SetInt(DayKey, current + 1);
+    if (current >= 0 && current < static_cast<int>(collectedButtons.size()))
+        SetActive(collectedButtons[static_cast<size_t>(current)], true);
     VeskGameConstants::ShowingDailyRewardsFromFreeGift = false;
     const Reward* won = DailyRewards::instance ? DailyRewards::instance->GetReward(day) : nullptr;
     SetActive(rewardPanel, true);
     if (rewardPanelText && won)
-        rewardPanelText->SetText(won->reward == 0 ? fmt::format("You got {}!", won->unit)
-                                                  : fmt::format("You got {} {}!", won->reward, won->unit));
+        rewardPanelText->SetText(won->reward == 0 ? Localised("Rewards.Calendar.GotUnit", {won->unit})
+                                                  : Localised("Rewards.Calendar.Got", {won->reward, won->unit}));
     Pay(current);
     Prefs::Save();
 }
@@ -266,6 +281,25 @@ void DailyRewardsInterface::Pay(int day) {
         const std::string car = Split(VeskGameConstants::GetDailyRewardAlternate(day)).second;
         Prefs::SetInt("CarIsUnlock_" + (car.empty() ? amount : car), 1);
     }
+}
+
+void DailyRewardsInterface::OnResetClick() {
+    if (DailyRewards::instance) DailyRewards::instance->Reset();
+    UpdateUI();
+}
+
+void DailyRewardsInterface::OnAdvanceDayClick() {
+    if (!DailyRewards::instance) return;
+    DailyRewards::instance->now = DailyRewards::instance->now + TimeSpan::FromHours(24);
+    DailyRewards::instance->CheckRewards();
+    UpdateUI();
+}
+
+void DailyRewardsInterface::OnAdvanceHourClick() {
+    if (!DailyRewards::instance) return;
+    DailyRewards::instance->now = DailyRewards::instance->now + TimeSpan::FromHours(1);
+    DailyRewards::instance->CheckRewards();
+    UpdateUI();
 }
 
 void DailyRewardsInterface::CloseRewardPanel() {

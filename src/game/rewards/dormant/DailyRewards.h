@@ -7,6 +7,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "game/rewards/dormant/DailyRewardsCore.h"
 
 namespace kerbside {
 
@@ -22,9 +23,9 @@ struct Reward {
 };
 
 /// The daily calendar's rule: one reward a day, the next one a day after the last claim, the last one again once
-/// all are claimed. Its clock comes from the world-clock service, else the device, and runs on with real time. It
-/// keeps "LastReward" and "LastRewardTime", the latter shared with the free gift.
-class DailyRewards : public Component {
+/// all are claimed. Its clock is the shared one of `DailyRewardsCore`. It keeps "LastReward" and "LastRewardTime",
+/// the latter shared with the free gift.
+class DailyRewards : public DailyRewardsCore {
 public:
     static void Describe(Type<DailyRewards>& type);
 
@@ -41,17 +42,10 @@ public:
     int availableReward = 0;  ///< the day that may be claimed, from 1; 0 for none
     int lastReward = 0;
     DateTime lastRewardTime;
-    DateTime now;
-    bool isInitialized = false;
-    bool isErrorConnect = false;
-    int maxRetries = 3;
-    int connectrionRetries = 0;
-    std::string worldClockUrl, errorMessage;
 
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnFrame() override;
     Task SetUp();
 };
 
@@ -81,12 +75,22 @@ public:
     static inline bool openedForTesting = false;
 
     void UpdateUI();
+    /// The claim button's: claims the day that is due, if any.
+    void ClaimPrize();
+    /// The debug panel's: forget the claims, or move the calendar's clock on.
+    void OnResetClick();
+    void OnAdvanceDayClick();
+    void OnAdvanceHourClick();
     void CloseDailyRewards();
     void CloseRewardPanel();
     /// The day's reward text, "coins:100" or "car:name"; the scene's list when it has one.
     std::string DayReward(int day) const;
 
-    Ref<Object> canvas, rewardPanel, claimButton;
+    Ref<Object> canvas, rewardPanel, claimButton, debugPanel;
+    /// Shows the debug panel, for the development scene.
+    bool isDebug = false;
+    /// Opened from the free gift: the claim button sits on the day it claims.
+    bool anchorOneStepBack = false;
     Ref<Text> textTimeDue, rewardPanelText;
     std::vector<Ref<DailyRewardUI>> cells;
     std::vector<Ref<Object>> collectedButtons, panels;
@@ -101,6 +105,7 @@ private:
     void Claimed(int day);
     void Pay(int day);
     bool Shown() const;
+    void PlaceClaimOnToday();
 };
 
 }  // namespace kerbside

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,6 +21,17 @@ namespace {
 constexpr std::string_view DisplayCall = "UpdateEventDisplay";
 
 GameEventsManager* Manager() { return GameEventsManager::instance.Get(); }
+
+/// The name a player knows a car by, or its catalogue key when it has none.
+std::string CarTitle(const std::string& car) {
+    static const Node titles = [] {
+        const std::optional<std::string> text = Resources::ReadBytes("catalogue/CarTitles.json");
+        Result<Node> read = text ? Json::Parse(*text) : Result<Node>(Failure{"no car titles"});
+        return read ? *read : Node();
+    }();
+    const Node& title = titles.IsMap() ? titles[car] : Node();
+    return title.IsString() ? title.AsString() : car;
+}
 
 void SetActive(const Ref<Object>& object, bool active) {
     if (object) object->SetActive(active);
@@ -214,7 +227,8 @@ void DailyGameEventButton::SelectNext() { Manager()->SelectNextDailyEvent(); }
 
 std::string DailyGameEventButton::GoalText(const GameEvent& event, bool preview) const {
     const auto* daily = dynamic_cast<const DailyVehicleGameEvent*>(&event);
-    return Fill(DailyPattern(event._eventType, preview), event, daily ? daily->_vehicleToCheck : std::string());
+    return Fill(DailyPattern(event._eventType, preview), event,
+                daily ? CarTitle(daily->_vehicleToCheck) : std::string());
 }
 
 }  // namespace kerbside

@@ -14,6 +14,7 @@ void OlderScreens::Describe(Type<OlderScreens>& type) {
     type.Field("listensForKey", &OlderScreens::listensForKey)
         .Field("openOnStart", &OlderScreens::openOnStart)
         .Method("Open", &OlderScreens::Open)
+        .Method("OpenOnTop", &OlderScreens::OpenOnTop)
         .Method("OpenCalendar", &OlderScreens::OpenCalendar)
         .Method("Back", &OlderScreens::Back);
 }
@@ -36,10 +37,13 @@ void OlderScreens::OnFrame() {
 
 void OlderScreens::Open(std::string scene) { Scenes::Load(scene); }
 
+void OlderScreens::OpenOnTop(std::string scene) { Scenes::Load(scene, LoadMode::Additive); }
+
 void OlderScreens::OpenCalendar() {
     VeskGameConstants::ShowingDailyRewardsFromFreeGift = true;
     DailyRewardsInterface::openedForTesting = true;
-    Scenes::Load("DailyReward");
+    // On top, as the calendar expects: closing it unloads it and leaves the list.
+    Scenes::Load("DailyReward", LoadMode::Additive);
 }
 
 void OlderScreens::Back() { Scenes::Load(std::string(ListScene)); }

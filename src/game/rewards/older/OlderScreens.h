@@ -14,6 +14,8 @@ public:
     static constexpr std::string_view ListScene = "OlderScreens";
 
     void Open(std::string scene);
+    /// For a screen that closes itself by unloading, as the older shop does.
+    void OpenOnTop(std::string scene);
     /// The calendar as the free gift would open it.
     void OpenCalendar();
     void Back();
