@@ -40,7 +40,8 @@ protected:
 TEST_F(HarnessesTest, EveryShippedCarComesToRestOnItsWheels) {
     const CarFallTest& harness = Drop("[]");
     ASSERT_TRUE(harness.finished);
-    EXPECT_GE(harness.carsOkay, 60);
+    // Every built-in template; the cars that come only as bundles are dropped below, once fetched.
+    EXPECT_GE(harness.carsOkay, 55);
     EXPECT_EQ(harness.carsFaulty, 0);
     EXPECT_EQ(harness.carsMissing, 0);
 }

@@ -1,8 +1,12 @@
 #include "CarRig.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 
+#include "engine/host/Devices.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Bundle.h"
 #include "engine/scene/Resources.h"
 
 namespace kerbside {
@@ -12,6 +16,16 @@ std::vector<std::string> CarRig::Fleet() {
     for (const std::string& file : Resources::List("CarsPrefab/")) {
         if (file.find('/', 11) != std::string::npos || !file.ends_with(".json")) continue;
         names.push_back(file.substr(11, file.size() - 11 - 5));
+    }
+    // The cars that come only by download: their bundles, with the parts they share, load as if built in.
+    const std::filesystem::path bundles = ShippedAssets() / "bundles";
+    for (const auto& entry : std::filesystem::directory_iterator(bundles)) {
+        if (!entry.is_regular_file() || entry.path().filename() == "Linux") continue;  // the platform's list
+        Result<std::shared_ptr<Bundle>> bundle = Bundle::Open(entry.path());
+        if (!bundle) throw std::runtime_error("a shipped bundle does not open: " + bundle.Error());
+        Resources::Mount(*bundle);
+        const std::string name = entry.path().filename().string();
+        if (name != "car_common") names.push_back(name);
     }
     return names;
 }

@@ -11,7 +11,8 @@ namespace kerbside {
 /// A shipped car template on a flat street with a wall ahead, driven through the setters the HUD uses.
 class CarRig : public SceneTest {
 protected:
-    /// Every car template shipped.
+    /// Every car shipped, built in or as a download; the downloads' bundles are mounted, so that their templates
+    /// load by name like the others.
     static std::vector<std::string> Fleet();
 
     /// The street, 4 km a side and tagged "Street", rising `grade` metres a metre ahead, the car at the origin facing

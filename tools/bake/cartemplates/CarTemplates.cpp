@@ -11,6 +11,8 @@
 //       Customisation   the player's paint, decals, rims, spoiler and neon (garage/CarCustomisation)
 #include "bake/cartemplates/CarTemplates.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "bake/Art.h"
@@ -307,8 +309,14 @@ void PlanCarTemplates(Bakery& bakery, const std::filesystem::path& content) {
     for (const auto& entry : std::filesystem::directory_iterator(content / "cars"))
         if (entry.path().extension() == ".yaml") descriptions.push_back(entry.path());
     std::ranges::sort(descriptions);
+    // A car the catalogue marks as a bundle comes only by download: its template is packed into its bundle.
+    std::set<std::string> downloaded;
+    const Node catalogue = bakery.ReadYaml("catalogue/Cars.yaml");
+    for (const Node& car : catalogue["cars"].Items())
+        if (car["bundle"].AsBool(false)) downloaded.insert(car["name"].AsString());
     for (const std::filesystem::path& path : descriptions) {
         const std::string name = path.stem().string();
+        if (downloaded.contains(name)) continue;
         const Node description = bakery.ReadYaml("cars/" + name + ".yaml");
         if (!description["body"].IsString()) continue;  // the fleet's own job reports it
         bakery.AddJob(std::string(Prefabs) + name, CarTemplateInputs(bakery, name), [&bakery, name](Output& output) {
