@@ -19,6 +19,7 @@ constexpr float SameHeading = 0.5f;  ///< cosine of the largest angle between tw
 constexpr float ClearBehind = 14, ClearAhead = 22;  ///< metres of the lane beside that a change needs free
 constexpr float SlowShare = 0.5f;      ///< of the lane's speed, below which a car ahead holds the one behind up
 constexpr float ChangeChance = 0.02f;  ///< a physics step, so that not every car behind a slow one moves at once
+constexpr float LineRoom = 8;          ///< metres before a stop line within which no car is put down
 
 /// Whether `at` stands on the lane, within a car's width of its line at `along` (its projection). A point beyond either
 /// end projects onto that end, so the whole distance counts, not only the sideways part.
@@ -235,7 +236,7 @@ void Traffic::Replace(PathFollower& car) {
         const LanePath& path = graph->At(lane).path;
         const float at = random.Range(0.f, path.Length());
         if (graph->At(lane).next.empty() || Distance(Flat(path.PointAt(at)), Flat(centre)) > reach ||
-            !LaneClear(lane, at))
+            !BeforeLine(lane, at) || !LaneClear(lane, at))
             continue;
         // A car on wheels keeps its height above the lane, so that it lands on them.
         const Vec3 was = car.Owner().Position();
@@ -249,6 +250,13 @@ void Traffic::Replace(PathFollower& car) {
         car.SetRoute(graph, lane, at);
         return;
     }
+}
+
+/// Whether a car put down there stands wholly behind its lane's stop line, if it has one, so that it never starts
+/// out over a line at red.
+bool Traffic::BeforeLine(int lane, float distance) const {
+    const float line = graph->At(lane).stopAt;
+    return line < 0 || distance < line - LineRoom;
 }
 
 /// Free along the lane, and free of any car standing near the place, on whatever lane.
@@ -276,7 +284,7 @@ void Traffic::KeepAroundFocus() {
         const LanePath& path = graph->At(lane).path;
         const float at = random.Range(0.f, path.Length());
         const float away = Distance(Flat(path.PointAt(at)), Flat(centre));
-        if (away < nearestSpawn || away > spawnRadius || !LaneClear(lane, at)) continue;
+        if (away < nearestSpawn || away > spawnRadius || !BeforeLine(lane, at) || !LaneClear(lane, at)) continue;
         const Ref<Object> model = carTemplates.empty()
                                       ? carTemplate
                                       : carTemplates[static_cast<size_t>(random.Range(0, int(carTemplates.size())))];

@@ -28,6 +28,8 @@ public:
         junctions.emplace_back().SetPhases(std::move(phases));
         return junctions.back();
     }
+    /// Forgets every junction's lights, as when the lanes are laid anew.
+    void ClearJunctions() { junctions.clear(); }
     /// Puts a car that is already in the scene under this traffic's care, on `lane`.
     void Adopt(PathFollower& car, int lane, float distance = -1);
     const std::vector<Ref<PathFollower>>& Cars() const { return cars; }
@@ -58,6 +60,7 @@ private:
     bool GivesWay(const PathFollower& car, const PathFollower& other) const;
     void KeepAroundFocus();
     bool LaneClear(int lane, float distance) const;
+    bool BeforeLine(int lane, float distance) const;
     bool AtDeadEnd(const PathFollower& car) const;
     void Replace(PathFollower& car);
 

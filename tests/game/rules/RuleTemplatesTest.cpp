@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Joints.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
 #include "game/framework/dialogs/DialogInstance.h"
@@ -14,8 +15,10 @@
 #include "game/play/GamePlayManager.h"
 #include "game/rules/Crossing.h"
 #include "game/rules/RoadEvents.h"
+#include "game/rules/traffic/Pedestrians.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
+#include "game/vehicle/Cars.h"
 #include "game/vehicle/VehicleControl.h"
 #include "support/SceneTest.h"
 
@@ -53,6 +56,7 @@ struct Case {
     std::string label;               // names the case in place of "Obeyed" or "Broken"
     float beyond = 70;               // m past the rule's origin where the drive ends
     int knocks = 0;                  // health points lost on the way
+    float carYaw = 0;                // degrees the car starts turned to its right off +Z
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) {
@@ -66,7 +70,7 @@ protected:
     static constexpr float RuleZ = 40;  // m
 
     /// `rule` is the scene line of the rule, placed 40 m ahead.
-    void BuildLesson(float carX, const std::string& rule, const std::string& car = "ts_sed_007") {
+    void BuildLesson(float carX, const std::string& rule, const std::string& car = "ts_sed_007", float carYaw = 0) {
         Provide("scenes/HUD", "- {name: Hud, UIManager: {}}");
         Provide("scenes/GameOver", "- {name: Over}");
         Build(fmt::format(R"(
@@ -79,10 +83,10 @@ protected:
    WorldLevelNumbers: [{{Min: 1, Max: 5}}]}}}}
 - {{name: Dialogs, DialogManager: {{}}}}
 - {{name: Hub, GamePlayManager: {{multiParkingLevel: true}}}}
-- {{name: Car, from: CarsPrefab/{}, position: [{}, 0, 0]}}
+- {{name: Car, from: CarsPrefab/{}, position: [{}, 0, 0], rotation: [0, {}, 0]}}
 - {}
 )",
-                          car, carX, rule));
+                          car, carX, carYaw, rule));
         Step();
         GameManager::Instance->Levels().SetSelected(3);  // past the first two lessons, which forgive every knock
         The<GamePlayManager>("Hub").TakeCar(Named("Car"));
@@ -189,7 +193,7 @@ TEST_P(RuleTemplatesTest, PaysCountsAndJudgesAsTheSignSays) {
     BuildLesson(
         c.carX,
         fmt::format("{{name: Rule, from: rules/{}, position: [0, 0, {}], rotation: [0, {}, 0]}}", c.rule, RuleZ, c.yaw),
-        c.car);
+        c.car, c.carYaw);
     const float grip = Car().carSetting.stiffness;
     DriveThrough(c);
 
@@ -493,7 +497,46 @@ INSTANTIATE_TEST_SUITE_P(
              .drive = Drive::Cruise,
              .speed = 20,
              .popups = 1,
-             .beyond = 110}),
+             .beyond = 110},
+        // Coming out of the one-way street the right way passes its zone unarmed; going in the wrong way is noted.
+        Case{.rule = "NoEntry", .obeys = true, .drive = Drive::Cruise, .speed = 20, .yaw = 180, .carYaw = 2},
+        // The zone judges a car whose heading has turned it to the right of its start (a world rotation whose Y part
+        // is not below 0): a car that starts out straight along +Z drifts either way, so this one starts a little
+        // turned.
+        Case{.rule = "NoEntry", .obeys = false, .drive = Drive::Cruise, .speed = 20, .mood = "Stern", .carYaw = 2},
+        // The cyclist holds back for a car passing wide; one that keeps to the kerb runs into them.
+        Case{.rule = "Cyclist", .obeys = true, .drive = Drive::Cruise, .speed = 20, .carX = -2.5f},
+        Case{.rule = "Cyclist", .obeys = false, .drive = Drive::Cruise, .speed = 20, .carX = 1, .outcome = Outcome::Lost},
+        // Rocks fall behind a car that keeps going, and onto one that stops under them.
+        Case{.rule = "FallingRocks", .obeys = true, .drive = Drive::Cruise, .speed = 20},
+        Case{.rule = "FallingRocks",
+             .obeys = false,
+             .drive = Drive::StopFirst,
+             .speed = 15,
+             .mood = "Stern",
+             .brakeAt = 12,
+             .wait = 3,
+             .knocks = 1},
+        Case{.rule = "BusStop", .obeys = true, .drive = Drive::Cruise, .speed = 20},
+        // Standing a second in the bay behind the bus: fifty physics steps, each a broken rule.
+        Case{.rule = "BusStop",
+             .obeys = false,
+             .drive = Drive::StopFirst,
+             .speed = 15,
+             .carX = 3.3f,
+             .broken = 50,
+             .mood = "Stern",
+             .brakeAt = 8,
+             .brokenEachStep = true,
+             .beyond = 15},
+        Case{.rule = "TowHook", .obeys = true, .drive = Drive::Cruise, .speed = 20, .carX = -3.5f},
+        Case{.rule = "TowHook",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 20,
+             .mood = "Stern",
+             .beyond = 15,
+             .knocks = 1}),
     [](const testing::TestParamInfo<Case>& info) {
         const Case& c = info.param;
         return c.rule + (!c.label.empty() ? c.label : c.obeys ? "Obeyed" : "Broken");
@@ -561,6 +604,44 @@ TEST_F(RuleDrive, ABrakeFailureGivesTheAbsChoiceBack) {
     Named("Rule").Destroy();
     Step();
     EXPECT_TRUE(VeskGameConstants::ABSOn()) << "the level's end restores the choice";
+}
+
+// An authorised vehicle coming up to its bay has the lesson's spot moved into it; any other car leaves the spot be.
+TEST_F(RuleDrive, OnlyAnAuthorisedVehicleHasItsSpotMovedIntoTheBay) {
+    for (const bool authorised : {true, false}) {
+        BuildLesson(0, "{name: Empty}");
+        The<Cars>("Car").isAutorizedVehicle = authorised;
+        Build(R"(
+- {name: Spot, position: [-3, 0, 90]}
+- {name: Rule, from: rules/AuthorisedBay, position: [0, 0, 40], with: {spot: /Spot, at: [3.4, 0, 52], turn: [0, 90, 0]}}
+)",
+              LoadMode::Additive);
+        Cruise(20);
+        ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + 10; }, 30));
+        const Vec3 spot = Named("Spot").Position();
+        EXPECT_NEAR(spot.x, authorised ? 3.4f : -3, 1e-3f) << (authorised ? "authorised" : "ordinary");
+        EXPECT_NEAR(spot.z, authorised ? 52 : 90, 1e-3f);
+        EXPECT_NEAR(Named("Spot").Euler().y, authorised ? 90 : 0, 1e-2f);
+    }
+}
+
+// The breakdown's towing eye couples to the truck's hook as they touch, and the car hangs on the hinge; a cyclist
+// holds back while a car is alongside and rides on once it has gone.
+TEST_F(RuleDrive, TheTowHookCouplesAndTheCyclistWaitsForTheCar) {
+    BuildLesson(-3.5f, R"({name: Tow, from: rules/TowHook, position: [0, 0, 40]}
+- {name: Bike, from: rules/Cyclist, position: [0, 0, 100]})");
+    StepSeconds(0.5f);
+    EXPECT_EQ(The<HingeJoint>("Tow/Truck").ConnectedBody().Get(), &The<Rigidbody>("Tow/Broken"));
+    EXPECT_FALSE(The<HingeJoint>("Tow/Truck").AutoConfiguresConnectedAnchor());
+
+    Component& mover = The<MoveForward>("Bike/Cyclist");
+    EXPECT_TRUE(mover.IsEnabled());
+    Cruise(20);
+    ASSERT_TRUE(RunUntil([&] { return CarZ() > 104; }, 40));
+    EXPECT_FALSE(mover.IsEnabled()) << "rode on beside the car";
+    EXPECT_FALSE(The<Animator>("Bike/Cyclist/Rider").IsEnabled());
+    ASSERT_TRUE(RunUntil([&] { return CarZ() > 125; }, 20));
+    EXPECT_TRUE(mover.IsEnabled()) << "still waiting after the car had gone";
 }
 
 // The light keeps cycling: red 12 s, amber 3 s, green 12 s, and round again, its judges with its lamps.

@@ -204,6 +204,27 @@ void MarkSeamMouths(const Layout& layout, Footpaths& footpaths) {
     }
 }
 
+/// The lanes that traffic drives, over the seam roads too, and for each seam the lanes of its road: those are driven
+/// only while the map part beyond is loaded, where they run on into its own.
+Node TrafficData(const Layout& layout, const Graph& whole) {
+    Node data = LanesData(whole);
+    Node::List seams;
+    for (const std::string& seam : layout.network.seams) {
+        Node::List lanes;
+        for (const Road& road : layout.network.roads) {
+            if (road.from != seam && road.to != seam) continue;
+            for (const Lane& lane : whole.lanes)
+                if (lane.road == road.name) lanes.push_back(lane.id);
+        }
+        seams.push_back(Node::Map{{"node", seam},
+                                  {"at", Vector(Ground(layout.nodes.at(seam).at))},
+                                  {"marker", fmt::format("{} edge {}", layout.network.name, seam)},
+                                  {"lanes", std::move(lanes)}});
+    }
+    data.Set("seams", std::move(seams));
+    return data;
+}
+
 /// Empty objects that mark where each structure stands and which way its road runs, for what is placed on it.
 Node Places(const std::vector<Placement>& places) {
     Node::List children;
@@ -271,6 +292,9 @@ std::map<std::string, std::string> BakeDistrict(const Node& description) {
         road.begin = layout.roads.at(name).begin, road.end = layout.roads.at(name).end;
     Graph graph = BuildGraph(withinLayout);
     MarkSeamMouths(layout, graph.footpaths);
+    // The traffic's own lanes run on over the seam roads and through their junctions' every arm, so that cars pass
+    // into the next map part when it is loaded; the junctions are painted and signalled as such.
+    const Graph whole = BuildGraph(layout);
     const std::string folder = "city/" + network.name;
 
     // Tiles are as large as culling allows, since each slot of each tile is a draw of its own.
@@ -280,8 +304,8 @@ std::map<std::string, std::string> BakeDistrict(const Node& description) {
     std::vector<Span> spans;
     LoftStreets(layout, streets);
     RaiseBlocks(layout, streets, buildings, buildingsFar, lit, props);
-    PaintRoads(layout, graph, paint);
-    DressStreets(layout, graph, props);
+    PaintRoads(layout, whole, paint);
+    DressStreets(layout, whole, props);
     LampCones(props, lit);
     BuildStructures(layout, streets, spans, places);
     for (Span& span : spans) StreetRepeats(span.sink);
@@ -316,6 +340,7 @@ std::map<std::string, std::string> BakeDistrict(const Node& description) {
     std::erase_if(children, [](const Node& child) { return child.IsNull(); });
     files[folder + ".json"] = Json::Write(Node::Map{{"children", std::move(children)}});
     files[folder + "/Lanes.json"] = Json::Write(LanesData(graph));
+    files[folder + "/Traffic.json"] = Json::Write(TrafficData(layout, whole));
     files[folder + "/Footpaths.json"] = Json::Write(FootpathsData(graph));
     files[folder + "/Routes.json"] = Json::Write(RoutesData(graph));
     return files;

@@ -157,10 +157,14 @@ void Toll(const Stretch& way, const Structure& structure, Sink& sink, std::vecto
     const Road& road = way.road;
     const RoadLayout& at = way.at;
     const float s = structure.from;
+    // The outer islands stand on the kerbs, clear of the outer lanes, so that those are as wide as the rest.
+    const auto islandAt = [&](size_t i) {
+        return i == 0                   ? -way.half - IslandWidth / 2
+               : i == road.lanes.size() ? way.half + IslandWidth / 2
+                                        : road.LaneOffset(i) - road.lanes[i].width / 2;
+    };
     for (size_t i = 0; i <= road.lanes.size(); ++i) {
-        const float x = i == 0                   ? -way.half + IslandWidth / 2
-                        : i == road.lanes.size() ? way.half - IslandWidth / 2
-                                                 : road.LaneOffset(i) - road.lanes[i].width / 2;
+        const float x = islandAt(i);
         Island(sink, at.At(s, x), at.along, {IslandWidth, IslandLength});
     }
     Solids solids{sink};
@@ -168,9 +172,7 @@ void Toll(const Stretch& way, const Structure& structure, Sink& sink, std::vecto
     solids.Box("Wall", Ground(at.At(s, (way.outerRight - way.outerLeft) / 2), CanopyHeight + 0.4f),
                {width, 0.8f, IslandLength - 2}, Heading(at.along));
     for (size_t i = 0; i <= road.lanes.size(); i += std::max<size_t>(1, road.lanes.size() / 2)) {
-        const float x = i == 0                   ? -way.half + IslandWidth / 2
-                        : i == road.lanes.size() ? way.half - IslandWidth / 2
-                                                 : road.LaneOffset(i) - road.lanes[i].width / 2;
+        const float x = islandAt(i);
         for (const float along : {-5.f, 5.f})
             solids.Cylinder("Wall", Ground(at.At(s + along, x), 0.25f), 0.3f, CanopyHeight - 0.25f, 8);
     }

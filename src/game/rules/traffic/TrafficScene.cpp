@@ -13,7 +13,6 @@
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/play/GamePlayManager.h"
-#include "game/rules/traffic/TrafficLanes.h"
 #include "game/vehicle/CarCameras.h"
 #include "game/vehicle/VehicleControl.h"
 #include "kits/paths/PathFollower.h"
@@ -45,7 +44,8 @@ void AssignTrafficToCamera::OnStart() {
 }
 
 void TownTraffic::Describe(Type<TownTraffic>& type) {
-    type.Field("lanes", &TownTraffic::lanes)
+    type.Field("districts", &TownTraffic::districts)
+        .Field("lookSeconds", &TownTraffic::lookSeconds)
         .Field("greenSeconds", &TownTraffic::greenSeconds)
         .Field("yellowSeconds", &TownTraffic::yellowSeconds)
         .Field("clearSeconds", &TownTraffic::clearSeconds)
@@ -60,19 +60,54 @@ void TownTraffic::Describe(Type<TownTraffic>& type) {
 
 void TownTraffic::OnStart() {
     traffic = Owner().Get<Traffic>();
-    const std::shared_ptr<const LaneGraph> city = LaneGraph::Load(lanes);
-    if (!traffic || !city) return;
-    TrafficLanes made = MakeTrafficLanes(*city);
-    network = made.network;
+    if (!traffic) return;
+    for (const std::string& district : districts)
+        if (auto lanes = DistrictLanes::Load(district)) known.push_back(std::move(lanes));
+    network = std::make_shared<LaneNetwork>();
     traffic->SetGraph(network);
+    LayLanes(Loaded());
+    focus = traffic->focus;
+    for (const Ref<Light>& light : Object::FindAllOfType<Light>())
+        if (light->Kind() == LightKind::Sun) night = light->Intensity() < nightBelow;
+}
+
+/// The map parts whose objects stand in the scenes now: each is known by the marker at one of its seams.
+std::vector<std::shared_ptr<const DistrictLanes>> TownTraffic::Loaded() const {
+    std::vector<std::shared_ptr<const DistrictLanes>> loaded;
+    for (const auto& district : known)
+        if (std::ranges::any_of(district->seams, [](const DistrictLanes::Seam& seam) { return static_cast<bool>(Object::Find(seam.marker)); }))
+            loaded.push_back(district);
+    return loaded;
+}
+
+/// Lays the lanes of the loaded parts into the one network that cars, lamps and judges share, keeping each car on its
+/// lane where that lane is still driven.
+void TownTraffic::LayLanes(const std::vector<std::shared_ptr<const DistrictLanes>>& loaded) {
+    laid = loaded;
+    TrafficLanes made = MakeTrafficLanes(loaded);
+    *network = std::move(*made.network);
+    traffic->ClearJunctions();
     for (auto& phases : made.junctionPhases) {
         TrafficLights& lights = traffic->AddJunction(std::move(phases));
         lights.greenSeconds = greenSeconds, lights.yellowSeconds = yellowSeconds, lights.clearSeconds = clearSeconds;
     }
-    focus = traffic->focus;
+    MoveCars(made.laneIds);
+    laneIds = std::move(made.laneIds);
+    lamps.clear();
     FindLamps(made.signalNames);
-    for (const Ref<Light>& light : Object::FindAllOfType<Light>())
-        if (light->Kind() == LightKind::Sun) night = light->Intensity() < nightBelow;
+}
+
+/// A car on a lane that is no longer driven (its part went away) goes with it.
+void TownTraffic::MoveCars(const std::vector<std::string>& ids) {
+    for (const Ref<PathFollower>& car : traffic->Cars()) {
+        if (!car || car->LaneIndex() < 0 || car->LaneIndex() >= static_cast<int>(laneIds.size())) continue;
+        const auto found = std::ranges::find(ids, laneIds[static_cast<size_t>(car->LaneIndex())]);
+        if (found == ids.end()) {
+            car->Owner().Destroy();
+            continue;
+        }
+        car->SetRoute(network, static_cast<int>(found - ids.begin()), car->Distance());
+    }
 }
 
 /// Each car that joins the traffic at night gets its dipped lamps on; its tail lamps are lit by the brake lamps'
@@ -113,10 +148,17 @@ void TownTraffic::ShowSignal(Lamp& lamp, Signal state) {
 
 void TownTraffic::OnFrame() {
     if (!traffic || !network) return;
-    // In the first lessons the focus stays behind, switched off, and without a camera rig it never rides one: the
-    // traffic then keeps round the main camera itself.
-    if (!focus || !focus->IsActive() || !focus->Parent()) {
-        if (const Ref<Object> camera = Object::FindWithTag("MainCamera")) traffic->focus = camera;
+    if ((sinceLook += Time::RealDelta()) >= lookSeconds) {
+        sinceLook = 0;
+        if (auto loaded = Loaded(); loaded != laid) LayLanes(loaded);
+    }
+    // In the first lessons the focus stays behind, switched off, and the town stays quiet. A focus that rides no camera
+    // rig (there is none) leaves the traffic to keep round the main camera itself.
+    if (!focus || !focus->IsActive()) {
+        traffic->focus = nullptr;
+    } else if (!focus->Parent()) {
+        const Ref<Object> camera = Object::FindWithTag("MainCamera");
+        traffic->focus = camera ? camera : focus;
     } else {
         traffic->focus = focus;
     }

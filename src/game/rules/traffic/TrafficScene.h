@@ -6,6 +6,7 @@
 
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
+#include "game/rules/traffic/TrafficLanes.h"
 #include "kits/paths/LaneNetwork.h"
 
 namespace kerbside {
@@ -36,20 +37,26 @@ private:
     void OnStart() override;
 };
 
-/// Puts the town's lanes under the Traffic on its object: reads the map part's baked lanes, times each signalled
-/// junction, keeps the traffic round its focus (or round the main camera while the focus is switched off), makes the
-/// player's car an obstacle to it, and lights the town's own signal lamps as the traffic's signals stand. Under a
-/// weak sun (night) its cars drive with their dipped lamps and tail lamps lit.
+/// Puts the town's lanes under the Traffic on its object: reads the baked lanes of each map part that is loaded,
+/// joined where two meet, and lays them anew when a part comes or goes; times each signalled junction, keeps the
+/// traffic round its focus (round the main camera while the focus rides no camera rig, and nowhere while the focus is
+/// switched off, so that the first lessons stay quiet), makes the player's car an obstacle to it, and lights the
+/// town's own signal lamps as the traffic's signals stand. Under a weak sun (night) its cars drive with their dipped
+/// lamps and tail lamps lit.
 class TownTraffic : public Component {
 public:
     static void Describe(Type<TownTraffic>& type);
 
-    std::string lanes = "city/Downtown/Lanes";
+    /// Map parts whose lanes are driven while they are loaded.
+    std::vector<std::string> districts{"Downtown", "Homes", "Industry", "Highway"};
+    float lookSeconds = 1;  ///< how often it looks for map parts that came or went
     float greenSeconds = 12, yellowSeconds = 3, clearSeconds = 2;
     float nightBelow = 0.35f;  ///< sun intensity below which the cars' lamps are lit
     Asset<Material> redOn, redOff, amberOn, amberOff, greenOn, greenOff;
 
     const std::shared_ptr<LaneNetwork>& Network() const { return network; }
+    /// Per lane of the network, its map part and name there: "Homes:SchoolRoad/0/1".
+    const std::vector<std::string>& LaneIds() const { return laneIds; }
 
 private:
     struct Lamp {
@@ -60,6 +67,9 @@ private:
 
     void OnStart() override;
     void OnFrame() override;
+    std::vector<std::shared_ptr<const DistrictLanes>> Loaded() const;
+    void LayLanes(const std::vector<std::shared_ptr<const DistrictLanes>>& loaded);
+    void MoveCars(const std::vector<std::string>& ids);
     void FindLamps(const std::vector<std::string>& names);
     void ShowSignal(Lamp& lamp, Signal state);
     void LightCars();
@@ -67,6 +77,10 @@ private:
     Ref<Traffic> traffic;
     Ref<Object> focus;
     std::shared_ptr<LaneNetwork> network;
+    std::vector<std::shared_ptr<const DistrictLanes>> known;  ///< every map part that has lanes
+    std::vector<std::shared_ptr<const DistrictLanes>> laid;   ///< those whose lanes the network holds
+    std::vector<std::string> laneIds;
+    float sinceLook = 0;  ///< seconds
     std::vector<Lamp> lamps;
     bool night = false;
     std::vector<Ref<Object>> lit;  ///< cars whose lamps are on
