@@ -89,8 +89,8 @@ private:
     float pinnedFor = 0;   ///< s with the accelerator down and the car not moving
     float backingFor = 0;  ///< s left of backing off
     float rampDepth = 0;   ///< metres along the runaway route where the car is well into the bed
-    bool night = false;  ///< dark enough for headlights        ///< backing into the bay, on the route's reverse leg
-    float along = 0;     ///< metres along the route of the car's centre
+    bool night = false;    ///< dark enough for headlights        ///< backing into the bay, on the route's reverse leg
+    float along = 0;       ///< metres along the route of the car's centre
     float wheelbase = 2.7f;        ///< metres between the axles
     float carLength = 4.5f;        ///< metres
     float lastIndicatorTap = -10;  ///< s of the drive

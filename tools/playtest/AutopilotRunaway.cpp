@@ -39,11 +39,11 @@ bool Autopilot::TakeRunaway(const Pose& pose) {
     const float toMouth = Dot(entry - Flat(pose.position), pose.forward);
     if (toMouth < TurnInBefore) return false;
     Route way;
-    way.path = Polyline(std::vector<Vec3>{pose.position, pose.position + pose.forward * (toMouth - TurnInBefore), entry + into * IntoMouth,
-                         entry + into * BedAhead});
+    way.path = Polyline(std::vector<Vec3>{pose.position, pose.position + pose.forward * (toMouth - TurnInBefore),
+                                          entry + into * IntoMouth, entry + into * BedAhead});
     way.goal = way.path.Length();
-    rampDepth = toMouth - TurnInBefore + Distance(pose.position + pose.forward * (toMouth - TurnInBefore), entry) +
-                DriveInto;
+    rampDepth =
+        toMouth - TurnInBefore + Distance(pose.position + pose.forward * (toMouth - TurnInBefore), entry) + DriveInto;
     route = std::move(way);
     along = 0;
     runaway = true;

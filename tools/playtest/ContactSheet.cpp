@@ -50,9 +50,9 @@ Picture Shrunk(const Picture& big) {
                 int sum = 0;
                 for (int dy = 0; dy < Supersample; ++dy)
                     for (int dx = 0; dx < Supersample; ++dx)
-                        sum += big.pixels[((y * Supersample + dy) * big.width + x * Supersample + dx) *
-                                              Picture::Channels +
-                                          c];
+                        sum +=
+                            big.pixels[((y * Supersample + dy) * big.width + x * Supersample + dx) * Picture::Channels +
+                                       c];
                 small.pixels[(y * small.width + x) * Picture::Channels + c] =
                     static_cast<uint8_t>(sum / (Supersample * Supersample));
             }
@@ -91,9 +91,9 @@ std::optional<std::pair<Picture, Picture>> Picture2(const std::string& program, 
                                                     const std::filesystem::path& folder) {
     const std::string start = (folder / fmt::format("{}-start.png", lesson)).string();
     const std::string last = (folder / fmt::format("{}-last.png", lesson)).string();
-    const std::string command =
-        fmt::format("printf 'lesson {}\\nwait 1\\nframe start {}\\nframe last {}\\n' | '{}' --seed {} --size {}x{} 2>&1",
-                    lesson, start, last, program, seed, CellWidth * Supersample, CellHeight * Supersample);
+    const std::string command = fmt::format(
+        "printf 'lesson {}\\nwait 1\\nframe start {}\\nframe last {}\\n' | '{}' --seed {} --size {}x{} 2>&1", lesson,
+        start, last, program, seed, CellWidth * Supersample, CellHeight * Supersample);
     FILE* child = popen(command.c_str(), "r");
     if (!child) return std::nullopt;
     char buffer[4096];
@@ -123,8 +123,8 @@ bool DrawContactSheet(const LessonRunOptions& options, const std::string& file) 
         for (int i = next++; i < count; i = next++)
             pictures[static_cast<size_t>(i)] = Picture2(program, options.seed, options.first + i, folder.Path());
     };
-    const int workers = std::clamp(options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency()),
-                                   1, count);
+    const int workers =
+        std::clamp(options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency()), 1, count);
     {
         std::vector<std::jthread> pool;
         for (int i = 0; i < workers; ++i) pool.emplace_back(work);

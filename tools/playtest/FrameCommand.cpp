@@ -47,7 +47,8 @@ void Frame(Playtest& playtest, const View& view, const std::string& file) {
     camera->Owner().ForEach<Component>([&](Component& part) {
         if (&part != camera.Get()) part.SetEnabled(false);
     });
-    if (const Ref<GamePlayManager> hub = GamePlayManager::gameManager; hub && hub->Arrow()) hub->Arrow()->SetActive(false);
+    if (const Ref<GamePlayManager> hub = GamePlayManager::gameManager; hub && hub->Arrow())
+        hub->Arrow()->SetActive(false);
     const Vec3 eye = view.at - view.way * Behind + Vec3(0, Above, 0);
     camera->Owner().SetPosition(eye);
     camera->Owner().SetRotation(LookRotation(view.at + view.way * LookBeyond - eye));

@@ -7,8 +7,8 @@ namespace {
 
 const std::vector<std::string> Grades{"NOVICE", "SKILLED", "SEASONED", "PROFICIENT", "ADVANCED", "EXPERT"};
 constexpr int LessonsAGrade = 25;
-const std::vector<std::string> LessonKeys{"lesson", "teaches", "start", "route", "rules",     "district",
-                                          "weather", "car",    "bays",  "cars",  "relay", "blueprints"};
+const std::vector<std::string> LessonKeys{"lesson",  "teaches", "start", "route", "rules", "district",
+                                          "weather", "car",     "bays",  "cars",  "relay", "blueprints"};
 
 /// [x, z, heading]
 Place ReadPlace(const Node& node) {
@@ -18,7 +18,8 @@ Place ReadPlace(const Node& node) {
 
 /// `{bay: [x, z, heading]}`, `{reverse: ...}` or `{end: ...}`.
 Spot ReadBay(const Node& node) {
-    if (node.Members().size() != 1) throw ContentError("a bay is {bay|reverse|end|pickup|dropoff: [east, north, heading]}");
+    if (node.Members().size() != 1)
+        throw ContentError("a bay is {bay|reverse|end|pickup|dropoff: [east, north, heading]}");
     const auto& [kind, place] = node.Members().front();
     if (kind == "bay") return {SpotKind::Bay, ReadPlace(place)};
     if (kind == "reverse") return {SpotKind::ReverseBay, ReadPlace(place)};

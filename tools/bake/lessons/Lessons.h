@@ -32,9 +32,9 @@ struct Spot {
 
 /// A car that stands in the lesson for the learner to drive on one leg: of the cars parked in turn, or of a relay.
 struct StandingCar {
-    std::string car;     ///< catalogue name
-    Place place;         ///< the first car stands at the lesson's start
-    int seconds = 0;     ///< a relay's leg: s added to the clock when this car takes over
+    std::string car;  ///< catalogue name
+    Place place;      ///< the first car stands at the lesson's start
+    int seconds = 0;  ///< a relay's leg: s added to the clock when this car takes over
 };
 
 /// A rule template of content/rules, placed on the road.
@@ -54,8 +54,8 @@ struct Lesson {
     std::vector<PlacedRule> rules;
     std::string district = "downtown";  ///< downtown, homes, industry or highway
     std::string weather = "day";        ///< day, night or rain
-    std::string car;         ///< catalogue name of a lent car; empty for the player's own
-    std::vector<Spot> bays;  ///< bays and end spots, in order, after the route
+    std::string car;                    ///< catalogue name of a lent car; empty for the player's own
+    std::vector<Spot> bays;             ///< bays and end spots, in order, after the route
     /// Several cars, each driven to the next spot in turn; as a relay, against the clock. Empty for one car.
     std::vector<StandingCar> cars;
     bool relay = false;

@@ -13,8 +13,7 @@ const std::map<std::string, std::string> DistrictParts{
     {"downtown", ""}, {"homes", "City_Homes"}, {"industry", "City_Industry"}, {"highway", "City_Highway"}};
 const std::map<std::string, std::string> WeatherParts{{"day", ""}, {"night", "City_Night"}, {"rain", "City_Rain"}};
 
-const std::string& PartOf(const std::map<std::string, std::string>& parts, const std::string& name,
-                          const char* what) {
+const std::string& PartOf(const std::map<std::string, std::string>& parts, const std::string& name, const char* what) {
     const auto found = parts.find(name);
     if (found == parts.end()) throw ContentError(fmt::format("the town has no {} {}", what, name));
     return found->second;
@@ -24,8 +23,8 @@ const std::string& PartOf(const std::map<std::string, std::string>& parts, const
 
 Node MapParts(const Lesson& lesson) {
     Node::List parts{std::string(CommonPart)};
-    for (const std::string& part : {PartOf(DistrictParts, lesson.district, "district"),
-                                    PartOf(WeatherParts, lesson.weather, "weather")})
+    for (const std::string& part :
+         {PartOf(DistrictParts, lesson.district, "district"), PartOf(WeatherParts, lesson.weather, "weather")})
         if (!part.empty()) parts.push_back(part);
     return parts;
 }
