@@ -44,7 +44,7 @@ Status Play(EngineOptions options, std::istream& script) {
 int main(int argc, char** argv) {
     EngineOptions options{.assets = ShippedAssets(), .locale = "en_GB"};
     std::string size = "1280x720", now, script;
-    bool verbose = false, reckless = false;
+    bool verbose = false, reckless = false, bench = false;
     std::string lessons, sheet;
     int monkey = -1;
 
@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--reckless", reckless, "With --lessons: drive ignoring the rules");
     commandLine.add_option("--sheet", sheet, "With --lessons: picture each lesson's start and last spot into this PNG");
     commandLine.add_option("--monkey", monkey, "Press this many random visible controls and keys");
+    commandLine.add_flag("--bench", bench, "Play the busiest lesson and print what it costs");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
@@ -74,6 +75,11 @@ int main(int argc, char** argv) {
             const LessonRunOptions runs{range->first, range->second, reckless, options.seed};
             if (!sheet.empty()) return DrawContactSheet(runs, sheet) ? 0 : 1;
             return PlayLessons(runs) ? 0 : 1;
+        }
+        if (bench) {
+            const Status measured = RunBenchmark(options, std::cout);
+            if (!measured) fmt::print(stderr, "playtest: {}\n", measured.Error());
+            return measured ? 0 : 1;
         }
         std::ifstream file(script);
         std::istringstream monkeyScript(fmt::format("monkey {} {}\n", monkey, options.seed));

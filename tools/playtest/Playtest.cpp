@@ -1,5 +1,6 @@
 #include "playtest/Playtest.h"
 
+#include <chrono>
 #include <iomanip>
 #include <sstream>
 
@@ -89,7 +90,10 @@ void Playtest::ThrowOnFault() const {
 
 void Playtest::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
         engine.RunFrame(1.f / FramesPerSecond);
+        if (onFrame)
+            onFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         ThrowOnFault();
     }
 }

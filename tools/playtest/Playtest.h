@@ -43,6 +43,8 @@ public:
     void Print(std::string_view line) { output << line << std::endl; }
 
     static constexpr int FramesPerSecond = 30;
+    /// Told the wall-clock milliseconds of each frame that `Step` runs, for benchmarks.
+    std::function<void(double milliseconds)> onFrame;
 
 private:
     struct Command {
@@ -76,5 +78,8 @@ void AddLessonCommands(Playtest& playtest);
 void AddFrameCommand(Playtest& playtest);
 /// monkey, for `playtest --monkey`.
 void AddMonkeyCommand(Playtest& playtest);
+
+/// `playtest --bench`: plays the busiest lesson and prints its costs as `name=value` lines.
+Status RunBenchmark(EngineOptions options, std::ostream& output);
 
 }  // namespace kerbside

@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
+#include "engine/core/Log.h"
+
 namespace kerbside {
 namespace {
 
@@ -87,7 +91,16 @@ bool PrefDatabase::ReadAll(PrefValues& values) {
     while (rows && (step = sqlite3_step(rows.get())) == SQLITE_ROW) {
         const std::string key = TextAt(rows.get(), 0);
         switch (sqlite3_column_type(rows.get(), 1)) {
-            case SQLITE_INTEGER: values[key] = sqlite3_column_int(rows.get(), 1); break;
+            case SQLITE_INTEGER: {
+                // The store writes 32-bit integers only; a wider one is damage, and reads as absent.
+                const sqlite3_int64 stored = sqlite3_column_int64(rows.get(), 1);
+                if (stored < std::numeric_limits<int>::min() || stored > std::numeric_limits<int>::max()) {
+                    Log::Warning("The stored value of {} is out of range and is ignored", key);
+                    break;
+                }
+                values[key] = static_cast<int>(stored);
+                break;
+            }
             case SQLITE_FLOAT: values[key] = static_cast<float>(sqlite3_column_double(rows.get(), 1)); break;
             case SQLITE_TEXT: values[key] = TextAt(rows.get(), 1); break;
         }

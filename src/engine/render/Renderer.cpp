@@ -85,6 +85,10 @@ void Renderer::Draw() {
     window->Present();
 }
 
+void Renderer::Finish() {
+    if (window) glFinish();
+}
+
 void Renderer::DrawFrame(unsigned framebuffer, glm::ivec2 size) {
     const auto bindFrame = [&] {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

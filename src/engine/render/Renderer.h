@@ -39,6 +39,8 @@ public:
     void AddOverlay(Overlay& overlay) { overlays.emplace_back(overlay); }
     /// Draws a frame of the screen's size and reads it back.
     Picture Capture();
+    /// Waits until the GPU has finished every frame asked of it, so that a frame's time covers its drawing.
+    void Finish();
 
     QualityTier Tier() const { return tier; }
     void SetTier(QualityTier value);

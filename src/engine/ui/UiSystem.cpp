@@ -11,6 +11,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiPainter.h"
+#include "engine/ui/WorldText.h"
 
 namespace kerbside {
 
@@ -126,6 +127,7 @@ void InstallUi(Engine& engine) {
     types.Add<Image>();
     types.Add<RawImage>();
     types.Add<Text>();
+    types.Add<WorldText>();
     types.Add<LayoutElement>();
     types.Add<LayoutGroup>();
     types.Add<LinearLayout>();

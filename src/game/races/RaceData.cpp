@@ -158,4 +158,12 @@ Ref<Object> MultiplayerLevel::GetAIVehicle(const std::string& playerCarName) con
     return acceptable[static_cast<size_t>(Random::Range(0, static_cast<int>(acceptable.size())))];
 }
 
+std::string MultiplayerLevel::GetAIVehicleName() const {
+    if (AIVehicles.empty()) return {};
+    const Ref<Object> drawn =
+        Resources::LoadTemplate(AIVehicles[static_cast<size_t>(Random::Range(0, static_cast<int>(AIVehicles.size())))]);
+    const Ref<AIStats> stats = drawn ? drawn->Get<AIStats>() : nullptr;
+    return stats ? stats->CarName : std::string();
+}
+
 }  // namespace kerbside

@@ -106,6 +106,8 @@ public:
     /// A template of `AIVehicles` that is not the player's car and is on the device, drawn at random; when none is,
     /// the default car's template; none when the list is empty.
     Ref<Object> GetAIVehicle(const std::string& playerCarName) const;
+    /// The catalogue car of a random entry of `AIVehicles`; empty for none, or for a template without its stats.
+    std::string GetAIVehicleName() const;
 
     std::string VehicleName;
     int AIHealth = 3;

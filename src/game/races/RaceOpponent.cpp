@@ -7,11 +7,13 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldText.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/play/CarLink.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/InGameHUD.h"
+#include "game/races/OpponentLooks.h"
 #include "game/races/RaceData.h"
 #include "game/races/RaceScreens.h"
 #include "game/races/RaceTiles.h"
@@ -58,8 +60,8 @@ void AIStats::OnStart() {
     Object& tag = AITextPrefab->Instantiate(&Owner());
     tag.SetLocalPosition({0, YOffset, 0});
     tag.SetActive(true);
-    const Ref<Text> text = tag.GetInChildren<Text>();
-    if (text && VeskGameConstants::_currentAIPlayer) text->SetText(VeskGameConstants::_currentAIPlayer->Name());
+    AIText = tag.GetInChildren<WorldText>();
+    if (AIText && VeskGameConstants::_currentAIPlayer) AIText->SetText(VeskGameConstants::_currentAIPlayer->Name());
 }
 
 void AIStats::SetCurrentHealth(int health) {
@@ -111,7 +113,6 @@ void MultiplayerAISpawner::SpawnAICar() {
     }
     if (AIWearingSeatBelt) RewardSeatBeltPoints();
     car.SetActive(true);
-    Start(PaintShownCar(&car, opponentColour));
 }
 
 void MultiplayerAISpawner::RewardSeatBeltPoints() {
@@ -140,6 +141,20 @@ void MultiplayerAICarFollowSigns::OnEnable() {
 
 void MultiplayerAICarFollowSigns::OnDisable() {
     if (delay <= 0) OnStopOver();
+}
+
+void OpponentSignal::Describe(Type<OpponentSignal>& type) {
+    type.Field("red", &OpponentSignal::red, Required).Field("zone", &OpponentSignal::zone, Required);
+}
+
+void OpponentSignal::OnFrame() {
+    if (!red || !zone) return;
+    const bool showsRed = red->IsActive();
+    if (zone->IsActiveSelf() == showsRed) return;
+    zone->SetActive(showsRed);
+    // Its points are a light's, though the judge that makes it one stands apart.
+    if (const Ref<MultiplayerAICarFollowSigns> signs = zone->Get<MultiplayerAICarFollowSigns>())
+        signs->isTrafficSignal = true;
 }
 
 void MultiplayerAICarFollowSpeedLimit::Describe(Type<MultiplayerAICarFollowSpeedLimit>& type) {
@@ -198,6 +213,8 @@ void IKDAI_Stopper::Finish() {
     finished = true;
     VeskGameConstants::AIFinishTime = Time::LocalDate() - VeskGameConstants::levelStartTime;
     Log::Info("MULTIPLAYER--> AI_FinishTime: {}", static_cast<int64_t>(VeskGameConstants::AIFinishTime.TotalSeconds()));
+    if (driver)
+        if (const Ref<GhostCarEffect> ghost = driver->Owner().GetInChildren<GhostCarEffect>()) ghost->isGhosting = true;
 }
 
 void IKDAI_Stopper::OnTriggerExit(Collider& other) {

@@ -9,6 +9,7 @@ namespace kerbside {
 
 class RouteDriver;
 class Text;
+class WorldText;
 class WaypointContainer;
 
 /// On an opponent car template: which catalogue car it is, its name tag and its health for the race's final score.
@@ -24,6 +25,7 @@ public:
     void SetCurrentHealth(int health);
 
     std::string CarName = "ts_sed_007";
+    Ref<WorldText> AIText;  ///< the copy of the name tag over the car
     Ref<Object> AITextPrefab;
     float YOffset = 2;  ///< metres of the name tag above the car
     int MaxHealth = 2;
@@ -42,8 +44,6 @@ public:
     static void Describe(Type<MultiplayerAISpawner>& type);
 
     static inline Ref<MultiplayerAISpawner> instance;
-    /// The opponent's paint for this race, drawn by matchmaking; never stored.
-    static inline int opponentColour = 0;
 
     void SpawnAICar();
     void RewardSeatBeltPoints();
@@ -77,6 +77,19 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+};
+
+/// The opponent's eyes on a traffic light: its stop zone (`zone`, a child with MultiplayerAICarFollowSigns and no
+/// delay) stands exactly while the light's red judge does, so the opponent halts on red and drives on at the change.
+class OpponentSignal : public Component {
+public:
+    static void Describe(Type<OpponentSignal>& type);
+
+    Ref<Object> red;
+    Ref<Object> zone;
+
+private:
+    void OnFrame() override;
 };
 
 /// A zone that limits the opponent's speed until it leaves the next zone, or, as the end point, finishes its race.

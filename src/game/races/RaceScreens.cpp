@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/catalogue/CarDynamicData.h"
 #include "game/garage/CarDisplays.h"
+#include "game/races/OpponentLooks.h"
 #include "game/races/RaceData.h"
 #include "game/races/RaceOpponent.h"
 #include "game/races/RaceTiles.h"
@@ -19,6 +20,7 @@
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/shell/ShellWidgets.h"
 #include "game/state/CarUnlocks.h"
+#include "game/state/DateMaster.h"
 #include "game/state/EnumHelper.h"
 #include "game/state/PrefArrayCodec.h"
 #include "game/state/ScoreManager.h"
@@ -37,6 +39,10 @@ bool LostByAccident() {
 std::string Upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
+}
+
+std::string DaysSinceInstall() {
+    return DateMaster::instance ? fmt::format("{}", DateMaster::instance->returnDays()) : "0";
 }
 
 std::string VideosLeftText(int left) {
@@ -67,13 +73,51 @@ void RaceResultPanel::Describe(Type<RaceResultPanel>& type) {
         .Method("NextToRaceEnd", &RaceResultPanel::NextToRaceEnd);
 }
 
-int RaceResultPanel::ScoreTarget() const {
-    const std::vector<int> targets =
-        PrefArrayCodec::GetIntArray(EnumName(VeskGameConstants::gameMode()) + "_score_target");
+namespace {
+
+/// The level's entry of a tuning array stored under the game mode's name, or `fallback` where there is none or it is
+/// not above 0.
+template <class T>
+T LevelTuning(const std::vector<T>& values, T fallback) {
     const int n = VeskGameConstants::CurrentLevelNumber();
-    if (n < 1 || static_cast<int>(targets.size()) < n || targets[static_cast<size_t>(n - 1)] <= 0)
-        return DefaultScoreTarget;
-    return targets[static_cast<size_t>(n - 1)];
+    if (n < 1 || static_cast<int>(values.size()) < n || values[static_cast<size_t>(n - 1)] <= 0) return fallback;
+    return values[static_cast<size_t>(n - 1)];
+}
+
+std::string ModeKey(std::string_view suffix) {
+    return std::string(EnumName(VeskGameConstants::gameMode())) + std::string(suffix);
+}
+
+}  // namespace
+
+int RaceResultPanel::ScoreTarget() const {
+    const int target = LevelTuning(PrefArrayCodec::GetIntArray(ModeKey("_score_target")), DefaultScoreTarget);
+    Log::Info("MULTIPLAYER---> ScoreTarget {}", target);
+    return target;
+}
+
+float RaceResultPanel::CurrentPlayerMultiplier() const {
+    const float multiplier = LevelTuning(PrefArrayCodec::GetFloatArray(ModeKey("_player_multiplier")), 1.f);
+    Log::Info("MULTIPLAYER---> Player Multiplier {}", multiplier);
+    return multiplier;
+}
+
+float RaceResultPanel::CurrentAIMultiplier() const {
+    const float multiplier = LevelTuning(PrefArrayCodec::GetFloatArray(ModeKey("_ai_multiplier")), 1.f);
+    Log::Info("MULTIPLAYER---> AI Multiplier {}", multiplier);
+    return multiplier;
+}
+
+void RaceResultPanel::CountTestDrive() {
+    if (!VeskGameConstants::isTestDriving() || VeskGameConstants::isDrivingLevelSpecific) return;
+    CarDynamicData* catalogue = CarDynamicData::carDynamicData.Get();
+    if (!catalogue) return;
+    const std::string car = VeskGameConstants::CurrentCar();
+    catalogue->UpdateTestDriveBalance(car);
+    if (catalogue->GetTestDriveBalance(car) > 0) return;
+    Log::Info("TEST DRIVING --> test drive complete for car  {}", car);
+    VeskGameConstants::isTestDriving.Set(false);
+    VeskGameConstants::CurrentCar.Set(VeskGameConstants::PreviousSelectedCar());
 }
 
 void RaceResultPanel::OnCreate() {
@@ -93,7 +137,7 @@ void RaceResultPanel::SetAIStats() {
     const std::string car = OpponentCarName(VeskGameConstants::OpponentCarPrefab.Get());
     if (AICarSpawnPoint)
         if (const Ref<Object> shown = AICarSpawnPoint->InstantiateVehiclePrefab(car))
-            Start(PaintShownCar(shown, MultiplayerAISpawner::opponentColour));
+            Start(PaintShownCar(shown, MultiplayerAiColorSwitch::OpponentCarColorNo));
     const auto& player = VeskGameConstants::_currentAIPlayer;
     if (AIName) AIName->SetText(player ? Upper(player->Name()) : "");
     if (AIFlag) AIFlag->SetTexture(player ? player->Flag : Asset<Texture>());
@@ -115,6 +159,7 @@ void RaceResultPanel::OnStart() {
     } else {
         LoseReason = VeskGameConstants::Level_win_lose ? "win" : "lose";
     }
+    CountTestDrive();
     Start(Reveal());
 }
 
@@ -172,8 +217,20 @@ void RaceEndPanel::Describe(Type<RaceEndPanel>& type) {
         .Field("CoinsEarnedText", &RaceEndPanel::CoinsEarnedText)
         .Field("NoOfVideos", &RaceEndPanel::NoOfVideos)
         .Field("VideoFillImage", &RaceEndPanel::VideoFillImage)
+        .Field("PimoPanel", &RaceEndPanel::PimoPanel)
+        .Field("pimoRawImage", &RaceEndPanel::pimoRawImage)
+        .Field("pimoButtonText", &RaceEndPanel::pimoButtonText)
+        .Field("FeedbackPanel", &RaceEndPanel::FeedbackPanel)
         .Method("NextRace", &RaceEndPanel::NextRace)
         .Method("OpenHome", &RaceEndPanel::OpenHome)
+        .Method("OpenLevelSelect", &RaceEndPanel::OpenLevelSelect)
+        .Method("OpenMoreGames", &RaceEndPanel::OpenMoreGames)
+        .Method("VehicleDriveNow", &RaceEndPanel::VehicleDriveNow)
+        .Method("GoToGarage", &RaceEndPanel::GoToGarage)
+        .Method("OpenFreeGifts", &RaceEndPanel::OpenFreeGifts)
+        .Method("FeedbackButton", &RaceEndPanel::FeedbackButton)
+        .Method("Pimo", &RaceEndPanel::Pimo)
+        .Method("PimoClose", &RaceEndPanel::PimoClose)
         .Method("WatchAdtoGetMoreCoins", &RaceEndPanel::WatchAdtoGetMoreCoins)
         .Method("WatchAdToUnlockCar", &RaceEndPanel::WatchAdToUnlockCar);
 }
@@ -190,8 +247,8 @@ void RaceEndPanel::OnStart() {
     VeskGameConstants::rewardSystemCoinsEarned = 0;
     luckyCoinsEarned = 0;
     Time::SetScale(1);
-    VeskAdHelper::ToggleBanner(true);
-    if (VeskAdHelper::instance) VeskAdHelper::instance->CheckForInterstitial();
+    if (PimoPanel) PimoPanel->SetActive(false);
+    ShowPromotionOrAds();
     const int levelTime = static_cast<int>((Time::LocalDate() - VeskGameConstants::levelStartTime).TotalSeconds());
     const bool won = VeskGameConstants::Level_win_lose;
     if (DoubleCoinCollected) DoubleCoinCollected->SetActive(false);
@@ -205,10 +262,10 @@ void RaceEndPanel::OnStart() {
         if (DoubleCoinCollectButton) DoubleCoinCollectButton->SetActive(MultipliedCoinAmout > 0);
     } else {
         SetCoinsEarnedAmount(0);
-        const std::string opponent = OpponentCarName(VeskGameConstants::OpponentCarPrefab.Get());
+        const std::string opponent = CarToShow();
         if (OpponentCarSpawner)
             if (const Ref<Object> shown = OpponentCarSpawner->InstantiateVehiclePrefab(opponent))
-                Start(PaintShownCar(shown, MultiplayerAISpawner::opponentColour));
+                Start(PaintShownCar(shown, MultiplayerAiColorSwitch::OpponentCarColorNo));
         car = CarDynamicData::carDynamicData ? CarDynamicData::carDynamicData->GetCarProperties(opponent)
                                              : _DynamicCarProperties{};
         if (car._CarName.empty()) car._CarName = opponent;
@@ -228,17 +285,12 @@ void RaceEndPanel::ShowLosePanel() {
     const bool unlocked = CarUnlocks::IsCarUnlocked(car._CarName);
     if (LockedCarPanel) LockedCarPanel->SetActive(!unlocked);
     if (UnlockedCarPanel) UnlockedCarPanel->SetActive(unlocked);
+    LogUpsell("shown");
     const int left = Prefs::GetInt(AdsKey(), car._AdsValue);
     if (NoOfVideos) NoOfVideos->SetText(VideosLeftText(left));
     if (VideoFillImage)
         VideoFillImage->SetFillAmount(
             car._AdsValue > 0 ? static_cast<float>(car._AdsValue - left) / static_cast<float>(car._AdsValue) : 0.f);
-}
-
-void RaceEndPanel::NextRace() {
-    RaceMenu::SelectAcademy();
-    Scenes::Load("Menu");
-    if (VeskAdHelper::instance) VeskAdHelper::instance->CheckForInterstitial();
 }
 
 void RaceEndPanel::WatchAdtoGetMoreCoins() {
@@ -281,12 +333,30 @@ void RaceEndPanel::WatchAdToUnlockCar() {
 void RaceEndPanel::UnlockCarbyAds() {
     const int left = Prefs::GetInt(AdsKey(), car._AdsValue);
     if (left <= 0) return;
+    const std::string category(EnumName(car._CarCategory));
+    const std::string attempt = "attempt_to_unlock_car_by_video";
+    VeskFirebaseHelper::LogFireBaseEvent(attempt, "item_name", car._CarName, false);
+    VeskFirebaseHelper::LogFireBaseEvent(attempt, "content_name", VeskGameConstants::ChapterPlayed(), false);
+    VeskFirebaseHelper::LogFireBaseEvent(attempt, "level", VeskGameConstants::LastPlayedLevelNo(), false);
+    VeskFirebaseHelper::LogFireBaseEvent(attempt, "video_count", car._AdsValue - left + 1, false);
+    VeskFirebaseHelper::LogFireBaseEvent(attempt, "item_category", category, true);
     Prefs::SetInt(AdsKey(), left - 1);
     Prefs::Save();
     Log::Info("{} videos left for {}", left - 1, car._CarName);
     if (left - 1 <= 0) {
         Log::Info("Unlocking car by video {}", car._CarName);
         CarUnlocks::UnlockCar(car._CarName);
+        const std::string unlock = "unlock_item";
+        VeskFirebaseHelper::LogFireBaseEvent(unlock, "item_name", car._CarName, false);
+        VeskFirebaseHelper::LogFireBaseEvent(unlock, "item_no", VeskGameConstants::Last_Current_Index() + 1, false);
+        VeskFirebaseHelper::LogFireBaseEvent(unlock, "content_name", VeskGameConstants::ChapterPlayed(), false);
+        VeskFirebaseHelper::LogFireBaseEvent(unlock, "level", VeskGameConstants::LastPlayedLevelNo(), false);
+        VeskFirebaseHelper::LogFireBaseEvent(unlock, "source", "end_screen", false);
+        VeskFirebaseHelper::LogFireBaseEvent(unlock, "session", VeskGameConstants::SessionCounter(), false);
+        VeskFirebaseHelper::LogFireBaseEvent(unlock, "days_since_install", DaysSinceInstall(), false);
+        VeskFirebaseHelper::LogFireBaseEvent(unlock, "gameplays", VeskGameConstants::GamePlayCounter(), false);
+        VeskFirebaseHelper::LogFireBaseEvent(unlock, "count", car._AdsValue, false);
+        VeskFirebaseHelper::LogFireBaseEvent(unlock, "item_category", category, true);
     }
     ShowLosePanel();
 }

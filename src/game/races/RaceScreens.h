@@ -22,6 +22,9 @@ public:
     static void Describe(Type<RaceResultPanel>& type);
 
     int ScoreTarget() const;
+    /// The level's point multipliers; the hub has applied its own copies before this screen opens.
+    float CurrentPlayerMultiplier() const;
+    float CurrentAIMultiplier() const;
     void SetPlayerStats();
     void SetAIStats();
     void SetPlayerScoreFill();
@@ -49,6 +52,8 @@ private:
     void OnStart() override;
     void OnDisable() override;
     Task Reveal();
+    /// A race driven in a car on test counts against its test drives; the last one gives the player's car back.
+    void CountTestDrive();
     /// The side's score in percent of the target, its bar started.
     int Fill(int points, const Ref<Image>& bar);
 
@@ -57,7 +62,9 @@ private:
 };
 
 /// "RaceEnd": a won race pays its mode's prize, once, and offers a video for a random multiple more; a lost race
-/// shows the opponent's car, which rewarded videos unlock.
+/// shows the opponent's car, which rewarded videos unlock. Every so many plays a cached promotion covers the screen in
+/// place of the banner and the interstitial. Its buttons lead to the menu, the garage with the opponent's car, the
+/// free gift, more games and the feedback form.
 class RaceEndPanel : public Component {
 public:
     static void Describe(Type<RaceEndPanel>& type);
@@ -68,15 +75,30 @@ public:
 
     int CoinsEarnedAmount() const { return coinsEarnedAmount; }
     void SetCoinsEarnedAmount(int coins);
+    /// Always the opponent's car.
+    static std::string CarToShow();
+
     void NextRace();
     void OpenHome() { NextRace(); }
+    void OpenLevelSelect() { NextRace(); }
+    void OpenMoreGames();
+    void VehicleDriveNow();
+    void GoToGarage();
+    void OpenFreeGifts();
+    void FeedbackButton();
     void WatchAdtoGetMoreCoins();
     void WatchAdToUnlockCar();
+    void Pimo();
+    void PimoClose();
 
     Event<> CoinsEarnedUpdated;
     int MultipliedCoinAmout = 0;
     int luckyCoinsEarned = 0;
     Ref<InstantiateVehicle> OpponentCarSpawner;
+    Ref<Object> PimoPanel, FeedbackPanel;
+    Ref<RawImage> pimoRawImage;
+    Ref<Text> pimoButtonText;
+    std::string pimoClickURL, pimoType;
     Ref<Object> LockedCarPanel, UnlockedCarPanel, DoubleCoinCollected, DoubleCoinCollectButton;
     LocalisableText CoinCollectedText;
     Ref<Text> CoinsEarnedText, NoOfVideos, DoubleCoinCollectedText;
@@ -85,9 +107,14 @@ public:
 private:
     void OnCreate() override { instance = this; }
     void OnStart() override;
+    void OnFrame() override;
+    void ShowPromotionOrAds();
+    void LoadPimo();
     void GiveMoreCoins();
     void UnlockCarbyAds();
     void ShowLosePanel();
+    void LogUpsell(std::string_view action) const;
+    void LogPromotion(std::string_view action, bool withDays) const;
     std::string AdsKey() const { return car._CarName + "_NoAdsWatched"; }
 
     int coinsEarnedAmount = 0;

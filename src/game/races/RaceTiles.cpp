@@ -20,6 +20,7 @@
 #include "game/garage/CarCustomisation.h"
 #include "game/garage/CarDisplays.h"
 #include "game/levels/LevelDataManager.h"
+#include "game/races/OpponentLooks.h"
 #include "game/races/RaceData.h"
 #include "game/races/RaceOpponent.h"
 #include "game/services/VeskAdHelper.h"
@@ -253,11 +254,12 @@ void MatchMakingPanel::OnCreate() {
     if (!VeskGameConstants::OpponentCarPrefab) return CallOff("the race has no opponent car");
     const std::string opponentCar = OpponentCarName(VeskGameConstants::OpponentCarPrefab.Get());
     // The colour is drawn among the car's paints but its last; it is used for this race only.
-    MultiplayerAISpawner::opponentColour = Random::Range(0, 5);
-    Log::Info("AI_{}_setting Random Color {}", opponentCar, MultiplayerAISpawner::opponentColour);
+    const Ref<MultiplayerAiColorSwitch> paints =
+        VeskGameConstants::OpponentCarPrefab->GetInChildren<MultiplayerAiColorSwitch>(Search::IncludeInactive);
+    if (paints) paints->SetRandomColor();
     if (AICarSpawnPoint)
-        if (const Ref<Object> shown = AICarSpawnPoint->InstantiateVehiclePrefab(opponentCar))
-            Start(PaintShownCar(shown, MultiplayerAISpawner::opponentColour));
+        if (const Ref<Object> shown = AICarSpawnPoint->InstantiateVehiclePrefab(opponentCar); shown && paints)
+            Start(PaintShownCar(shown, MultiplayerAiColorSwitch::OpponentCarColorNo));
 
     const Asset<AINamesData> names = Resources::Load<AINamesData>(std::string(AINamesData::Path));
     if (names) VeskGameConstants::_currentAIPlayer = names->GetRandomAIPlayer();

@@ -2,8 +2,11 @@
 
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/races/LevelInfoWidgets.h"
+#include "game/races/OpponentLooks.h"
 #include "game/races/RaceData.h"
 #include "game/races/RaceOpponent.h"
+#include "game/races/RaceRoute.h"
 #include "game/races/RaceScreens.h"
 #include "game/races/RaceTiles.h"
 
@@ -13,7 +16,9 @@ void RegisterRaceTypes(TypeRegistry& types) {
     types.Add<MultiplayerLevel, RaceMode, AINamesData, LocaleFlags, AIStats, MultiplayerAISpawner,
               MultiplayerAICarFollowSigns, MultiplayerAICarFollowSpeedLimit, IKDAI_Stopper, RaceFinishLine, RaceStart,
               RaceTile, RaceMenu, RaceModeButton, MatchMakingPanel, RaceResultPanel, RaceEndPanel, ShowRaceModeInfo,
-              EnableDisableBasedUponMultiplayerStatus, ShowTimeInfo, ShowRulesInfo>();
+              EnableDisableBasedUponMultiplayerStatus, ShowTimeInfo, ShowRulesInfo, RaceRoute, RaceGuide,
+              OpponentSignal, MultiplayerAiColorSwitch, GhostCarEffect, SetAiFlag, KeepTagReadable,
+              ShowSelectedLevelNumberForSelectedWorld, ShowLevelRewardValue, ShowLevelInfoMod, EnableOnStarWon>();
 }
 
 }  // namespace kerbside

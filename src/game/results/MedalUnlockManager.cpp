@@ -31,6 +31,8 @@ void MedalUnlockManager::Describe(Type<MedalUnlockManager>& type) {
 }
 
 void MedalUnlockManager::OnStart() {
+    // A damaged count below 0 is read as no medal yet.
+    if (VeskGameConstants::MedalCount() < 0) VeskGameConstants::MedalCount.Set(0);
     if (VeskGameConstants::MedalCount() < Medals && !Prefs::Has(AllMedalsKey)) {
         const int earned = VeskGameConstants::MedalCount();
         if (VeskGameConstants::totalStarCount() >= VeskGameConstants::medalStars[static_cast<size_t>(earned)]) {

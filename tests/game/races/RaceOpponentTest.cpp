@@ -11,7 +11,7 @@ namespace kerbside {
 namespace {
 
 /// The opponent on a straight route north with its stopper, and the zones placed for it: a stop line at 40 m that
-/// holds it `delay` seconds, a 30 limit from 80 m to 120 m, and the end point at 200 m.
+/// holds it `delay` seconds, a 30 limit from 80 m to 120 m, and the end point at 200 m, met again at 235 m.
 std::string RaceYaml(float delay) {
     std::string car = TestCarYaml("Opponent", 0, 0, 0, true);
     car.insert(car.find("  children:"), "  RouteDriver: {route: /Route, speed: 16}\n");
@@ -28,6 +28,8 @@ std::string RaceYaml(float delay) {
 - {{name: Limit, position: [0, 1, 100], BoxCollider: {{size: [4, 2, 40], trigger: true}},
    MultiplayerAICarFollowSpeedLimit: {{speedLimit: 30}}}}
 - {{name: End, position: [0, 1, 200], BoxCollider: {{size: [4, 2, 1], trigger: true}},
+   MultiplayerAICarFollowSpeedLimit: {{isEndPoint: true, followSign: false}}}}
+- {{name: EndAgain, position: [0, 1, 235], BoxCollider: {{size: [4, 2, 1], trigger: true}},
    MultiplayerAICarFollowSpeedLimit: {{isEndPoint: true, followSign: false}}}}
 )",
                        delay);
@@ -83,8 +85,12 @@ TEST_F(RaceOpponentTest, StopsAtTheLineKeepsTheLimitAndFinishes) {
     ASSERT_LT(DriveTo(202), 30);
     StepSeconds(0.2f);
     EXPECT_TRUE(Named("Stopper").Get<IKDAI_Stopper>()->Finished());
-    EXPECT_GT(VeskGameConstants::AIFinishTime.TotalSeconds(), 0);
+    const double finish = VeskGameConstants::AIFinishTime.TotalSeconds();
+    EXPECT_GT(finish, 0);
     EXPECT_EQ(VeskGameConstants::AIRulesFollowed, 2);
+    ASSERT_LT(DriveTo(238), 30);
+    StepSeconds(0.2f);
+    EXPECT_EQ(VeskGameConstants::AIFinishTime.TotalSeconds(), finish) << "the first arrival counts, not a later one";
 }
 
 // A stop zone without a delay holds the opponent until the zone is switched off.

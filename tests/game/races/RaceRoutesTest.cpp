@@ -2,7 +2,9 @@
 #include "engine/scene/Scenes.h"
 #include "game/framework/loop/CoreUpdateManager.h"
 #include "game/play/GamePlayManager.h"
+#include "game/races/OpponentLooks.h"
 #include "game/races/RaceOpponent.h"
+#include "game/races/RaceRoute.h"
 #include "game/state/VeskGameConstants.h"
 #include "support/SceneTest.h"
 
@@ -33,11 +35,19 @@ TEST_P(RaceRoutesTest, TheOpponentFinishesTheRouteByDriving) {
         seconds += 1;
     }
     EXPECT_TRUE(stopper->Finished()) << "still driving after " << seconds << " s";
-    // One point for each zone it went through: each of its stops and limits.
-    int zones = static_cast<int>(Object::FindAllOfType<MultiplayerAICarFollowSigns>().size());
+    EXPECT_TRUE(stopper->Owner().Parent()->GetInChildren<GhostCarEffect>()->isGhosting) << "a ghost once finished";
+    // One point for each zone it went through: each of its stops and limits, and each light it met on red.
+    int zones = 0, lights = 0;
+    for (const Ref<MultiplayerAICarFollowSigns>& stop : Object::FindAllOfType<MultiplayerAICarFollowSigns>())
+        zones += !stop->Owner().Parent()->Get<OpponentSignal>();
+    lights = static_cast<int>(Object::FindAllOfType<OpponentSignal>().size());
     for (const Ref<MultiplayerAICarFollowSpeedLimit>& limit : Object::FindAllOfType<MultiplayerAICarFollowSpeedLimit>())
         zones += !limit->isEndPoint;
-    EXPECT_EQ(VeskGameConstants::AIRulesFollowed, zones);
+    EXPECT_GE(VeskGameConstants::AIRulesFollowed, zones);
+    EXPECT_LE(VeskGameConstants::AIRulesFollowed, zones + lights);
+    // Through the town: the route turns, and it was driven rather than cut across the blocks.
+    const Ref<RaceRoute> route = Object::FindAllOfType<RaceRoute>().front();
+    EXPECT_GT(route->Line().size(), 30u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Town, RaceRoutesTest, testing::Range(152, 160));
