@@ -9,11 +9,11 @@
 namespace kerbside::lessons {
 namespace {
 
-constexpr float WheelLift = 0.55f;      // m a standing car is put above the road, to settle on its wheels
+constexpr float WheelLift = 0.55f;       // m a standing car is put above the road, to settle on its wheels
 constexpr float BlueprintHeight = 1.2f;  // m above the road, where the car's body passes through it
-constexpr float KerbOffset = 2.6f;      // m right of a bay's middle, on the pavement beside it
-constexpr int ShortestLeg = 10;         // s a relay's leg may add to the clock
-constexpr int LongestRelayLeg = 120;    // s
+constexpr float KerbOffset = 2.6f;       // m right of a bay's middle, on the pavement beside it
+constexpr int ShortestLeg = 10;          // s a relay's leg may add to the clock
+constexpr int LongestRelayLeg = 120;     // s
 
 Node Ground(Vec2 at, float height = 0) { return Node::List{at.x, height, at.y}; }
 Node Yaw(float degrees) { return Node::List{0, degrees, 0}; }
@@ -31,25 +31,29 @@ StandingCar ReadCar(const Node& node, bool first, bool relay) {
         if (at.size() != 3) throw ContentError("a car's at is [east, north, heading]");
         car.place = {Vec2(at[0].AsFloat(), at[1].AsFloat()), at[2].AsFloat()};
     }
-    if (relay != node.Has("seconds")) throw ContentError(relay ? "a relay's car needs its seconds" : "only a relay's car has seconds");
+    if (relay != node.Has("seconds"))
+        throw ContentError(relay ? "a relay's car needs its seconds" : "only a relay's car has seconds");
     car.seconds = node["seconds"].AsInt(0);
     if (relay && (car.seconds < ShortestLeg || car.seconds > LongestRelayLeg))
         throw ContentError(fmt::format("a relay's leg adds {} to {} s", ShortestLeg, LongestRelayLeg));
     return car;
 }
 
-/// A passenger: a figure beside the bay on the pavement, facing the road.
-Node RiderObject(const Spot& spot, int index) {
+/// A passenger: a figure beside the bay on the pavement, facing the road, dressed as passenger `look` of the lesson.
+Node RiderObject(const Spot& spot, int index, int look) {
     const float heading = spot.place.heading * static_cast<float>(DegToRad);
     const Vec2 right(std::cos(heading), -std::sin(heading));
-    static const std::vector<Node> looks{
-        Node::Map{{"skin", "people/materials/SkinLight"}, {"hair", "people/materials/HairFair"},
-                  {"shirt", "people/materials/ShirtRed"}, {"trousers", "people/materials/TrousersGrey"}},
-        Node::Map{{"skin", "people/materials/SkinWarm"}, {"hair", "people/materials/HairDark"},
-                  {"shirt", "people/materials/ShirtBlue"}, {"trousers", "people/materials/TrousersNavy"}}};
+    static const std::vector<Node> looks{Node::Map{{"skin", "people/materials/SkinLight"},
+                                                   {"hair", "people/materials/HairFair"},
+                                                   {"shirt", "people/materials/ShirtRed"},
+                                                   {"trousers", "people/materials/TrousersGrey"}},
+                                         Node::Map{{"skin", "people/materials/SkinWarm"},
+                                                   {"hair", "people/materials/HairDark"},
+                                                   {"shirt", "people/materials/ShirtBlue"},
+                                                   {"trousers", "people/materials/TrousersNavy"}}};
     return Node::Map{{"name", fmt::format("Rider{}", index)},
                      {"from", "people/Person"},
-                     {"with", looks[static_cast<size_t>(index) % looks.size()]},
+                     {"with", looks[static_cast<size_t>(look) % looks.size()]},
                      {"position", Ground(spot.place.at + right * KerbOffset)},
                      {"rotation", Yaw(std::fmod(spot.place.heading + 270, 360.f))},
                      // One to pick up waits from the start; one set down appears once the car has stopped.
@@ -109,10 +113,12 @@ Node CastScene(const Lesson& lesson, Node::Map& hub) {
         if (lesson.relay) {
             Node::List seconds;
             for (const StandingCar& car : lesson.cars) seconds.push_back(car.seconds);
-            cast.push_back(Node::Map{{"name", "RelayView"}, {"position", Ground(lesson.start.at)}, {"Tag", Node::Map{}}});
+            cast.push_back(
+                Node::Map{{"name", "RelayView"}, {"position", Ground(lesson.start.at)}, {"Tag", Node::Map{}}});
             cast.push_back(Node::Map{
                 {"name", "Relay"},
-                {"TimeTrail", Node::Map{{"cars", std::move(cars)}, {"timers", std::move(seconds)}, {"tag", "../RelayView"}}}});
+                {"TimeTrail",
+                 Node::Map{{"cars", std::move(cars)}, {"timers", std::move(seconds)}, {"tag", "../RelayView"}}}});
             hub.push_back({"isTimetrial", true});
             hub.push_back({"tt", "/Cast/Relay"});
         } else {
@@ -125,9 +131,15 @@ Node CastScene(const Lesson& lesson, Node::Map& hub) {
         cast.push_back(Node::Map{{"name", fmt::format("Blueprint{}", i + 1)},
                                  {"from", "freedrive/Blueprint"},
                                  {"position", Ground(lesson.blueprints[i], BlueprintHeight)}});
-    int riders = 0;
-    for (const Spot& spot : lesson.Spots())
-        if (spot.rider != Rider::None) cast.push_back(RiderObject(spot, ++riders));
+    // The one set down is the one picked up last, in the same clothes; one set down with none picked up came along.
+    int riders = 0, passengers = 0;
+    bool aboard = false;
+    for (const Spot& spot : lesson.Spots()) {
+        if (spot.rider == Rider::None) continue;
+        if (spot.rider == Rider::PickUp || !aboard) ++passengers;
+        aboard = spot.rider == Rider::PickUp;
+        cast.push_back(RiderObject(spot, ++riders, passengers));
+    }
     return Node::Map{{"name", "Cast"}, {"children", std::move(cast)}};
 }
 

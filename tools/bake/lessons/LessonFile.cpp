@@ -16,7 +16,7 @@ Place ReadPlace(const Node& node) {
     return {Vec2(node.Items()[0].AsFloat(), node.Items()[1].AsFloat()), node.Items()[2].AsFloat()};
 }
 
-/// `{bay: [x, z, heading]}`, `{reverse: ...}` or `{end: ...}`.
+/// `{bay: [x, z, heading]}`, `{reverse: ...}`, `{end: ...}`, or a kerbside bay `{pickup: ...}` or `{dropoff: ...}`.
 Spot ReadBay(const Node& node) {
     if (node.Members().size() != 1)
         throw ContentError("a bay is {bay|reverse|end|pickup|dropoff: [east, north, heading]}");
