@@ -492,12 +492,8 @@ INSTANTIATE_TEST_SUITE_P(
              .carX = -3.5f,
              .broken = 1,
              .mood = "Stern"},
-        Case{.rule = "BrakeFailRunway",
-             .obeys = false,
-             .drive = Drive::Cruise,
-             .speed = 20,
-             .popups = 1,
-             .beyond = 110},
+        Case{
+            .rule = "BrakeFailRunway", .obeys = false, .drive = Drive::Cruise, .speed = 20, .popups = 1, .beyond = 110},
         // Coming out of the one-way street the right way passes its zone unarmed; going in the wrong way is noted.
         Case{.rule = "NoEntry", .obeys = true, .drive = Drive::Cruise, .speed = 20, .yaw = 180, .carYaw = 2},
         // The zone judges a car whose heading has turned it to the right of its start (a world rotation whose Y part
@@ -506,7 +502,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.rule = "NoEntry", .obeys = false, .drive = Drive::Cruise, .speed = 20, .mood = "Stern", .carYaw = 2},
         // The cyclist holds back for a car passing wide; one that keeps to the kerb runs into them.
         Case{.rule = "Cyclist", .obeys = true, .drive = Drive::Cruise, .speed = 20, .carX = -2.5f},
-        Case{.rule = "Cyclist", .obeys = false, .drive = Drive::Cruise, .speed = 20, .carX = 1, .outcome = Outcome::Lost},
+        Case{.rule = "Cyclist",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 20,
+             .carX = 1,
+             .outcome = Outcome::Lost},
         // Rocks fall behind a car that keeps going, and onto one that stops under them.
         Case{.rule = "FallingRocks", .obeys = true, .drive = Drive::Cruise, .speed = 20},
         Case{.rule = "FallingRocks",

@@ -30,8 +30,8 @@ struct DistrictLanes {
     struct Seam {
         std::string node;
         Vec3 at{0};
-        std::string marker;     ///< the object in the map part that stands at the seam: it is loaded while this is
-        std::vector<int> lanes; ///< the lanes of the road out to the seam, places in the graph
+        std::string marker;      ///< the object in the map part that stands at the seam: it is loaded while this is
+        std::vector<int> lanes;  ///< the lanes of the road out to the seam, places in the graph
     };
     std::string name;
     std::shared_ptr<const LaneGraph> graph;

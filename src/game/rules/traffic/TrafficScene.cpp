@@ -75,7 +75,9 @@ void TownTraffic::OnStart() {
 std::vector<std::shared_ptr<const DistrictLanes>> TownTraffic::Loaded() const {
     std::vector<std::shared_ptr<const DistrictLanes>> loaded;
     for (const auto& district : known)
-        if (std::ranges::any_of(district->seams, [](const DistrictLanes::Seam& seam) { return static_cast<bool>(Object::Find(seam.marker)); }))
+        if (std::ranges::any_of(district->seams, [](const DistrictLanes::Seam& seam) {
+                return static_cast<bool>(Object::Find(seam.marker));
+            }))
             loaded.push_back(district);
     return loaded;
 }

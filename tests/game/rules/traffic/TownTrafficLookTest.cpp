@@ -42,12 +42,9 @@ protected:
     }
 
     static constexpr View Views[] = {
-        {"downtown-market", {-101.8f, 1.3f, -60}, {3, 180, 0}},
-        {"downtown-avenue", {30, 1.3f, -1.8f}, {3, 270, 0}},
-        {"homes-school", {1.7f, 1.3f, 290}, {3, 0, 0}},
-        {"homes-seam", {-1.7f, 1.3f, 330}, {3, 180, 0}},
-        {"industry-works", {-60, 1.3f, -301.8f}, {3, 90, 0}},
-        {"industry-seam", {1.8f, 1.3f, -300}, {3, 0, 0}},
+        {"downtown-market", {-101.8f, 1.3f, -60}, {3, 180, 0}}, {"downtown-avenue", {30, 1.3f, -1.8f}, {3, 270, 0}},
+        {"homes-school", {1.7f, 1.3f, 290}, {3, 0, 0}},         {"homes-seam", {-1.7f, 1.3f, 330}, {3, 180, 0}},
+        {"industry-works", {-60, 1.3f, -301.8f}, {3, 90, 0}},   {"industry-seam", {1.8f, 1.3f, -300}, {3, 0, 0}},
         {"highway-toll", {360, 1.5f, -5.4f}, {3, 90, 0}},
     };
 };

@@ -96,7 +96,7 @@ Watch WatchTenMinutes(TownTrafficTest& test, const std::function<void(float)>& m
             watch.brakeLit += car->Owner().Get<TSSimpleCar>()->Brake() > 0;
             watch.blinked += car->Blinker() != 0;
             if (entry->lane != car->LaneIndex() && PartOf(town.LaneIds()[static_cast<size_t>(entry->lane)]) !=
-                                                        PartOf(town.LaneIds()[static_cast<size_t>(car->LaneIndex())]))
+                                                       PartOf(town.LaneIds()[static_cast<size_t>(car->LaneIndex())]))
                 ++watch.seamCrossings;
             entry->lane = car->LaneIndex(), entry->distance = car->Distance();
             for (const Ref<PathFollower>& other : traffic.Cars())
@@ -183,9 +183,8 @@ TEST_F(TownTrafficTest, TrafficDrivesAcrossTheSeamsOfTheJoinedTown) {
 
     Object& focus = *Object::Find("TrafficFocus");
     const Vec3 seams[] = {{0, 0, 280}, {0, 0, -270}, {290, 0, 0}};
-    const Watch watch = WatchTenMinutes(*this, [&](float seconds) {
-        focus.SetPosition(seams[std::min(static_cast<int>(seconds / 200), 2)]);
-    });
+    const Watch watch = WatchTenMinutes(
+        *this, [&](float seconds) { focus.SetPosition(seams[std::min(static_cast<int>(seconds / 200), 2)]); });
     EXPECT_GE(watch.seamCrossings, 6);
 
     Object::Find("Homes")->Destroy();
