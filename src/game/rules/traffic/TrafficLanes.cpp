@@ -106,6 +106,7 @@ std::shared_ptr<const DistrictLanes> DistrictLanes::Load(const std::string& dist
             lanes->seams.push_back(std::move(seam));
         }
         lanes->graph = std::move(graph);
+        lanes->alone = LaneGraph::Load("city/" + district + "/Lanes");
         return std::shared_ptr<const DistrictLanes>(std::move(lanes));
     });
 }
@@ -126,6 +127,16 @@ TrafficLanes MakeTrafficLanes(const std::vector<std::shared_ptr<const DistrictLa
     };
     std::vector<Placed> placed;
     for (const auto& district : districts) {
+        // A part that meets none of the others drives the lanes its lessons know, no more.
+        const bool alone = std::ranges::none_of(district->seams, [&](const DistrictLanes::Seam& seam) {
+            return std::ranges::find(open, seam.node) != open.end();
+        });
+        if (alone && district->alone) {
+            const LaneGraph& lanes = *district->alone;
+            AddSignals(lanes, AddLanes(lanes, std::vector<bool>(lanes.Lanes().size(), true), district->name, made),
+                       made);
+            continue;
+        }
         std::vector<int> place = AddLanes(*district->graph, KeptLanes(*district, open), district->name, made);
         AddSignals(*district->graph, place, made);
         placed.push_back({district.get(), std::move(place)});

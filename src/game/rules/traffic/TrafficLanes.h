@@ -35,6 +35,7 @@ struct DistrictLanes {
     };
     std::string name;
     std::shared_ptr<const LaneGraph> graph;
+    std::shared_ptr<const LaneGraph> alone;  ///< the part's lanes without the roads out to its seams
     std::vector<Seam> seams;
 
     /// Null when the map part has no such file.
