@@ -1,6 +1,4 @@
 #include "playtest/Autopilot.h"
-#include "engine/core/FileIo.h"
-#include "engine/render/Renderer.h"
 
 #include "engine/core/Strings.h"
 #include "engine/physics/Rigidbody.h"
@@ -177,19 +175,6 @@ DriveOutcome Autopilot::Drive() {
             break;
         }
         Frame();
-        if (std::getenv("AUTOPILOT_TRACE") && static_cast<int>(seconds * 30) % 15 == 0) {
-            const Pose p = ReadPose();
-            fmt::print(stderr, "TRACE t {:.1f} at {:.1f} {:.1f} speed {:.2f} health {}\n", seconds, p.position.x,
-                       p.position.z, p.speed, Hub()->currentDamage);
-            if (const char* at = std::getenv("AUTOPILOT_SHOT"); at && std::abs(seconds - std::stof(at)) < 0.3f) {
-                Engine& engine = Engine::Current();
-                if (!engine.Find<Renderer>()) {
-                    InstallRendering(engine);
-                    playtest.Step();
-                }
-                (void)WriteFile("/tmp/exp/debug.png", engine.Get<Renderer>().Capture().EncodePng());
-            }
-        }
         hands.Frame();
         playtest.Step();
         seconds += FrameSeconds;
@@ -200,12 +185,6 @@ DriveOutcome Autopilot::Drive() {
     if (!Over()) return outcome;
     outcome.ended = true;
     outcome.won = GamePlayManager::levelEnd;
-    if (std::getenv("AUTOPILOT_DEBUG")) {
-        const Pose p = ReadPose();
-        fmt::print(stderr, "DEBUG end at {:.1f} {:.1f} speed {:.1f} damage {} train {} ped {} dmg {}\n", p.position.x,
-                   p.position.z, p.speed, Hub()->currentDamage, VeskGameConstants::gameOverByTrains,
-                   VeskGameConstants::gameOverByPedestrian, VeskGameConstants::gameOverByDamage);
-    }
     // The stars are counted as the win is processed, in the frame after the last spot.
     playtest.StepUntil("the lesson's result", [] {
         const Ref<GamePlayManager> hub = Hub();

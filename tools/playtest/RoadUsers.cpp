@@ -30,6 +30,8 @@ constexpr int FramesBetweenSearches = 15;
 constexpr float ZebraWatch = 3;
 /// Metres a second under which a walker near a zebra is taken to stand.
 constexpr float StandingStill = 0.1f;
+/// Metres above the car beyond which something is overhead, such as a rock on a shelf, and not on the road.
+constexpr float Overhead = 3;
 
 float ToSegment(Vec3 point, Vec3 from, Vec3 to) {
     const Vec3 span = Flat(to - from), offset = Flat(point - from);
@@ -60,6 +62,7 @@ void RoadUsers::Sense(const Object& car, float frameSeconds) {
     for (const auto& [other, walking] : about) {
         if (!other || !other->IsActive() || now.contains(other.Get())) continue;
         const Vec3 at = other->Position();
+        if (at.y - car.Position().y > Overhead) continue;
         now[other.Get()] = at;
         const auto before = seen.find(other.Get());
         const Vec3 velocity = before == seen.end() ? Vec3(0) : (at - before->second) / frameSeconds;

@@ -115,7 +115,7 @@ void UIManager::UpdateHeadlightButton(int state) {
     if (state == 0 || state == 1) {
         if (state == 0 && headlightUpper) image->SetSprite(headlightUpper);
         if (state == 1 && headlightDipper) image->SetSprite(headlightDipper);
-        image->SetColor(Colors::White);
+        image->SetColor(headlightOnColor);
     } else if (state == 2) {
         image->SetColor(headlightOffColor);
     }

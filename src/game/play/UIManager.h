@@ -190,6 +190,8 @@ public:
     Ref<Object> notificationPanel;
     Ref<Text> notificationTextCenter;
     Color headlightOffColor{0.6f, 0.6f, 0.6f, 1};
+    /// The button's look while the lamps are lit; the scene gives it the accent, so that its white glyph still shows.
+    Color headlightOnColor = Colors::White;
     Asset<Sprite> headlightUpper;
     Asset<Sprite> headlightDipper;
     bool headlightBlinking = false;

@@ -59,6 +59,7 @@ void UIManager::Describe(Type<UIManager>& type) {
         .Field("notificationPanel", &UIManager::notificationPanel)
         .Field("notificationTextCenter", &UIManager::notificationTextCenter)
         .Field("headlightOffColor", &UIManager::headlightOffColor)
+        .Field("headlightOnColor", &UIManager::headlightOnColor)
         .Field("headlightUpper", &UIManager::headlightUpper)
         .Field("headlightDipper", &UIManager::headlightDipper)
         .Field("showHeadlightButton", &UIManager::showHeadlightButton)
