@@ -19,7 +19,8 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED _GLIBCXX_ASSER
 # std::string, where a temporary string or an aggregate of strings is joined, copied or moved. Only these are spared
 # the two checks; add a file here only for that false alarm.
 set(KERBSIDE_STRING_FALSE_ALARMS src/engine/platform/BundleManifest.cpp src/game/catalogue/CarDynamicData.cpp
-    src/game/shell/Intro.cpp src/game/play/TazuPauseWindow.cpp tools/bake/CarCatalogue.cpp)
+    src/game/shell/Intro.cpp src/game/play/TazuPauseWindow.cpp tools/bake/CarCatalogue.cpp
+    tools/bake/cartemplates/CarTemplates.cpp)
 
 # Runs once every folder is known, since a source's options belong to the folder whose target builds it.
 function(kerbside_spare_false_alarms)

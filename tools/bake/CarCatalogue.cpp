@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "bake/Bakery.h"
+#include "bake/cartemplates/CarTemplates.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 
@@ -16,13 +17,11 @@ namespace kerbside {
 namespace {
 
 constexpr std::string_view Source = "catalogue/Cars.yaml";
-constexpr std::string_view CommonFolder = "catalogue/car_common/";
 constexpr std::string_view CatalogueOutput = "Android/Car_Data_QX_ANDROID_1_1";
 constexpr std::string_view TitlesOutput = "catalogue/CarTitles";
 constexpr std::string_view BundleFolder = "bundles/";
 constexpr std::string_view ManifestName = "Linux";
 constexpr std::string_view CarCommon = "car_common";
-constexpr std::string_view CommonTemplates = "CarsPrefab/Common/";
 constexpr int BundleVersion = 1;
 
 const std::map<std::string, int, std::less<>> OptionBits{
@@ -95,10 +94,10 @@ Node CarOf(const Node& car, const Node& defaults, int number) {
     };
 }
 
-/// A downloadable car's own template: the shared body under its name.
-std::string TemplateOf(const std::string& car) {
-    const Node body = Node::Map{{"name", "Body"}, {"from", std::string(CommonTemplates) + "Body"}};
-    return Json::Write(Node::Map{{"name", car}, {"children", Node::List{body}}});
+std::vector<BundleEntry> EntriesOf(const std::map<std::string, std::string>& files) {
+    std::vector<BundleEntry> entries;
+    for (const auto& [name, bytes] : files) entries.push_back({name, bytes});
+    return entries;
 }
 
 /// One bundle in the list that the game checks downloads against.
@@ -128,9 +127,6 @@ Node CatalogueOf(const Node& description) {
 void PlanCarCatalogue(Bakery& bakery) {
     const std::vector<std::string> sources = bakery.Claim("catalogue/", ".yaml");
     if (std::ranges::find(sources, Source) == sources.end()) return;
-    std::vector<std::string> common;
-    std::ranges::copy_if(sources, std::back_inserter(common),
-                         [](const std::string& file) { return file.starts_with(CommonFolder); });
 
     bakery.AddJob(std::string(Source), {std::string(Source)}, [&bakery](Output& output) {
         const Node description = bakery.ReadYaml(std::string(Source));
@@ -140,23 +136,25 @@ void PlanCarCatalogue(Bakery& bakery) {
         output.WriteData(std::string(TitlesOutput), titles);
     });
 
-    std::vector<std::string> inputs = common;
-    inputs.emplace_back(Source);
-    bakery.AddJob("car bundles", inputs, [&bakery, common](Output& output) {
-        std::vector<BundleEntry> parts;
-        for (const std::string& file : common) {
-            const std::string part = WithoutExtension(file).substr(CommonFolder.size());
-            parts.push_back({std::string(CommonTemplates) + part + ".json", Json::Write(bakery.ReadYaml(file))});
-        }
-        const std::string commonBytes = ZipOf(parts);
+    std::vector<std::string> downloadable;
+    std::vector<std::string> inputs{std::string(Source)};
+    for (const char* lamp : {"HeadLamp", "TailLamp", "ReverseLamp", "Blinker"})
+        inputs.push_back(fmt::format("vehicle/materials/{}.yaml", lamp));
+    const Node description = bakery.ReadYaml(std::string(Source));
+    for (const Node& car : description["cars"].Items()) {
+        if (!car["bundle"].AsBool(false)) continue;
+        downloadable.push_back(car["name"].AsString());
+        for (std::string& input : CarTemplateInputs(bakery, downloadable.back())) inputs.push_back(std::move(input));
+    }
+    std::ranges::sort(inputs);
+    inputs.erase(std::unique(inputs.begin(), inputs.end()), inputs.end());
+
+    bakery.AddJob("car bundles", inputs, [&bakery, downloadable](Output& output) {
+        const std::string commonBytes = ZipOf(EntriesOf(CommonCarFiles(bakery)));
         output.Write(std::string(BundleFolder) + std::string(CarCommon), commonBytes);
         Node::List listings{ListingOf(std::string(CarCommon), commonBytes, {})};
-
-        const Node description = bakery.ReadYaml(std::string(Source));
-        for (const Node& car : description["cars"].Items()) {
-            if (!car["bundle"].AsBool(false)) continue;
-            const std::string name = car["name"].AsString();
-            const std::string bytes = ZipOf({{"CarsPrefab/" + name + ".json", TemplateOf(name)}});
+        for (const std::string& name : downloadable) {
+            const std::string bytes = ZipOf(EntriesOf(CarTemplateFiles(bakery, name, true)));
             output.Write(std::string(BundleFolder) + ToLower(name), bytes);
             listings.push_back(ListingOf(name, bytes, {std::string(CarCommon)}));
         }

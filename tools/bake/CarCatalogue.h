@@ -11,9 +11,9 @@ class Bakery;
 
 /// catalogue/Cars.yaml, the list of the game's cars in garage order, becomes the car catalogue the game ships
 /// ("Android/Car_Data_QX_ANDROID_1_1.json") and the cars' titles ("catalogue/CarTitles.json"). Its downloadable
-/// cars become bundles in "bundles/": one per car, named as the car in lower case, holding its template
-/// "CarsPrefab/<name>", the shared "car_common" with the parts in catalogue/car_common/, and the bundle list
-/// "bundles/Linux" that the game checks every download against.
+/// cars become bundles in "bundles/": one per car, named as the car in lower case, holding its whole template
+/// "CarsPrefab/<name>" with its meshes and materials, the shared "car_common" with the lamps every downloadable car
+/// takes from it, and the bundle list "bundles/Linux" that the game checks every download against.
 ///
 ///     defaults: {camMargin: 1.2, heightOffset: 0.55, options: [COLORS, RIMS], palette: ['#C8102E'],
 ///                decals: [{V: 1, C: 300}], rims: [...], spoilers: [...], neons: [...]}

@@ -1,5 +1,9 @@
 #include "engine/ui/Text.h"
 
+#include <optional>
+#include <string_view>
+#include <utility>
+
 #include "engine/scene/Type.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/GlyphAtlas.h"
@@ -116,11 +120,44 @@ TextAnchor MirroredAlignment(TextAnchor anchor) {
     }
 }
 
+/// Icons that point along the line of reading, each with its mirror image.
+constexpr std::pair<std::string_view, std::string_view> DirectionalIcons[] = {
+    {"arrow_back", "arrow_forward"}, {"arrow_back_ios", "arrow_forward_ios"}, {"chevron_left", "chevron_right"},
+    {"arrow_left", "arrow_right"},   {"navigate_before", "navigate_next"},
+};
+
+std::optional<std::string_view> MirroredIcon(std::string_view name) {
+    for (const auto& [one, other] : DirectionalIcons) {
+        if (name == one) return other;
+        if (name == other) return one;
+    }
+    return std::nullopt;
+}
+
+/// In a mirrored box the way back points right and the way on left, as right-to-left readers expect.
+std::string MirroredIcons(const std::string& text) {
+    constexpr std::string_view Opening = "<icon=";
+    std::string result;
+    size_t from = 0;
+    for (size_t at = text.find(Opening); at != std::string::npos; at = text.find(Opening, from)) {
+        const size_t nameStart = at + Opening.size();
+        const size_t close = text.find('>', nameStart);
+        if (close == std::string::npos) break;
+        const std::string_view name(text.data() + nameStart, close - nameStart);
+        const std::optional<std::string_view> mirror = MirroredIcon(name);
+        result.append(text, from, nameStart - from);
+        result += mirror ? *mirror : name;
+        from = close;
+    }
+    result.append(text, from);
+    return result;
+}
+
 }  // namespace
 
 TextLayout Text::LayOutAt(int size, const Rect& box, bool wrapped) const {
     const bool mirrored = Get<UiRect>() && Get<UiRect>()->Mirrored();
-    return LayOutText({.text = text,
+    return LayOutText({.text = mirrored && richText ? MirroredIcons(text) : text,
                        .richText = richText,
                        .family = font,
                        .style = style,

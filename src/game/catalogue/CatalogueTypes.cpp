@@ -3,6 +3,7 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/catalogue/AssetBundleManagerNew.h"
+#include "game/catalogue/AssetGPULoader.h"
 #include "game/catalogue/CarDynamicData.h"
 #include "game/catalogue/CarHolders.h"
 #include "game/catalogue/CarTypeData.h"
@@ -20,6 +21,7 @@ void RegisterCatalogueTypes(TypeRegistry& types) {
     types.Add<LoadDefaultDynamicData>();
     types.Add<AssetBundleManagerNew>();
     types.Add<CarTypeData>();
+    types.Add<AssetGPULoader>();
 }
 
 }  // namespace kerbside

@@ -71,7 +71,7 @@ Task LevelPackManager::LoadBundleFromPersistentDataPath(int packIndex, CarCallba
     }
 
     auto outcome = std::make_shared<Outcome>();
-    co_await FetchDependencies(car, "Dependencies ", outcome);
+    co_await FetchDependencies(car, LoadLines, outcome);
     if (outcome->fetch != Fetch::Stored) co_return;
     if (status != IS_DOWNLOADED && status != IS_LOADED_IN_MEMORY) {
         Call(callback, {});
@@ -158,7 +158,7 @@ Task LevelPackManager::DownloadAssetToPersistentDataPath(int packIndex, bool, Ca
     const std::string assetName = record ? record->_CarAssetName : std::string();
 
     auto outcome = std::make_shared<Outcome>();
-    co_await FetchDependencies(car, "dependencies ", outcome);
+    co_await FetchDependencies(car, DownloadLines, outcome);
     if (outcome->fetch != Fetch::Stored) co_return;
     if (status != NOT_DOWNLOADED) {
         Start(LoadBundleFromPersistentDataPath(packIndex, std::move(callback)));

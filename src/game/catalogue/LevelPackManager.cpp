@@ -201,28 +201,28 @@ Task LevelPackManager::LoadManifestToPersistentDataPath(bool) {
     isCarManifestLoaded = true;
 }
 
-Task LevelPackManager::FetchDependencies(std::string carName, std::string lead, std::shared_ptr<Outcome> outcome) {
+Task LevelPackManager::FetchDependencies(std::string carName, DependencyLines lines, std::shared_ptr<Outcome> outcome) {
     outcome->fetch = Fetch::Stored;
     for (const std::string& dependency : m_AssetBundleManifest->DependenciesOf(carName)) {
         if (Trim(dependency).empty()) continue;
         const std::string address = Level_Pack_URL + EscapeForAddress(dependency);
         if (!IsPlainBundleName(dependency)) {
-            Report(lead + "error: " + address + "_not a plain bundle name");
+            Report(std::string(lines.error) + address + "_not a plain bundle name");
             outcome->fetch = Fetch::Failed;
             co_return;
         }
         if (CarBundleFiles::IsCurrent(*m_AssetBundleManifest, dependency)) continue;
-        Report(lead + "request: " + address);
+        Report(std::string(lines.request) + address);
         WebRequest request = Web::Get(address, requestOptions);
         co_await request;
         Status stored = request.Succeeded() ? CarBundleFiles::Store(*m_AssetBundleManifest, dependency, request.Text())
                                             : Status(Failure{FailureText(request)});
         if (!stored) {
-            Report(lead + "error: " + address + "_" + stored.Error());
+            Report(std::string(lines.error) + address + "_" + stored.Error());
             outcome->fetch = Fetch::Failed;
             co_return;
         }
-        Report(lead + "success: " + address);
+        Report(std::string(lines.success) + address);
     }
 }
 
@@ -265,7 +265,7 @@ Task LevelPackManager::DownloadBundleToPersistentDataPath(int packIndex, bool) {
     }
 
     auto outcome = std::make_shared<Outcome>();
-    co_await FetchDependencies(car, "dependencies ", outcome);
+    co_await FetchDependencies(car, DownloadLines, outcome);
     if (outcome->fetch != Fetch::Stored || status != NOT_DOWNLOADED) co_return;
 
     if (GarageCarDownloads* garage = CarBundleReceivers::garage) garage->tempCarCounter += 1;

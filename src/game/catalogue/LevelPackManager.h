@@ -100,14 +100,22 @@ private:
     struct Outcome {
         Fetch fetch = Fetch::Failed;
     };
+    /// How a task reports its dependency requests: downloads in lower case, loads with capitals.
+    struct DependencyLines {
+        std::string_view request, success, error;
+    };
+    static constexpr DependencyLines DownloadLines{
+        "dependencies request: ", "dependencies success: ", "dependencies error: "};
+    static constexpr DependencyLines LoadLines{
+        "Dependencies Request: ", "Dependencies Success: ", "Dependencies Error: "};
 
     void OnStart() override;
 
     Task LoadManifestToPersistentDataPath(bool isLocal);
     Task DownloadBundleToPersistentDataPath(int packIndex, bool isLocal);
     Task LoadBundleFromPersistentDataPath(int packIndex, CarCallback callback);
-    /// Fetches the dependencies whose files are missing or not the listed ones. `lead` begins the messages.
-    Task FetchDependencies(std::string carName, std::string lead, std::shared_ptr<Outcome> outcome);
+    /// Fetches the dependencies whose files are missing or not the listed ones.
+    Task FetchDependencies(std::string carName, DependencyLines lines, std::shared_ptr<Outcome> outcome);
     /// Sends the car's request through its slot and keeps the body once it proves to be the listed bundle.
     Task FetchCar(int packIndex, std::string carName, std::shared_ptr<Outcome> outcome);
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
+#include "game/catalogue/CarDynamicData.h"
 #include "game/catalogue/LevelPackManager.h"
 #include "game/devtools/ColliderCheck.h"
 #include "game/devtools/DevOnly.h"
@@ -22,14 +23,15 @@
 namespace kerbside {
 namespace {
 
-constexpr float DropLift = 0.55f;    ///< m above the tool where a car is let go
-constexpr float FirstTestDelay = 2;  ///< s of game time before the first car
-constexpr float MostTilt = 0.8f;     ///< the car's up axis must keep at least this much of the world's
-constexpr float MostSink = 1.5f;     ///< m a car may end below where it was let go
-constexpr float StillSpeed = 0.5f;   ///< m/s
+constexpr float DropLift = 0.55f;        ///< m above the tool where a car is let go
+constexpr float FirstTestDelay = 2;      ///< s of game time before the first car
+constexpr float MostTilt = 0.8f;         ///< the car's up axis must keep at least this much of the world's
+constexpr float MostSink = 1.5f;         ///< m a car may end below where it was let go
+constexpr float StillSpeed = 0.5f;       ///< m/s
+constexpr float BundleWaitSeconds = 30;  ///< game time a bundle car may take to arrive
 constexpr std::string_view Green = "<color=green>", Red = "<color=red>", End = "</color>";
 
-/// The shipped car templates, by name.
+/// The shipped cars, by name: every built-in template, then every catalogue car that comes only as a bundle.
 std::vector<std::string> ShippedCars() {
     std::vector<std::string> names;
     const std::string folder(LevelPackManager::TemplateFolder);
@@ -38,7 +40,19 @@ std::vector<std::string> ShippedCars() {
         if (rest.find('/') != std::string::npos || !rest.ends_with(".json")) continue;
         names.push_back(rest.substr(0, rest.size() - 5));
     }
+    if (!CarDynamicData::carDynamicData) return names;
+    for (const _DynamicCarProperties& car : CarDynamicData::carDynamicData->SortedDynamicCars) {
+        if (car._IsAssetBundle && std::ranges::find(names, car._CarName) == names.end()) names.push_back(car._CarName);
+    }
     return names;
+}
+
+bool IsBundleCar(const std::string& name) {
+    const CarDynamicData* catalogue = CarDynamicData::carDynamicData.Get();
+    if (!catalogue) return false;
+    return std::ranges::any_of(catalogue->SortedDynamicCars, [&](const _DynamicCarProperties& car) {
+        return car._CarName == name && car._IsAssetBundle;
+    });
 }
 
 }  // namespace
@@ -72,9 +86,14 @@ void CarFallTest::keyPress() { StartRun(); }
 
 void CarFallTest::StartRun() {
     if (!IsDevelopmentRun()) return;
+    // A second start begins the pass again rather than running two at once over the same cars.
+    running.Stop();
+    if (temp) temp->Destroy();
+    temp = nullptr;
+    waitingForBundle = false;
     counter = carsOkay = carsFaulty = carsMissing = 0;
     finished = false;
-    Start(Run());
+    running = Start(Run());
 }
 
 Task CarFallTest::Run() {
@@ -84,6 +103,9 @@ Task CarFallTest::Run() {
     if (auto& hub = GamePlayManager::gameManager; hub && hub->myCar) CarLink::ObjectOf(*hub->myCar).Destroy();
     while (counter < Total()) {
         StartTest();
+        for (float waited = 0; waitingForBundle && waited < BundleWaitSeconds; waited += Time::Delta())
+            co_await NextFrame();
+        if (waitingForBundle) Missing();
         co_await Seconds(settleSeconds);
         DestroyCar();
     }
@@ -104,16 +126,38 @@ void CarFallTest::StartTest() {
         return;
     }
     tempName = carNames[static_cast<size_t>(counter++)];
-    const Ref<Object> carTemplate = Resources::LoadTemplate(std::string(LevelPackManager::TemplateFolder) + tempName);
-    if (!carTemplate) {
-        Log::Info("CARSTATUS, {} DEBUG Automation can't find the car {}CARNAME, {}", Red, End, tempName);
-        ++carsMissing;
-        tempName.clear();
+    if (const Ref<Object> carTemplate =
+            Resources::LoadTemplate(std::string(LevelPackManager::TemplateFolder) + tempName)) {
+        Drop(*carTemplate);
         return;
     }
+    const Ref<LevelPackManager> packs = LevelPackManager::Instance;
+    if (!IsBundleCar(tempName) || !packs || packs->PackIndex(tempName) < 0) return Missing();
+    waitingForBundle = true;
+    Start(packs->DownloadAssetToPersistentDataPath(packs->PackIndex(tempName), true,
+                                                   [self = Ref<CarFallTest>(this)](Ref<Object> carTemplate) {
+                                                       if (self) self->BundleArrived(std::move(carTemplate));
+                                                   }));
+}
+
+void CarFallTest::BundleArrived(Ref<Object> carTemplate) {
+    if (!waitingForBundle) return;
+    waitingForBundle = false;
+    if (!carTemplate) return Missing();
+    Drop(*carTemplate);
+}
+
+void CarFallTest::Missing() {
+    waitingForBundle = false;
+    Log::Info("CARSTATUS, {} DEBUG Automation can't find the car {}CARNAME, {}", Red, End, tempName);
+    ++carsMissing;
+    tempName.clear();
+}
+
+void CarFallTest::Drop(const Object& carTemplate) {
     const Ref<Object> holder = AllCarsContainer::instance ? Ref<Object>(&AllCarsContainer::instance->Owner()) : nullptr;
     dropHeight = Owner().Position().y + DropLift;
-    Object& car = carTemplate->Instantiate(Owner().Position() + Vec3(0, DropLift, 0), Owner().Rotation(), holder);
+    Object& car = carTemplate.Instantiate(Owner().Position() + Vec3(0, DropLift, 0), Owner().Rotation(), holder);
     car.SetActive(true);
     temp = &car;
     if (auto& hub = GamePlayManager::gameManager; hub) hub->TakeCar(car);

@@ -11,7 +11,8 @@ class MainParker;
 
 /// Drops car templates one after another at its own place, as the level's player car, and judges each once it has
 /// had time to settle: standing on its wheels, upright, above the ground. Developer runs only. With no names given
-/// it takes every shipped car template.
+/// it takes every shipped car: the built-in templates and, with a catalogue, the cars that come as bundles, which
+/// are fetched from the content host first.
 class CarFallTest : public Component {
 public:
     static void Describe(Type<CarFallTest>& type);
@@ -36,10 +37,15 @@ private:
     void OnStart() override;
     int Total() const;
     Task Run();
+    void Drop(const Object& carTemplate);
+    void BundleArrived(Ref<Object> carTemplate);
+    void Missing();
 
     Ref<Object> temp;
     std::string tempName;
     float dropHeight = 0;  ///< m: the height the car was let go from
+    bool waitingForBundle = false;
+    TaskHandle running;
 };
 
 /// Checks a level's parking spots: that each detection box stands over the ground and reaches down to it, and that

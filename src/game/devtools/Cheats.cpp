@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "game/catalogue/CarDynamicData.h"
 #include "game/catalogue/LevelPackManager.h"
 #include "game/devtools/DevOnly.h"
@@ -22,6 +23,7 @@
 #include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
 #include "game/vehicle/VehicleControl.h"
+#include "kits/traffic/Traffic.h"
 
 namespace kerbside {
 namespace {
@@ -30,6 +32,7 @@ using Vesk = VeskGameConstants;
 
 constexpr int NoHigherStars = 10000;
 constexpr float BrakeBoostStep = 10;  ///< percent for each whole unit of boost
+constexpr float ProgressSeconds = 10;
 
 bool CheatsAllowed() { return Vesk::CheatModeEnabled() || IsDevelopmentRun(); }
 
@@ -126,7 +129,11 @@ void carUnlockStats::Describe(Type<carUnlockStats>& type) {
 }
 
 void CarAndLevelUnlockManager::Describe(Type<CarAndLevelUnlockManager>& type) {
-    type.Field("minMaxStarForCars", &CarAndLevelUnlockManager::minMaxStarForCars)
+    type.Field("notificationSprite", &CarAndLevelUnlockManager::notificationSprite)
+        .Field("subHeader", &CarAndLevelUnlockManager::subHeader)
+        .Field("allLevelSprites", &CarAndLevelUnlockManager::allLevelSprites)
+        .Field("allCarSprites", &CarAndLevelUnlockManager::allCarSprites)
+        .Field("minMaxStarForCars", &CarAndLevelUnlockManager::minMaxStarForCars)
         .Field("carStats", &CarAndLevelUnlockManager::carStats)
         .Field("carStars", &CarAndLevelUnlockManager::carStars);
 }
@@ -156,6 +163,8 @@ void CarAndLevelUnlockManager::OnFrame() {
     if (Input::KeyDown(Key::P)) (void)GetLatestUnlockedCar();
     if (Input::KeyDown(Key::M)) Log::Info("0");
 }
+
+void CarAndLevelUnlockManager::CheckIfLevelIsAlreadyUnlocked() { Prefs::Save(); }
 
 int CarAndLevelUnlockManager::GetLatestUnlockedCar() const { return carStats.empty() ? 0 : carStats[0].carNumber; }
 
@@ -212,9 +221,39 @@ void ShowCarStats::OnFrame() {
     if (RPM) RPM->SetText(fmt::format("RPM : {}", hub->myCar->motorRPM));
 }
 
+void Invoker::Describe(Type<Invoker>& type) {
+    type.Method("DownloadComplete", &Invoker::DownloadComplete).Method("CheckProgress", &Invoker::CheckProgress);
+}
+
+void Invoker::DownloadComplete() { Log::Info("complete"); }
+
 void Invoker::OnFrame() {
-    if (!IsDevelopmentRun() || !Input::KeyUp(Key::A)) return;
-    if (LevelPackManager::Instance) LevelPackManager::Instance->ClearCache();
+    if (!IsDevelopmentRun()) return;
+    if (Input::KeyUp(Key::Digit1) || Input::KeyUp(Key::Digit2) || Input::KeyUp(Key::Digit3)) {
+        CancelDelayed("CheckProgress");
+        Repeat("CheckProgress", ProgressSeconds, ProgressSeconds, [this] { CheckProgress(); });
+    }
+    if (Input::KeyUp(Key::A) && LevelPackManager::Instance) LevelPackManager::Instance->ClearCache();
+}
+
+void ChangeCarCheat::Describe(Type<ChangeCarCheat>& type) {
+    type.Field("b", &ChangeCarCheat::b)
+        .Field("_CarName", &ChangeCarCheat::_CarName)
+        .Method("ChangeCar", &ChangeCarCheat::ChangeCar);
+}
+
+void ChangeCarCheat::OnStart() { Owner().SetActive(false); }
+
+void ChangeCarCheat::OnEnable() {
+    if (b) b->OnClick().AddListener(this, [this] { ChangeCar(); });
+}
+
+void DynamicRange::OnCreate() { tst = Get<Traffic>(); }
+
+void DynamicRange::OnFrame() {
+    if (!IsDevelopmentRun() || !tst) return;
+    if (Input::KeyDown(Key::W)) tst->spawnRadius = Wide;
+    if (Input::KeyDown(Key::S)) tst->spawnRadius = Narrow;
 }
 
 }  // namespace kerbside

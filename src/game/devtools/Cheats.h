@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "engine/core/Shapes.h"
+#include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 
 namespace kerbside {
 
+class Button;
 class Text;
+class Traffic;
+struct Sprite;
 
 /// Buttons of a test scene: win or lose the lesson, grant coins, and a hidden tap counter that turns cheat mode on
 /// and unlocks everything. Developer runs only.
@@ -69,9 +73,16 @@ public:
 
     /// The car number of the first entry; 0 when there is none.
     int GetLatestUnlockedCar() const;
+    static int GetLatestUnlockedCar2() { return 0; }
     int GetNextLowerStars(int curStars) const;
     int GetNextHigherStars(int curStars) const;
+    /// What is left of the older unlock notices: the store is saved, the notice's subheading emptied.
+    static void CheckIfLevelIsAlreadyUnlocked();
+    void CheckIfCarIsAlreadyUnlocked() { subHeader.clear(); }
 
+    Asset<Sprite> notificationSprite;
+    std::string subHeader;
+    std::vector<Asset<Sprite>> allLevelSprites, allCarSprites;
     std::vector<Vec3> minMaxStarForCars;
     std::vector<carUnlockStats> carStats;
     std::vector<int> carStars = std::vector<int>(32, 0);
@@ -114,13 +125,50 @@ private:
     void OnFrame() override;
 };
 
-/// Key A clears the car-bundle cache and every stored download status. Developer runs only.
+/// Key A clears the car-bundle cache and every stored download status; keys 1 to 3 restart a progress check that
+/// has nothing left to check. Developer runs only.
 class Invoker : public Component {
 public:
-    static void Describe(Type<Invoker>&) {}
+    static void Describe(Type<Invoker>& type);
+    void DownloadComplete();
+    void CheckProgress() {}
 
 private:
     void OnFrame() override;
+};
+
+/// A car-switch button of an older test scene; it hides itself, and its switch changes nothing.
+class ChangeCarCheat : public Component {
+public:
+    static void Describe(Type<ChangeCarCheat>& type);
+    void ChangeCar() {}
+
+    Ref<Button> b;
+    std::string _CarName;
+
+private:
+    void OnStart() override;
+    void OnEnable() override;
+};
+
+/// Keys W and S widen and narrow the range around the player in which the traffic on the same object puts cars.
+/// Developer runs only.
+class DynamicRange : public Component {
+public:
+    static void Describe(Type<DynamicRange>&) {}
+    static constexpr float Wide = 180, Narrow = 80;  ///< m
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    Ref<Traffic> tst;
+};
+
+/// A placeholder of a compression test scene; it does nothing.
+class TestCompression : public Component {
+public:
+    static void Describe(Type<TestCompression>&) {}
 };
 
 }  // namespace kerbside

@@ -8,8 +8,9 @@
 namespace kerbside {
 namespace {
 
-constexpr float ProbeDepth = 100;  ///< m below the box's centre where the reach is measured from
-constexpr float LowestCentre = 1;  ///< m: a box centre below this misses a car's body
+constexpr float ProbeDepth = 100;          ///< m below the box's centre where the reach is measured from
+constexpr float LowestCentre = 1;          ///< m: a box centre below this misses a car's body
+constexpr float HighestBayCentre = 1.18f;  ///< m: a bay corner centred higher passes over a low car
 /// m: a box whose bottom stands on the road surface, as the bays' do, counts as reaching it.
 constexpr float Slack = 0.05f;
 
@@ -19,6 +20,7 @@ Vec3 ClosestPointOf(const Bounds& box, Vec3 point) { return glm::clamp(point, bo
 
 ColliderCheck CheckParkingCollider(MainParker& spot) {
     ColliderCheck check;
+    check.parking = !spot._checkpoint;
     spot.Owner().SetActive(true);
     const Ref<ParkCheck> corner = spot.Owner().GetInChildren<ParkCheck>();
     const Ref<BoxCollider> box = corner ? corner->Owner().Get<BoxCollider>() : nullptr;
@@ -33,6 +35,7 @@ ColliderCheck CheckParkingCollider(MainParker& spot) {
     check.height = ground ? ground->distance : 0;
     check.highEnough = ground && check.height >= LowestCentre - Slack;
     check.reachesGround = ground && check.reach >= check.height - Slack;
+    check.lowEnough = !check.parking || check.height <= HighestBayCentre;
     return check;
 }
 

@@ -5,12 +5,15 @@
 #include "game/devtools/CarHarnesses.h"
 #include "game/devtools/Cheats.h"
 #include "game/devtools/DevOnly.h"
+#include "game/devtools/GarageHarnesses.h"
+#include "game/devtools/LevelHarnesses.h"
 
 namespace kerbside {
 
 void RegisterDevToolsTypes(TypeRegistry& types) {
-    types.Add<DevOnly, CarFallTest, CarLevelTest, CheatButton, UnlockAll, Caltime, CarAndLevelUnlockManager, CarChanger,
-              BrakeBoostCustomise, ShowCarStats, Invoker>();
+    types.Add<DevOnly, CarFallTest, CarLevelTest, CarLevelTestAuto, LevelTestLoader, InterimTester,
+              CarCustomisationTester, CarUITest3D, Demo1, CheatButton, UnlockAll, Caltime, CarAndLevelUnlockManager,
+              CarChanger, BrakeBoostCustomise, ShowCarStats, Invoker, ChangeCarCheat, DynamicRange, TestCompression>();
 }
 
 }  // namespace kerbside

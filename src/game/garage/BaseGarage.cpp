@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/catalogue/CarDynamicData.h"
 #include "game/catalogue/LevelPackManager.h"
+#include "game/garage/BaseGarageUIManager.h"
 #include "game/garage/CategoryStrip.h"
 #include "game/garage/MouseOrbitImproved.h"
 #include "game/results/ResultEvents.h"
@@ -59,6 +60,7 @@ void BaseGarage::Describe(Type<BaseGarage>& type) {
         .Field("DownloadingText", &BaseGarage::DownloadingText)
         .Field("DownloadingPercentageText", &BaseGarage::DownloadingPercentageText)
         .Field("FillImage", &BaseGarage::FillImage)
+        .Field("downloadingCarNoText", &BaseGarage::downloadingCarNoText)
         .Method("SetCarCategory", &BaseGarage::SetCarCategoryNow)
         .Method("GenerateCar", &BaseGarage::GenerateCar)
         .Method("_Next", &BaseGarage::_Next)
@@ -68,9 +70,13 @@ void BaseGarage::Describe(Type<BaseGarage>& type) {
         .Method("KeyPurchaseButton", &BaseGarage::KeyPurchaseButton)
         .Method("WatchVideoToUnlockCar", &BaseGarage::WatchVideoToUnlockCar)
         .Method("WatchVideoToTestDriveCar", &BaseGarage::WatchVideoToTestDriveCar)
+        .Method("ColorButton_MultipleColor_func", &BaseGarage::ColorButton_MultipleColor_func)
+        .Method("WatchVideoToUnlockColor", &BaseGarage::WatchVideoToUnlockColor)
         .Method("SelectCar", &BaseGarage::SelectCar)
         .Method("TestDriveCar", &BaseGarage::TestDriveCar)
+        .Method("NextLevel", &BaseGarage::NextLevel)
         .Method("OpenHome", &BaseGarage::OpenHome)
+        .Method("CarPopUpStore", &BaseGarage::CarPopUpStore)
         .Method("OpenStore", &BaseGarage::OpenStore)
         .Method("CancelDownload", &BaseGarage::CancelDownload)
         .Method("CancelDownloadYes", &BaseGarage::CancelDownloadYes)
@@ -122,6 +128,7 @@ void BaseGarage::OnStart() {
         VeskGameConstants::CarUnlockBlip.Set(false);
     }
     SetCarCategory(VeskGameConstants::CurrentCarCategory(), 0);
+    StartBackgroundDownload();
 }
 
 void BaseGarage::OnDestroy() {
@@ -178,6 +185,11 @@ void BaseGarage::SetCarCategory(std::string category, float delay) {
     GenerateCar();
 }
 
+void BaseGarage::ShowCurrentCar() {
+    previousCategory.clear();
+    SetCarCategory(VeskGameConstants::GetCarCategoryForGarage(), 0);
+}
+
 void BaseGarage::GenerateCar() {
     ReInit();
     if (LocalGarageOrder.empty()) return;
@@ -190,7 +202,7 @@ void BaseGarage::GenerateCar() {
     const _DynamicCarProperties* record = ShownRecord();
     if (!record) return;
     if (record->_IsAssetBundle) {
-        ShowBundleCar(*record);
+        ShowBundleCar(*record, false);
         return;
     }
     ShowResourceCar(*record);
@@ -224,6 +236,8 @@ void BaseGarage::InstantiateAssetBundleCar(Ref<Object> carTemplate) {
         return;
     }
     ClearStand();
+    // Each car is put on the stand turned back to its first angle, so that it faces the way the part views expect.
+    if (_mouseRotator) _mouseRotator->ResetPos();
     const Ref<Object> stand =
         _mouseRotator && _mouseRotator->garageBaseObject ? _mouseRotator->garageBaseObject : carSpawnPoint;
     Object& car = carTemplate->Instantiate(carSpawnPoint->Position(), carSpawnPoint->Rotation(), stand);
@@ -249,13 +263,10 @@ void BaseGarage::_Next() {
     ClearStand();
     const _DynamicCarProperties* record = ShownRecord();
     if (record) {
-        LogEvent("display_item", {{"item_category", VeskGameConstants::CurrentCarCategory()},
-                                  {"item_name", record->_CarName},
-                                  {"button", "rightarrow_tap"},
-                                  {"item_no", old + 2}});
+        Delay("SendNextMessagesToFirebase", 0.025f, [this] { SendNextMessagesToFirebase(); });
         if (record->_IsAssetBundle) {
             SetNavigation(false);
-            ShowBundleCar(*record);
+            ShowBundleCar(*record, true);
             return;
         }
         ShowResourceCar(*record);
@@ -273,17 +284,13 @@ void BaseGarage::_Next() {
 
 void BaseGarage::_Previous() {
     const int old = Index();
-    if (const _DynamicCarProperties* leaving = ShownRecord())
-        LogEvent("display_item", {{"item_category", VeskGameConstants::CurrentCarCategory()},
-                                  {"item_name", leaving->_CarName},
-                                  {"button", "leftarrow_tap"},
-                                  {"item_no", old + 1}});
+    SendPrevMessagesToFirebase();
     VeskGameConstants::Last_Current_Index.Set(old - 1);
     ClearStand();
     if (const _DynamicCarProperties* record = ShownRecord()) {
         if (record->_IsAssetBundle) {
             SetNavigation(false);
-            ShowBundleCar(*record);
+            ShowBundleCar(*record, true);
             return;
         }
         ShowResourceCar(*record);
@@ -296,6 +303,18 @@ void BaseGarage::_Previous() {
         VeskGameConstants::Last_Current_Index.Set(0);
         GenerateCar();
     }
+}
+
+void BaseGarage::SendBrowsingEvent(const std::string& button) {
+    // The car the HUD last drew: the new one after a step forward, the one being left before a step back.
+    LogEvent("display_item",
+             {{"item_category", VeskGameConstants::CurrentCarCategory()},
+              {"item_name", BaseGarageUIManager::instance ? BaseGarageUIManager::instance->currentlyDisplayingVehicle
+                                                          : std::string()},
+              {"button", button},
+              {"content_name", VeskGameConstants::ChapterPlayed()},
+              {"level", VeskGameConstants::LastPlayedLevelNo()},
+              {"item_no", Index() + 1}});
 }
 
 void BaseGarage::OnFrame() {

@@ -33,10 +33,14 @@ public:
     void SetCarCategory(std::string category, float delay);
     void SetCarCategoryNow(std::string category) { SetCarCategory(std::move(category), 0); }
     void GenerateCar();
+    /// Opens the current car's category on the current car, even when that category is already open.
+    void ShowCurrentCar();
     void _Next();
     void _Previous();
     void Init();
     void SetCameraAngleAndColor();
+    void SendNextMessagesToFirebase() { SendBrowsingEvent("rightarrow_tap"); }
+    void SendPrevMessagesToFirebase() { SendBrowsingEvent("leftarrow_tap"); }
 
     /// The shown car's record; null while the index is outside the list.
     const _DynamicCarProperties* ShownRecord() const;
@@ -52,10 +56,21 @@ public:
     void WatchVideoToTestDriveCar();
     void UnlockCarbyAds();
     void TestDriveCarbyAds();
+    /// The garage's colour buttons: a locked colour asks for a video; an open one reports the choice.
+    void ColorButton_MultipleColor_func(int MatNo);
+    void WatchVideoToUnlockColor(int no);
+    void UnlockCarColor();
+    void UnlockColorNoAds();
+    void UnlockColorNoInternet();
+    /// Once, for players from before colours were unlocked one by one: the first three colours of their cars.
+    void CarColorCheckUpdateScenario();
     void SelectCar();
     void TestDriveCar();
+    /// The next level of the mode, or the academy's first level once a world is done; the menu when neither is open.
+    void NextLevel();
     void OpenHome();
     void OpenStore();
+    void CarPopUpStore() { OpenStore(); }
     /// Brings the catalogue's flags in line with ownership and has the HUD redraw.
     void ReInit();
     bool CheckForDriveEmAll() const;
@@ -72,6 +87,8 @@ public:
     void CancelDownloadNo();
     void LowMemoryPopupOk();
     void TakeBackToThePreviousCar();
+    /// Fetches the bundle cars not yet on the device one after another while the player browses.
+    void StartBackgroundDownload();
 
     Event<_DynamicCarProperties> _vehicleChanged;
     Event<VehicleCategory> _categoryChanged;
@@ -81,7 +98,7 @@ public:
     Ref<Object> carSpawnPoint;
     Ref<Object> NextButton, PreviousButton, CategoryUpBtn, CategoryDownBtn;
     Ref<Object> DownloadingPanel, DownloadingCancelConfirmPanel, LowMemoryPopup, CarRedownloadPopup;
-    Ref<Text> DownloadingText, DownloadingPercentageText;
+    Ref<Text> DownloadingText, DownloadingPercentageText, downloadingCarNoText;
     Ref<Image> FillImage;
     std::vector<std::string> DownloadingCarText{"DownloadingVehicle1.Text", "DownloadingVehicle2.Text",
                                                 "DownloadingVehicle3.Text", "DownloadingVehicle4.Text",
@@ -98,13 +115,19 @@ private:
 
     void ClearStand();
     void ShowResourceCar(const _DynamicCarProperties& record);
-    /// Shows a bundle car: from its file when cached, else behind the download panel.
-    void ShowBundleCar(const _DynamicCarProperties& record);
-    void StartDownload(const _DynamicCarProperties& record);
-    Task FetchShownCar(std::string car);
+    /// Shows a bundle car: from its file when cached, else behind the download panel; a car `stepped` onto by the
+    /// arrows brings the next few of its category along.
+    void ShowBundleCar(const _DynamicCarProperties& record, bool stepped);
+    /// With `batch`, the next few cars of the category come with the shown one.
+    void StartDownload(const _DynamicCarProperties& record, bool batch);
+    Task FetchShownCar(std::string car, bool batch);
+    /// The bundle cars among the shown one and the next few of the category.
+    std::vector<std::string> CarsFromShown() const;
     void SetNavigation(bool shown);
-    void Unlock(const _DynamicCarProperties& record, const std::string& how, int price);
+    void Unlock(const _DynamicCarProperties& record);
+    bool OpenNextAcademyWorld();
     void LeaveForLesson();
+    void SendBrowsingEvent(const std::string& button);
     void RotateTip();
     int Index() const;
 
@@ -116,6 +139,8 @@ private:
     std::string downloadingCar;
     float downloadStarted = 0;  ///< s of real time when the panel opened
     int CurrentListSize = 0;
+    int downloadingCarNo = 0;  ///< place in the bundle list of the car the background chain fetches
+    int tempNoOfCar = 0;       ///< background downloads begun in this visit
 };
 
 }  // namespace kerbside

@@ -1,5 +1,7 @@
 #include "game/garage/BaseGarageUIManager.h"
 
+#include "engine/core/Log.h"
+
 #include <fmt/format.h>
 
 #include "engine/core/Node.h"
@@ -37,7 +39,8 @@ std::string Videos(int count) { return garage::Tr(count == 1 ? "Garage.Video" : 
 }  // namespace
 
 void BaseGarageUIManager::Describe(Type<BaseGarageUIManager>& type) {
-    type.Field("carName", &BaseGarageUIManager::carName)
+    type.Field("driveText", &BaseGarageUIManager::driveText)
+        .Field("carName", &BaseGarageUIManager::carName)
         .Field("CarNumber", &BaseGarageUIManager::CarNumber)
         .Field("carBonusText", &BaseGarageUIManager::carBonusText)
         .Field("CarSpeed", &BaseGarageUIManager::CarSpeed)
@@ -78,10 +81,16 @@ void BaseGarageUIManager::Describe(Type<BaseGarageUIManager>& type) {
         .Field("MAXHealth", &BaseGarageUIManager::MAXHealth)
         .Method("UpdateVehicleDetails", &BaseGarageUIManager::UpdateVehicleDetails)
         .Method("UpdateCategoryDetails", &BaseGarageUIManager::UpdateCategoryDetails)
-        .Method("HideGarageOptions", &BaseGarageUIManager::HideGarageOptions);
+        .Method("HideGarageOptions", &BaseGarageUIManager::HideGarageOptions)
+        .Method("SetTestDriveDrivingText", &BaseGarageUIManager::SetTestDriveDrivingText)
+        .Method("SetDrivingText", &BaseGarageUIManager::SetDrivingText);
 }
 
 void BaseGarageUIManager::OnCreate() { instance = this; }
+
+void BaseGarageUIManager::SetTestDriveDrivingText() { SetText(TestDriveButtonText, garage::Tr("Garage.Driving")); }
+
+void BaseGarageUIManager::SetDrivingText() { SetText(driveText, garage::Tr("Garage.Driving")); }
 
 void BaseGarageUIManager::OnStart() {
     if (Prefs::Has(FirstVisitKey)) return;
@@ -111,6 +120,7 @@ std::string BaseGarageUIManager::TitleOf(const std::string& name) {
 
 void BaseGarageUIManager::UpdateVehicleDetails(_DynamicCarProperties car) {
     const std::string& n = car._CarName;
+    Log::Info("Car Changed :{}", n);
     currentlyDisplayingVehicle = n;
     SetText(carName, TitleOf(n));
     SetText(carBonusText, fmt::format("+{}", car._CarBonus));

@@ -23,10 +23,13 @@ public:
     void UpdateVehicleDetails(_DynamicCarProperties car);
     void UpdateCategoryDetails(VehicleCategory category);
     void HideGarageOptions();
+    /// The test-drive button, and the drive label, read as driving the car now.
+    void SetTestDriveDrivingText();
+    void SetDrivingText();
     /// The player's name for a car: its title in the catalogue, else its catalogue name.
     static std::string TitleOf(const std::string& carName);
 
-    Ref<Text> carName, CarNumber, carBonusText, CarSpeed, CarHealth, CoinButtonText, BluePrintsButtonText,
+    Ref<Text> driveText, carName, CarNumber, carBonusText, CarSpeed, CarHealth, CoinButtonText, BluePrintsButtonText,
         KeysButtonText, WatchVideoButtonText, TestDriveVideoButtonText, TestDriveButtonText, TestDriveInfoText,
         SelectButtonText, UnlockByXPText, CoinBalanceText, BluePrintBalanceText, KeyBalanceText, CategoryText;
     Ref<Image> CarSpeedFill, CarHealthFill;

@@ -153,6 +153,10 @@ private:
     void StoreNumber(CustomiseOptions kind, int n) const;
     void WatchVideoToSet(int n, CustomiseOptions kind);
     void SpendCoinsToSet(int n, CustomiseOptions kind);
+    /// Reports a video for option n that could not be had, for want of ads or of a connection.
+    void AddNoVideoReports(int n, CustomiseOptions kind);
+    void Unlock_NoAds_InternetEvent(const std::string& priceType, const std::string& word, const std::string& popupType,
+                                    int n);
     /// The coin and video price of option n, or none for a number outside the lists.
     const CustomOptionPricing* Price(int n, CustomiseOptions kind) const;
 

@@ -7,6 +7,7 @@
 #include "game/garage/GarageCameras.h"
 #include "game/garage/OptionButtons.h"
 #include "game/results/ResultEvents.h"
+#include "game/state/VeskGameConstants.h"
 #include "kits/ui/SegmentedControl.h"
 
 namespace kerbside {
@@ -57,7 +58,8 @@ void CarCustomisationUI::Describe(Type<CarCustomisationUI>& type) {
         .Method("ResetCurrent", &CarCustomisationUI::ResetCurrent)
         .Method("ResetAll", &CarCustomisationUI::ResetAll)
         .Method("EnableFreeCam", &CarCustomisationUI::EnableFreeCam)
-        .Method("RevertBackCam", &CarCustomisationUI::RevertBackCam);
+        .Method("RevertBackCam", &CarCustomisationUI::RevertBackCam)
+        .Method("ColorSelectEvent", &CarCustomisationUI::ColorSelectEvent);
 }
 
 void CarCustomisationUI::OnCreate() { instance = this; }
@@ -260,6 +262,18 @@ void CarCustomisationUI::EnableFreeCam() {
 
 void CarCustomisationUI::RevertBackCam() {
     Delay("PreviousCam", 3, [this] { PreviousCam(); });
+}
+
+void CarCustomisationUI::ColorSelectEvent(int number) {
+    LogEvent("select_item", {{"item_name", VeskGameConstants::CurrentCar()},
+                             {"item_no", VeskGameConstants::Last_Current_Index() + 1},
+                             {"color_no", number},
+                             {"item_type", "color"},
+                             {"content_name", VeskGameConstants::ChapterPlayed()},
+                             {"level", VeskGameConstants::LastPlayedLevelNo()},
+                             {"source", "catalogue"},
+                             {"session", VeskGameConstants::SessionCounter()},
+                             {"item_category", VeskGameConstants::CurrentCarCategory()}});
 }
 
 void CarCustomisationUI::PreviousCam() {

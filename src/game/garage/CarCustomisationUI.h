@@ -44,6 +44,8 @@ public:
     void ResetAll();
     void EnableFreeCam();
     void RevertBackCam();
+    /// Reports a colour chosen from the paint palette.
+    void ColorSelectEvent(int number);
     void PreviousCam();
 
     Ref<Object> _CustomiseButtonsPanel, _CustomisePanel, _CustomiseOptionPanel, ResetButton, ResetAllButton;

@@ -15,6 +15,8 @@
 #include "game/catalogue/LevelPackManager.h"
 #include "game/framework/legacy/GameConstants.h"
 #include "game/garage/GarageTexts.h"
+#include "game/results/OlderEndScreens.h"
+#include "game/services/VeskFirebaseHelper.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
 #include "game/vehicle/CollisionDamage.h"
@@ -48,6 +50,7 @@ Ref<Object> InstantiateVehicle::InstantiateVehiclePrefab(const std::string& name
     const _DynamicCarProperties* record = RecordOf(name);
     if (!record) return nullptr;
     if (record->_IsAssetBundle) {
+        Log::Info("ASSETBUNDLE-->  GetVehiclePrefabAssetbundle Car {}", name);
         const Ref<LevelPackManager> packs = LevelPackManager::Instance;
         if (!packs) return nullptr;
         const int status = packs->GetPackStatus(packs->PackIndex(name));
@@ -65,6 +68,7 @@ Ref<Object> InstantiateVehicle::InstantiateVehiclePrefab(const std::string& name
 }
 
 Ref<Object> InstantiateVehicle::InstantiateVehicleObject(const Object& carTemplate) {
+    Log::Info("ASSETBUNDLE-->  InstantiateVehicleObject Car {}", Owner().Name());
     Object& car = carTemplate.Instantiate(Owner().Position(), Owner().Rotation(), &Owner());
     StillModel(car);
     car.SetActive(true);
@@ -103,6 +107,7 @@ void ShowVehiclePopUp::Show(std::string carName) {
 void ShowVehiclePopUp::Spend(int amount) {
     ScoreManager::UpdateCoinBalance(-amount);
     VeskGameConstants::CoinsSpent.Set(VeskGameConstants::CoinsSpent() + amount);
+    VeskFirebaseHelper::UserProperty("total_coins_spent", std::to_string(VeskGameConstants::CoinsSpent()));
 }
 
 void ShowVehiclePopUp::Buy() {
@@ -136,7 +141,9 @@ void NewCarUnlocked::Describe(Type<NewCarUnlocked>& type) {
         .Field("NewCarCoinsText", &NewCarUnlocked::NewCarCoinsText)
         .Method("OK", &NewCarUnlocked::OK)
         .Method("DriveNow", &NewCarUnlocked::DriveNow)
-        .Method("ForceDisplayCar", &NewCarUnlocked::ForceDisplayCar);
+        .Method("ForceDisplayCar", &NewCarUnlocked::ForceDisplayCar)
+        .Method("Home", &NewCarUnlocked::Home)
+        .Method("StartLevel", &NewCarUnlocked::StartLevel);
 }
 
 void NewCarUnlocked::OnCreate() {
@@ -201,6 +208,20 @@ void NewCarUnlocked::DriveNow() {
     Prefs::SetInt(std::string(KeyPrefixes::KEY_ISCARUNLOCKED) + record._CarName, 1);
     Prefs::Save();
     VeskGameConstants::CarUnlockBlip.Set(false);
+}
+
+void NewCarUnlocked::Home() {
+    if (const Ref<LevelEnd> screen = Object::FindOfType<LevelEnd>()) screen->Home();
+}
+
+void NewCarUnlocked::StartLevel(std::string levelNo) {
+    if (!Scenes::Exists("Loading") || !Scenes::Exists(levelNo)) {
+        Log::Info("No scene {} to start", levelNo);
+        return;
+    }
+    Scenes::Load("Loading", LoadMode::Additive);
+    Log::Info("added loading scene");
+    Delay("StartLevel", 0.1f, [levelNo] { Scenes::Load(levelNo, LoadMode::Additive); });
 }
 
 void NewCarUnlocked::OK() {

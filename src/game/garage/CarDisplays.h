@@ -61,6 +61,10 @@ public:
     void OK();
     void DriveNow();
     void ForceDisplayCar();
+    /// Home through the older end screen beneath, when there is one.
+    void Home();
+    /// Lays the loading screen over everything and then the named level scene, when both exist.
+    void StartLevel(std::string levelNo);
 
     Ref<Object> popup1, popup2, CarPos_Ros;
     Ref<Text> NewCarCoinsText;

@@ -62,7 +62,8 @@ void CategoryButton::Describe(Type<CategoryButton>& type) {
         .Field("_text", &CategoryButton::_text)
         .Field("SelectedTextColor", &CategoryButton::SelectedTextColor)
         .Field("OriginalColor", &CategoryButton::OriginalColor)
-        .Method("SelectCategory", &CategoryButton::SelectCategory);
+        .Method("SelectCategory", &CategoryButton::SelectCategory)
+        .Method("SendFireBaseMessage", &CategoryButton::SendFireBaseMessage);
 }
 
 void CategoryButton::OnCreate() {
@@ -83,14 +84,21 @@ void CategoryButton::SelectCategoryToggle(bool on) {
     SelectCategory();
 }
 
-void CategoryButton::SelectCategory() {
-    const Ref<BaseGarage> garage = BaseGarage::_inst;
-    if (!garage) return;
+void CategoryButton::SendFireBaseMessage() {
     LogEvent("display_item",
              {{"item_category", VeskGameConstants::CurrentCarCategory()},
               {"item_name", BaseGarageUIManager::instance ? BaseGarageUIManager::instance->currentlyDisplayingVehicle
                                                           : std::string()},
-              {"button", "category_tap"}});
+              {"button", "category_tap"},
+              {"content_name", VeskGameConstants::ChapterPlayed()},
+              {"level", VeskGameConstants::LastPlayedLevelNo()},
+              {"item_no", VeskGameConstants::Last_Current_Index() + 1}});
+}
+
+void CategoryButton::SelectCategory() {
+    const Ref<BaseGarage> garage = BaseGarage::_inst;
+    if (!garage) return;
+    SendFireBaseMessage();
     garage->SetCarCategory(EnumName(CarCategory), 0);
     // A tapped category glides to the centre of the strip.
     if (UIMagnifyScroller::_inst)

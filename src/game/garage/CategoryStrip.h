@@ -41,6 +41,8 @@ public:
 
     void SelectCategory();
     void SelectCategoryToggle(bool on);
+    /// Reports a tap on the category, with the car the garage shows.
+    void SendFireBaseMessage();
 
     VehicleCategory CarCategory = VehicleCategory::SUV;
     Ref<Text> _text;

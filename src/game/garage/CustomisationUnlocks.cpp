@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Prefs.h"
 #include "game/garage/BaseGarage.h"
 #include "game/garage/BaseGarageUIManager.h"
@@ -31,7 +32,57 @@ std::string Word(CustomiseOptions kind) {
     return "none";
 }
 
+/// The garage's shown car, which every unlock is reported against.
+std::string ShownCarName() {
+    const Ref<BaseGarage> garage = BaseGarage::_inst;
+    const _DynamicCarProperties* shown = garage ? garage->ShownRecord() : nullptr;
+    return shown ? shown->_CarName : std::string();
+}
+
+/// Every unlock is reported in the words of a colour unlock, whatever the kind of option.
+void LogUnlock(PriceOptions priceType, int n, int priceVal) {
+    const std::string car = ShownCarName();
+    const int item = VeskGameConstants::Last_Current_Index() + 1;
+    LogEvent("unlock_item_attempt", {{"content_name", VeskGameConstants::ChapterPlayed()},
+                                     {"level", VeskGameConstants::LastPlayedLevelNo()},
+                                     {"item_category", VeskGameConstants::CurrentCarCategory()},
+                                     {"item_name", car},
+                                     {"item_type", "color"},
+                                     {"item_no", item},
+                                     {"color_no", n},
+                                     {"type", "color_video"},
+                                     {"action", "video"},
+                                     {"source", "catalogue"},
+                                     {"count", 1}});
+    if (priceType == PriceOptions::VIDEO) {
+        LogEvent("unlock_item", {{"content_name", VeskGameConstants::ChapterPlayed()},
+                                 {"level", VeskGameConstants::LastPlayedLevelNo()},
+                                 {"item_name", car},
+                                 {"item_no", item},
+                                 {"color_no", n},
+                                 {"item_type", "color"},
+                                 {"action", "video"},
+                                 {"item_category", VeskGameConstants::CurrentCarCategory()},
+                                 {"type", "color_video"},
+                                 {"source", "catalogue"},
+                                 {"count", 1}});
+        return;
+    }
+    LogEvent("unlock_item_attempt",
+             {{ToLower(EnumName(priceType)), priceVal},
+              {"coins_spent", ToLower(VeskGameConstants::IsCoinsBought(priceVal))}},
+             false);
+}
+
 }  // namespace
+
+void CarCustomisation::Unlock_NoAds_InternetEvent(const std::string& priceType, const std::string& word,
+                                                  const std::string& popupType, int) {
+    const Ref<CarCustomisationUI> screen = CarCustomisationUI::instance;
+    const _DynamicCarProperties car = screen ? screen->CurrentCar() : _DynamicCarProperties{};
+    LogEvent(word + "_unlock_by_" + priceType,
+             {{"item_name", car._CarName}, {"item_no", car._CarNumbInGarage}, {"popup", popupType}});
+}
 
 int CarCustomisation::OptionCount(CustomiseOptions kind) const {
     const auto priced = [&](size_t art) {
@@ -81,12 +132,7 @@ bool CarCustomisation::isOptionUnlocked(int n, CustomiseOptions kind) const {
 void CarCustomisation::UnlockOption(int n, CustomiseOptions kind, PriceOptions priceOp, int priceVal) {
     Prefs::SetInt(CustomisationKeys::Unlocked(carName, kind, n), 1);
     Prefs::Save();
-    LogEvent("unlock_item", {{"item_name", carName},
-                             {"item_type", Word(kind)},
-                             {"item_no", n + 1},
-                             {"type", EnumName(priceOp)},
-                             {"count", priceVal},
-                             {"source", "catalogue"}});
+    LogUnlock(priceOp, n, priceVal);
 }
 
 bool CarCustomisation::UnlockOptionByAds(int n, CustomiseOptions kind) {
@@ -95,9 +141,14 @@ bool CarCustomisation::UnlockOptionByAds(int n, CustomiseOptions kind) {
     const std::string key = CustomisationKeys::VideosLeft(carName, kind, n);
     const int remaining = Prefs::GetInt(key, price->VideoAds);
     if (remaining > 0) {
-        LogEvent("unlock_item_attempt", {{"item_name", carName},
-                                         {"item_type", Word(kind)},
-                                         {"item_no", n + 1},
+        const std::string kindName = ToLower(EnumName(kind));
+        LogEvent("unlock_item_attempt", {{"item_name", thisCar._CarName},
+                                         {"item_no", thisCar._CarNumbInGarage},
+                                         {"item_category", VeskGameConstants::CurrentCarCategory()},
+                                         {"item_name", kindName},
+                                         {kindName, n + 1},
+                                         {"type", ToLower(EnumName(PriceOptions::VIDEO))},
+                                         {"action", "video"},
                                          {"video_attempt", price->VideoAds - remaining + 1},
                                          {"state", "locked"}});
         Prefs::SetInt(key, remaining - 1);
@@ -128,6 +179,7 @@ void CarCustomisation::WatchVideoToSetColor(int n) {
         self->ColorSelected();
         if (BaseGarage::_inst) BaseGarage::_inst->UnlockCarbyAds();
     });
+    AddNoVideoReports(n, CustomiseOptions::COLORS);
     VeskAdHelper::ShowRewardedVideo();
 }
 
@@ -140,7 +192,19 @@ void CarCustomisation::WatchVideoToSet(int n, CustomiseOptions kind) {
         if (kind == CustomiseOptions::DECALS && self->isOptionUnlocked(n, kind)) self->SetDecalNumber(n);
         self->Selected(kind)();
     });
+    AddNoVideoReports(n, kind);
     VeskAdHelper::ShowRewardedVideo();
+}
+
+void CarCustomisation::AddNoVideoReports(int n, CustomiseOptions kind) {
+    const Ref<CarCustomisation> self = this;
+    const std::string word = Word(kind);
+    VeskAdHelper::OnRewardedVideo_NoAds.Add([self, n, word] {
+        if (self) self->Unlock_NoAds_InternetEvent("video", word, "no_ads", n);
+    });
+    VeskAdHelper::OnRewardedVideo_NoInternet.Add([self, n, word] {
+        if (self) self->Unlock_NoAds_InternetEvent("video", word, "no_internet", n);
+    });
 }
 
 void CarCustomisation::SpendCoinsToSet(int n, CustomiseOptions kind) {
@@ -176,7 +240,12 @@ void CarCustomisation::UnlockColorWithCoins(int n) {
         const int price = VeskGameConstants::Unlock_Color_Coins();
         if (ScoreManager::GetCoinBalance() < price) {
             ShowNotEnoughCoins();
-            LogEvent("display_not_enough_coins", {{"action", "shown"}, {"source", "catalogue"}, {"type", "items"}},
+            LogEvent("display_not_enough_coins",
+                     {{"content_name", VeskGameConstants::ChapterPlayed()},
+                      {"level", VeskGameConstants::CurrentLevelNumber()},
+                      {"action", "shown"},
+                      {"source", "catalogue"},
+                      {"type", "items"}},
                      false);
             return;
         }

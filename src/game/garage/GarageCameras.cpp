@@ -16,9 +16,11 @@
 namespace kerbside {
 namespace {
 
-constexpr float FieldOfView = 40;  // degrees, vertical, of every garage view
-constexpr float StandRadius = 4.2f;
-constexpr float ReferenceHeight = 720;  // canvas units of the screen's height  // metres, of the stand's disc as drawn
+constexpr float FieldOfView = 40;       // degrees, vertical, of every garage view
+constexpr float StandRadius = 4.2f;     // metres, of the stand's disc as drawn
+constexpr float ReferenceHeight = 720;  // canvas units of the screen's height
+constexpr float RoomHalfWidth = 30;     // metres from the stand to just inside the showroom's walls
+constexpr float RoomCeiling = 11;       // metres, just under the showroom's ceiling
 
 void SetLive(const Ref<VirtualCamera>& camera, bool live) {
     if (camera) camera->SetEnabled(live);
@@ -161,19 +163,31 @@ void GarageCameraSwitcher::Frame() {
     const float freeShare = std::clamp((canvasWidth - sideRoom) / canvasWidth, 0.4f, 1.f);
     const float horizontal = vertical * std::max(Screen::Aspect(), 0.5f) * freeShare;
     // Seen from above at three quarters, a long car also stands tall on the screen.
-    const float distance = margin * std::max(radius / horizontal, std::max(radius * 0.8f, size.y) / vertical);
-    ClassicCamera->SetFollowOffset(glm::normalize(viewDirection) * distance);
-    ClassicCamera->SetFieldOfView(FieldOfView);
+    const float wanted = margin * std::max(radius / horizontal, std::max(radius * 0.8f, size.y) / vertical);
+    // A long car on a narrow screen would put the camera through the walls or the ceiling: it stays inside the
+    // room and a wider lens takes in the rest.
+    const Vec3 direction = glm::normalize(viewDirection);
+    const float room = std::min((RoomCeiling - bounds.Center().y) / std::max(direction.y, 0.01f),
+                                RoomHalfWidth / std::max({std::abs(direction.x), std::abs(direction.z), 0.01f}));
+    const float distance = std::min(wanted, room);
+    const float fieldOfView = 2 * std::atan(vertical * wanted / distance) / DegToRad;
+    ClassicCamera->SetFollowOffset(direction * distance);
+    ClassicCamera->SetFieldOfView(fieldOfView);
     const Ref<CarCameraSystem> cameras = CarCameraSystem::instance;
     if (!cameras) return;
     const float reach = std::max(size.z, 3.f);  // metres: close views stand off in proportion to the car
     if (cameras->DecalCam) {
-        cameras->DecalCam->SetFollowOffset(Vec3(-1, 0.28f, 0.1f) * (margin * 0.5f * size.z / horizontal + 0.6f));
-        cameras->DecalCam->SetFieldOfView(FieldOfView);
+        const float side = margin * 0.5f * size.z / horizontal + 0.6f;
+        const float sideInRoom = std::min(side, RoomHalfWidth);
+        cameras->DecalCam->SetFollowOffset(Vec3(-1, 0.28f, 0.1f) * sideInRoom);
+        cameras->DecalCam->SetFieldOfView(2 * std::atan(vertical * side / sideInRoom) / DegToRad);
     }
     if (cameras->WheelCam) cameras->WheelCam->SetFollowOffset(Vec3(-0.8f, 0.16f, -0.45f) * reach);
     if (cameras->SpoilerCam) cameras->SpoilerCam->SetFollowOffset(Vec3(-0.45f, 0.38f, -0.9f) * reach);
-    if (cameras->FreeLookCam) cameras->FreeLookCam->SetFollowOffset(glm::normalize(viewDirection) * distance);
+    if (cameras->FreeLookCam) {
+        cameras->FreeLookCam->SetFollowOffset(direction * distance);
+        cameras->FreeLookCam->SetFieldOfView(fieldOfView);
+    }
 }
 
 }  // namespace kerbside

@@ -9,6 +9,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/CarDynamicData.h"
 #include "game/catalogue/LevelPackManager.h"
 #include "game/garage/BaseGarage.h"
 #include "game/garage/GarageTexts.h"
@@ -36,7 +37,7 @@ bool IsPlainName(const std::string& name) {
 
 }  // namespace
 
-void BaseGarage::ShowBundleCar(const _DynamicCarProperties& record) {
+void BaseGarage::ShowBundleCar(const _DynamicCarProperties& record, bool stepped) {
     const Ref<LevelPackManager> packs = LevelPackManager::Instance;
     if (!packs || !IsPlainName(record._CarName)) {
         Log::Info("{} cannot be downloaded", record._CarName);
@@ -49,10 +50,10 @@ void BaseGarage::ShowBundleCar(const _DynamicCarProperties& record) {
         packs->LoadBundle(record._CarName, false);
         return;
     }
-    StartDownload(record);
+    StartDownload(record, stepped);
 }
 
-void BaseGarage::StartDownload(const _DynamicCarProperties& record) {
+void BaseGarage::StartDownload(const _DynamicCarProperties& record, bool batch) {
     if (!Network::IsReachable()) {
         SetNavigation(true);
         _Previous();
@@ -75,7 +76,7 @@ void BaseGarage::StartDownload(const _DynamicCarProperties& record) {
     RotateTip();
     VeskGameConstants::stopAutoDownload = true;
     VeskGameConstants::isCacheingFromGarage = true;
-    Start(FetchShownCar(record._CarName));
+    Start(FetchShownCar(record._CarName, batch));
     Repeat("CheckProgress", StallSeconds, StallSeconds, [this] {
         const float progress =
             LevelPackManager::Instance ? LevelPackManager::Instance->PackProgress(downloadingCar) : -1;
@@ -87,7 +88,7 @@ void BaseGarage::StartDownload(const _DynamicCarProperties& record) {
     });
 }
 
-Task BaseGarage::FetchShownCar(std::string car) {
+Task BaseGarage::FetchShownCar(std::string car, bool batch) {
     // The host's bundle list comes first: the loader fetches nothing it does not list.
     const Ref<LevelPackManager> packs = LevelPackManager::Instance;
     if (!packs) co_return;
@@ -97,7 +98,28 @@ Task BaseGarage::FetchShownCar(std::string car) {
         while (packs && !packs->isCarManifestLoaded && Time::RealNow() - asked < StallSeconds) co_await NextFrame();
     }
     if (!packs || downloadingCar != car) co_return;
-    packs->DownloadLoadBundleFromCacheInv(car, false);
+    if (!batch) {
+        packs->DownloadLoadBundleFromCacheInv(car, false);
+        co_return;
+    }
+    // Stepping onto a car also fetches the next few of the category, so that stepping on waits less.
+    for (const std::string& name : CarsFromShown()) {
+        const int pack = packs->PackIndex(name);
+        if (pack >= 0 && packs->GetPackStatus(pack) == LevelPackManager::NOT_DOWNLOADED)
+            packs->DownloadLoadBundleFromCacheInv(name, false);
+    }
+}
+
+std::vector<std::string> BaseGarage::CarsFromShown() const {
+    std::vector<std::string> cars;
+    const int count = std::max(VeskGameConstants::AssetBundleDownloadCarCount(), 1);
+    for (int i = 0; i < count; ++i) {
+        const int index = Index() + i;
+        if (index < 0 || index >= static_cast<int>(LocalGarageOrder.size())) break;
+        const std::string& name = LocalGarageOrder[static_cast<size_t>(index)]._CarName;
+        if (LocalGarageOrder[static_cast<size_t>(index)]._IsAssetBundle && IsPlainName(name)) cars.push_back(name);
+    }
+    return cars;
 }
 
 void BaseGarage::RotateTip() {
@@ -145,8 +167,37 @@ void BaseGarage::InstantiateAssetBundleCarDependency(CarTemplateLoad request) {
     Start(LevelPackManager::LoadDependencyForGarage(request));
 }
 
+void BaseGarage::StartBackgroundDownload() {
+    const Ref<LevelPackManager> packs = LevelPackManager::Instance;
+    const CarDynamicData* catalogue = CarDynamicData::carDynamicData.Get();
+    if (!packs || !catalogue || !Network::IsReachable() || !HasRoomForDownloads()) return;
+    if (!packs->isCarManifestLoaded) {
+        packs->LoadManifestToData();
+        return;
+    }
+    // One car at a time, the first not yet fetched in garage order; each one done asks for the next.
+    for (const _DynamicCarProperties& car : catalogue->SortedDynamicCars) {
+        if (!car._IsAssetBundle || !IsPlainName(car._CarName)) continue;
+        const int pack = packs->PackIndex(car._CarName);
+        if (pack < 0 || packs->GetPackStatus(pack) != LevelPackManager::NOT_DOWNLOADED) continue;
+        downloadingCarNo = pack;
+        ++tempNoOfCar;
+        packs->DownloadLoadBundleFromCacheInv(car._CarName, false);
+        return;
+    }
+}
+
 void BaseGarage::DownloadNextCar() {
-    // Cars are fetched as they are shown; nothing is fetched behind the player's back.
+    const Ref<LevelPackManager> packs = LevelPackManager::Instance;
+    if (!packs || !packs->isCarManifestLoaded || !Network::IsReachable() || !HasRoomForDownloads()) return;
+    // The chain walks the bundle list on from where it began; it ends at the list's end, at a car that is not
+    // waiting to be fetched (the loader reports nothing for it), or at a failure.
+    ++downloadingCarNo;
+    if (downloadingCarNo < 0 || downloadingCarNo >= static_cast<int>(packs->packNames.size())) return;
+    const std::string& car = packs->packNames[static_cast<size_t>(downloadingCarNo)];
+    if (!IsPlainName(car)) return;
+    packs->DownloadLoadBundleFromCacheInv(car, false);
+    if (downloadingCarNoText) downloadingCarNoText->SetText(fmt::format("{}", downloadingCarNo + 1));
 }
 
 void BaseGarage::ShowRedownloadCarPopup() {
@@ -173,8 +224,8 @@ void BaseGarage::CancelDownloadYes() {
     startDownloadAnim = false;
     if (const Ref<LevelPackManager> packs = LevelPackManager::Instance) {
         packs->CancelDownload();
-        if (!downloadingCar.empty() && packs->PackIndex(downloadingCar) >= 0)
-            packs->SetStatusofCancelledCars(downloadingCar);
+        // The next few cars from the shown one are only a cache: all of them go, so none is left half fetched.
+        for (const std::string& car : CarsFromShown()) packs->SetStatusofCancelledCars(car);
     }
     downloadingCar.clear();
     tempCarCounter = 0;

@@ -10,6 +10,9 @@
 #include "game/garage/CategoryStrip.h"
 #include "game/garage/GarageButtons.h"
 #include "game/garage/GarageCameras.h"
+#include "game/garage/GarageOrbits.h"
+#include "game/garage/GarageWelcome.h"
+#include "game/garage/GarageWidgets.h"
 #include "game/garage/MouseOrbitImproved.h"
 #include "game/garage/OptionButtons.h"
 
@@ -26,13 +29,23 @@ void RegisterGarageTypes(TypeRegistry& types) {
     types.Add<UIMagnifyScroller>();
     types.Add<CategoryButton>();
     types.Add<GarageButton>();
+    types.Add<GarageButtons>();
     types.Add<GarageBackButtonFunction>();
+    types.Add<FireGarageOpenEvent>();
     types.Add<CarCameraSystem>();
     types.Add<GarageCameraSwitcher>();
+    types.Add<Orbit>();
+    types.Add<DragMouseOrbit>();
     types.Add<MouseOrbitImproved>();
     types.Add<InstantiateVehicle>();
     types.Add<ShowVehiclePopUp>();
     types.Add<NewCarUnlocked>();
+    types.Add<ShowGarageWelcomeScreen>();
+    types.Add<BarPanel>();
+    types.Add<CarCategoryScrolling>();
+    types.Add<EnableCategoryToggle>();
+    types.Add<GarageColors>();
+    types.Add<PaletteMananger>();
 }
 
 }  // namespace kerbside

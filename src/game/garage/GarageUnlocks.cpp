@@ -1,15 +1,21 @@
 // What the player does with the car shown in the garage: unlock it, test-drive it, select it.
 #include <algorithm>
 
+#include "engine/core/Strings.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "game/catalogue/CarDynamicData.h"
 #include "game/catalogue/LevelPackManager.h"
+#include "game/gamestructure/GameHelper.h"
+#include "game/gamestructure/GameManager.h"
+#include "game/gamestructure/items/World.h"
+#include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/garage/BaseGarage.h"
 #include "game/garage/BaseGarageUIManager.h"
 #include "game/levels/LevelDataManager.h"
 #include "game/results/ResultEvents.h"
 #include "game/services/VeskAdHelper.h"
+#include "game/services/VeskFirebaseHelper.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
 
@@ -22,6 +28,21 @@ void Show(Ref<Object> popup) {
 
 std::string VideosLeftKey(const std::string& car) { return car + "_NoAdsWatched"; }
 std::string TestDriveVideosLeftKey(const std::string& car) { return car + "_NoTestDriveAdsWatched"; }
+
+std::string Category() { return VeskGameConstants::CurrentCarCategory(); }
+std::string Chapter() { return VeskGameConstants::ChapterPlayed(); }
+int PlayedLevel() { return VeskGameConstants::LastPlayedLevelNo(); }
+
+/// A short wallet's report: which game mode and level the player came from, and what they tried to buy.
+void LogShort(const std::string& event, bool send) {
+    LogEvent(event,
+             {{"content_name", ToLower(EnumName(VeskGameConstants::gameMode()))},
+              {"level", VeskGameConstants::CurrentLevelNumber()},
+              {"action", "shown"},
+              {"source", "catalogue"},
+              {"type", "car"}},
+             send);
+}
 
 }  // namespace
 
@@ -44,15 +65,8 @@ void BaseGarage::ReInit() {
     if (!LocalGarageOrder.empty()) Init();
 }
 
-void BaseGarage::Unlock(const _DynamicCarProperties& record, const std::string& how, int price) {
+void BaseGarage::Unlock(const _DynamicCarProperties& record) {
     VeskGameConstants::UnlockCar(record._CarName);
-    LogEvent("unlock_item", {{"item_category", VeskGameConstants::CurrentCarCategory()},
-                             {"item_name", record._CarName},
-                             {"item_type", "car"},
-                             {"type", how},
-                             {"count", price},
-                             {"item_no", Index() + 1},
-                             {"source", "catalogue"}});
     ReInit();
 }
 
@@ -63,13 +77,27 @@ void BaseGarage::CoinPurchaseButton() {
     if (CarUnlocks::IsCarUnlocked(record._CarName)) return;
     if (ScoreManager::GetCoinBalance() < record._CoinValue) {
         if (BaseGarageUIManager::instance) Show(BaseGarageUIManager::instance->notEnoughCoinsPopup);
-        LogEvent("display_not_enough_coins", {{"action", "shown"}, {"source", "catalogue"}, {"type", "car"}}, false);
+        LogShort("display_not_enough_coins", false);
         return;
     }
     ScoreManager::UpdateCoinBalance(-record._CoinValue);
     VeskGameConstants::CoinsSpent.Set(VeskGameConstants::CoinsSpent() + record._CoinValue);
     VeskGameConstants::CoinsSpentOnCars.Set(VeskGameConstants::CoinsSpentOnCars() + record._CoinValue);
-    Unlock(record, "car_coins", record._CoinValue);
+    VeskFirebaseHelper::UserProperty("total_coins_spent", std::to_string(VeskGameConstants::CoinsSpent()));
+    VeskFirebaseHelper::UserProperty("coins_spent_cars", std::to_string(VeskGameConstants::CoinsSpentOnCars()));
+    VeskGameConstants::UnlockCar(record._CarName);
+    LogEvent("unlock_item", {{"item_category", Category()},
+                             {"content_name", Chapter()},
+                             {"level", PlayedLevel()},
+                             {"item_name", record._CarName},
+                             {"item_category", Category()},
+                             {"item_type", "car"},
+                             {"type", "car_coins"},
+                             {"coins_spent", VeskGameConstants::IsCoinsBought(record._CoinValue)},
+                             {"count", record._CoinValue},
+                             {"item_no", Index() + 1},
+                             {"source", "catalogue"}});
+    Unlock(record);
 }
 
 void BaseGarage::BluePrintPurchaseButton() {
@@ -80,11 +108,23 @@ void BaseGarage::BluePrintPurchaseButton() {
     if (CarUnlocks::IsCarUnlocked(record._CarName)) return;
     if (ScoreManager::GetBluePrintsBalance() < record._BluePrintsValue) {
         if (BaseGarageUIManager::instance) Show(BaseGarageUIManager::instance->notEnoughBluePrintsPopup);
-        LogEvent("display_not_enough_blueprints", {{"action", "shown"}, {"source", "catalogue"}, {"type", "car"}});
+        LogShort("display_not_enough_blueprints", true);
         return;
     }
     ScoreManager::UpdateBluePrintBalance(-record._BluePrintsValue);
-    Unlock(record, "blueprint", record._BluePrintsValue);
+    VeskGameConstants::UnlockCar(record._CarName);
+    LogEvent("unlock_item", {{"item_category", Category()},
+                             {"content_name", Chapter()},
+                             {"level", PlayedLevel()},
+                             {"item_name", record._CarName},
+                             {"item_no", Index() + 1},
+                             {"item_category", Category()},
+                             {"item_type", "car"},
+                             {"type", "blueprint"},
+                             {"blueprints_spent", VeskGameConstants::IsBlueprintsBought(record._BluePrintsValue)},
+                             {"count", record._BluePrintsValue},
+                             {"source", "catalogue"}});
+    Unlock(record);
 }
 
 void BaseGarage::KeyPurchaseButton() {
@@ -97,7 +137,17 @@ void BaseGarage::KeyPurchaseButton() {
         return;
     }
     ScoreManager::UpdateKeysBalance(-record._KeysValue);
-    Unlock(record, "keys", record._KeysValue);
+    VeskGameConstants::UnlockCar(record._CarName);
+    LogEvent("unlock_item", {{"item_name", record._CarName},
+                             {"item_no", Index() + 1},
+                             {"content_name", Chapter()},
+                             {"level", PlayedLevel()},
+                             {"source", "catalogue"},
+                             {"session", VeskGameConstants::SessionCounter()},
+                             {"keys", record._KeysValue},
+                             {"keys_used", VeskGameConstants::IsKeysBought(record._KeysValue)},
+                             {"item_category", Category()}});
+    Unlock(record);
 }
 
 void BaseGarage::WatchVideoToUnlockCar() {
@@ -114,6 +164,8 @@ void BaseGarage::UnlockCarbyAds() {
     VeskGameConstants::isWatchVideoForCarUnlockGarage = false;
     const bool forTestDrive = VeskGameConstants::isWatchVideoForTestDrive_Garage;
     VeskGameConstants::isWatchVideoForTestDrive_Garage = false;
+    LogEvent("video_watched_cumulative",
+             {{"watch_rewarded_video", "catalogue"}, {"content_name", Chapter()}, {"level", PlayedLevel()}}, false);
     const _DynamicCarProperties* shown = ShownRecord();
     if (!shown || CarUnlocks::IsCarUnlocked(shown->_CarName)) return;
     const _DynamicCarProperties record = *shown;
@@ -126,6 +178,9 @@ void BaseGarage::UnlockCarbyAds() {
     if (left <= 0) return;
     LogEvent("unlock_item_attempt", {{"item_name", record._CarName},
                                      {"item_no", Index() + 1},
+                                     {"content_name", Chapter()},
+                                     {"level", PlayedLevel()},
+                                     {"item_category", Category()},
                                      {"item_type", "car"},
                                      {"action", "video"},
                                      {"type", "car_video_catalogue"},
@@ -134,8 +189,16 @@ void BaseGarage::UnlockCarbyAds() {
     Prefs::SetInt(VideosLeftKey(record._CarName), left - 1);
     Prefs::Save();
     if (left - 1 <= 0) {
-        Unlock(record, "car_video_catalogue", record._AdsValue);
-        return;
+        VeskGameConstants::UnlockCar(record._CarName);
+        LogEvent("unlock_item", {{"content_name", Chapter()},
+                                 {"level", PlayedLevel()},
+                                 {"item_name", record._CarName},
+                                 {"item_type", "car"},
+                                 {"item_category", Category()},
+                                 {"type", "car_video_catalogue"},
+                                 {"source", "catalogue"},
+                                 {"item_no", Index() + 1},
+                                 {"count", record._AdsValue}});
     }
     ReInit();
 }
@@ -174,15 +237,26 @@ void BaseGarage::TestDriveCarbyAds() {
     const int attempts = Prefs::GetInt(record._CarName + "_NoAdsWatchedTemp") + 1;
     Prefs::SetInt(record._CarName + "_NoAdsWatchedTemp", attempts);
     Prefs::SetInt("tempvideocount", attempts);
+    const auto logTestDrive = [&](const std::string& event, int count) {
+        LogEvent(event, {{"content_name", Chapter()},
+                         {"level", PlayedLevel()},
+                         {"item_name", record._CarName},
+                         {"item_no", Index()},
+                         {"item_category", ToLower(EnumName(record._CarCategory))},
+                         {"item_type", "car"},
+                         {"action", "video"},
+                         {"count", count},
+                         {"type", "test_drive_video_catalogue"},
+                         {"source", "catalogue"}});
+    };
+    logTestDrive("unlock_item_attempt", attempts);
     Prefs::SetInt(TestDriveVideosLeftKey(record._CarName), left - 1);
-    if (left - 1 <= 0) Prefs::SetInt(std::string(KeyPrefixes::KEY_ISCARTESTDRIVEUNLOCKED) + record._CarName, 1);
     Prefs::Save();
-    LogEvent("unlock_item_attempt", {{"item_name", record._CarName},
-                                     {"item_no", Index()},
-                                     {"item_type", "car"},
-                                     {"action", "video"},
-                                     {"type", "test_drive_video_catalogue"},
-                                     {"source", "catalogue"}});
+    if (left - 1 <= 0) {
+        Prefs::SetInt(std::string(KeyPrefixes::KEY_ISCARTESTDRIVEUNLOCKED) + record._CarName, 1);
+        Prefs::Save();
+        logTestDrive("unlock_item", record._TestDriveAdsValue);
+    }
     if (record._UnlockByAds) {
         UnlockCarbyAds();  // clears the flag on its way
         return;
@@ -220,10 +294,14 @@ void BaseGarage::LeaveForLesson() {
         packs->UnloadAB_bundle("");
     }
     VeskGameConstants::stopAutoDownload = false;
+    downloadingCarNo = 0;
     LogEvent("select_item", {{"item_name", VeskGameConstants::CurrentCar()},
                              {"item_no", Index() + 1},
+                             {"content_name", Chapter()},
+                             {"level", PlayedLevel()},
                              {"source", "catalogue"},
-                             {"item_category", VeskGameConstants::CurrentCarCategory()}});
+                             {"session", VeskGameConstants::SessionCounter()},
+                             {"item_category", Category()}});
     VeskGameConstants::levelFromSource = "garage";
     const std::string mode = EnumName(VeskGameConstants::gameMode());
     if (Prefs::GetInt(std::string(KeyPrefixes::KEY_ISCHAPTERUNLOCKED) + mode) != 1 || !LevelDataManager::instance) {
@@ -233,6 +311,37 @@ void BaseGarage::LeaveForLesson() {
         return;
     }
     LevelDataManager::instance->LoadNextLogicalLevel();
+}
+
+bool BaseGarage::OpenNextAcademyWorld() {
+    VeskGameConstants::gameMode.Set(GameMode::Academy);
+    VeskGameConstants::MainMenuState.Set(MENUSTATE::Academy_Menu);
+    if (!GameManager::IsActive()) return false;
+    GameManager& game = *GameManager::Instance;
+    const int worldNumber = static_cast<int>(GameMode::Academy) + 1;
+    World* world = game.Worlds().GetItem(worldNumber);
+    const std::string chapterKey = std::string(KeyPrefixes::KEY_ISCHAPTERUNLOCKED) + EnumName(GameMode::Academy);
+    if (!world || !world->IsUnlocked || Prefs::GetInt(chapterKey) != 1 || game.WorldLevelNumbers.empty()) return false;
+    game.Worlds().SetSelected(worldNumber);
+    game.SetLevels(world->SharedLevels());
+    game.Levels().SetSelected(game.WorldLevelNumbers.front().Min);
+    world->UpdatePlayerPrefs();
+    Prefs::Save();
+    return true;
+}
+
+void BaseGarage::NextLevel() {
+    const Ref<LevelDataManager> levels = LevelDataManager::instance;
+    if (levels && !GameHelper::IsCurrentLevelLastInWorld()) {
+        VeskGameConstants::levelFromSource = VeskGameConstants::Level_win_lose ? "end_screen_win" : "end_screen_lose";
+        levels->LoadNextLevel();
+        return;
+    }
+    if (levels && VeskGameConstants::gameMode() == GameMode::Academy && OpenNextAcademyWorld()) {
+        levels->LoadCurrentSelectedLevel();
+        return;
+    }
+    OpenHome();
 }
 
 void BaseGarage::OpenHome() { Scenes::Load("Menu"); }

@@ -11,8 +11,11 @@
 #include "game/play/CarLink.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/UIManager.h"
+#include "game/races/RaceOpponent.h"
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/state/VeskGameConstants.h"
+#include "game/vehicle/CarCameras.h"
+#include "kits/paths/RouteDriver.h"
 
 namespace kerbside {
 
@@ -123,9 +126,25 @@ void CountDownTimer::OnCreate() {
     if (CounterText) CounterText->SetText("");
 }
 
+namespace {
+
+/// The race opponent, once it is on the grid.
+RouteDriver* Opponent() {
+    const Ref<MultiplayerAISpawner>& spawner = MultiplayerAISpawner::instance;
+    return spawner && spawner->SpawnedAICar ? spawner->SpawnedAICar.Get() : nullptr;
+}
+
+}  // namespace
+
 void CountDownTimer::InitCountDown() {
+    if (CarCameras::instance) CarCameras::instance->CamReady();
     auto& hub = GamePlayManager::gameManager;
     if (hub && hub->myCar) CarLink::SetActiveControl(*hub->myCar, false);
+    if (RouteDriver* opponent = Opponent()) {
+        Log::Info("AI deactivated");
+        opponent->canStop = true;
+        opponent->StopDriving();
+    }
     if (UIManager::ui) UIManager::ui->HideOnScreenUI();
     if (Panel) Panel->SetActive(true);
     Start(CountDown());
@@ -151,6 +170,11 @@ Task CountDownTimer::CountDown() {
     VeskGameConstants::AIFinishTime = {};
     if (UIManager::ui) UIManager::ui->ShowOnScreenUI();
     if (hub && hub->myCar) CarLink::SetActiveControl(*hub->myCar, true);
+    if (RouteDriver* opponent = Opponent()) {
+        Log::Info("MULTIPLAYER --> AI started");
+        opponent->canStop = false;
+        opponent->StartDriving();
+    }
 }
 
 }  // namespace kerbside

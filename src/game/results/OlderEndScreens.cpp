@@ -1,5 +1,7 @@
 #include "game/results/OlderEndScreens.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -107,15 +109,22 @@ void GameOverManager::OnStart() {
         SetText(WinMessageText, StarPick(WinMessages));
         return;
     }
-    LogEvent("end_level", {{"content_name", VeskGameConstants::ChapterPlayed()},
-                           {"level", VeskGameConstants::LastPlayedLevelNo()},
-                           {"closing_coin_balance", ScoreManager::GetCoinBalance()},
-                           {"end_reason", "lose"},
-                           {"coin_earned", VeskGameConstants::totallevelCoinsEarnedAfterAllBonus},
-                           {"coin_deducted", VeskGameConstants::totallevelCoinsDeducted},
-                           {"stars", VeskGameConstants::currentStarCount},
-                           {"xp_coins_collected", VeskGameConstants::XPLevelBonus},
-                           {"blueprint_collect", VeskGameConstants::BluePrintsEarned}});
+    LogEvent("end_level",
+             {{"content_name", VeskGameConstants::ChapterPlayed()},
+              {"level", VeskGameConstants::LastPlayedLevelNo()},
+              {"closing_coin_balance", ScoreManager::GetCoinBalance()},
+              {"end_reason", "lose"},
+              {"coin_earned", VeskGameConstants::totallevelCoinsEarnedAfterAllBonus},
+              {"closing_xp_balance", fmt::format("{}", VeskGameConstants::previousXP() +
+                                                           static_cast<float>(VeskGameConstants::totalXPCount()))},
+              {"closing_bp_balance", ScoreManager::GetBluePrintsBalance()},
+              {"closing_key_balance", ScoreManager::GetKeysBalance()},
+              {"coin_deducted", VeskGameConstants::totallevelCoinsDeducted},
+              {"stars", VeskGameConstants::currentStarCount},
+              {"level_time", static_cast<int>((Time::LocalDate() - VeskGameConstants::levelStartTime).TotalSeconds())},
+              {"revive_video_watched", VeskGameConstants::reviveVideoWatched},
+              {"xp_coins_collected", VeskGameConstants::XPLevelBonus},
+              {"blueprint_collect", VeskGameConstants::BluePrintsEarned}});
     if (!InFreeDrive()) ApplyRetryRule();
     SetText(LoseText, InFreeDrive() ? FreeDriveLoseMessage.GetValue() : LoseMessage.GetValue());
     if (VeskGameConstants::gameOverByPedestrian)

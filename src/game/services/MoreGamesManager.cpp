@@ -57,6 +57,7 @@ void MoreGamesManager::Describe(Type<MoreGamesManager>& type) {
         .Method("promoClick3", &MoreGamesManager::promoClick3)
         .Method("promoClick4", &MoreGamesManager::promoClick4)
         .Method("promoClick5", &MoreGamesManager::promoClick5)
+        .Field("noGamesNotice", &MoreGamesManager::noGamesNotice)
         .Method("promoClick6", &MoreGamesManager::promoClick6);
 }
 
@@ -91,10 +92,16 @@ void MoreGamesManager::ShowCachedPictures() {
 }
 
 void MoreGamesManager::HideTilesWithoutAddress() {
+    int shown = 0;
     for (int slot = 1; slot <= DynamicAlsoPlay::Slots; ++slot) {
         RawImage* tile = Tile(slot);
-        if (tile && !Links::IsOpenable(LinkOf(slot))) tile->Owner().SetActive(false);
+        if (!tile) continue;
+        const bool openable = Links::IsOpenable(LinkOf(slot));
+        if (!openable) tile->Owner().SetActive(false);
+        shown += openable ? 1 : 0;
     }
+    // An empty screen says why it is empty.
+    if (noGamesNotice) noGamesNotice->SetActive(shown == 0);
 }
 
 void MoreGamesManager::PromoClick(int slot) {

@@ -9,7 +9,8 @@ namespace kerbside {
 class RawImage;
 
 /// The menu's more-games screen: six tiles showing the cached promotion pictures, each opening its title's page.
-/// A tile with no address at all, neither cached nor set in the installation's "moreGamesLinks", is hidden.
+/// A tile with no address at all, neither cached nor set in the installation's "moreGamesLinks", is hidden; with
+/// none left, a notice says so.
 class MoreGamesManager : public Component {
 public:
     static void Describe(Type<MoreGamesManager>& type);
@@ -22,6 +23,8 @@ public:
     void promoClick6() { PromoClick(6); }
 
     Ref<RawImage> alsoPlayImg01, alsoPlayImg02, alsoPlayImg03, alsoPlayImg04, alsoPlayImg05, alsoPlayImg06;
+    /// Shown when no tile has an address, in place of an empty screen.
+    Ref<Object> noGamesNotice;
 
 private:
     void OnStart() override;

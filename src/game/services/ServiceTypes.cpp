@@ -4,6 +4,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/DynamicAlsoPlay.h"
+#include "game/services/DynamicAlsoPlayOld.h"
 #include "game/services/FeedbackScript.h"
 #include "game/services/FirebaseHelper.h"
 #include "game/services/GameCenterButtons.h"
@@ -24,7 +25,7 @@ void RegisterServiceTypes(TypeRegistry& types) {
               VeskPNSIOS, PNSManager, VeskAdHelper, DynamicAlsoPlay, VeskPimocaching, MoreGamesManager, FeedbackScript,
               DynamicRateUs, RateUsButton, rateuscount, ShowUpdatePopUp, SharePanel, OnButtonClickGameCenter,
               GameCenterAcheivementsSwap, VeskFBActivateApp, VeskFirebaseInitialize, SoomlaInit, FireAnalyticsEvent,
-              ShowHideAdbanner, CreateBanner, FireMultipleAnalyticsEvent>();
+              ShowHideAdbanner, CreateBanner, FireMultipleAnalyticsEvent, DynamicAlsoPlayOld>();
 }
 
 }  // namespace kerbside

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Toggle.h"
 #include "game/services/VeskFirebaseHelper.h"
+#include "game/settings/SettingsPieces.h"
 #include "kits/ui/SegmentedControl.h"
 
 namespace kerbside {
@@ -38,7 +39,25 @@ void LanguageSelection::Describe(Type<LanguageSelection>& type) {
         .Field("languagePanel", &LanguageSelection::languagePanel)
         .Field("title", &LanguageSelection::title)
         .Field("onColour", &LanguageSelection::onColour)
+        .Field("English", &LanguageSelection::English)
+        .Field("French", &LanguageSelection::French)
+        .Field("Portuguese", &LanguageSelection::Portuguese)
+        .Field("German", &LanguageSelection::German)
+        .Field("Spanish", &LanguageSelection::Spanish)
+        .Field("Russian", &LanguageSelection::Russian)
+        .Field("Italian", &LanguageSelection::Italian)
+        .Field("Indonesian", &LanguageSelection::Indonesian)
+        .Field("Turkish", &LanguageSelection::Turkish)
         .Method("SelectLanguage", &LanguageSelection::SelectLanguage)
+        .Method("SelectEnglish", &LanguageSelection::SelectEnglish)
+        .Method("SelectFrench", &LanguageSelection::SelectFrench)
+        .Method("SelectPortuguese", &LanguageSelection::SelectPortuguese)
+        .Method("SelectGerman", &LanguageSelection::SelectGerman)
+        .Method("SelectSpanish", &LanguageSelection::SelectSpanish)
+        .Method("SelectRussian", &LanguageSelection::SelectRussian)
+        .Method("SelectItalian", &LanguageSelection::SelectItalian)
+        .Method("SelectIndonesian", &LanguageSelection::SelectIndonesian)
+        .Method("SelectTurkish", &LanguageSelection::SelectTurkish)
         .Method("FinalizeLanguageChanges", &LanguageSelection::FinalizeLanguageChanges);
 }
 
@@ -73,6 +92,10 @@ void LanguageSelection::SelectLanguage() {
     TrySet(language);
     if (title) title->SetText(GlobalLocalisation::GetText("Settings.SelectLanguage.Text").value_or(""));
     ColourLabels();
+}
+
+void LanguageSelection::SelectFixed(const Ref<Toggle>& toggle, const std::string& name) {
+    if (toggle && toggle->IsOn()) TrySet(name);
 }
 
 void LanguageSelection::OnFrame() {
@@ -124,6 +147,9 @@ void CreateLanguageButtons::LanguageChanged(int index) {
     VeskFirebaseHelper::LogFireBaseEvent("select_language", "default_language", Lower(PreviousLanguage), false);
     VeskFirebaseHelper::LogFireBaseEvent("select_language", "change_language", Lower(GlobalLocalisation::Language()),
                                          true);
+    if (SettingsIcloud::instance && SettingsIcloud::instance->icloudText)
+        SettingsIcloud::instance->icloudText->SetText(
+            ToUpper(GlobalLocalisation::GetText("Settings.iCloud.Text").value_or("")));
 }
 
 void LocalisationFixerScript::Describe(Type<LocalisationFixerScript>& type) {
@@ -137,6 +163,8 @@ void LocalisationFixerScript::Describe(Type<LocalisationFixerScript>& type) {
         .Field("thaiTargetTextSize", &LocalisationFixerScript::thaiTargetTextSize)
         .Field("chinesetargetTextSize", &LocalisationFixerScript::chinesetargetTextSize)
         .Field("arabictargetTextSize", &LocalisationFixerScript::arabictargetTextSize)
+        .Field("LanguageNameJapanese", &LocalisationFixerScript::LanguageNameJapanese)
+        .Field("LanguageNameThai", &LocalisationFixerScript::LanguageNameThai)
         .Method("SetBestFitAccordingToLanguage", &LocalisationFixerScript::SetBestFitAccordingToLanguage);
 }
 
@@ -151,9 +179,9 @@ void LocalisationFixerScript::SetBestFitAccordingToLanguage() {
     if (!textComponent) return;
     const std::string& language = GlobalLocalisation::Language();
     int target = 0;
-    if (language == "Japanese" && japaneseRemoveBestFit)
+    if (language == LanguageNameJapanese && japaneseRemoveBestFit)
         target = targetTextSize;
-    else if (language == "Thai" && thaiRemoveBestFit)
+    else if (language == LanguageNameThai && thaiRemoveBestFit)
         target = thaiTargetTextSize;
     else if ((language == "ChineseSimplified" || language == "ChineseTraditional") && chineseRemoveBestFit)
         target = chinesetargetTextSize;

@@ -23,8 +23,19 @@ public:
 
     void SelectLanguage();
     void FinalizeLanguageChanges();
+    // One handler for each toggle of a fixed language: when it is on, that language is tried.
+    void SelectEnglish() { SelectFixed(English, "English"); }
+    void SelectFrench() { SelectFixed(French, "French"); }
+    void SelectPortuguese() { SelectFixed(Portuguese, "Portuguese"); }
+    void SelectGerman() { SelectFixed(German, "German"); }
+    void SelectSpanish() { SelectFixed(Spanish, "Spanish"); }
+    void SelectRussian() { SelectFixed(Russian, "Russian"); }
+    void SelectItalian() { SelectFixed(Italian, "Italian"); }
+    void SelectIndonesian() { SelectFixed(Indonesian, "Indonesian"); }
+    void SelectTurkish() { SelectFixed(Turkish, "Turkish"); }
 
     std::vector<Ref<Toggle>> AllLanguagesToggles;
+    Ref<Toggle> English, French, Portuguese, German, Spanish, Russian, Italian, Indonesian, Turkish;
     Ref<Object> languagePanel;
     Ref<Text> title;
     Color onColour{247 / 255.f, 184 / 255.f, 21 / 255.f, 1};
@@ -35,6 +46,7 @@ private:
     void OnDisable() override;
     void OnFrame() override;
     void ColourLabels();
+    static void SelectFixed(const Ref<Toggle>& toggle, const std::string& name);
 
     std::vector<std::string> allLanguageCodes;
     std::string defaultLangauge, language;
@@ -67,6 +79,7 @@ public:
     bool japaneseRemoveBestFit = false, thaiRemoveBestFit = false, chineseRemoveBestFit = false;
     bool arabicRemoveBestFit = false, arabicFix = true;
     int targetTextSize = 28, thaiTargetTextSize = 15, chinesetargetTextSize = 70, arabictargetTextSize = 30;
+    std::string LanguageNameJapanese = "Japanese", LanguageNameThai = "Thai";
 
 protected:
     void OnStart() override;

@@ -7,15 +7,12 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiLayout.h"
 #include "game/state/VeskGameConstants.h"
 
 namespace kerbside {
 
 void SettingsPage::Describe(Type<SettingsPage>& type) {
     type.Field("page", &SettingsPage::page)
-        .Field("backGlyph", &SettingsPage::backGlyph)
         .Field("rateButton", &SettingsPage::rateButton)
         .Method("Open", &SettingsPage::Open)
         .Method("OpenAlone", &SettingsPage::OpenAlone)
@@ -64,12 +61,6 @@ void SettingsPage::Close() {
         return;
     }
     Scenes::Unload(page);
-}
-
-void SettingsPage::OnLateFrame() {
-    if (!backGlyph) return;
-    const std::string arrow = UiLayout::IsRightToLeft() ? "<icon=arrow_forward>" : "<icon=arrow_back>";
-    if (backGlyph->GetText() != arrow) backGlyph->SetText(arrow);
 }
 
 void SettingsPage::OnFrame() {

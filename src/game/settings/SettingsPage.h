@@ -6,8 +6,6 @@
 
 namespace kerbside {
 
-class Text;
-
 /// A settings page loaded on top of the menu's settings state ("Controls", "Sounds", "Language", "HowToPlay",
 /// "Profile"): one page at a time, closed by its back button or the back key. Loaded alone, going back opens the menu.
 class SettingsPage : public Component {
@@ -25,15 +23,12 @@ public:
 
     /// The scene this component belongs to, when it is a page; empty on the hub that opens pages.
     std::string page;
-    /// The back button's arrow, turned to point the way the page reads.
-    Ref<Text> backGlyph;
     /// Hidden when the installation names no store page to rate the game on.
     Ref<Object> rateButton;
 
 private:
     void OnStart() override;
     void OnFrame() override;
-    void OnLateFrame() override;
 
     static inline std::string openPage;
 };

@@ -3,10 +3,12 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/settings/LanguagePickers.h"
+#include "game/settings/LocaleFlagMapping.h"
 #include "game/settings/Profile.h"
 #include "game/settings/SettingWidgets.h"
 #include "game/settings/SettingsManager.h"
 #include "game/settings/SettingsPage.h"
+#include "game/settings/SettingsPieces.h"
 #include "game/settings/SoundControl.h"
 
 namespace kerbside {
@@ -14,7 +16,8 @@ namespace kerbside {
 void RegisterSettingsTypes(TypeRegistry& types) {
     types.Add<ControlSelect, ABSToggle, AutoParkingToggle, SoundControl, SettingsManager, SettingsPage,
               LanguageSelection, CreateLanguageButtons, LocalisationFixerScript, SetPlayername, ProfileButtonStatus,
-              SetRandomImages>();
+              SetRandomImages, SettingsIcloud, IcloudText, ControlMusic, ControlSFX, LanguageSelectionWRToPlatform>();
+    types.Add<LocaleFlagMapping>();
 }
 
 }  // namespace kerbside

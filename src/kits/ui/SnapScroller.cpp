@@ -77,9 +77,9 @@ void SnapScroller::SnapTo(int index) {
 }
 
 void SnapScroller::Move(float canvasUnits) {
-    Vec2 position = scroll->Content()->AnchoredPosition();
+    Vec2 position = scroll->ContentOffset();
     position[Axis()] += canvasUnits;
-    scroll->Content()->SetAnchoredPosition(position);
+    scroll->SetContentOffset(position);
 }
 
 void SnapScroller::Settle(int index) {

@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Slider.h"
 
 namespace kerbside {
@@ -13,6 +14,7 @@ constexpr std::string_view Screen = R"(
   children:
     - name: Back
       UiRect: {anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 1], anchoredPosition: [20, -20], sizeDelta: [100, 50]}
+      Text: {text: "<icon=arrow_back>", fontSize: 32}
     - name: Caption
       UiRect: {anchorMin: [0, 0], anchorMax: [0.5, 0.2], sizeDelta: [0, 0]}
       Text: {text: "Hello", fontSize: 24, alignment: middleLeft, wrap: false}
@@ -28,6 +30,7 @@ constexpr std::string_view Screen = R"(
       children:
         - name: Go
           UiRect: {anchorMin: [1, 0], anchorMax: [1, 0], pivot: [1, 0], sizeDelta: [50, 50]}
+          Text: {text: "<icon=arrow_back>", fontSize: 32}
     - name: Slider
       UiRect: {anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], anchoredPosition: [0, -200], sizeDelta: [400, 40]}
       Slider: {fill: ./Fill}
@@ -37,6 +40,11 @@ constexpr std::string_view Screen = R"(
 
 class RightToLeftTest : public UiTest {
 protected:
+    std::vector<unsigned> Glyphs(std::string_view path) {
+        std::vector<unsigned> glyphs;
+        for (const PlacedGlyph& glyph : The<Text>(path).Layout().glyphs) glyphs.push_back(glyph.glyph);
+        return glyphs;
+    }
     ~RightToLeftTest() override { UiLayout::SetRightToLeft(false); }
 
     Vec2 Low(std::string_view path) { return The<UiRect>(path).ScreenCorners()[0]; }
@@ -70,6 +78,22 @@ TEST_F(RightToLeftTest, BoxesRowsAndTextsTurnAroundAndAFixedBoxKeepsItsInside) {
     EXPECT_NEAR(Low("Canvas/Back").x, 20, 0.01f);
 }
 
+TEST_F(RightToLeftTest, AWayBackArrowPointsRightInAMirroredBoxButNotInAFixedOne) {
+    Build(Screen);
+    const std::vector<unsigned> back = Glyphs("Canvas/Back");
+    ASSERT_FALSE(back.empty());
+
+    UiLayout::SetRightToLeft(true);
+    EXPECT_NE(Glyphs("Canvas/Back"), back);
+    EXPECT_EQ(Glyphs("Canvas/Pedals/Go"), back) << "a driving control's arrow turned with the reading";
+    The<Text>("Canvas/Back").SetText("<icon=arrow_forward>");
+    EXPECT_EQ(Glyphs("Canvas/Back"), back);
+
+    UiLayout::SetRightToLeft(false);
+    The<Text>("Canvas/Back").SetText("<icon=arrow_back>");
+    EXPECT_EQ(Glyphs("Canvas/Back"), back);
+}
+
 TEST_F(RightToLeftTest, AMirroredSliderFillsFromTheRightAndTakesPressesThatWay) {
     Build(Screen);
     Screen::Resize(1280, 720);
@@ -83,6 +107,30 @@ TEST_F(RightToLeftTest, AMirroredSliderFillsFromTheRightAndTakesPressesThatWay) 
     press.position = {840 - 100, 160};
     slider.OnPointerDown(press);
     EXPECT_NEAR(slider.Value(), 0.25f, 0.01f);
+}
+
+TEST_F(RightToLeftTest, AMirroredScrollViewMovesItsContentTheWayItIsAsked) {
+    Build(R"(
+- name: Canvas
+  Canvas: {referenceResolution: [1280, 720], match: 1}
+  children:
+    - name: View
+      UiRect: {anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], sizeDelta: [200, 50]}
+      ScrollRect: {content: ./Content, horizontal: true, vertical: false, movement: clamped}
+      children:
+        - {name: Content, UiRect: {anchorMin: [0, 0], anchorMax: [0, 1], pivot: [0, 0.5], sizeDelta: [600, 0]}}
+)");
+    Screen::Resize(1280, 720);
+    UiLayout::SetRightToLeft(true);
+    ScrollRect& view = The<ScrollRect>("Canvas/View");
+    for (const float wanted : {0.f, 0.25f, 1.f}) {
+        view.SetNormalizedPosition(0, wanted);
+        EXPECT_NEAR(view.NormalizedPosition(0), wanted, 1e-3f);
+    }
+    // A nudge to the right shows more of the content's left side, whichever way the page reads.
+    const float before = view.NormalizedPosition(0);
+    view.SetContentOffset(view.ContentOffset() + Vec2(50, 0));
+    EXPECT_LT(view.NormalizedPosition(0), before);
 }
 
 }  // namespace

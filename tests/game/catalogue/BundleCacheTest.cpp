@@ -1,5 +1,7 @@
 #include "game/catalogue/AssetBundleRefManager.h"
 
+#include <regex>
+
 #include "engine/platform/Bundle.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/platform/Prefs.h"
@@ -28,7 +30,7 @@ TEST_F(BundleCacheTest, OpensAFileOnceAVersionAndForgetsAFailedOneWhenItIsReplac
     ASSERT_TRUE(first);
     EXPECT_EQ(AssetBundleRefManager::getAssetBundle(path, 1), first);
     EXPECT_NE(AssetBundleRefManager::getAssetBundle(path, 2), first);
-    EXPECT_TRUE(Resources::LoadTemplate("CarsPrefab/Common/Body")) << "an open bundle is mounted";
+    EXPECT_TRUE(Resources::ReadBytes("CarsPrefab/Common/Glow.glb")) << "an open bundle is mounted";
 
     AssetBundleRefManager::Unload(path, 1, true);
     AssetBundleRefManager::Unload(path + "missing", 1, true);
@@ -46,6 +48,33 @@ TEST_F(BundleCacheTest, OpensAFileOnceAVersionAndForgetsAFailedOneWhenItIsReplac
     ASSERT_TRUE(DataFiles::Write("broken", *Resources::ReadBytes("bundles/car_common")));
     AssetBundleRefManager::Forget(broken);
     EXPECT_TRUE(AssetBundleRefManager::getAssetBundle(broken, 1));
+}
+
+TEST_F(BundleCacheTest, EveryDownloadableCarIsWholeInItsBundleAndTheSharedOne) {
+    Build("- {name: Catalogue, CarDynamicData: {}}\n- {name: Packs, LevelPackManager: {}}");
+    const std::shared_ptr<Bundle> common = AssetBundleRefManager::getAssetBundle(KeepBundle("car_common"), 1);
+    ASSERT_TRUE(common);
+    const std::vector<std::string>& cars = LevelPackManager::Instance->packNames;
+    ASSERT_GE(cars.size(), 4u);
+    for (const std::string& car : cars) {
+        SCOPED_TRACE(car);
+        const std::shared_ptr<Bundle> bundle = AssetBundleRefManager::getAssetBundle(KeepBundle(car), 1);
+        ASSERT_TRUE(bundle);
+        const std::optional<std::string> carTemplate = bundle->Read("CarsPrefab/" + car + ".json");
+        ASSERT_TRUE(carTemplate) << "the bundle holds the car's own template";
+        // Every car part the template names comes with it: its meshes and materials, or the shared lamps.
+        const std::regex named("\"(?:res:)?(CarsPrefab/[^\"]+)\"");
+        int parts = 0;
+        for (auto found = std::sregex_iterator(carTemplate->begin(), carTemplate->end(), named);
+             found != std::sregex_iterator(); ++found, ++parts) {
+            const std::string path = (*found)[1];
+            const bool here = bundle->Has(path + ".glb") || bundle->Has(path + ".json");
+            const bool shared = common->Has(path + ".glb") || common->Has(path + ".json");
+            EXPECT_TRUE(here || shared) << path;
+            EXPECT_EQ(shared, path.starts_with("CarsPrefab/Common/")) << path;
+        }
+        EXPECT_GT(parts, 10);
+    }
 }
 
 TEST_F(BundleCacheTest, AfterAnUpdateDeletesTheDownloadedCarsOnce) {
@@ -83,11 +112,14 @@ TEST_F(BundleCacheTest, GivesAKindWithoutAStoredPresetTheDefaults) {
     Provide("CarTypeData/SUV", "{_distance: 9, _garageFOV: 50}");
     EXPECT_EQ(CarTypeData::Load(VehicleTypes::SUV)->_distance, 9);
     EXPECT_EQ(CarTypeData::Load(VehicleTypes::SUV)->_garageFOV, 50);
-    const std::shared_ptr<const CarTypeData> monster = CarTypeData::Load(VehicleTypes::MONSTER_CAR);
-    EXPECT_EQ(monster->_distance, 6);
-    EXPECT_EQ(monster->_height, 1.3f);
-    EXPECT_EQ(monster->_pitchAngle, -0.5f);
-    EXPECT_EQ(monster->_garageFOV, 45);
+    // Every kind ships a preset, so only a kind beyond the list shows the fallback.
+    const std::shared_ptr<const CarTypeData> unknown = CarTypeData::Load(static_cast<VehicleTypes>(24));
+    EXPECT_EQ(unknown->_distance, 6);
+    EXPECT_EQ(unknown->_height, 1.3f);
+    EXPECT_EQ(unknown->_pitchAngle, -0.5f);
+    EXPECT_EQ(unknown->_garageFOV, 45);
+    EXPECT_GT(CarTypeData::Load(VehicleTypes::MONSTER_CAR)->_height, CarTypeData::Load(VehicleTypes::CAR)->_height)
+        << "a monster truck's camera rises over its wheels";
 
     Build("- {name: First, CarsPrefabContainer: {}}");
     Build("- {name: Second, CarsPrefabContainer: {}}", LoadMode::Single);

@@ -167,6 +167,10 @@ TEST_F(CarDynamicDataTest, ShipsEveryCategoryWithItsFirstCarBuiltIn) {
             previousCoins = car._CoinValue;
         }
         bundles += car._IsAssetBundle ? 1 : 0;
+        // A built-in car spawns from its template; a downloadable one arrives in its own bundle.
+        const std::string file =
+            car._IsAssetBundle ? "bundles/" + car._CarName : "CarsPrefab/" + car._CarName + ".json";
+        EXPECT_TRUE(Resources::ReadBytes(file)) << car._CarName << " has no " << file;
     }
     EXPECT_GE(bundles, 4);
     EXPECT_EQ(std::ssize(LevelPackManager::Instance->packNames), bundles);

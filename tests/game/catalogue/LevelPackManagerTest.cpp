@@ -8,10 +8,13 @@
 #include "engine/platform/Installation.h"
 #include "engine/platform/LoopbackServer.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/catalogue/AssetBundleRefManager.h"
 #include "game/catalogue/BundleNames.h"
 #include "game/catalogue/CarDynamicData.h"
 #include "game/state/VeskGameConstants.h"
+#include "game/vehicle/VehicleControl.h"
 #include "support/SceneTest.h"
 
 namespace kerbside {
@@ -189,11 +192,34 @@ TEST_F(LevelPackManagerTest, FetchesACarWithItsDependencyAndLoadsItAgainAfterARe
     ASSERT_TRUE(Packs().isCarManifestLoaded) << "the kept bundle list serves while the host does not";
     Packs().LoadBundle(std::string(Bus), false);
     ASSERT_EQ(Receiver().received.size(), 1u);
-    const Object& bus = Receiver().received[0]->Instantiate();
-    EXPECT_EQ(bus.Name(), "ts_bus_002(Clone)");
-    EXPECT_TRUE(bus.Find("Body/WheelFL")) << "the shared parts come from car_common";
     EXPECT_EQ(Requests("ts_bus_002"), 1);
     EXPECT_EQ(Requests("car_common"), 1);
+
+    Build(R"(
+- name: Street
+  tag: Street
+  MeshCollider:
+    vertices: [[-500, 0, -500], [-500, 0, 500], [500, 0, 500], [500, 0, -500]]
+    indices: [0, 1, 2, 0, 2, 3]
+)",
+          LoadMode::Additive);
+    Object& bus = Receiver().received[0]->Instantiate();
+    EXPECT_EQ(bus.Name(), "ts_bus_002(Clone)");
+    ASSERT_TRUE(bus.FindChild("Body/Shell")) << "the bus itself, not a stand-in";
+    EXPECT_EQ(bus.FindChild("Body/Shell")->Tag(), "Car");
+    ASSERT_TRUE(bus.FindChild("Lamps/HighBeamLeft/Glow"));
+    const Ref<MeshRenderer> headLamp = bus.FindChild("Lamps/HighBeamLeft/Glow")->Get<MeshRenderer>();
+    ASSERT_TRUE(headLamp);
+    EXPECT_EQ(headLamp->SharedMaterial("Glow"), Resources::Load<Material>("CarsPrefab/Common/materials/HeadLamp"))
+        << "the lamps come from car_common";
+    ASSERT_TRUE(bus.Get<VehicleControl>());
+    VehicleControl& control = *bus.Get<VehicleControl>();
+    StepSeconds(1.5f);
+    const Vec3 parked = bus.Position();
+    control.CarAccelForward(1);
+    StepSeconds(4);
+    EXPECT_GT(control.speed, 20) << "the downloaded bus drives";
+    EXPECT_GT(Dot(bus.Position() - parked, bus.Forward()), 10);
 }
 
 TEST_F(LevelPackManagerTest, AFailedDownloadLosesNothingAndCanBeTriedAgain) {
@@ -218,6 +244,18 @@ TEST_F(LevelPackManagerTest, AFailedDownloadLosesNothingAndCanBeTriedAgain) {
         EXPECT_EQ(Kept(), before);
         ASSERT_TRUE(LevelPackManager::m_AssetBundleManifest);
         EXPECT_TRUE(LevelPackManager::m_AssetBundleManifest->Find(SchoolBus));
+
+        // Without the shared parts, the download stops at them: no car request, no status, no part-written file.
+        ASSERT_TRUE(DataFiles::Delete("car_common"));
+        const int commonRequests = Requests("car_common");
+        Packs().DownloadLoadBundleFromCacheInv(std::string(SchoolBus), false);
+        ASSERT_TRUE(StepUntil([&] { return Requests("car_common") > commonRequests; }));
+        StepFor(failure == Serving::Stall ? 0.8f : 0.2f);
+        EXPECT_EQ(Status(SchoolBus), LevelPackManager::NOT_DOWNLOADED);
+        std::map<std::string, std::string> withoutCommon = before;
+        withoutCommon.erase("car_common");
+        EXPECT_EQ(Kept(), withoutCommon);
+        ASSERT_TRUE(DataFiles::Write("car_common", hosted["car_common"]));
     }
 
     serving = Serving::Whole;

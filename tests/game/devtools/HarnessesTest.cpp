@@ -1,11 +1,16 @@
 #include <fmt/format.h>
 
+#include <thread>
+
+#include "engine/platform/Prefs.h"
 #include "engine/scene/Resources.h"
+#include "game/catalogue/CarDynamicData.h"
 #include "game/catalogue/LevelPackManager.h"
 #include "game/devtools/CarHarnesses.h"
 #include "game/devtools/Cheats.h"
 #include "game/devtools/ColliderCheck.h"
 #include "game/play/MainParker.h"
+#include "game/state/ScoreManager.h"
 #include "support/SceneTest.h"
 
 namespace kerbside {
@@ -35,7 +40,8 @@ protected:
 TEST_F(HarnessesTest, EveryShippedCarComesToRestOnItsWheels) {
     const CarFallTest& harness = Drop("[]");
     ASSERT_TRUE(harness.finished);
-    EXPECT_GE(harness.carsOkay, 60);
+    // Every built-in template; the cars that come only as bundles are dropped below, once fetched.
+    EXPECT_GE(harness.carsOkay, 55);
     EXPECT_EQ(harness.carsFaulty, 0);
     EXPECT_EQ(harness.carsMissing, 0);
 }
@@ -54,6 +60,37 @@ TEST_F(HarnessesTest, AMissingCarIsReportedOnceAndACarWithNothingUnderItFails) {
     TakeFaults();
 }
 
+TEST_F(HarnessesTest, TheCarsThatComeAsBundlesAreFetchedAndDroppedToo) {
+    Build(std::string(Ground) + R"(
+- {name: Catalogue, CarDynamicData: {}}
+- {name: Game, GameManager: {WorldSetupMode: FromResources, NumberOfAutoCreatedWorlds: 2, LevelSetupMode: FromResources,
+   WorldLevelNumbers: [{Min: 1, Max: 150}, {Min: 151, Max: 151}]}}
+- {name: Packs, LevelPackManager: {}}
+)");
+    Step(2);
+    std::vector<std::string> bundleOnly;
+    for (const _DynamicCarProperties& car : CarDynamicData::carDynamicData->SortedDynamicCars) {
+        if (car._IsAssetBundle &&
+            !Resources::LoadTemplate(std::string(LevelPackManager::TemplateFolder) + car._CarName))
+            bundleOnly.push_back(car._CarName);
+    }
+    ASSERT_FALSE(bundleOnly.empty());
+    Build("- {name: Drop, position: [0, 0.5, 0], CarFallTest: {}}", LoadMode::Additive);
+    CarFallTest& harness = The<CarFallTest>("Drop");
+    for (const std::string& name : bundleOnly) EXPECT_THAT(harness.carNames, testing::Contains(name));
+    // A second start, over the bundle cars alone, begins the pass again rather than running beside the first.
+    harness.carNames = bundleOnly;
+    harness.StartRun();
+    for (int frame = 0; frame < 30 * 60 * 5 && !harness.finished; ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_TRUE(harness.finished);
+    EXPECT_EQ(harness.carsMissing, 0);
+    EXPECT_EQ(harness.carsOkay, static_cast<int>(bundleOnly.size()));
+    TakeFaults();
+}
+
 TEST_F(HarnessesTest, EveryBayOfEveryShippedLessonStandsOverTheGroundAndReachesIt) {
     for (const std::string lesson : {"Level_1", "Level_2", "Level_3"}) {
         SCOPED_TRACE(lesson);
@@ -69,6 +106,65 @@ TEST_F(HarnessesTest, EveryBayOfEveryShippedLessonStandsOverTheGroundAndReachesI
             EXPECT_TRUE(check.highEnough);
             EXPECT_TRUE(check.reachesGround);
         }
+        TakeFaults();
+    }
+}
+
+TEST_F(HarnessesTest, StepsPastTheLastSpotOrCarAndStoredNumbersOutOfRangeDoNothing) {
+    Scenes::Load("Roadsign_City_Common");
+    Scenes::Load("Level_1", LoadMode::Additive);
+    Step(2);
+    Build("- {name: Checker, CarLevelTest: {}}", LoadMode::Additive);
+    CarLevelTest& checker = The<CarLevelTest>("Checker");
+    const int spots = static_cast<int>(Object::FindAllOfType<MainParker>().size());
+    for (int press = 0; press < spots + 3; ++press) checker.CheckNext();
+    EXPECT_EQ(checker.counter, spots) << "key L went on past the list";
+    checker.ParkOnCurrent();
+    EXPECT_EQ(checker.counter, spots);
+    TakeFaults();
+
+    // A stored car number past the list shows no car; a threshold table shorter than the car list is read as far
+    // as it goes.
+    Prefs::SetInt("Car", 5);
+    Prefs::SetInt("min_1", 1);
+    Prefs::SetInt("unlock_car_1", 7);
+    Build(R"(
+- {name: A, active: false}
+- {name: B, active: false}
+- {name: Changer, CarChanger: {cars: [/A, /B]}}
+- {name: Table, CarAndLevelUnlockManager: {minMaxStarForCars: [[0, 0, 0]],
+   carStats: [{minPlayerPrefs: min_1, maxPlayerPrefs: max_1, carNumber: 4}, {minPlayerPrefs: min_1, carNumber: 9}]}}
+)");
+    EXPECT_FALSE(Named("A").IsActiveSelf());
+    EXPECT_FALSE(Named("B").IsActiveSelf());
+    const CarAndLevelUnlockManager& table = *CarAndLevelUnlockManager::instance;
+    ASSERT_EQ(table.minMaxStarForCars.size(), 1u);
+    EXPECT_EQ(table.minMaxStarForCars[0].x, 7);
+    EXPECT_EQ(table.GetLatestUnlockedCar(), 4);
+}
+
+class DevelopmentGateTest : public SceneTest {};
+
+TEST_F(DevelopmentGateTest, TheTestSceneAndItsTileOpenOnlyInADevelopmentRun) {
+    Provide("scenes/Menu", "- {name: MenuRoot}");
+    for (const bool development : {false, true}) {
+        SCOPED_TRACE(development);
+        if (development) RestartForDevelopment();
+        Build(R"(
+- {name: Game, GameManager: {WorldSetupMode: Automatic, NumberOfAutoCreatedWorlds: 2, LevelSetupMode: Automatic,
+   WorldLevelNumbers: [{Min: 1, Max: 3}, {Min: 4, Max: 5}]}}
+)");
+        Scenes::Load("Setings");
+        Step();
+        EXPECT_EQ(Named("Setings/Panel/Tiles/Second/Developer").IsActive(), development);
+        Scenes::Load("DevTools");
+        Step(2);
+        EXPECT_EQ(Scenes::IsLoaded("DevTools"), development);
+        EXPECT_EQ(Scenes::IsLoaded("Menu"), !development) << "a player is sent back to the menu";
+        CheatButton cheat;
+        ScoreManager::SetCoinBalance(0);
+        cheat.GiveCoins();
+        EXPECT_EQ(ScoreManager::GetCoinBalance(), development ? cheat.coinstoGive : 0);
         TakeFaults();
     }
 }

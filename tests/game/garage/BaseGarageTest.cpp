@@ -107,5 +107,34 @@ TEST_F(BaseGarageTest, TheTestDriveVideoRequestNeverOutlivesItsHandler) {
     EXPECT_FALSE(VeskGameConstants::isWatchVideoForTestDrive_Garage);
 }
 
+TEST_F(BaseGarageTest, AColourVideoAlsoCountsTowardsTheLockedCar) {
+    Open("HATCHBACK");  // the Halmark Nimbus second, for two videos
+    ShowCar(1);
+    ASSERT_EQ(Garage().ShownRecord()->_CarName, "hm_hbk_001");
+    Garage().WatchVideoToUnlockColor(2);  // no ad manager here: the video is granted by hand below
+    Garage().UnlockCarColor();
+    EXPECT_EQ(Prefs::GetInt("hm_hbk_001_colorUnlocked_2"), 1);
+    EXPECT_EQ(Prefs::GetInt("hm_hbk_001_NoAdsWatched"), 1);
+    EXPECT_FALSE(CarUnlocks::IsCarUnlocked("hm_hbk_001"));
+    Garage().WatchVideoToUnlockColor(3);
+    Garage().UnlockCarColor();
+    EXPECT_EQ(Prefs::GetInt("hm_hbk_001_colorUnlocked_3"), 1);
+    EXPECT_TRUE(CarUnlocks::IsCarUnlocked("hm_hbk_001"));
+    EXPECT_FALSE(VeskGameConstants::isWatchVideoForCarColorUnlock);
+}
+
+TEST_F(BaseGarageTest, ACarFetchedAgainByTheLoaderClosesThePanel) {
+    Open("BUS");
+    Build("- {name: Panel}", LoadMode::Additive);
+    Garage().DownloadingPanel = Object::Find("Panel");
+    // The loader found a car's file gone, counted one download and opened the panel; the car arrives.
+    Garage().ShowDownloadingPanel();
+    Garage().tempCarCounter = 1;
+    Garage().InstantiateAssetBundleCarDependency({"ts_svg_002", nullptr});
+    EXPECT_FALSE(Garage().DownloadingPanel->IsActiveSelf());
+    EXPECT_EQ(Garage().tempCarCounter, 0);
+    EXPECT_FALSE(Garage().startDownloadAnim);
+}
+
 }  // namespace
 }  // namespace kerbside

@@ -64,5 +64,14 @@ TEST_F(CarDisplaysTest, TheDisplayButtonWrapsRoundWithNoEndScreenPresent) {
     EXPECT_EQ(offer.forced_CarNumb, 1);
 }
 
+TEST_F(CarDisplaysTest, TheOffersWayHomeAndOnSkipWhatIsNotThere) {
+    Open("- {name: Spot}\n- {name: Offer, NewCarUnlocked: {CarPos_Ros: /Spot}}");
+    NewCarUnlocked& offer = *NewCarUnlocked::instance;
+    offer.Home();                    // no older end screen beneath
+    offer.StartLevel("Level_9999");  // no such level
+    Step(5);
+    EXPECT_TRUE(Object::Find("Offer"));
+}
+
 }  // namespace
 }  // namespace kerbside

@@ -7,7 +7,12 @@
 #include "engine/platform/Installation.h"
 #include "engine/platform/LoopbackServer.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/gamestructure/GameManager.h"
 #include "game/rewards/RoundTripTime.h"
+#include "game/rewards/dormant/DailyRewards.h"
+#include "game/state/ScoreManager.h"
+#include "game/state/VeskGameConstants.h"
 #include "support/SceneTest.h"
 
 namespace kerbside {
@@ -15,7 +20,8 @@ namespace {
 
 constexpr std::string_view ClockPath = "/api/json/est/now";
 
-/// The hourly rewards on the shared clock of the reward package, against a loopback world clock or none.
+/// The hourly rewards and the daily calendar on the shared clock of the reward package, against a loopback world clock
+/// or none.
 class TimedRewardsTest : public SceneTest {
 protected:
     TimedRewardsTest() { Time::clock.startedUtc = DateTime::From(2026, 3, 10, 10, 0, 42); }
@@ -38,6 +44,12 @@ protected:
                             });
         server.Start();
         Installation::Override("worldClockHost", server.Url(""));
+    }
+    void OpenCalendar() {
+        VeskGameConstants::ShowingDailyRewardsFromFreeGift = true;
+        DailyRewardsInterface::openedForTesting = true;
+        Scenes::Load("DailyReward");
+        Step(2);
     }
     static void PickedAt(DateTime local) {
         Prefs::SetString(TimedRewards::TimeKey, RoundTripTime::Format(local, Time::UtcOffset()));
@@ -107,6 +119,79 @@ TEST_F(TimedRewardsTest, OnePickAPeriodAndAResetOpensOneAtOnce) {
     EXPECT_FALSE(timer.canClaim);
     EXPECT_NEAR(timer.timer, 3600, 1);
     TimedRewards::onClaimPrize.RemoveAllListeners();
+}
+
+TEST_F(TimedRewardsTest, TheScreenOpensTheRewardsWhenTheHourHasRunAndPaysOnceHoweverOftenTapped) {
+    Installation::Override("worldClockHost", "");
+    PickedAt(Time::LocalDate() - TimeSpan::FromSeconds(3599));
+    Build(R"(
+- name: Game
+  GameManager: {WorldSetupMode: FromResources, NumberOfAutoCreatedWorlds: 1, LevelSetupMode: FromResources,
+                WorldLevelNumbers: [{Min: 1, Max: 150}]}
+)");
+    Scenes::Load("TimedRewards");
+    Step(2);
+    int opened = 0;
+    TimedRewards::onCanClaim.AddListener(nullptr, [&] { ++opened; });
+    const Text& info = The<Text>("TimedRewards/Info");
+    TimedRewardUI& second = The<TimedRewardUI>("TimedRewards/Tiles/R2");
+    EXPECT_EQ(info.GetText(), "Next reward in 00:00:01");
+    second.Claim();  // the hour has not quite run
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 0);
+
+    StepSeconds(1.5f);
+    EXPECT_EQ(info.GetText(), "Reward Ready!");
+    for (int tap = 0; tap < 3; ++tap) second.Claim();
+    Step();
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 40);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(info.GetText(), "Next reward in 01:00:00");
+    const std::optional<DateTime> base =
+        RoundTripTime::Parse(Prefs::GetString(TimedRewards::TimeKey), Time::UtcOffset());
+    ASSERT_TRUE(base);
+    EXPECT_NEAR((*base - Time::LocalDate()).TotalSeconds(), 0, 0.5);
+    TimedRewards::onCanClaim.RemoveAllListeners();
+}
+
+TEST_F(TimedRewardsTest, TheCalendarTakesTheSameClockAndCountsADayFromItsClaim) {
+    Serve(R"({"currentDateTime": "2026-03-10T05:30-05:00"})");
+    OpenCalendar();
+    Build("- {name: Timer, TimedRewards: {rewards: [{unit: coins, reward: 20}]}}", LoadMode::Additive);
+    for (int frame = 0;
+         frame < 500 && !(DailyRewards::instance->isInitialized && TimedRewards::instance->isInitialized); ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(asked, 2);
+    // The calendar keeps whole minutes; the hourly rewards add the device's seconds.
+    EXPECT_NEAR((DailyRewards::instance->now - DateTime::From(2026, 3, 10, 10, 30, 0)).TotalSeconds(), 0, 0.5);
+    EXPECT_NEAR((TimedRewards::instance->now - DateTime::From(2026, 3, 10, 10, 30, 42)).TotalSeconds(), 0, 0.5);
+
+    const Text& due = The<Text>("DailyReward/Page/Due");
+    EXPECT_EQ(due.GetText(), "You can claim your reward!");
+    DailyRewards::instance->ClaimPrize();
+    Step();
+    EXPECT_EQ(due.GetText(), "Come back in 23:59:59 for your next reward");
+}
+
+TEST_F(TimedRewardsTest, AStoredTimeThatCannotBeReadCountsAsNoneForBoth) {
+    Installation::Override("worldClockHost", "");
+    for (const char* stored : {"yesterday", "2026-02-30T10:00:00.0000000+00:00"}) {
+        Prefs::SetString(TimedRewards::TimeKey, stored);
+        Prefs::SetString("LastRewardTime", stored);
+        Prefs::SetInt("LastReward", 3);
+        Build(
+            "- {name: Timer, TimedRewards: {rewards: [{unit: coins, reward: 20}]}}\n"
+            "- {name: Calendar, DailyRewards: {rewards: [{unit: coins, reward: 60}, {unit: coins, reward: 70}]}}");
+        Step();
+        EXPECT_NEAR(TimedRewards::instance->timer, 3600, 1) << stored;
+        EXPECT_FALSE(TimedRewards::instance->canClaim) << stored;
+        EXPECT_TRUE(RoundTripTime::Parse(Prefs::GetString(TimedRewards::TimeKey), Time::UtcOffset())) << stored;
+        EXPECT_EQ(DailyRewards::instance->availableReward, 1) << stored;
+        Restart();
+        TimedRewards::instance = nullptr;
+        DailyRewards::instance = nullptr;
+    }
 }
 
 }  // namespace

@@ -103,11 +103,17 @@ TEST_F(MenuPromptsTest, TheShippedScreensLoadAndHideWhatHasNoAddress) {
     EXPECT_TRUE(Named("FeedbackForm/Content/Nowhere").IsActive());
     EXPECT_FALSE(The<DialogInstance>("UpdateDialog").IsShown());
 
+    Scenes::Load("MoreGames_Menu");
+    Step(2);
+    EXPECT_FALSE(Named("MoreGames_Menu/Panel/Tiles/Tile1").IsActive());
+    EXPECT_TRUE(Named("MoreGames_Menu/Panel/NoGames").IsActive()) << "an empty screen without a word";
+
     Installation::Override("moreGamesLinks", Node::List{"https://example.org/one"});
     Scenes::Load("MoreGames_Menu");
     Step(2);
     EXPECT_TRUE(Named("MoreGames_Menu/Panel/Tiles/Tile1").IsActive());
     EXPECT_FALSE(Named("MoreGames_Menu/Panel/Tiles/Tile2").IsActive());
+    EXPECT_FALSE(Named("MoreGames_Menu/Panel/NoGames").IsActive());
 
     Installation::Override("network", "offline");
     The<MoreGamesManager>().promoClick1();

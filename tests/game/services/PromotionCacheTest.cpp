@@ -12,7 +12,9 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "game/gamestructure/GameManager.h"
+#include "game/results/PromotionTile.h"
 #include "game/services/DynamicAlsoPlay.h"
+#include "game/services/DynamicAlsoPlayOld.h"
 #include "game/services/MoreGamesManager.h"
 #include "game/services/VeskPimocaching.h"
 #include "game/state/VeskGameConstants.h"
@@ -26,6 +28,7 @@ using Vesk = VeskGameConstants;
 class PromotionCacheTest : public SceneTest {
 protected:
     PromotionCacheTest() {
+        VeskPimocaching::pimoLoaded = false;  // a run starts without promotions
         // A size of its own, so that a tile's texture shows that it came from the cache.
         picture = Picture::Filled(24, 12, Color{1, 0, 0, 1}).EncodePng();
         clip = *ReadFile(TestFiles() / "TwoColours.mp4");
@@ -44,6 +47,9 @@ protected:
         });
         server.Server().Get(R"(/(click|campaign)/(\w+))", [this](const httplib::Request& request, httplib::Response&) {
             pinged.push_back(request.path);
+        });
+        server.Server().Get("/data", [this](const httplib::Request&, httplib::Response& answer) {
+            answer.set_content(makersData, "application/json");
         });
         server.Start();
     }
@@ -75,6 +81,7 @@ protected:
 
     LoopbackServer server;
     std::string picture, clip;
+    std::string makersData;  ///< the older downloader's answer
     std::atomic<int> fetches = 0;
     std::vector<std::string> pinged;
 };
@@ -100,6 +107,35 @@ TEST_F(PromotionCacheTest, CachesPicturesAndClipsAndRefusesLocalFiles) {
     The<VideoPlayer>().Play();
     ASSERT_TRUE(The<VideoPlayer>().Output());
     EXPECT_EQ(The<VideoPlayer>().Output()->Size(), Vec2(32, 16));
+}
+
+TEST_F(PromotionCacheTest, TheEndScreenTileShowsTheCachedPictureAndThenPlaysTheCachedClip) {
+    Build("- {name: Promotions, VeskPimocaching: {}}");
+    FetchPromotions(R"({"1": )" + Entry(server.Url("/a.png")) + R"(, "2": )" + Entry(server.Url("/clip.mp4")) + "}");
+    ASSERT_TRUE(VeskPimocaching::pimoLoaded);
+
+    // The tile as the end screen holds it: one picture that also takes the clip's frames.
+    Build(R"(
+- name: Canvas
+  Canvas: {}
+  children:
+    - {name: Panel, UiRect: {}, active: false, children: [{name: Picture, UiRect: {}, RawImage: {}, VideoPlayer: {}}]}
+- {name: Tile, PromotionTile: {PimoPanel: /Canvas/Panel, pimoRawImage: /Canvas/Panel/Picture,
+                               videoPlayerPimo: /Canvas/Panel/Picture}}
+)",
+          LoadMode::Additive);
+    PromotionTile& tile = The<PromotionTile>("Tile");
+    tile.ShowPimo();
+    Step();
+    EXPECT_TRUE(Named("Canvas/Panel").IsActive());
+    ASSERT_TRUE(The<RawImage>("Canvas/Panel/Picture").GetTexture());
+    EXPECT_EQ(The<RawImage>("Canvas/Panel/Picture").GetTexture()->Size(), Vec2(24, 12)) << "the cached picture";
+
+    tile.LoadPimo();
+    Step(3);
+    ASSERT_TRUE(The<RawImage>("Canvas/Panel/Picture").GetTexture());
+    EXPECT_EQ(The<RawImage>("Canvas/Panel/Picture").GetTexture()->Size(), Vec2(32, 16)) << "the cached clip's frames";
+    EXPECT_TRUE(The<VideoPlayer>("Canvas/Panel/Picture").IsPlaying());
 }
 
 TEST_F(PromotionCacheTest, AnEntryThatTurnsIntoAPictureDropsItsClipAndAnUnchangedOneIsNotFetched) {
@@ -186,6 +222,21 @@ TEST_F(PromotionCacheTest, ASlotWithABadLinkIsNotCachedAndATileWithoutAnyLinkIsH
     EXPECT_FALSE(Named("T2").IsActive());
     // Without the sixth picture the tiles keep the scene's own.
     EXPECT_FALSE(The<RawImage>("T1").GetTexture());
+}
+
+TEST_F(PromotionCacheTest, TheOlderDownloaderCachesPicturesAndLinksFromTheMakersDataAndRefusesOtherSchemes) {
+    makersData = R"({"result": {"more_games": {"one": {"image_url": ")" + server.Url("/o.png") +
+                 R"(", "click_url": "https://example.org/one"}, "two": {"image_url": "file:///etc/passwd",
+                 "click_url": "https://example.org/two"}}}})";
+    Build("- {name: Old, DynamicAlsoPlayOld: {dynamicDataLink: " + server.Url("/data") + "}}");
+    AwaitTasks(*DynamicAlsoPlayOld::alsoPlay);
+    EXPECT_TRUE(DynamicAlsoPlayOld::AlsoPlay_1_Loaded());
+    EXPECT_EQ(Prefs::GetString("also_play_click_url_1"), "https://example.org/one");
+    EXPECT_FALSE(Prefs::Has("also_play_campaign_1")) << "the older data has no campaigns";
+    EXPECT_TRUE(Picture::Decode(*DataFiles::Read("alsoPlayImg_1.alsoplay")));
+    EXPECT_FALSE(Prefs::Has("also_play_image_url_2")) << "a local file was taken as a picture";
+    EXPECT_FALSE(DynamicAlsoPlayOld::AlsoPlay_Loaded[1]);
+    TakeFaults();
 }
 
 }  // namespace

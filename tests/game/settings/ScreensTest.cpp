@@ -1,18 +1,24 @@
 #include "Recorder.h"
+#include "engine/platform/Installation.h"
+#include "engine/platform/Links.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
 #include "game/framework/localisation/GlobalLocalisation.h"
 #include "game/framework/localisation/LocalisationData.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/items/Player.h"
 #include "game/results/MedalUnlockManager.h"
 #include "game/settings/LanguagePickers.h"
+#include "game/settings/LocaleFlagMapping.h"
 #include "game/settings/Profile.h"
 #include "game/settings/SettingsManager.h"
+#include "game/settings/SettingsPieces.h"
 #include "game/state/VeskGameConstants.h"
 #include "kits/ui/SegmentedControl.h"
 
@@ -56,6 +62,22 @@ TEST_F(ScreensTest, TheSettingsScreenGoesBackToWhatIsUnderIt) {
     EXPECT_TRUE(Scenes::IsLoaded("Menu"));
 }
 
+TEST_F(ScreensTest, TheShippedSettingsScreenHidesALinkWithoutAnAddressAndOpensOneWithIt) {
+    Installation::Override("moreGamesPage", "");
+    Installation::Override("privacyPolicyUrl", "file:///etc/passwd");
+    Scenes::Load("Settings");
+    Step();
+    EXPECT_FALSE(Named("Settings/Card/Links/MoreGames").IsActive());
+    EXPECT_FALSE(Named("Settings/Card/Links/Privacy").IsActive()) << "a local file is no address";
+
+    Installation::Override("moreGamesPage", "https://example.org/games");
+    Scenes::Load("Settings");
+    Step();
+    ASSERT_TRUE(Named("Settings/Card/Links/MoreGames").IsActive());
+    The<SettingsManager>("Settings").MoreGames();
+    EXPECT_EQ(Links::Opened(), std::vector<std::string>{"https://example.org/games"});
+}
+
 TEST_F(ScreensTest, TheLanguageRowNamesEachLanguageInItsOwnWordsAndArabicTurnsTheLayout) {
     BuildPage(R"(
 - {name: Template, active: false, UiRect: {}, Segment: {label: ./Label}, children: [{name: Label, UiRect: {}, Text: {}}]}
@@ -64,6 +86,7 @@ TEST_F(ScreensTest, TheLanguageRowNamesEachLanguageInItsOwnWordsAndArabicTurnsTh
   SegmentedControl: {onValueChanged: [{target: /Languages, call: CreateLanguageButtons.LanguageChanged}]}
   CreateLanguageButtons: {Prefab: /Template}
 - {name: Caption, UiRect: {}, Text: {text: "Title", lineSpacing: 1.2}, LocalisationFixerScript: {}}
+- {name: Note, UiRect: {}, Text: {}, SettingsIcloud: {icloudText: /Note}}
 )");
     const std::vector<std::string>& languages = GlobalLocalisation::SupportedLanguages();
     ASSERT_EQ(languages, (std::vector<std::string>{"English", "French", "German", "Spanish", "Russian", "Arabic"}));
@@ -83,6 +106,32 @@ TEST_F(ScreensTest, TheLanguageRowNamesEachLanguageInItsOwnWordsAndArabicTurnsTh
     Step(2);
     EXPECT_FALSE(UiLayout::IsRightToLeft());
     EXPECT_FLOAT_EQ(The<Text>("Caption").LineSpacing(), 1.2f);
+    EXPECT_EQ(The<Text>("Note").GetText(), "DEIN FORTSCHRITT BLEIBT AUF DIESEM GERÄT") << "the note is written again";
+}
+
+TEST_F(ScreensTest, AFixedToggleTriesItsOwnLanguageAndAFlagIsFoundInAnyLetterCase) {
+    BuildPage(R"(
+- {name: German, UiRect: {}, Toggle: {isOn: true}}
+- {name: Turkish, UiRect: {}, Toggle: {isOn: true}}
+- {name: Off, UiRect: {}, Toggle: {isOn: false}}
+- {name: Page, LanguageSelection: {German: /German, Turkish: /Turkish, French: /Off}}
+)");
+    GlobalLocalisation::Load();
+    GlobalLocalisation::SetLanguage("English");
+    LanguageSelection& page = The<LanguageSelection>("Page");
+    page.SelectFrench();
+    EXPECT_EQ(GlobalLocalisation::Language(), "English") << "its toggle is off";
+    page.SelectGerman();
+    EXPECT_EQ(GlobalLocalisation::Language(), "German");
+    page.SelectTurkish();
+    EXPECT_EQ(GlobalLocalisation::Language(), "German") << "the text tables have no Turkish";
+
+    const Asset<LocaleFlagMapping> flags = Resources::Load<LocaleFlagMapping>(std::string(LocaleFlagMapping::Path));
+    ASSERT_TRUE(flags);
+    EXPECT_TRUE(flags->GetLocaleFlag("EN_us"));
+    EXPECT_EQ(flags->GetLocaleFlag("EN_us"), flags->GetLocaleFlag("en_US"));
+    EXPECT_NE(flags->GetLocaleFlag("en_US"), flags->DefaultFlag);
+    EXPECT_EQ(flags->GetLocaleFlag("pt_BR"), flags->DefaultFlag);
 }
 
 TEST_F(ScreensTest, EveryLanguageHasEveryKeyWithTheSamePlaceholders) {

@@ -105,17 +105,27 @@ TEST_F(CarCamerasTest, SwingsFromTheSideToBehindTheCarAndFollowsItDownTheStreet)
     EXPECT_GT(Dot(Camera().Forward(), Car().Forward()), 0.8f) << "and looks the way it drives";
 }
 
-TEST_F(CarCamerasTest, FramesALongVehicleFromFurtherBackAndHigher) {
-    BuildStreet("ts_bus_001");
-    CarCameras& rig = *CarCameras::instance;
-    rig.carTypeData = CarTypeData::Load(VehicleTypes::BUS);
-    rig.CamReady();
-    The<VehicleControl>("Car").CarAccelForward(1);
-    StepSeconds(5);
-    Keep("chase-bus.png");
-    const Vec3 behind = Car().Position() - Camera().Position();
-    EXPECT_GT(Length(Flat(behind)), 11) << "the whole bus is in view";
-    EXPECT_GT(Camera().Position().y - Car().Position().y, 4);
+TEST_F(CarCamerasTest, FramesALongOrTallVehicleFromFurtherBackAndHigher) {
+    struct Case {
+        const char* car;
+        VehicleTypes kind;
+        float behind;  ///< m, at least, so that the whole vehicle is in view
+        float above;   ///< m over the car's origin, at least
+    };
+    for (const Case& test :
+         {Case{"ts_bus_001", VehicleTypes::BUS, 11, 4}, Case{"ts_svg_001", VehicleTypes::MONSTER_CAR, 7.5f, 3.6f}}) {
+        SCOPED_TRACE(test.car);
+        BuildStreet(test.car);
+        CarCameras& rig = *CarCameras::instance;
+        rig.carTypeData = CarTypeData::Load(test.kind);
+        rig.CamReady();
+        The<VehicleControl>("Car").CarAccelForward(1);
+        StepSeconds(5);
+        Keep(fmt::format("chase-{}.png", test.car));
+        const Vec3 behind = Car().Position() - Camera().Position();
+        EXPECT_GT(Length(Flat(behind)), test.behind);
+        EXPECT_GT(Camera().Position().y - Car().Position().y, test.above);
+    }
 }
 
 TEST_F(CarCamerasTest, TheRidersWalkToTheDoorAndGetInWhileTheCameraWatchesFromTheSide) {

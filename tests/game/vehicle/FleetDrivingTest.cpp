@@ -12,7 +12,20 @@ namespace {
 
 constexpr float LessonCap = 40;  ///< speed units: the academy's top speed
 
-class FleetDrivingTest : public CarRig {};
+class FleetDrivingTest : public CarRig {
+protected:
+    /// Full throttle until the car gains no more, giving the speed it reached.
+    float ReachTopSpeed() {
+        VehicleControl& car = Car();
+        car.CarAccelForward(1);
+        float before = -1;
+        for (float seconds = 0; seconds < 40 && car.speed > before + 0.5f; seconds += 2) {
+            before = car.speed;
+            StepSeconds(2);
+        }
+        return car.speed;
+    }
+};
 
 TEST_F(FleetDrivingTest, TheFleetShipsATemplateForEveryCar) {
     const std::vector<std::string> fleet = Fleet();
@@ -29,7 +42,8 @@ TEST_F(FleetDrivingTest, EveryCarRestsReachesTheCapStopsAndReverses) {
 
         const Vec3 parked = Named("Car").Position();
         StepSeconds(4);
-        EXPECT_LT(Distance(Named("Car").Position(), parked), 0.01f) << "creeps at rest";
+        const float creep = Distance(Named("Car").Position(), parked);
+        EXPECT_LT(creep, 0.01f) << "creeps at rest";
 
         car.carSetting.LimitForwardSpeed = LessonCap;
         car.CarAccelForward(1);
@@ -52,7 +66,21 @@ TEST_F(FleetDrivingTest, EveryCarRestsReachesTheCapStopsAndReverses) {
         StepSeconds(4);
         EXPECT_LT(Dot(Named("Car").Position() - reversing, Named("Car").Forward()), -3) << "does not reverse";
         EXPECT_TRUE(Upright());
-        fmt::print("{:<14} heavy={:d} to40={:.2f}s stop={:.1f}m\n", name, heavy, toCap, stoppingDistance);
+        fmt::print("{:<14} heavy={:d} creep={:.1f}mm to40={:.2f}s stop={:.1f}m\n", name, heavy, creep * 1000, toCap,
+                   stoppingDistance);
+    }
+}
+
+TEST_F(FleetDrivingTest, EveryCarRestsOnAHillFacingUpOrDown) {
+    constexpr float Grade = 0.08f;  ///< metres up a metre ahead: a steep town street
+    for (const float grade : {Grade, -Grade}) {
+        for (const std::string& name : Fleet()) {
+            SCOPED_TRACE(fmt::format("{} on a grade of {}", name, grade));
+            BuildStreet(name, 0, grade);
+            const Vec3 parked = Named("Car").Position();
+            StepSeconds(4);
+            EXPECT_LT(Distance(Named("Car").Position(), parked), 0.01f) << "creeps down the hill";
+        }
     }
 }
 
@@ -60,18 +88,15 @@ TEST_F(FleetDrivingTest, EveryCarTakesFullLockAtTopSpeedWithoutRollingOver) {
     VeskGameConstants::ABSOn.Set(false);
     struct Case {
         const char* where;
-        float limit;    ///< speed units
-        float seconds;  ///< of full throttle before the turn
+        GameMode mode;  ///< the academy caps every car; free drive leaves it its own top speed
     };
-    for (const Case& test : {Case{"lesson", LessonCap, 8}, Case{"free drive", 220, 12}}) {
+    for (const Case& test : {Case{"lesson", GameMode::Academy}, Case{"free drive", GameMode::Open_World}}) {
         for (const std::string& name : Fleet()) {
             SCOPED_TRACE(fmt::format("{} in a {}", name, test.where));
+            VeskGameConstants::gameMode.Set(test.mode);
             BuildStreet(name);
             VehicleControl& car = Car();
-            car.carSetting.LimitForwardSpeed = test.limit;
-            car.CarAccelForward(1);
-            StepSeconds(test.seconds);
-            const float top = car.speed;
+            const float top = ReachTopSpeed();
             bool upright = true;
             for (const float lock : {1.f, -1.f}) {
                 car.CarSteer(lock);
@@ -87,20 +112,30 @@ TEST_F(FleetDrivingTest, EveryCarTakesFullLockAtTopSpeedWithoutRollingOver) {
     }
 }
 
-TEST_F(FleetDrivingTest, NoCarPassesThroughAWall) {
-    for (const std::string& name : Fleet()) {
-        SCOPED_TRACE(name);
-        BuildStreet(name, 80);
-        const BoxCollider& shell = The<BoxCollider>("Car/Body/Shell");
-        const float nose = shell.Owner().LocalPosition().z + shell.Size().z / 2;  // metres ahead of the origin
-        Car().CarAccelForward(1);
-        float furthest = 0;
-        for (int frame = 0; frame < 300; ++frame) {
-            Step();
-            furthest = std::max(furthest, Named("Car").Position().z + nose);
+TEST_F(FleetDrivingTest, NoCarPassesThroughAWallAtTheCapOrAtTopSpeed) {
+    struct Case {
+        const char* where;
+        GameMode mode;  ///< the academy caps every car; free drive leaves it its own top speed
+    };
+    for (const Case& test : {Case{"lesson", GameMode::Academy}, Case{"free drive", GameMode::Open_World}}) {
+        for (const std::string& name : Fleet()) {
+            SCOPED_TRACE(fmt::format("{} in a {}", name, test.where));
+            VeskGameConstants::gameMode.Set(test.mode);
+            BuildStreet(name);
+            const float top = ReachTopSpeed();
+            const BoxCollider& shell = The<BoxCollider>("Car/Body/Shell");
+            const float nose = shell.Owner().LocalPosition().z + shell.Size().z / 2;  // metres ahead of the origin
+            const float wall = Named("Car").Position().z + nose + 25;                 // its near face, metres
+            Build(fmt::format("- {{name: Wall, position: [0, 2, {}], BoxCollider: {{size: [80, 4, 1]}}}}", wall + 0.5f),
+                  LoadMode::Additive);
+            float furthest = 0;
+            for (int frame = 0; frame < 120; ++frame) {
+                Step();
+                furthest = std::max(furthest, Named("Car").Position().z + nose);
+            }
+            EXPECT_GT(furthest, wall - 1) << "never reaches the wall";
+            EXPECT_LT(furthest, wall + 0.3f) << "passes through the wall from speed " << top;
         }
-        EXPECT_GT(furthest, 79) << "never reaches the wall";
-        EXPECT_LT(furthest, 80.3f) << "passes through the wall";
     }
 }
 

@@ -81,7 +81,8 @@ void RoofDetails(const CarFrame& frame, CarModel& model) {
             top = std::max(top, block.top * described.size.height);
             to = std::min(to, frame.ZAt(block.to) + 0.2f);
         }
-        const float from = front - 0.1f, y = top + 0.14f, half = 0.28f;
+        // Behind the beacons, which stay in sight on the cab roof.
+        const float from = described.trim.lightBar ? barZ - 0.25f : front - 0.1f, y = top + 0.14f, half = 0.28f;
         for (const float sign : {-1.f, 1.f}) {
             model.body.Box("Chrome", {sign * half, y, (from + to) / 2}, {0.05f, 0.08f, from - to});
             for (const float z : {from - 0.3f, to + 0.3f})
@@ -114,6 +115,25 @@ void Boom(const CarFrame& frame, CarModel& model) {
                    {described.size.width * 0.7f, 0.08f, 0.5f});
 }
 
+/// Two doors in the flat back of a box body (a lorry's load, an ambulance's cabin): seams, a frame and handles.
+void BoxDoors(const CarFrame& frame, CarModel& model) {
+    const CarDescription& described = frame.described;
+    for (const ShapeBlock& block : described.body.blocks) {
+        if (block.hollow || block.to < 0.99f) continue;
+        const float back = frame.ZAt(block.to) - 0.005f;
+        const float low = block.bottom * described.size.height, high = block.top * described.size.height;
+        const float half = described.size.width / 2 * (1 - block.inset) - block.round - 0.04f;
+        const float margin = (high - low) * 0.06f, middle = (low + high) / 2;
+        model.body.Box("Trim", {0, middle, back}, {0.03f, high - low - 2 * margin, 0.02f});
+        for (const float y : {low + margin, high - margin})
+            model.body.Box("Trim", {0, y, back}, {half * 2, 0.03f, 0.02f});
+        for (const float sign : {-1.f, 1.f}) {
+            model.body.Box("Trim", {sign * half, middle, back}, {0.03f, high - low - 2 * margin, 0.02f});
+            model.body.Box("Chrome", {sign * 0.09f, low + (high - low) * 0.45f, back - 0.015f}, {0.035f, 0.2f, 0.04f});
+        }
+    }
+}
+
 }  // namespace
 
 void AddTrim(const CarFrame& frame, CarModel& model) {
@@ -125,6 +145,7 @@ void AddTrim(const CarFrame& frame, CarModel& model) {
     Spoiler(frame, model, anchor);
     RoofDetails(frame, model);
     if (frame.described.trim.boom) Boom(frame, model);
+    if (frame.detail.small) BoxDoors(frame, model);
     model.markers.push_back({"SpoilerAnchor", anchor});
 }
 

@@ -11,6 +11,8 @@
 //       Customisation   the player's paint, decals, rims, spoiler and neon (garage/CarCustomisation)
 #include "bake/cartemplates/CarTemplates.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "bake/Art.h"
@@ -18,6 +20,8 @@
 #include "bake/Yaml.h"
 #include "bake/cars/CarFile.h"
 #include "bake/cartemplates/PartFiles.h"
+#include "engine/core/Json.h"
+#include "engine/core/Strings.h"
 
 namespace kerbside {
 namespace {
@@ -26,9 +30,12 @@ constexpr std::string_view Tuning = "vehicle/CarTuning.yaml";
 constexpr std::string_view Prefabs = "CarsPrefab/";
 constexpr float Travel = 0.2f;  ///< metres of suspension
 constexpr const char* Wheels[] = {"WheelFR", "WheelFL", "WheelRR", "WheelRL"};
+/// Where a downloaded car finds the parts that every downloadable car shares.
+constexpr std::string_view CommonParts = "CarsPrefab/Common/";
+constexpr const char* LampMaterials[] = {"HeadLamp", "TailLamp", "ReverseLamp", "Blinker"};
 
 struct Tune {
-    float mass, carPower, brakePower, lock, springs, dampers, centre;
+    float mass, carPower, brakePower, lock, springs, dampers, centre, limit;
     bool heavy;
 };
 
@@ -41,8 +48,9 @@ Tune TuneFor(const Node& tuning, const std::string& body) {
         if (!entry[key].IsNumber()) throw ContentError(fmt::format("{}: {}.{}: expected a number", Tuning, kind, key));
         return entry[key].AsFloat();
     };
-    return {number("mass"),    number("carPower"), number("brakePower"), number("lock"),
-            number("springs"), number("dampers"),  number("centre"),     entry["heavy"].AsBool(false)};
+    return {number("mass"),   number("carPower"), number("brakePower"),
+            number("lock"),   number("springs"),  number("dampers"),
+            number("centre"), number("limit"),    entry["heavy"].AsBool(false)};
 }
 
 Vec3 Triple(const Node& list) {
@@ -159,6 +167,7 @@ VehicleControl:
     brakePower: {8}
     maxSteerAngle: {9}
     shiftCentre: [0, {10}, 0]
+    LimitForwardSpeed: {21}
     hitGround:
       - {{tag: Street, grounded: false, brakeSound: sounds/TyreSqueal, groundSound: sounds/TyreRoll, brakeColor: "#d0d0d0a0"}}
   carSounds: {{IdleEngine: ./EngineSound/Idle, LowEngine: ./EngineSound/Low, HighEngine: ./EngineSound/High,
@@ -192,7 +201,7 @@ children:
         name, tune.mass, radius, Travel, tune.springs, tune.dampers, tune.carPower, tune.carPower * 1.25f,
         tune.brakePower, tune.lock, tune.centre, spec.size.wheelWidth, tune.heavy, Part(name, "Body", materials),
         V(shellCentre), V(shellSize), V(parts.places.at("DoorLeft")), Part(name, "DoorLeft", materials),
-        V(parts.places.at("DoorRight")), Part(name, "DoorRight", materials), spec.size.width / 2 + 0.6f);
+        V(parts.places.at("DoorRight")), Part(name, "DoorRight", materials), spec.size.width / 2 + 0.6f, tune.limit);
     for (const char* wheel : Wheels) {
         // The wheel collider hangs from here; resting half-way down its travel, the wheel sits on the model's hub.
         const Vec3 hub = parts.places.at(wheel) + Vec3(0, Travel / 2, 0);
@@ -255,6 +264,43 @@ void PlanPeople(Bakery& bakery) {
     }
 }
 
+std::vector<std::string> CarTemplateInputs(const Bakery& bakery, const std::string& name) {
+    const std::string file = "cars/" + name + ".yaml";
+    const Node description = bakery.ReadYaml(file);
+    if (!description["body"].IsString()) throw ContentError(file + ": the car names no body");
+    return {file, "cars/bodies/" + description["body"].AsString() + ".yaml", std::string(Tuning)};
+}
+
+std::map<std::string, std::string> CarTemplateFiles(const Bakery& bakery, const std::string& name, bool downloadable) {
+    const std::vector<std::string> inputs = CarTemplateInputs(bakery, name);
+    const CarDescription spec = ReadCarDescription(name, bakery.ReadYaml(inputs[0]), bakery.ReadYaml(inputs[1]));
+    const BakedCar baked = BakeCar(spec);
+    const CarParts parts = SplitCar(baked.near);
+    std::map<std::string, std::string> files;
+    for (const auto& [node, bytes] : parts.files) files[fmt::format("CarsPrefab/parts/{}/{}.glb", name, node)] = bytes;
+    for (const auto& [slot, finish] : parts.finishes)
+        files[fmt::format("CarsPrefab/materials/{}/{}.json", name, slot)] = Json::Write(MaterialData(slot, finish));
+    const Tune tune = TuneFor(bakery.ReadYaml(std::string(Tuning)), spec.bodyName);
+    std::string yaml = TemplateYaml(spec, baked.data, parts, tune);
+    if (downloadable) {
+        // A downloaded car takes its lamps from the shared bundle beside it, not from the installed game.
+        yaml = Replace(yaml, "CarsPrefab/parts/Glow", std::string(CommonParts) + "Glow");
+        yaml = Replace(yaml, "vehicle/materials/", std::string(CommonParts) + "materials/");
+    }
+    Result<Node> parsed = ParseYaml(yaml);
+    if (!parsed) throw ContentError("the template does not read back: " + parsed.Error());
+    files[std::string(Prefabs) + name + ".json"] = Json::Write(*parsed);
+    return files;
+}
+
+std::map<std::string, std::string> CommonCarFiles(const Bakery& bakery) {
+    std::map<std::string, std::string> files{{std::string(CommonParts) + "Glow.glb", GlowDisc()}};
+    for (const char* lamp : LampMaterials)
+        files[fmt::format("{}materials/{}.json", CommonParts, lamp)] =
+            Json::Write(bakery.ReadYaml(fmt::format("vehicle/materials/{}.yaml", lamp)));
+    return files;
+}
+
 void PlanCarTemplates(Bakery& bakery, const std::filesystem::path& content) {
     PlanPeople(bakery);
     bakery.AddJob("CarsPrefab/parts/Glow", {},
@@ -263,28 +309,19 @@ void PlanCarTemplates(Bakery& bakery, const std::filesystem::path& content) {
     for (const auto& entry : std::filesystem::directory_iterator(content / "cars"))
         if (entry.path().extension() == ".yaml") descriptions.push_back(entry.path());
     std::ranges::sort(descriptions);
+    // A car the catalogue marks as a bundle comes only by download: its template is packed into its bundle.
+    std::set<std::string> downloaded;
+    const Node catalogue = bakery.ReadYaml("catalogue/Cars.yaml");
+    for (const Node& car : catalogue["cars"].Items())
+        if (car["bundle"].AsBool(false)) downloaded.insert(car["name"].AsString());
     for (const std::filesystem::path& path : descriptions) {
         const std::string name = path.stem().string();
-        const std::string file = "cars/" + name + ".yaml";
-        const Node description = bakery.ReadYaml(file);
+        if (downloaded.contains(name)) continue;
+        const Node description = bakery.ReadYaml("cars/" + name + ".yaml");
         if (!description["body"].IsString()) continue;  // the fleet's own job reports it
-        const std::string body = "cars/bodies/" + description["body"].AsString() + ".yaml";
-        bakery.AddJob(
-            std::string(Prefabs) + name, {file, body, std::string(Tuning)},
-            [&bakery, file, body, name](Output& output) {
-                const CarDescription spec = ReadCarDescription(name, bakery.ReadYaml(file), bakery.ReadYaml(body));
-                const BakedCar baked = BakeCar(spec);
-                const CarParts parts = SplitCar(baked.near);
-                for (const auto& [node, bytes] : parts.files)
-                    output.Write(fmt::format("CarsPrefab/parts/{}/{}.glb", name, node), bytes);
-                for (const auto& [slot, finish] : parts.finishes)
-                    output.WriteData(fmt::format("CarsPrefab/materials/{}/{}", name, slot), MaterialData(slot, finish));
-                const Tune tune = TuneFor(bakery.ReadYaml(std::string(Tuning)), spec.bodyName);
-                const std::string yaml = TemplateYaml(spec, baked.data, parts, tune);
-                Result<Node> parsed = ParseYaml(yaml);
-                if (!parsed) throw ContentError("the template does not read back: " + parsed.Error());
-                output.WriteData(std::string(Prefabs) + name, *parsed);
-            });
+        bakery.AddJob(std::string(Prefabs) + name, CarTemplateInputs(bakery, name), [&bakery, name](Output& output) {
+            for (const auto& [file, bytes] : CarTemplateFiles(bakery, name, false)) output.Write(file, bytes);
+        });
     }
 }
 

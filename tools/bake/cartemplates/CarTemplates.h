@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "bake/Bakery.h"
 
@@ -14,5 +17,14 @@ namespace kerbside {
 void PlanPeople(Bakery& bakery);
 
 void PlanCarTemplates(Bakery& bakery, const std::filesystem::path& content);
+
+/// The content files (relative to content/) that the car's template is made from.
+std::vector<std::string> CarTemplateInputs(const Bakery& bakery, const std::string& name);
+/// Every file of the car's template by asset file name: "CarsPrefab/<name>.json", its parts' meshes and their
+/// materials. A downloadable car's template takes its lamps from CommonCarFiles, so that its bundle and the shared
+/// one are the whole car.
+std::map<std::string, std::string> CarTemplateFiles(const Bakery& bakery, const std::string& name, bool downloadable);
+/// What every downloadable car shares, in "CarsPrefab/Common/": the lamp glow and the lamps' materials.
+std::map<std::string, std::string> CommonCarFiles(const Bakery& bakery);
 
 }  // namespace kerbside

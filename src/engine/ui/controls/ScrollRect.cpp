@@ -18,6 +18,13 @@ float Rubber(float overshoot, float viewSize) {
     return (1 - 1 / (std::abs(overshoot) * 0.55f / viewSize + 1)) * viewSize * Sign(overshoot);
 }
 
+/// Whether the content is placed as in a mirror, which is when the box it hangs under lays out right to left.
+bool PlacedMirrored(const UiRect& content) {
+    const Ref<Object> parent = content.Owner().Parent();
+    const Ref<UiRect> box = parent ? parent->Get<UiRect>() : nullptr;
+    return box && box->Mirrored();
+}
+
 }  // namespace
 
 void ScrollRect::Describe(Type<ScrollRect>& type) {
@@ -52,13 +59,15 @@ Vec2 ScrollRect::Overshoot(Vec2 delta) const {
     if (movement == Movement::unrestricted || !content) return back;
     const Rect view = Viewport()->LocalRect();
     const Rect bounds = ContentBounds();
+    Vec2 pivot = content->Pivot();
+    if (PlacedMirrored(*content)) pivot.x = 1 - pivot.x;
     for (int axis = 0; axis < 2; ++axis) {
         if (!Moves(axis)) continue;
         float low = bounds.min[axis] + delta[axis], high = bounds.max[axis] + delta[axis];
         // Content smaller than the view rests against the side of its pivot.
         if (const float spare = view.Size()[axis] - (high - low); spare > 0) {
-            low -= spare * content->Pivot()[axis];
-            high += spare * (1 - content->Pivot()[axis]);
+            low -= spare * pivot[axis];
+            high += spare * (1 - pivot[axis]);
         }
         if (low > view.min[axis]) {
             back[axis] = view.min[axis] - low;
@@ -81,7 +90,7 @@ Vec2 ScrollRect::NormalizedPosition() const { return {NormalizedPosition(0), Nor
 void ScrollRect::SetNormalizedPosition(int axis, float position) {
     const Rect view = Viewport()->LocalRect(), bounds = ContentBounds();
     const float hidden = bounds.Size()[axis] - view.Size()[axis];
-    Vec2 moved = content->AnchoredPosition();
+    Vec2 moved = ContentOffset();
     moved[axis] += view.min[axis] - position * hidden - bounds.min[axis];
     MoveContentTo(moved);
 }
@@ -93,12 +102,25 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
 
 Vec2 ScrollRect::ViewportPoint(Vec2 pixels) const { return Viewport()->ScreenToLocal(pixels); }
 
+Vec2 ScrollRect::ContentOffset() const {
+    if (!content) return Vec2(0);
+    Vec2 offset = content->AnchoredPosition();
+    if (PlacedMirrored(*content)) offset.x = -offset.x;
+    return offset;
+}
+
+void ScrollRect::SetContentOffset(Vec2 offset) {
+    if (!content) return;
+    if (PlacedMirrored(*content)) offset.x = -offset.x;
+    content->SetAnchoredPosition(offset);
+}
+
 void ScrollRect::MoveContentTo(Vec2 position) {
-    const Vec2 now = content->AnchoredPosition();
+    const Vec2 now = ContentOffset();
     if (!horizontal) position.x = now.x;
     if (!vertical) position.y = now.y;
     if (position == now) return;
-    content->SetAnchoredPosition(position);
+    SetContentOffset(position);
     onValueChanged(NormalizedPosition());
 }
 
@@ -108,13 +130,13 @@ void ScrollRect::OnBeginDrag(PointerData& pointer) {
     dragging = true;
     // From the press, so that the content stays under the finger.
     pointerStart = ViewportPoint(pointer.pressPosition);
-    contentStart = content->AnchoredPosition();
+    contentStart = ContentOffset();
 }
 
 void ScrollRect::OnDrag(PointerData& pointer) {
     if (!dragging) return;
     Vec2 position = contentStart + ViewportPoint(pointer.position) - pointerStart;
-    const Vec2 back = Overshoot(position - content->AnchoredPosition());
+    const Vec2 back = Overshoot(position - ContentOffset());
     position += back;
     if (movement == Movement::elastic) {
         const Vec2 view = Viewport()->LocalRect().Size();
@@ -132,8 +154,8 @@ void ScrollRect::OnScroll(PointerData& pointer) {
     // A list that moves one way takes the wheel either way; turning the wheel down moves on to the right.
     if (!horizontal) notches.x = 0;
     if (!vertical) notches = {std::abs(notches.x) > std::abs(notches.y) ? notches.x : -notches.y, 0};
-    Vec2 position = content->AnchoredPosition() - Vec2(notches.x, notches.y) * scrollSensitivity;
-    if (movement != Movement::unrestricted) position += Overshoot(position - content->AnchoredPosition());
+    Vec2 position = ContentOffset() - Vec2(notches.x, notches.y) * scrollSensitivity;
+    if (movement != Movement::unrestricted) position += Overshoot(position - ContentOffset());
     velocity = Vec2(0);
     MoveContentTo(position);
 }
@@ -150,19 +172,19 @@ void ScrollRect::OnLateFrame() {
     if (seconds <= 0) return;
     if (dragging) {
         if (inertia) {
-            const Vec2 measured = (content->AnchoredPosition() - lastPosition) / seconds;
+            const Vec2 measured = (ContentOffset() - lastPosition) / seconds;
             velocity = Lerp(velocity, measured, seconds * SpeedFollowRate);
         }
     } else {
         Glide(seconds);
     }
-    lastPosition = content->AnchoredPosition();
+    lastPosition = ContentOffset();
 }
 
 void ScrollRect::Glide(float seconds) {
     const Vec2 back = Overshoot(Vec2(0));
     if (back == Vec2(0) && velocity == Vec2(0)) return;
-    const Vec2 start = content->AnchoredPosition();
+    const Vec2 start = ContentOffset();
     Vec2 position = start;
     for (int axis = 0; axis < 2; ++axis) {
         float& speed = velocity[axis];

@@ -23,6 +23,10 @@ public:
     Movement GetMovement() const { return movement; }
     void SetMovement(Movement value) { movement = value; }
     Ref<UiRect> Viewport() const;
+    /// Where the content shows, canvas units from its anchored place. Laid out right to left, it moves the other way
+    /// from its anchored position, so that scrolling reads the same in either direction.
+    Vec2 ContentOffset() const;
+    void SetContentOffset(Vec2 offset);
     /// 0 shows the content's left or bottom edge, 1 its right or top edge.
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);

@@ -25,6 +25,8 @@ namespace {
 constexpr std::string_view LastRewardKey = "LastReward";
 constexpr std::string_view LastTimeKey = "LastRewardTime";
 constexpr std::string_view DayKey = "currentDay";
+constexpr float ClaimInset = 4;    // px between the claim button and its cell's edges
+constexpr float ClaimHeight = 40;  // px, leaving the cell's day caption in view
 
 DateTime WithoutSeconds(DateTime time) { return time - TimeSpan::FromSeconds(time.TimeOfDay().Seconds()); }
 
@@ -177,13 +179,20 @@ void DailyRewardsInterface::PlaceClaimOnToday() {
     const Ref<Object> cell = marker ? marker->Parent() : nullptr;
     if (!cell) return;
     claimButton->SetParent(cell, false);
-    // The day's whole cell becomes the button, so that the claim reads as this day's.
+    // The button fills the day's cell below its caption, so that the claim reads as this day's, and names the
+    // reward it covers.
     if (const Ref<UiRect> rect = claimButton->Get<UiRect>()) {
-        rect->SetAnchors({0, 0}, {1, 1});
-        rect->SetPivot({0.5f, 0.5f});
-        rect->SetAnchoredPosition({0, 0});
-        rect->SetSizeDelta({0, 0});
+        rect->SetAnchors({0, 0}, {1, 0});
+        rect->SetPivot({0.5f, 0});
+        rect->SetAnchoredPosition({0, ClaimInset});
+        rect->SetSizeDelta({-2 * ClaimInset, ClaimHeight});
     }
+    const Ref<Object> label = claimButton->FindChild("Label");
+    const Ref<Text> caption = label ? label->Get<Text>() : nullptr;
+    const Ref<Text>& reward =
+        today < static_cast<int>(rewardValues.size()) ? rewardValues[static_cast<size_t>(today)] : Ref<Text>();
+    if (caption && reward && !reward->GetText().empty())
+        caption->SetText(Localised("Rewards.Calendar.ClaimAmount", {reward->GetText()}));
 }
 
 std::string DailyRewardsInterface::DayReward(int day) const {
