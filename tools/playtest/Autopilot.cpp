@@ -1,4 +1,6 @@
 #include "playtest/Autopilot.h"
+#include "engine/core/FileIo.h"
+#include "engine/render/Renderer.h"
 
 #include "engine/core/Strings.h"
 #include "engine/physics/Rigidbody.h"
@@ -170,11 +172,24 @@ DriveOutcome Autopilot::Drive() {
             outcome.why = "the car stands at the spot, which does not take it";
             break;
         }
-        if (Hub()->currentParkingspot != goalSpot && Hub()->currentParkingspot && !Plan()) {
+        if (!runaway && Hub()->currentParkingspot != goalSpot && Hub()->currentParkingspot && !Plan()) {
             outcome.why = "no lane leads to the next spot";
             break;
         }
         Frame();
+        if (std::getenv("AUTOPILOT_TRACE") && static_cast<int>(seconds * 30) % 15 == 0) {
+            const Pose p = ReadPose();
+            fmt::print(stderr, "TRACE t {:.1f} at {:.1f} {:.1f} speed {:.2f} health {}\n", seconds, p.position.x,
+                       p.position.z, p.speed, Hub()->currentDamage);
+            if (const char* at = std::getenv("AUTOPILOT_SHOT"); at && std::abs(seconds - std::stof(at)) < 0.3f) {
+                Engine& engine = Engine::Current();
+                if (!engine.Find<Renderer>()) {
+                    InstallRendering(engine);
+                    playtest.Step();
+                }
+                (void)WriteFile("/tmp/exp/debug.png", engine.Get<Renderer>().Capture().EncodePng());
+            }
+        }
         hands.Frame();
         playtest.Step();
         seconds += FrameSeconds;
@@ -185,6 +200,12 @@ DriveOutcome Autopilot::Drive() {
     if (!Over()) return outcome;
     outcome.ended = true;
     outcome.won = GamePlayManager::levelEnd;
+    if (std::getenv("AUTOPILOT_DEBUG")) {
+        const Pose p = ReadPose();
+        fmt::print(stderr, "DEBUG end at {:.1f} {:.1f} speed {:.1f} damage {} train {} ped {} dmg {}\n", p.position.x,
+                   p.position.z, p.speed, Hub()->currentDamage, VeskGameConstants::gameOverByTrains,
+                   VeskGameConstants::gameOverByPedestrian, VeskGameConstants::gameOverByDamage);
+    }
     // The stars are counted as the win is processed, in the frame after the last spot.
     playtest.StepUntil("the lesson's result", [] {
         const Ref<GamePlayManager> hub = Hub();
@@ -216,6 +237,12 @@ void Autopilot::Frame() {
     if (careful && night && Car()->isUpperHeadlight == 0 && hands.CanTap("Lights")) hands.Tap("Lights");
     if (careful) Indicate();
     if (!reversing && route->reverse && along > route->goal - 1 && std::abs(pose.speed) < 0.15f) BackIn();
+    if (!careful && BackOut(pose)) return;
+    if (runaway || TakeRunaway(pose)) {
+        FollowRoute(pose);
+        RollIntoRamp(pose);
+        return;
+    }
     FollowRoute(pose);
     if (reversing) {
         HoldSpeedBackwards(pose);

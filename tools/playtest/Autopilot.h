@@ -67,6 +67,11 @@ private:
     void RememberStops(const std::vector<Limit>& limits, const Pose& pose);
     void Settle(const Pose& pose);
     void BackIn();
+    /// With the brakes gone and a runaway ramp ahead, the route becomes the way into its gravel bed.
+    bool TakeRunaway(const Pose& pose);
+    void RollIntoRamp(const Pose& pose);
+    /// A reckless car pinned against something backs off a little and plans again; true while it backs.
+    bool BackOut(const Pose& pose);
     void HoldSpeedBackwards(const Pose& pose);
     bool Over() const;
 
@@ -80,8 +85,12 @@ private:
     Ref<Object> goalSpot;
     bool stopAtGoal = true;
     bool reversing = false;
-    bool night = false;  ///< dark enough for headlights        ///< backing into the bay, on the route's reverse leg
-    float along = 0;     ///< metres along the route of the car's centre
+    bool runaway = false;  ///< rolling into a runaway ramp, the brakes gone
+    float pinnedFor = 0;   ///< s with the accelerator down and the car not moving
+    float backingFor = 0;  ///< s left of backing off
+    float rampDepth = 0;   ///< metres along the runaway route where the car is well into the bed
+    bool night = false;    ///< dark enough for headlights        ///< backing into the bay, on the route's reverse leg
+    float along = 0;       ///< metres along the route of the car's centre
     float wheelbase = 2.7f;        ///< metres between the axles
     float carLength = 4.5f;        ///< metres
     float lastIndicatorTap = -10;  ///< s of the drive

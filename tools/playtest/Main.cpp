@@ -8,6 +8,7 @@
 #include "engine/host/MainLoop.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "game/Game.h"
+#include "playtest/ContactSheet.h"
 #include "playtest/LessonRuns.h"
 #include "playtest/Playtest.h"
 
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     EngineOptions options{.assets = ShippedAssets(), .locale = "en_GB"};
     std::string size = "1280x720", now, script;
     bool verbose = false, reckless = false, bench = false;
-    std::string lessons;
+    std::string lessons, sheet;
     int monkey = -1;
 
     CLI::App commandLine("Plays Kerbside from a script, without a display");
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--verbose", verbose, "Print the game's information messages too");
     commandLine.add_option("--lessons", lessons, "Drive lessons A-B, each in a process of its own, and report each");
     commandLine.add_flag("--reckless", reckless, "With --lessons: drive ignoring the rules");
+    commandLine.add_option("--sheet", sheet, "With --lessons: picture each lesson's start and last spot into this PNG");
     commandLine.add_option("--monkey", monkey, "Press this many random visible controls and keys");
     commandLine.add_flag("--bench", bench, "Play the busiest lesson and print what it costs");
     CLI11_PARSE(commandLine, argc, argv);
@@ -70,7 +72,9 @@ int main(int argc, char** argv) {
         if (!lessons.empty()) {
             const auto range = ParseLessonRange(lessons);
             if (!range) throw StartupError("lessons are given as A-B, such as 1-3, not " + lessons);
-            return PlayLessons({range->first, range->second, reckless, options.seed}) ? 0 : 1;
+            const LessonRunOptions runs{range->first, range->second, reckless, options.seed};
+            if (!sheet.empty()) return DrawContactSheet(runs, sheet) ? 0 : 1;
+            return PlayLessons(runs) ? 0 : 1;
         }
         if (bench) {
             const Status measured = RunBenchmark(options, std::cout);

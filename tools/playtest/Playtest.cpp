@@ -33,6 +33,7 @@ Playtest::Playtest(Engine& engine, std::ostream& output)
     AddPointerCommands(*this);
     AddLessonCommands(*this);
     AddMonkeyCommand(*this);
+    AddFrameCommand(*this);
 }
 
 void Playtest::AddCommand(std::string_view usage, Action action) {

@@ -74,6 +74,8 @@ void AddBasicCommands(Playtest& playtest);
 void AddPointerCommands(Playtest& playtest);
 /// lesson and drive.
 void AddLessonCommands(Playtest& playtest);
+/// frame, a picture of a lesson's start or last spot.
+void AddFrameCommand(Playtest& playtest);
 /// monkey, for `playtest --monkey`.
 void AddMonkeyCommand(Playtest& playtest);
 

@@ -50,10 +50,17 @@ std::vector<Ref<T>> Running(const std::vector<Ref<T>>& known) {
 RoadReading::RoadReading(const Route& route, const LaneGraph& graph, Ref<Object> car, float carLength)
     : route(route),
       graph(graph),
-      zones{EveryOfType<SpeedLimits>(),        EveryOfType<MultipleSpeedLimit>(), EveryOfType<MinSpeedLimit>(),
-            EveryOfType<MinMaxSpeedLimit>(),   EveryOfType<BridgeSpeedLimit>(),   EveryOfType<PhotoEnforced_Trigger>(),
-            EveryOfType<StopSign>(),           EveryOfType<StopSign1>(),          EveryOfType<TrafficSignalTrigger>(),
-            EveryOfType<TrainSignal_Trigger>()},
+      zones{EveryOfType<SpeedLimits>(),
+            EveryOfType<MultipleSpeedLimit>(),
+            EveryOfType<MinSpeedLimit>(),
+            EveryOfType<MinMaxSpeedLimit>(),
+            EveryOfType<BridgeSpeedLimit>(),
+            EveryOfType<PhotoEnforced_Trigger>(),
+            EveryOfType<StopSign>(),
+            EveryOfType<StopSign1>(),
+            EveryOfType<TrafficSignalTrigger>(),
+            EveryOfType<TrainSignal_Trigger>(),
+            EveryOfType<OpenBridge_Trigger>()},
       car(std::move(car)),
       nose(carLength / 2) {
     FindTownLines();
@@ -200,6 +207,7 @@ std::vector<Limit> RoadReading::Ahead(float along, float reach, bool rules, cons
     ReadLines(limits, along, reach);
     ReadSignals(limits, along, reach);
     ReadCrossings(limits, along, reach);
+    ReadDrawbridges(limits, along, reach);
     ReadTownSignals(limits, along, reach);
     return limits;
 }

@@ -15,6 +15,7 @@ class LaneNetwork;
 class MinMaxSpeedLimit;
 class MinSpeedLimit;
 class MultipleSpeedLimit;
+class OpenBridge_Trigger;
 class PhotoEnforced_Trigger;
 class RoadUsers;
 class SpeedLimits;
@@ -58,6 +59,8 @@ private:
     void ReadSignals(std::vector<Limit>& limits, float along, float reach) const;
     /// Level crossings whose lamps are lit hold the car at their line until the train has gone and they go dark.
     void ReadCrossings(std::vector<Limit>& limits, float along, float reach) const;
+    /// Drawbridges whose lamps are lit hold the car at their line until the leaves are down and the arm is up.
+    void ReadDrawbridges(std::vector<Limit>& limits, float along, float reach) const;
     void FindTownLines();
     void ReadTownSignals(std::vector<Limit>& limits, float along, float reach) const;
 
@@ -73,6 +76,7 @@ private:
         std::vector<Ref<StopSign1>> stopLines;
         std::vector<Ref<TrafficSignalTrigger>> signals;
         std::vector<Ref<TrainSignal_Trigger>> crossings;
+        std::vector<Ref<OpenBridge_Trigger>> drawbridges;
     };
 
     /// A stop line of the town's own traffic lights that the route crosses going its way.

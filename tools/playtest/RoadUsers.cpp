@@ -10,6 +10,9 @@ constexpr float SampleStep = 0.5f;
 /// Metres from the route's line within which another is in the car's way, and metres kept to its centre.
 constexpr float WayHalfWidth = 2.3f;
 constexpr float KeepBehind = 4.5f;
+/// Metres from the route's line within which a person stands in the car's way: one on the pavement beside a kerbside
+/// bay or a parking lane is passed.
+constexpr float PersonHalfWidth = 1.4f;
 /// Metres either side of the route watched for someone about to step or pull across it, and how far ahead.
 constexpr float WatchBeside = 7;
 constexpr float WatchAhead = 30;
@@ -75,9 +78,12 @@ void RoadUsers::Read(std::vector<Limit>& limits, const Route& route, const LaneG
 }
 
 void RoadUsers::InTheWay(std::vector<Limit>& limits, const Route& route, float along, float reach, float nose) const {
+    const Vec3 centre = route.path.PointAt(along), heading = route.path.DirectionAt(along);
     for (const User& user : users) {
-        // Beside or behind the car's centre is not ahead of it.
-        const auto at = Passes(route, user.at, along + 1, reach, WayHalfWidth);
+        // Beside or behind the car's centre is not ahead of it, even where the route turns across its lane: a car that
+        // waits there for this one to pull out is waited for in turn, and neither would go.
+        if (Dot(Flat(user.at - centre), Flat(heading)) < 1) continue;
+        const auto at = Passes(route, user.at, along + 1, reach, user.walking ? PersonHalfWidth : WayHalfWidth);
         if (!at) continue;
         const float pace = std::max(0.f, Dot(user.velocity, route.path.DirectionAt(*at)));
         limits.push_back({std::max(along, *at - nose - KeepBehind), pace > 0.5f ? pace * 0.9f : 0, "road user"});

@@ -168,6 +168,7 @@ void GamePlayManager::OnStart() {
 }
 
 void GamePlayManager::OnFrame() {
+    AdoptHandedOverCar();
     FollowWithRain();
     switch (currentGameState) {
         case AllGameStates::INGAME: PlayFrame(); break;

@@ -140,6 +140,7 @@ private:
     void SpawnDefaultCar();
     void PlaceCar(const Object& carTemplate, const _DynamicCarProperties& record);
     void FollowWithRain();
+    void AdoptHandedOverCar();
     void AddWinCoins();
     void UnlockFreeDriveByLevel();
     void LogLevelEnd();
@@ -151,6 +152,7 @@ private:
     Ref<Object> _arrow;
     Ref<Object> rain;
     bool lentCar = false;
+    Ref<VehicleControl> adoptedCar;  ///< the car the camera, gauge and controls were last given to
     Ref<AllCarsContainer> carsContainer;
 };
 

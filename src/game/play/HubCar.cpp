@@ -181,9 +181,20 @@ void GamePlayManager::TakeCar(Object& carObject) {
     myCar = CarLink::ControllerOf(carObject);
     curCar = CarLink::RootOf(carObject);
     myCarRigidbody = myCar ? CarLink::BodyOf(*myCar) : nullptr;
+    adoptedCar = myCar;
     if (!myCar) return;
     CarLink::SetActiveControl(*myCar, true);
     if (!carObject.Get<CustomPlayerController>()) carObject.Add<CustomPlayerController>();
+}
+
+void GamePlayManager::AdoptHandedOverCar() {
+    // The switch of a lesson of several cars sets only the controller and body; the root, the HUD's controls and
+    // gauge and the chase camera follow the car it hands over here.
+    if (!myCar || myCar == adoptedCar) return;
+    Object& carObject = CarLink::ObjectOf(*myCar);
+    TakeCar(carObject);
+    CarLink::AimChaseCamera(carObject);
+    if (UIManager::ui) UIManager::ui->ShowGaugeOf(carObject);
 }
 
 void GamePlayManager::InstantiateAssetBundleCar(Ref<Object> carTemplate) {

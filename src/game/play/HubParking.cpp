@@ -5,6 +5,7 @@
 #include "game/play/GamePlayManager.h"
 #include "game/play/MainParker.h"
 #include "game/play/TimeTrail.h"
+#include "game/vehicle/CarSwap.h"
 
 namespace kerbside {
 
@@ -41,6 +42,9 @@ void GamePlayManager::Parked(int parkingNumber, bool isCheckpoint) {
     };
 
     switchOff();
+    // In a lesson of several cars, each spot done hands the wheel to the next car.
+    if (isCheckpoint && multiParkingLevel)
+        if (const Ref<kerbside::SwitchCar> switcher = Object::FindOfType<kerbside::SwitchCar>()) switcher->Switch();
     if (canAdvance()) {
         advance();
         if (!isCheckpoint) {

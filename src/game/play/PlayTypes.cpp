@@ -13,6 +13,7 @@
 #include "game/play/LevelEndZone.h"
 #include "game/play/LowerNotificationSystem.h"
 #include "game/play/MainParker.h"
+#include "game/play/NightStart.h"
 #include "game/play/OlderLevelScreens.h"
 #include "game/play/Pause.h"
 #include "game/play/RevivePopUp.h"
@@ -37,7 +38,7 @@ void RegisterPlayTypes(TypeRegistry& types) {
     types.Add<StarSpawner, StarObj, StarPickup, FreeDriveCoin, FreeDriveIntroManager, BlueprintCollector, Key,
               BoundaryScript, DistanceCalculator, Pause, PausebannerHide>();
     types.Add<GuideArrow, KeepReadable, LessonOpener, LowerNotificationSystem, LowerNotification, HideNotification,
-              RewardToast>();
+              RewardToast, NightStart>();
     types.Add<ParticleAttractor, AnimatedTextures, Tiled_Texture_Animation, ColorChanger, MaterialHack,
               StaticBatchingObjects>();
 }

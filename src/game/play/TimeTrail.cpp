@@ -6,6 +6,7 @@
 #include "engine/scene/Type.h"
 #include "game/play/CarLink.h"
 #include "game/play/GamePlayManager.h"
+#include "game/play/UIManager.h"
 #include "kits/cameras/VirtualCamera.h"
 
 namespace kerbside {
@@ -50,6 +51,7 @@ void TimeTrail::carchanging(int i) {
         HoldCar(car, false);
         if (auto& hub = GamePlayManager::gameManager) {
             hub->TakeCar(car);
+            if (UIManager::ui) UIManager::ui->ShowGaugeOf(car);
             hub->timer = 0;
             hub->maxTimeInSeconds = hub->timeRemaining + (j < static_cast<int>(timers.size()) ? timers[j] : 0);
         }

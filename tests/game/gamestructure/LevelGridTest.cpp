@@ -91,7 +91,9 @@ TEST_F(LevelGridTest, TheShippedAcademyOpensOnlyItsFirstLessonAndEveryLessonIsIn
         EXPECT_EQ(level->IsUnlocked, level->Number == 1) << level->Number;
         EXPECT_FALSE(level->UnlockWithCoins);
         EXPECT_EQ(level->UnlockWithCompletion, level->Number != 1);
-        EXPECT_THAT(lesson->MapParts(), testing::ElementsAre("Roadsign_City_Common"));
+        // Downtown with the land and the day's light comes first; a lesson may add its district and weather.
+        ASSERT_FALSE(lesson->MapParts().empty()) << level->Number;
+        EXPECT_EQ(lesson->MapParts().front(), "Roadsign_City_Common") << level->Number;
     }
     EXPECT_EQ(Game().Worlds().Items().size(), 2u);
     EXPECT_EQ(Game().Worlds().GetItem(2)->SharedLevels()->Items().front()->Number, 151);

@@ -5,6 +5,7 @@
 #include "game/play/GamePlayManager.h"
 #include "game/play/MainParker.h"
 #include "game/play/TimeTrail.h"
+#include "game/vehicle/CarSwap.h"
 #include "game/vehicle/ViewAids.h"
 
 namespace kerbside {
@@ -79,6 +80,19 @@ TEST_F(ParkingTest, ARelayChangesCarWhicheverWayTheSpotIsDone) {
     EXPECT_EQ(hub().successCount, 1);
     hub().Parked(1, false);  // a stopped car's report
     EXPECT_EQ(hub().successCount, 2);
+}
+
+TEST_F(ParkingTest, InALessonOfSeveralCarsEachSpotDoneHandsTheWheelToTheNextCar) {
+    hub().multiParkingLevel = true;
+    SwitchCar& switcher = Named("Spots").Add<SwitchCar>();
+    switcher.cars = {&Named("Car"), &Named("Car"), &Named("Car")};
+    hub().Parked(0, true);
+    EXPECT_EQ(switcher.counter, 1);
+    hub().Parked(1, false);  // a stopped car's report changes no car
+    EXPECT_EQ(switcher.counter, 1);
+    hub().multiParkingLevel = false;
+    hub().Parked(1, true);
+    EXPECT_EQ(switcher.counter, 1) << "one car only";
 }
 
 TEST_F(ParkingTest, ThePointerArrowsShowTowardAReverseSpotOnlyWhenThereIsACarToCarryThem) {

@@ -1,4 +1,5 @@
 #include <set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -64,7 +65,10 @@ std::string Signature(const Lesson& lesson) {
 void CheckPace(const Lesson& lesson) {
     Vec2 from = lesson.start.at;
     float metres = 0;
-    for (const Spot& spot : lesson.Spots()) {
+    const std::vector<Spot> spots = lesson.Spots();
+    for (size_t i = 0; i < spots.size(); ++i) {
+        const Spot& spot = spots[i];
+        from = LegStart(lesson, i, from);
         const float leg = Length(spot.place.at - from);
         if (leg > LongestLeg)
             throw ContentError(fmt::format("{:.0f} m to the next spot, with no checkpoint between", leg));
@@ -93,6 +97,7 @@ Node LevelRecord(Node record, const Lesson& lesson) {
         throw ContentError(
             fmt::format("its level is {}, its lesson {}", record["Difficulty"].AsString(), lesson.grade));
     if (!lesson.car.empty()) record.Set("VehicleName", lesson.car);
+    record.Set("MapParts", MapParts(lesson));
     return record;
 }
 
@@ -104,6 +109,7 @@ std::map<std::string, Node> BakeCourse(const Sources& sources) {
     std::map<std::string, Node> files;
     std::map<std::string, int> signatures;
     std::set<std::string> taught;
+    bool nightTaught = false;  // the first lesson driven at night teaches the headlights
     for (const Lesson& lesson : lessons) {
         Within(fmt::format("lesson {}", lesson.number), [&] {
             std::vector<std::string> newRules;
@@ -121,8 +127,9 @@ std::map<std::string, Node> BakeCourse(const Sources& sources) {
             for (const std::string& rule : newRules) texts.Require("Sign." + rule);
             if (!newRules.empty()) texts.Require(std::string(NewSignsKey));
 
-            files[fmt::format("scenes/Level_{}", lesson.number)] =
-                LessonScene(lesson, newRules, sources.course["signs"]);
+            Node scene = LessonScene(lesson, newRules, sources.course["signs"]);
+            AddWeather(scene, lesson, lesson.weather == "night" && !std::exchange(nightTaught, true));
+            files[fmt::format("scenes/Level_{}", lesson.number)] = std::move(scene);
             const auto record = sources.levels.find(std::to_string(lesson.number));
             if (record == sources.levels.end())
                 throw ContentError("there is no Level/Level_" + std::to_string(lesson.number));

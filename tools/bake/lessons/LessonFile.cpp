@@ -7,7 +7,8 @@ namespace {
 
 const std::vector<std::string> Grades{"NOVICE", "SKILLED", "SEASONED", "PROFICIENT", "ADVANCED", "EXPERT"};
 constexpr int LessonsAGrade = 25;
-const std::vector<std::string> LessonKeys{"lesson", "teaches", "start", "route", "rules", "weather", "car", "bays"};
+const std::vector<std::string> LessonKeys{"lesson",  "teaches", "start", "route", "rules", "district",
+                                          "weather", "car",     "bays",  "cars",  "relay", "blueprints"};
 
 /// [x, z, heading]
 Place ReadPlace(const Node& node) {
@@ -15,13 +16,16 @@ Place ReadPlace(const Node& node) {
     return {Vec2(node.Items()[0].AsFloat(), node.Items()[1].AsFloat()), node.Items()[2].AsFloat()};
 }
 
-/// `{bay: [x, z, heading]}`, `{reverse: ...}` or `{end: ...}`.
+/// `{bay: [x, z, heading]}`, `{reverse: ...}`, `{end: ...}`, or a kerbside bay `{pickup: ...}` or `{dropoff: ...}`.
 Spot ReadBay(const Node& node) {
-    if (node.Members().size() != 1) throw ContentError("a bay is {bay|reverse|end: [east, north, heading]}");
+    if (node.Members().size() != 1)
+        throw ContentError("a bay is {bay|reverse|end|pickup|dropoff: [east, north, heading]}");
     const auto& [kind, place] = node.Members().front();
     if (kind == "bay") return {SpotKind::Bay, ReadPlace(place)};
     if (kind == "reverse") return {SpotKind::ReverseBay, ReadPlace(place)};
     if (kind == "end") return {SpotKind::EndSpot, ReadPlace(place)};
+    if (kind == "pickup") return {SpotKind::Bay, ReadPlace(place), Rider::PickUp};
+    if (kind == "dropoff") return {SpotKind::Bay, ReadPlace(place), Rider::DropOff};
     throw ContentError("there is no kind of bay " + kind);
 }
 
@@ -45,12 +49,13 @@ Lesson ReadLesson(const Node& node, const std::string& grade, int firstNumber) {
     lesson.start = ReadPlace(node["start"]);
     for (const Node& point : node["route"].Items()) lesson.route.push_back({SpotKind::Checkpoint, ReadPlace(point)});
     for (const Node& rule : node["rules"].Items()) lesson.rules.push_back(ReadRule(rule));
+    lesson.district = node["district"].AsString("downtown");
     lesson.weather = node["weather"].AsString("day");
-    // Night and rain need their own light and effects over the town, which lessons do not place yet.
-    if (lesson.weather != "day") throw ContentError("lessons are driven by day for now, not " + lesson.weather);
+    MapParts(lesson);  // a district or weather that the town has not is refused here, naming the lesson
     lesson.car = node["car"].AsString("");
     for (const Node& bay : node["bays"].Items()) lesson.bays.push_back(ReadBay(bay));
     if (lesson.bays.empty()) throw ContentError("a lesson ends in a bay or at an end spot");
+    ReadCast(node, lesson);
     return lesson;
 }
 

@@ -92,16 +92,20 @@ Node LessonScene(const Lesson& lesson, const std::vector<std::string>& newRules,
     const Place bay = firstBay != spots.end() ? firstBay->place : lesson.start;
 
     Node::List parkings, extraSpots;
-    int checks = 0, bays = 0;
+    Node firstBayCalls;
+    int checks = 0, bays = 0, riders = 0;
     for (auto spot = spots.begin(); spot != spots.end(); ++spot) {
         const bool first = spot == spots.begin();
+        const Node riderCalls = RiderCalls(*spot, spot->rider == Rider::None ? 0 : ++riders);
         if (spot == firstBay) {
             parkings.push_back("../Spots/Spot0");
+            firstBayCalls = riderCalls;
             continue;
         }
         const std::string name =
             spot->kind == SpotKind::Checkpoint ? fmt::format("Check{}", ++checks) : fmt::format("Spot{}", ++bays);
         Node object = SpotObject(*spot, name);
+        if (!riderCalls.IsNull()) object.Set("MainParker", Node::Map{{"VehicleParked", riderCalls}});
         // The hub opens each spot in turn; only the first is open at the start.
         if (!first) object.Set("active", false);
         extraSpots.push_back(std::move(object));
@@ -109,15 +113,20 @@ Node LessonScene(const Lesson& lesson, const std::vector<std::string>& newRules,
     }
 
     const std::string key = fmt::format("Lesson{}.", lesson.number);
+    Node::Map hub{{"allParkings", std::move(parkings)}};
+    Node cast = CastScene(lesson, hub);
     Node::Map settings{
-        {"Hub", Node::Map{{"GamePlayManager", Node::Map{{"allParkings", std::move(parkings)}}}}},
+        {"Hub", Node::Map{{"GamePlayManager", std::move(hub)}}},
         {"Spots", Node::Map{{"children", std::move(extraSpots)}}},
         {"Intro/Title", Node::Map{{"LocaliseText", Node::Map{{"Key", key + "Title"}}}}},
         // Three lines of room: a task runs longer in French, German and Russian than in English.
         {"Intro/Task", Node::Map{{"LocaliseText", Node::Map{{"Key", key + "Task"}}},
                                  {"UiRect", Node::Map{{"sizeDelta", Node::List{-80, 84}}}}}},
     };
-    if (firstBay != spots.begin()) settings.push_back({"Spot0", Node::Map{{"active", false}}});
+    Node::Map spot0;
+    if (firstBay != spots.begin()) spot0.push_back({"active", false});
+    if (!firstBayCalls.IsNull()) spot0.push_back({"MainParker", Node::Map{{"VehicleParked", firstBayCalls}}});
+    if (!spot0.empty()) settings.push_back({"Spot0", std::move(spot0)});
     if (newRules.empty()) {
         settings.push_back({"Intro/Keys", Node::Map{{"UiRect", Node::Map{{"anchoredPosition", Node::List{0, -172}}}}}});
     } else {
@@ -143,7 +152,9 @@ Node LessonScene(const Lesson& lesson, const std::vector<std::string>& newRules,
                                   {"position", Ground(rule.place.at)},
                                   {"rotation", Yaw(rule.place.heading)}});
     }
-    return Node::List{std::move(level), Node::Map{{"name", "Rules"}, {"children", std::move(rules)}}};
+    Node::List scene{std::move(level), Node::Map{{"name", "Rules"}, {"children", std::move(rules)}}};
+    if (!cast["children"].Items().empty()) scene.push_back(std::move(cast));
+    return scene;
 }
 
 }  // namespace kerbside::lessons

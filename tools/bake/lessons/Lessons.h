@@ -21,9 +21,20 @@ struct Place {
 /// A place the car must reach: a checkpoint of the route, or where the lesson ends.
 enum class SpotKind { Checkpoint, Bay, ReverseBay, EndSpot };
 
+/// Who waits at a bay besides the learner: a passenger to pick up there, or one to set down.
+enum class Rider { None, PickUp, DropOff };
+
 struct Spot {
     SpotKind kind = SpotKind::Bay;
     Place place;  ///< a bay's heading is the car's when parked in it
+    Rider rider = Rider::None;
+};
+
+/// A car that stands in the lesson for the learner to drive on one leg: of the cars parked in turn, or of a relay.
+struct StandingCar {
+    std::string car;  ///< catalogue name
+    Place place;      ///< the first car stands at the lesson's start
+    int seconds = 0;  ///< a relay's leg: s added to the clock when this car takes over
 };
 
 /// A rule template of content/rules, placed on the road.
@@ -41,13 +52,32 @@ struct Lesson {
     Place start;
     std::vector<Spot> route;  ///< checkpoints, in order
     std::vector<PlacedRule> rules;
-    std::string weather = "day";
-    std::string car;         ///< catalogue name of a lent car; empty for the player's own
-    std::vector<Spot> bays;  ///< bays and end spots, in order, after the route
+    std::string district = "downtown";  ///< downtown, homes, industry or highway
+    std::string weather = "day";        ///< day, night or rain
+    std::string car;                    ///< catalogue name of a lent car; empty for the player's own
+    std::vector<Spot> bays;             ///< bays and end spots, in order, after the route
+    /// Several cars, each driven to the next spot in turn; as a relay, against the clock. Empty for one car.
+    std::vector<StandingCar> cars;
+    bool relay = false;
+    std::vector<Vec2> blueprints;  ///< metres east and north, over the lane
 
     /// The route's checkpoints and then the bays: every spot the car must reach, in order.
     std::vector<Spot> Spots() const;
 };
+
+/// Reads a lesson's cars (`cars:` parked in turn, or `relay:` against the clock) and blueprints. Throws
+/// ContentError when they do not fit its spots.
+void ReadCast(const Node& node, Lesson& lesson);
+
+/// Where leg `spot` of the lesson starts: the car that drives it, or the spot before.
+Vec2 LegStart(const Lesson& lesson, size_t spot, Vec2 previous);
+
+/// What the lesson's cast adds to its scene: the hub's settings for several cars or a relay, in `hub`, and the cars,
+/// the relay's clock, the blueprints and the passengers, as the objects of "Cast".
+Node CastScene(const Lesson& lesson, Node::Map& hub);
+
+/// The calls a bay's park makes for its passenger, the `index`th of the lesson, from 1; null for none.
+Node RiderCalls(const Spot& spot, int index);
 
 /// The lessons of one grade file: `grade: NOVICE` and `lessons: [...]`. Throws ContentError, naming the lesson.
 std::vector<Lesson> ReadGrade(const Node& file);
@@ -62,6 +92,14 @@ Node LessonScene(const Lesson& lesson, const std::vector<std::string>& newRules,
 /// The academy's level data: coins from the course's formulas, the true count of rules of each lesson, and each grade's
 /// gift factor and keys reward.
 Node LevelData(const Node& course, const std::vector<Lesson>& lessons);
+
+/// The map parts a lesson's level loads, in order: downtown with the land and the day's light, the lesson's own
+/// district, and the night or the rain over them. Throws ContentError for a district or weather the town has not.
+Node MapParts(const Lesson& lesson);
+
+/// Adds what a night or rainy lesson needs to its scene besides the light of its map parts: at night the car's
+/// headlights, switched on at the start or, in the course's first night lesson, by the driver after its tutorial.
+void AddWeather(Node& scene, const Lesson& lesson, bool nightTutorial);
 
 /// What a whole course needs besides its files.
 struct Sources {

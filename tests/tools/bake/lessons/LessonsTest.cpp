@@ -210,7 +210,8 @@ TEST(LessonsTest, RefusesLessonsThatBreakTheCourse) {
         {first + "bays: [{bay: [0, 0, 0]}], colour: red}", Texts.data(), "a lesson has no colour"},
         {first + "bays: []}", Texts.data(), "ends in a bay"},
         {first + "bays: [{park: [0, 0, 0]}]}", Texts.data(), "no kind of bay park"},
-        {first + "bays: [{bay: [0, 0, 0]}], weather: night}", Texts.data(), "not night"},
+        {first + "bays: [{bay: [0, 0, 0]}], weather: snow}", Texts.data(), "the town has no weather snow"},
+        {first + "bays: [{bay: [0, 0, 0]}], district: moon}", Texts.data(), "the town has no district moon"},
         {first + "rules: [{StopSign: [0, 0, 0]}, {DoubleLine: [0, 9, 0]}], bays: [{bay: [0, 20, 0]}]}", Texts.data(),
          "brings in StopSign and DoubleLine at once"},
         {first + "rules: [{Roundabout: [0, 0, 0]}], bays: [{bay: [0, 20, 0]}]}", Texts.data(),
@@ -285,6 +286,33 @@ TEST(LessonsTest, TheBakeTakesEachGradesTextsFromItsOwnTopicFile) {
             EXPECT_THAT(errors[0], testing::HasSubstr(c.error));
         }
     }
+}
+
+TEST(LessonsTest, ALessonLoadsItsDistrictAndWeatherAndOnlyTheFirstNightTeachesTheHeadlights) {
+    Sources sources = MakeSources(R"(
+grade: NOVICE
+lessons:
+  - {lesson: 1, teaches: a, start: [0, 0, 0], district: homes, weather: night, bays: [{bay: [0, 40, 0]}]}
+  - {lesson: 2, teaches: b, start: [0, 9, 0], district: highway, weather: night, bays: [{bay: [0, 40, 0]}]}
+  - {lesson: 3, teaches: c, start: [5, 0, 0], weather: rain, bays: [{bay: [0, 40, 0]}]}
+)",
+                                  std::string(Texts) + "Lesson3.Title,a,b,c,d,e,f\nLesson3.Task,a,b,c,d,e,f\n");
+    const auto files = BakeCourse(sources);
+    const auto parts = [&](int n) { return files.at("Level/Level_" + std::to_string(n))["MapParts"]; };
+    EXPECT_EQ(parts(1), Node(Node::List{"Roadsign_City_Common", "City_Homes", "City_Night"}));
+    EXPECT_EQ(parts(2), Node(Node::List{"Roadsign_City_Common", "City_Highway", "City_Night"}));
+    EXPECT_EQ(parts(3), Node(Node::List{"Roadsign_City_Common", "City_Rain"}));
+    const auto objects = [&](int n) {
+        std::map<std::string, Node> named;
+        for (const Node& object : files.at("scenes/Level_" + std::to_string(n)).Items())
+            named[object["name"].AsString()] = object;
+        return named;
+    };
+    EXPECT_EQ(objects(1).at("NightStart")["NightStart"]["tutorial"].AsString(), "/NightTutorial");
+    EXPECT_EQ(objects(1).at("NightTutorial")["from"].AsString(), "play/level/NightTutorial");
+    EXPECT_FALSE(objects(2).at("NightStart")["NightStart"].Has("tutorial"));
+    EXPECT_FALSE(objects(2).contains("NightTutorial"));
+    EXPECT_FALSE(objects(3).contains("NightStart"));
 }
 
 }  // namespace
