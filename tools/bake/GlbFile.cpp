@@ -1,6 +1,7 @@
 #include "bake/GlbFile.h"
 
 #include <limits>
+#include <unordered_map>
 
 #include "engine/core/Json.h"
 
@@ -16,10 +17,36 @@ void Append(std::string& bytes, const T& value) {
     bytes.append(reinterpret_cast<const char*>(&value), sizeof(T));
 }
 
-/// glTF is right-handed: X is mirrored on the way out, which also turns our clockwise fronts anticlockwise.
+constexpr int FloatComponents = 5126, ShortIndices = 5123, WholeIndices = 5125;  // glTF component types
+
+/// The same mesh with corners that match in every byte stored once, their triangles unchanged.
+BakedMesh Welded(const BakedMesh& mesh) {
+    static_assert(sizeof(BakedMesh::Corner) == 8 * sizeof(float), "a corner has no padding to compare");
+    BakedMesh welded;
+    std::unordered_map<std::string, uint32_t> seen;
+    std::vector<uint32_t> moved(mesh.corners.size());
+    for (size_t i = 0; i < mesh.corners.size(); ++i) {
+        const BakedMesh::Corner& corner = mesh.corners[i];
+        const std::string bytes(reinterpret_cast<const char*>(&corner), sizeof corner);
+        const auto [at, added] = seen.try_emplace(bytes, static_cast<uint32_t>(welded.corners.size()));
+        if (added) welded.corners.push_back(corner);
+        moved[i] = at->second;
+    }
+    for (const BakedMesh::Part& part : mesh.parts) {
+        BakedMesh::Part& copy = welded.parts.emplace_back(BakedMesh::Part{part.slot, {}});
+        copy.indices.reserve(part.indices.size());
+        for (const uint32_t index : part.indices) copy.indices.push_back(moved.at(index));
+    }
+    return welded;
+}
+
 }  // namespace
 
-std::string WriteGlb(const BakedMesh& shaper) {
+/// glTF is right-handed: X is mirrored on the way out, which also turns our clockwise fronts anticlockwise. Indices
+/// take two bytes where the corners allow.
+std::string WriteGlb(const BakedMesh& mesh) {
+    const BakedMesh shaper = Welded(mesh);
+    const bool shortIndices = shaper.corners.size() <= std::numeric_limits<uint16_t>::max() + size_t{1};
     std::string buffer;
     Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (const BakedMesh::Corner& corner : shaper.corners) {
@@ -38,22 +65,28 @@ std::string WriteGlb(const BakedMesh& shaper) {
     Node::List views{Node::Map{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", normalsAt}},
                      Node::Map{{"buffer", 0}, {"byteOffset", normalsAt}, {"byteLength", uvsAt - normalsAt}},
                      Node::Map{{"buffer", 0}, {"byteOffset", uvsAt}, {"byteLength", buffer.size() - uvsAt}}};
-    Node::List accessors{Node::Map{{"bufferView", 0},
-                                   {"componentType", 5126},
-                                   {"count", count},
-                                   {"type", "VEC3"},
-                                   {"min", Node::List{low.x, low.y, low.z}},
-                                   {"max", Node::List{high.x, high.y, high.z}}},
-                         Node::Map{{"bufferView", 1}, {"componentType", 5126}, {"count", count}, {"type", "VEC3"}},
-                         Node::Map{{"bufferView", 2}, {"componentType", 5126}, {"count", count}, {"type", "VEC2"}}};
+    Node::List accessors{
+        Node::Map{{"bufferView", 0},
+                  {"componentType", FloatComponents},
+                  {"count", count},
+                  {"type", "VEC3"},
+                  {"min", Node::List{low.x, low.y, low.z}},
+                  {"max", Node::List{high.x, high.y, high.z}}},
+        Node::Map{{"bufferView", 1}, {"componentType", FloatComponents}, {"count", count}, {"type", "VEC3"}},
+        Node::Map{{"bufferView", 2}, {"componentType", FloatComponents}, {"count", count}, {"type", "VEC2"}}};
     Node::List primitives, materials;
     for (const BakedMesh::Part& part : shaper.parts) {
         if (part.indices.empty()) continue;
         const size_t at = buffer.size();
-        for (const uint32_t index : part.indices) Append(buffer, index);
+        for (const uint32_t index : part.indices) {
+            if (shortIndices)
+                Append(buffer, static_cast<uint16_t>(index));
+            else
+                Append(buffer, index);
+        }
         views.push_back(Node::Map{{"buffer", 0}, {"byteOffset", at}, {"byteLength", buffer.size() - at}});
         accessors.push_back(Node::Map{{"bufferView", views.size() - 1},
-                                      {"componentType", 5125},
+                                      {"componentType", shortIndices ? ShortIndices : WholeIndices},
                                       {"count", part.indices.size()},
                                       {"type", "SCALAR"}});
         materials.push_back(Node::Map{{"name", part.slot}});

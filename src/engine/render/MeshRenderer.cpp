@@ -55,7 +55,12 @@ void MeshRenderer::MarkBatchStale() const {
 
 Bounds MeshRenderer::WorldBounds() const {
     if (!mesh) return {};
-    return mesh->LocalBounds().Transformed(Owner().Matrix());
+    const uint32_t version = Owner().PoseVersion();
+    if (boundsMesh.Get() == mesh.Get() && boundsVersion == version) return worldBounds;
+    worldBounds = mesh->LocalBounds().Transformed(Owner().Matrix());
+    boundsMesh = mesh;
+    boundsVersion = version;
+    return worldBounds;
 }
 
 void MeshRenderer::Collect(Vec3 eye, std::vector<Surface>& into) const {

@@ -55,6 +55,11 @@ private:
     float farDistance = 60;  ///< metres
     bool castShadows = true;
     bool isStatic = false;  ///< never moves: may be merged with its neighbours
+    // The world bounds as last worked out, every frame for every camera's culling; held with the mesh and pose
+    // version they were worked out for.
+    mutable Bounds worldBounds;
+    mutable Asset<Mesh> boundsMesh;
+    mutable uint32_t boundsVersion = 0;
 };
 
 }  // namespace kerbside
