@@ -14,6 +14,7 @@
 #include "game/services/ServiceStartup.h"
 #include "game/services/ShowUpdatePopUp.h"
 #include "game/services/VeskAdHelper.h"
+#include "game/services/VeskDynamic.h"
 #include "game/services/VeskFirebaseRemoteConfig.h"
 #include "game/services/VeskPNSAndroid.h"
 #include "game/services/VeskPimocaching.h"
@@ -25,7 +26,7 @@ void RegisterServiceTypes(TypeRegistry& types) {
               VeskPNSIOS, PNSManager, VeskAdHelper, DynamicAlsoPlay, VeskPimocaching, MoreGamesManager, FeedbackScript,
               DynamicRateUs, RateUsButton, rateuscount, ShowUpdatePopUp, SharePanel, OnButtonClickGameCenter,
               GameCenterAcheivementsSwap, VeskFBActivateApp, VeskFirebaseInitialize, SoomlaInit, FireAnalyticsEvent,
-              ShowHideAdbanner, CreateBanner, FireMultipleAnalyticsEvent, DynamicAlsoPlayOld>();
+              ShowHideAdbanner, CreateBanner, FireMultipleAnalyticsEvent, DynamicAlsoPlayOld, VeskDynamic>();
 }
 
 }  // namespace kerbside
