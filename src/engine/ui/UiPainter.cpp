@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/MeshEffect.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
@@ -122,6 +123,9 @@ void UiPainter::Collect(Canvas& canvas) {
             if (clip != Unclipped && FarOutside(ScreenBox(graphic.Box()), clip)) return;
             mesh.Clear();
             graphic.Build(mesh, pixelsPerUnit);
+            object.ForEach<MeshEffect>([&](const MeshEffect& effect) {
+                if (effect.IsRunning()) effect.ModifyMesh(mesh);
+            });
             const Mat4& toScreen = object.Matrix();
             std::vector<UiVertex>& corners = mesh.EditVertices();
             for (UiVertex& corner : corners) {

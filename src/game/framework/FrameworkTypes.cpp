@@ -25,6 +25,7 @@
 #include "game/framework/social/GameFeedback.h"
 #include "game/framework/ui/ButtonComponents.h"
 #include "game/framework/ui/GradientBackground.h"
+#include "game/framework/ui/GradientText.h"
 #include "game/framework/ui/ScrollRectEnsureVisible.h"
 #include "game/framework/ui/SyncState.h"
 #include "game/framework/ui/TextSizing.h"
@@ -53,7 +54,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<SyncStateImageColors>();
     types.Add<SyncStateTextColors>();
     types.Add<MatchTextSizes>();
-    types.Add<GradientBackground>();
+    types.Add<GradientBackground, GradientText>();
     types.Add<ScaleTextBasedOnScreenSize>();
     types.Add<ScrollRectEnsureVisible>();
     types.Add<FreePrizeManager>();

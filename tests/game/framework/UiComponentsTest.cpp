@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Pointing.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "game/framework/ui/ButtonComponents.h"
+#include "game/framework/ui/GradientText.h"
 #include "game/framework/ui/ScrollRectEnsureVisible.h"
 #include "game/framework/ui/SyncState.h"
 #include "game/framework/ui/TextSizing.h"
@@ -144,6 +145,24 @@ TEST_F(UiComponentsTest, StockButtonsAndNamedChildSetters) {
     EXPECT_TRUE(UIHelper::SetTextOnChildGameObject(panel, "Title", "New", true));
     EXPECT_FALSE(UIHelper::SetTextOnChildGameObject(panel, "Subtitle", "New", true));
     EXPECT_EQ(The<Text>("Canvas/Panel/Title").GetText(), "New");
+}
+
+TEST_F(UiComponentsTest, AGradientRunsFromTheBottomColourToTheTopColourOverWhatItsObjectDraws) {
+    Build(R"(
+- name: Screen
+  Canvas: {referenceResolution: [200, 100]}
+  children:
+    - name: Fill
+      UiRect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
+      Image: {color: "#FF0000"}
+      GradientText: {TopColor: "#FFFFFF", BottomColor: "#000000"}
+)");
+    Step(1, Drawing::Draw);
+    const Picture picture = Draw(200, 100);
+    const Color top = At(picture, {100, 98}), middle = At(picture, {100, 50}), bottom = At(picture, {100, 1});
+    EXPECT_GT(top.g, 0.9f) << "white at the top, not the image's red";
+    EXPECT_NEAR(middle.g, 0.5f, 0.1f);
+    EXPECT_LT(bottom.r, 0.1f);
 }
 
 }  // namespace
