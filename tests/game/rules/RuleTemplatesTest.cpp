@@ -418,7 +418,8 @@ INSTANTIATE_TEST_SUITE_P(
              .car = "ts_bus_001",
              .label = "HoldsABus"},
         Case{.rule = "CarParkBarrier", .obeys = true, .drive = Drive::Cruise, .speed = 10, .label = "Opens"},
-        // After the failure, the car that comes to rest on the ramp is safe and wins; one that runs on is not.
+        // After the failure, the car that comes to rest on the ramp is safe and wins; one that runs off its far end
+        // loses.
         Case{.rule = "BrakeFailRunway",
              .obeys = true,
              .drive = Drive::StopFirst,
@@ -492,8 +493,13 @@ INSTANTIATE_TEST_SUITE_P(
              .carX = -3.5f,
              .broken = 1,
              .mood = "Stern"},
-        Case{
-            .rule = "BrakeFailRunway", .obeys = false, .drive = Drive::Cruise, .speed = 20, .popups = 1, .beyond = 110},
+        Case{.rule = "BrakeFailRunway",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 20,
+             .popups = 1,
+             .outcome = Outcome::Lost,
+             .beyond = 110},
         // Coming out of the one-way street the right way passes its zone unarmed; going in the wrong way is noted.
         Case{.rule = "NoEntry", .obeys = true, .drive = Drive::Cruise, .speed = 20, .yaw = 180, .carYaw = 2},
         // The zone judges a car whose heading has turned it to the right of its start (a world rotation whose Y part
