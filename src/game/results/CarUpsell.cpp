@@ -12,6 +12,7 @@
 #include "game/catalogue/CarDynamicData.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/garage/CarDisplays.h"
+#include "game/play/UIManager.h"
 #include "game/results/GameOverPanel.h"
 #include "game/results/ResultEvents.h"
 #include "game/rewards/NotEnoughCurrency.h"
@@ -170,7 +171,10 @@ void CarUpsell::SetupRightPanel() {
     if (carName) carName->SetText(Title(CarToShow));
     ShowCar();
     car = Record(CarToShow);
-    if (carCategory) carCategory->SetText(std::string(EnumName(car._CarCategory)));
+    if (carCategory) {
+        const std::string category(EnumName(car._CarCategory));
+        carCategory->SetText(UIManager::GlobalText("Garage.Category." + category, category));
+    }
     AdvanceState();
     ShowOffer();
     LogPanelEvent("shown");
