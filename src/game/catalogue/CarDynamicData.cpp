@@ -175,6 +175,19 @@ void CarDynamicData::UnlockAllCarColors() {
     }
 }
 
+bool CarDynamicData::UseUpTestDrive() {
+    if (!VeskGameConstants::isTestDriving() || VeskGameConstants::isDrivingLevelSpecific) return false;
+    CarDynamicData* catalogue = carDynamicData.Get();
+    if (!catalogue) return false;
+    const std::string car = VeskGameConstants::CurrentCar();
+    catalogue->UpdateTestDriveBalance(car);
+    if (catalogue->GetTestDriveBalance(car) > 0) return false;
+    Log::Info("TEST DRIVING --> test drive complete for car  {}", car);
+    VeskGameConstants::isTestDriving.Set(false);
+    VeskGameConstants::CurrentCar.Set(VeskGameConstants::PreviousSelectedCar());
+    return true;
+}
+
 int CarDynamicData::GetTestDriveBalance(const std::string& carName) const {
     const auto found = std::ranges::find(SortedDynamicCars, carName, &_DynamicCarProperties::_CarName);
     if (found == SortedDynamicCars.end() || !found->_IsTestDrive) return 0;

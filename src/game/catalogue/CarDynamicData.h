@@ -59,6 +59,9 @@ public:
     /// Charges one test-drive level, once for each level number.
     void UpdateTestDriveBalance(const std::string& carName);
     void UpdateTestDriveBalance(const std::string& carName, int levelNumber);
+    /// After a level driven in a test car (not one the level lends): charges one test-drive level and, when none is
+    /// left, ends the test drive and gives the player's own car back. True when it ended the test drive.
+    static bool UseUpTestDrive();
 
     // Palettes and price lists between records and JSON.
     static std::vector<CustomOptionPricing> GetOptionPricings(const Node& array);

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/catalogue/CarDynamicData.h"
 #include "game/garage/CarDisplays.h"
+#include "game/levels/LevelDataManager.h"
 #include "game/races/OpponentLooks.h"
 #include "game/races/RaceData.h"
 #include "game/races/RaceOpponent.h"
@@ -109,15 +110,9 @@ float RaceResultPanel::CurrentAIMultiplier() const {
 }
 
 void RaceResultPanel::CountTestDrive() {
-    if (!VeskGameConstants::isTestDriving() || VeskGameConstants::isDrivingLevelSpecific) return;
-    CarDynamicData* catalogue = CarDynamicData::carDynamicData.Get();
-    if (!catalogue) return;
-    const std::string car = VeskGameConstants::CurrentCar();
-    catalogue->UpdateTestDriveBalance(car);
-    if (catalogue->GetTestDriveBalance(car) > 0) return;
-    Log::Info("TEST DRIVING --> test drive complete for car  {}", car);
-    VeskGameConstants::isTestDriving.Set(false);
-    VeskGameConstants::CurrentCar.Set(VeskGameConstants::PreviousSelectedCar());
+    if (!CarDynamicData::UseUpTestDrive()) return;
+    if (VeskAdHelper::instance) VeskAdHelper::instance->CheckForInterstitial();
+    if (LevelDataManager::instance) LevelDataManager::instance->RestartLevel();
 }
 
 void RaceResultPanel::OnCreate() {

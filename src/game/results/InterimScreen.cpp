@@ -305,16 +305,7 @@ void InterimScreen::Replay() {
 
 void InterimScreen::OpenStore() { VeskGameConstants::_storepreference = StorePreference::CARPACKS; }
 
-void InterimScreen::UseUpTestDrive() {
-    if (!VeskGameConstants::isTestDriving() || VeskGameConstants::isDrivingLevelSpecific) return;
-    CarDynamicData* catalogue = CarDynamicData::carDynamicData.Get();
-    if (!catalogue) return;
-    const std::string car = VeskGameConstants::CurrentCar();
-    catalogue->UpdateTestDriveBalance(car);
-    if (catalogue->GetTestDriveBalance(car) > 0) return;
-    VeskGameConstants::isTestDriving.Set(false);
-    VeskGameConstants::CurrentCar.Set(VeskGameConstants::PreviousSelectedCar());
-}
+void InterimScreen::UseUpTestDrive() { CarDynamicData::UseUpTestDrive(); }
 
 void InterimScreen::SendEndScreenEvent() {
     const std::string event = "display_end_screen";
