@@ -142,6 +142,15 @@ TEST_F(ItemDisplaysTest, InstantiatingCopiesTheTemplateOfTheItemItChoseAtCreatio
     EXPECT_EQ(selected.Child(1).Name(), "Trophy(Clone)");
     ASSERT_EQ(Named("Third").ChildCount(), 1);
     EXPECT_EQ(Named("Third").Child(0).Name(), "Cup(Clone)");
+
+    // The shortcuts by purpose: the in-game template is there, the selection menu's is not.
+    const GameItem& first = *GameManager::Instance->Levels().GetItem(1);
+    EXPECT_TRUE(first.GetPrefabInGame());
+    EXPECT_FALSE(first.GetPrefabSelectionMenu());
+    const Ref<Object> copy = first.InstantiatePrefabInGame(&Named("Third"));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Parent(), &Named("Third"));
+    EXPECT_FALSE(first.InstantiatePrefabSelectionMenu());
 }
 
 }  // namespace

@@ -107,6 +107,14 @@ public:
     /// A copy of the template in the scene, under `parent` when given; null when the item has no such template.
     Ref<Object> InstantiatePrefab(LocalisablePrefabType type, std::string_view customName = {},
                                   Ref<Object> parent = nullptr, bool worldPositionStays = true) const;
+    Ref<Object> GetPrefabSelectionMenu() const { return GetPrefab(LocalisablePrefabType::SelectionMenu); }
+    Ref<Object> GetPrefabInGame() const { return GetPrefab(LocalisablePrefabType::InGame); }
+    Ref<Object> InstantiatePrefabSelectionMenu(Ref<Object> parent = nullptr, bool worldPositionStays = true) const {
+        return InstantiatePrefab(LocalisablePrefabType::SelectionMenu, {}, std::move(parent), worldPositionStays);
+    }
+    Ref<Object> InstantiatePrefabInGame(Ref<Object> parent = nullptr, bool worldPositionStays = true) const {
+        return InstantiatePrefab(LocalisablePrefabType::InGame, {}, std::move(parent), worldPositionStays);
+    }
 
     // Optional data of the item among the resources: "Level/Level_12" (a data file), "Level/Level_GameData_12" and the
     // extension asset "Level/Level_12_Extension". No item kind of this game reads them.
