@@ -14,6 +14,7 @@
 #include "game/catalogue/CarDynamicData.h"
 #include "game/catalogue/LevelPackManager.h"
 #include "game/devtools/DevOnly.h"
+#include "game/framework/objects/PersistentInstance.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/items/Level.h"
 #include "game/gamestructure/items/World.h"
@@ -139,12 +140,7 @@ void CarAndLevelUnlockManager::Describe(Type<CarAndLevelUnlockManager>& type) {
 }
 
 void CarAndLevelUnlockManager::OnCreate() {
-    if (instance && instance.Get() != this) {
-        Owner().Destroy();
-        return;
-    }
-    instance = this;
-    Owner().MakePersistent();
+    if (!TakePersistentInstance(instance, *this)) return;
 }
 
 void CarAndLevelUnlockManager::OnStart() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/devtools/ColliderCheck.h"
 #include "game/devtools/DevOnly.h"
+#include "game/framework/objects/PersistentInstance.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/items/Level.h"
 #include "game/gamestructure/items/World.h"
@@ -44,12 +45,7 @@ void CarLevelTestAuto::Describe(Type<CarLevelTestAuto>& type) {
 }
 
 void CarLevelTestAuto::OnCreate() {
-    if (instance && instance.Get() != this) {
-        Owner().Destroy();
-        return;
-    }
-    instance = this;
-    Owner().MakePersistent();
+    if (!TakePersistentInstance(instance, *this)) return;
 }
 
 bool CarLevelTestAuto::CheckEntry(MainParker& spot, size_t index) {

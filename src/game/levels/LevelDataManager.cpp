@@ -5,6 +5,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
+#include "game/framework/objects/PersistentInstance.h"
 #include "game/framework/preferences/PreferencesFactory.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
@@ -48,12 +49,7 @@ void LevelDataManager::Describe(Type<LevelDataManager>& type) {
 }
 
 void LevelDataManager::OnCreate() {
-    if (instance && instance.Get() != this) {
-        Owner().Destroy();
-        return;
-    }
-    instance = this;
-    Owner().MakePersistent();
+    if (!TakePersistentInstance(instance, *this)) return;
 }
 
 bool LevelDataManager::PassesGracePlays(int relativeNumber) {

@@ -10,6 +10,7 @@
 #include "engine/platform/Web.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
+#include "game/framework/objects/PersistentInstance.h"
 #include "game/rewards/RewardInterface.h"
 #include "game/rewards/RoundTripTime.h"
 #include "game/state/VeskGameConstants.h"
@@ -49,12 +50,7 @@ void RewardSystem::Describe(Type<RewardSystem>& type) {
 }
 
 void RewardSystem::OnCreate() {
-    if (instance && instance.Get() != this) {
-        Owner().Destroy();
-        return;
-    }
-    instance = this;
-    Owner().MakePersistent();
+    if (!TakePersistentInstance(instance, *this)) return;
     worldClockUrl = ClockAddress();
     now = DeviceTime();
 }

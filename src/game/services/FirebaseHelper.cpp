@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "game/framework/objects/PersistentInstance.h"
 #include "providers/analytics/AnalyticsProvider.h"
 
 namespace kerbside {
@@ -15,12 +16,7 @@ void FirebaseHelper::WhenReady(std::function<void()> action) {
 }
 
 void FirebaseHelper::OnCreate() {
-    if (instance && instance.Get() != this) {
-        Owner().Destroy();
-        return;
-    }
-    instance = this;
-    Owner().MakePersistent();
+    if (!TakePersistentInstance(instance, *this)) return;
     if (IsFirebaseInited) return;
     Start(WaitForReadiness());
     Scenes::Load("MainScene");

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
 #include "game/framework/memory/HeapMemoryAllocation.h"
+#include "game/framework/objects/PersistentInstance.h"
 #include "providers/analytics/AnalyticsProvider.h"
 
 namespace kerbside {
@@ -26,12 +27,7 @@ void VeskFirebaseInitialize::Describe(Type<VeskFirebaseInitialize>& type) {
 }
 
 void VeskFirebaseInitialize::OnCreate() {
-    if (instance && instance.Get() != this) {
-        Owner().Destroy();
-        return;
-    }
-    instance = this;
-    Owner().MakePersistent();
+    if (!TakePersistentInstance(instance, *this)) return;
 }
 
 void VeskFirebaseInitialize::OnStart() {

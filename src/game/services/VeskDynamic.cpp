@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "game/catalogue/BundleNames.h"
+#include "game/framework/objects/PersistentInstance.h"
 #include "game/state/VeskGameConstants.h"
 
 namespace kerbside {
@@ -34,12 +35,7 @@ std::optional<int> WholeSeconds(const Node& value) {
 void VeskDynamic::Describe(Type<VeskDynamic>&) {}
 
 void VeskDynamic::OnCreate() {
-    if (instance && instance.Get() != this) {
-        Owner().Destroy();
-        return;
-    }
-    instance = this;
-    Owner().MakePersistent();
+    if (!TakePersistentInstance(instance, *this)) return;
 }
 
 std::string VeskDynamic::dynamicDataLink() {

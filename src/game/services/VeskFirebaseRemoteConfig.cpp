@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/Prefs.h"
+#include "game/framework/objects/PersistentInstance.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/services/DynamicAlsoPlay.h"
@@ -94,12 +95,7 @@ std::string VeskFirebaseRemoteConfig::FetchString(const std::string& key) {
 }
 
 void VeskFirebaseRemoteConfig::OnCreate() {
-    if (instance && instance.Get() != this) {
-        Owner().Destroy();
-        return;
-    }
-    instance = this;
-    Owner().MakePersistent();
+    if (!TakePersistentInstance(instance, *this)) return;
 }
 
 void VeskFirebaseRemoteConfig::OnStart() {

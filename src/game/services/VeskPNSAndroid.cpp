@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Prefs.h"
+#include "game/framework/objects/PersistentInstance.h"
 #include "game/services/FirebaseHelper.h"
 #include "game/state/VeskGameConstants.h"
 #include "providers/push/PushProvider.h"
@@ -59,12 +60,7 @@ void PNSManager::SetPNSActivated(bool activated) {
 }
 
 void PNSManager::OnCreate() {
-    if (instance && instance.Get() != this) {
-        Owner().Destroy();
-        return;
-    }
-    instance = this;
-    Owner().MakePersistent();
+    if (!TakePersistentInstance(instance, *this)) return;
 }
 
 }  // namespace kerbside

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
+#include "game/framework/objects/PersistentInstance.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/shell/ShellSeams.h"
 #include "game/state/VeskGameConstants.h"
@@ -49,12 +50,7 @@ void AudioManager::Describe(Type<AudioManager>& type) {
 }
 
 void AudioManager::OnCreate() {
-    if (instance && instance.Get() != this) {
-        Owner().Destroy();
-        return;
-    }
-    instance = this;
-    Owner().MakePersistent();
+    if (!TakePersistentInstance(instance, *this)) return;
 }
 
 void AudioManager::OnStart() {

@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/controls/Button.h"
+#include "game/framework/objects/PersistentInstance.h"
 #include "game/state/VeskGameConstants.h"
 #include "kits/ui/SegmentedControl.h"
 
@@ -32,12 +33,7 @@ bool Contains(const std::string& text, std::string_view part) { return text.find
 }  // namespace
 
 void VeskBackButtonHelper::OnCreate() {
-    if (instance && instance.Get() != this) {
-        Owner().Destroy();
-        return;
-    }
-    instance = this;
-    Owner().MakePersistent();
+    if (!TakePersistentInstance(instance, *this)) return;
 }
 
 void VeskBackButtonHelper::OnEnable() {

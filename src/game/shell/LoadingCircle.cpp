@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/localisation/GlobalLocalisation.h"
+#include "game/framework/objects/PersistentInstance.h"
 #include "game/shell/ShellSeams.h"
 #include "game/state/VeskGameConstants.h"
 
@@ -71,12 +72,7 @@ std::string LoadingCircle::LanguageForLocale(const std::string& localeCode, cons
 }
 
 void LoadingCircle::OnCreate() {
-    if (instance && instance.Get() != this) {
-        Owner().Destroy();
-        return;
-    }
-    instance = this;
-    Owner().MakePersistent();
+    if (!TakePersistentInstance(instance, *this)) return;
 }
 
 void LoadingCircle::OnEnable() {

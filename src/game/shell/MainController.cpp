@@ -9,6 +9,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
+#include "game/framework/objects/PersistentInstance.h"
 #include "game/levels/LevelDataManager.h"
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/shell/ShellSeams.h"
@@ -120,12 +121,7 @@ void MainController::WelcomeNewPlayer() {
 }
 
 void HandleUpdateScenario::OnCreate() {
-    if (instance && instance.Get() != this) {
-        Owner().Destroy();
-        return;
-    }
-    instance = this;
-    Owner().MakePersistent();
+    if (!TakePersistentInstance(instance, *this)) return;
 }
 
 }  // namespace kerbside

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Type.h"
+#include "game/framework/objects/PersistentInstance.h"
 #include "game/state/StoredDate.h"
 
 namespace kerbside {
@@ -32,12 +33,7 @@ void Write(std::string_view key, DateTime local) {
 void DateMaster::Describe(Type<DateMaster>& type) { type.Field("interval", &DateMaster::interval); }
 
 void DateMaster::OnCreate() {
-    if (instance && instance.Get() != this) {
-        Owner().Destroy();
-        return;
-    }
-    instance = this;
-    Owner().MakePersistent();
+    if (!TakePersistentInstance(instance, *this)) return;
 }
 
 void DateMaster::OnStart() {

@@ -5,6 +5,7 @@
 #include "engine/platform/Installation.h"
 #include "engine/platform/Web.h"
 #include "engine/scene/Type.h"
+#include "game/framework/objects/PersistentInstance.h"
 #include "game/state/DateMaster.h"
 
 namespace kerbside {
@@ -25,12 +26,7 @@ void DateMaster_::Describe(Type<DateMaster_>& type) {
 }
 
 void DateMaster_::OnCreate() {
-    if (instance && instance.Get() != this) {
-        Owner().Destroy();
-        return;
-    }
-    instance = this;
-    Owner().MakePersistent();
+    if (!TakePersistentInstance(instance, *this)) return;
     worldClockUrl = ClockAddress();
 }
 

@@ -1,22 +1,16 @@
 #include "game/rewards/RewardSystem.h"
 
-#include <atomic>
-#include <thread>
-
+#include "WorldClockTest.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Installation.h"
-#include "engine/platform/LoopbackServer.h"
 #include "engine/platform/Prefs.h"
 #include "game/rewards/RoundTripTime.h"
 #include "game/state/VeskGameConstants.h"
-#include "support/SceneTest.h"
 
 namespace kerbside {
 namespace {
 
-constexpr std::string_view ClockPath = "/api/json/est/now";
-
-class RewardSystemTest : public SceneTest {
+class RewardSystemTest : public WorldClockTest {
 protected:
     RewardSystemTest() { Time::clock.startedUtc = DateTime::From(2026, 3, 10, 10); }
 
@@ -24,21 +18,8 @@ protected:
     RewardSystem& Start() {
         Build("- {name: Gift, RewardSystem: {}}");
         RewardSystem& gift = *RewardSystem::instance;
-        for (int frame = 0; frame < 500 && !gift.isInitialized; ++frame) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        StepUntilSetUp([&] { return gift.isInitialized; });
         return gift;
-    }
-    void Serve(std::string body, int status = 200) {
-        server.Server().Get(std::string(ClockPath),
-                            [this, body, status](const httplib::Request&, httplib::Response& answer) {
-                                ++asked;
-                                answer.status = status;
-                                answer.set_content(body, "application/json");
-                            });
-        server.Start();
-        Installation::Override("worldClockHost", server.Url(""));
     }
     /// An error status and an answer whose time cannot be read count alike: three retries, then the device.
     void ExpectFallback(std::string body, int status) {
@@ -59,9 +40,6 @@ protected:
     static void CollectedAt(DateTime local) {
         Prefs::SetString(RewardSystem::LastRewardTimeKey, RoundTripTime::Format(local, Time::UtcOffset()));
     }
-
-    LoopbackServer server;
-    std::atomic<int> asked = 0;
 };
 
 TEST_F(RewardSystemTest, TakesItsClockFromTheWorldClockAndOffersTheFirstGift) {

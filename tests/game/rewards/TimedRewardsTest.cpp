@@ -1,11 +1,8 @@
 #include "game/rewards/dormant/TimedRewards.h"
 
-#include <atomic>
-#include <thread>
-
+#include "WorldClockTest.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Installation.h"
-#include "engine/platform/LoopbackServer.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/gamestructure/GameManager.h"
@@ -13,37 +10,21 @@
 #include "game/rewards/dormant/DailyRewards.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
-#include "support/SceneTest.h"
 
 namespace kerbside {
 namespace {
 
-constexpr std::string_view ClockPath = "/api/json/est/now";
-
 /// The hourly rewards and the daily calendar on the shared clock of the reward package, against a loopback world clock
 /// or none.
-class TimedRewardsTest : public SceneTest {
+class TimedRewardsTest : public WorldClockTest {
 protected:
     TimedRewardsTest() { Time::clock.startedUtc = DateTime::From(2026, 3, 10, 10, 0, 42); }
 
     TimedRewards& Start() {
         Build("- {name: Timer, TimedRewards: {rewards: [{unit: coins, reward: 20}, {unit: coins, reward: 40}]}}");
         TimedRewards& timer = *TimedRewards::instance;
-        for (int frame = 0; frame < 500 && !timer.isInitialized; ++frame) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        StepUntilSetUp([&] { return timer.isInitialized; });
         return timer;
-    }
-    void Serve(std::string body, int status = 200) {
-        server.Server().Get(std::string(ClockPath),
-                            [this, body, status](const httplib::Request&, httplib::Response& answer) {
-                                ++asked;
-                                answer.status = status;
-                                answer.set_content(body, "application/json");
-                            });
-        server.Start();
-        Installation::Override("worldClockHost", server.Url(""));
     }
     void OpenCalendar() {
         VeskGameConstants::ShowingDailyRewardsFromFreeGift = true;
@@ -54,9 +35,6 @@ protected:
     static void PickedAt(DateTime local) {
         Prefs::SetString(TimedRewards::TimeKey, RoundTripTime::Format(local, Time::UtcOffset()));
     }
-
-    LoopbackServer server;
-    std::atomic<int> asked = 0;
 };
 
 TEST_F(TimedRewardsTest, TheClockTakesTheServicesMinutesAndTheDevicesSeconds) {
@@ -157,11 +135,7 @@ TEST_F(TimedRewardsTest, TheCalendarTakesTheSameClockAndCountsADayFromItsClaim) 
     Serve(R"({"currentDateTime": "2026-03-10T05:30-05:00"})");
     OpenCalendar();
     Build("- {name: Timer, TimedRewards: {rewards: [{unit: coins, reward: 20}]}}", LoadMode::Additive);
-    for (int frame = 0;
-         frame < 500 && !(DailyRewards::instance->isInitialized && TimedRewards::instance->isInitialized); ++frame) {
-        Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    StepUntilSetUp([] { return DailyRewards::instance->isInitialized && TimedRewards::instance->isInitialized; });
     Step(2);  // the calendar writes its texts in the frame after its clock arrives
     EXPECT_EQ(asked, 2);
     // The calendar keeps whole minutes; the hourly rewards add the device's seconds.

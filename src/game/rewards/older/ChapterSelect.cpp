@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/CarDynamicData.h"
+#include "game/framework/objects/PersistentInstance.h"
 #include "game/results/ResultEvents.h"
 #include "game/services/DynamicAlsoPlay.h"
 #include "game/services/GameServicesHelper.h"
@@ -356,12 +357,7 @@ bool ChapterConfig::isVehicleCategory(VehicleCategory category) const {
 }
 
 void LevelPNS::OnCreate() {
-    if (instance && instance.Get() != this) {
-        Owner().Destroy();
-        return;
-    }
-    instance = this;
-    Owner().MakePersistent();
+    if (!TakePersistentInstance(instance, *this)) return;
 }
 
 }  // namespace kerbside

@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
+#include "game/framework/objects/PersistentInstance.h"
 
 namespace kerbside {
 
@@ -41,12 +42,7 @@ void ParkedCarsContainer::Describe(Type<ParkedCarsContainer>& type) {
 }
 
 void ParkedCarsContainer::OnCreate() {
-    if (instance && instance.Get() != this) {
-        Owner().Destroy();
-        return;
-    }
-    instance = this;
-    Owner().MakePersistent();
+    if (!TakePersistentInstance(instance, *this)) return;
 }
 
 void GenerateRandomCars::Describe(Type<GenerateRandomCars>& type) { type.Field("myCar", &GenerateRandomCars::myCar); }

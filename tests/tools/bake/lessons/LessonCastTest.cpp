@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "LessonSources.h"
 #include "bake/LocaleTables.h"
 #include "bake/Yaml.h"
 #include "bake/lessons/Lessons.h"
@@ -8,25 +9,7 @@
 namespace kerbside::lessons {
 namespace {
 
-Node Parse(std::string_view yaml) {
-    Result<Node> node = ParseYaml(yaml);
-    if (!node) throw ContentError(node.Error());
-    return *node;
-}
-
-constexpr std::string_view Course = R"(
-version: 1
-coins: {star1: [40, 2], star2: 1.6, star3: [90, 4], bonus: [1, 0.0033333]}
-grades:
-  - {grade: NOVICE, gift: 1.0, keys: 1}
-  - {grade: SKILLED, gift: 1.1, keys: 2}
-  - {grade: SEASONED, gift: 1.2, keys: 3}
-  - {grade: PROFICIENT, gift: 1.3, keys: 4}
-  - {grade: ADVANCED, gift: 1.4, keys: 5}
-  - {grade: EXPERT, gift: 1.5, keys: 6}
-signs: {}
-events: []
-)";
+const std::string Course = TestCourse(1, "{}", "[]");
 
 // Two cars parked in turn; a relay of two against the clock; a fare picked up, a bay between, and set down.
 constexpr std::string_view Grade = R"(

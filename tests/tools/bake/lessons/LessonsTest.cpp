@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "LessonSources.h"
 #include "bake/LocaleTables.h"
 #include "bake/Yaml.h"
 #include "engine/core/FileIo.h"
@@ -11,25 +12,7 @@
 namespace kerbside::lessons {
 namespace {
 
-Node Parse(std::string_view yaml) {
-    Result<Node> node = ParseYaml(yaml);
-    if (!node) throw ContentError(node.Error());
-    return *node;
-}
-
-constexpr std::string_view Course = R"(
-version: 3
-coins: {star1: [40, 2], star2: 1.6, star3: [90, 4], bonus: [1, 0.0033333]}
-grades:
-  - {grade: NOVICE, gift: 1.0, keys: 1}
-  - {grade: SKILLED, gift: 1.1, keys: 2}
-  - {grade: SEASONED, gift: 1.2, keys: 3}
-  - {grade: PROFICIENT, gift: 1.3, keys: 4}
-  - {grade: ADVANCED, gift: 1.4, keys: 5}
-  - {grade: EXPERT, gift: 1.5, keys: 6}
-signs: {StopSign: art/rules/Stop}
-events: [TollBooth]
-)";
+const std::string Course = TestCourse(3, "{StopSign: art/rules/Stop}", "[TollBooth]");
 
 // Two lessons: a stop sign on the way to a bay, then a route through a checkpoint past the same sign to two bays.
 constexpr std::string_view Grade = R"(
@@ -264,7 +247,7 @@ TEST(LessonsTest, TheBakeTakesEachGradesTextsFromItsOwnTopicFile) {
         const auto content = folder.Path() / "content";
         for (const char* sub : {"lessons", "Level", "rules", "locale/Localisation"})
             std::filesystem::create_directories(content / sub);
-        ASSERT_TRUE(WriteFile(content / "lessons/Course.yaml", std::string(Course)));
+        ASSERT_TRUE(WriteFile(content / "lessons/Course.yaml", Course));
         ASSERT_TRUE(WriteFile(content / "lessons/Novice.yaml", std::string(Grade)));
         for (const char* rule : {"StopSign", "TollBooth"})
             ASSERT_TRUE(WriteFile(content / "rules" / (std::string(rule) + ".yaml"), "children: []\n"));
