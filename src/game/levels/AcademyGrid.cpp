@@ -100,17 +100,33 @@ void GridScroller::GlideToCurrent() {
     }
     Ref<UiRect> element = _arrayOfElements[static_cast<size_t>(_currentIndex)]->Get<UiRect>();
     if (!element) return;
-    // The glide aims by the stored scroll factor, which for the first few lessons would leave the frontier tile
-    // half outside the view's left edge; it stops with the tile whole in view, and never before the first column.
+    // The glide aims by the stored scroll factor, which would leave the tile outside the view: half past the left
+    // edge for the first few lessons, and far past the right edge once it is some dozens of lessons in. Where the
+    // aim would hide the tile, the glide brings it to the left edge instead; never before the first column.
     const float aimed = element->Size().x * SnapFactor() * 0.5f - element->AnchoredPosition().x;
     const float tileLeft = element->AnchoredPosition().x - element->Size().x * 0.5f;
-    const float target = std::min(0.f, std::max(aimed, EdgeMargin - tileLeft));
+    const float atLeftEdge = EdgeMargin - tileLeft;
+    float target = std::max(aimed, atLeftEdge);
+    if (const Ref<UiRect> view = scrollRect ? scrollRect->Viewport() : nullptr;
+        view && target + tileLeft + element->Size().x > view->Size().x - EdgeMargin)
+        target = atLeftEdge;
+    target = std::min(0.f, target);
     Vec2 position = _scrollingPanel->AnchoredPosition();
     position.x = Lerp(position.x, target, Time::Delta() * Glide);
     _scrollingPanel->SetAnchoredPosition(position);
-    if (std::abs(position.x - target) <= CloseEnough) canMove = false;
+    if (std::abs(position.x - target) <= CloseEnough) StopGlide();
     // The content cannot go past its ends, so the glide also ends there.
-    if (scrollRect && std::abs(_scrollingPanel->AnchoredPosition().x - position.x) > CloseEnough) canMove = false;
+    if (scrollRect && std::abs(_scrollingPanel->AnchoredPosition().x - position.x) > CloseEnough) StopGlide();
+}
+
+void GridScroller::StopGlide() {
+    canMove = false;
+    // The glide moves the content without a scroll speed, so the bullets are brought up here: to the grade of the
+    // tile it went to, which may share its column with the last lesson of the grade before.
+    const size_t index = static_cast<size_t>(_currentIndex);
+    if (index >= levelButtons.size() || !levelButtons[index]) return;
+    if (const auto* lesson = dynamic_cast<const AcademyLevel*>(levelButtons[index]->Item()))
+        ChangeBulletsInfo(static_cast<int>(lesson->Difficulty));
 }
 
 void GridScroller::OnFrame() {

@@ -54,6 +54,7 @@ private:
     Task SetUp();
     void CollectTiles();
     void GlideToCurrent();
+    void StopGlide();
     bool InView(const Object& element) const;
 
     int _currentIndex = 0;
