@@ -1,4 +1,5 @@
-// `lesson N` opens an academy lesson from wherever the game is, and `drive` hands the lesson to the autopilot.
+// `lesson N` opens an academy lesson from wherever the game is, `play` taps from a lesson's loading screen into the
+// lesson, and `drive` hands the lesson to the autopilot.
 #include "engine/core/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Resources.h"
@@ -69,10 +70,8 @@ bool Playing() {
     return hub && hub->currentGameState == AllGameStates::INGAME;
 }
 
-void OpenLesson(Playtest& playtest, int number) {
-    playtest.StepUntil("start-up", ServicesStand);
-    SelectLesson(number);
-    LevelDataManager::instance->LoadCurrentSelectedLevel();
+/// From a lesson's loading screen, taps its Play and then the intro's pages until the lesson runs.
+void TapIntoLesson(Playtest& playtest) {
     playtest.StepUntil("loading screen's Play", [] { return PlayButton() != nullptr; });
     // The bar may still be filling behind the button; a finger reaches it once it is up.
     playtest.StepUntil("Play to tap", [] {
@@ -91,6 +90,13 @@ void OpenLesson(Playtest& playtest, int number) {
     });
 }
 
+void OpenLesson(Playtest& playtest, int number) {
+    playtest.StepUntil("start-up", ServicesStand);
+    SelectLesson(number);
+    LevelDataManager::instance->LoadCurrentSelectedLevel();
+    TapIntoLesson(playtest);
+}
+
 }  // namespace
 
 void AddLessonCommands(Playtest& playtest) {
@@ -99,6 +105,7 @@ void AddLessonCommands(Playtest& playtest) {
         if (!number || *number < 1) throw CommandError("a lesson is a number from 1");
         OpenLesson(playtest, *number);
     });
+    playtest.AddCommand("play", [&playtest](const Arguments&) { TapIntoLesson(playtest); });
     playtest.AddCommand("drive [careful|reckless]", [&playtest](const Arguments& arguments) {
         const std::string style = arguments.empty() ? "careful" : arguments[0].text;
         if (style != "careful" && style != "reckless") throw CommandError("a drive is careful or reckless");

@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--locale", options.locale, "The device's locale, such as de_DE");
     commandLine.add_option("--now", now, "The date and time at start-up, in ISO form");
     commandLine.add_option("--settings", options.settings, "Settings file");
+    commandLine.add_option("--assets", options.assets, "Baked assets folder; else the build's own")
+        ->check(CLI::ExistingDirectory);
     commandLine.add_flag("--dev", options.dev, "Development keys, test scenes and cheats");
     commandLine.add_flag("--verbose", verbose, "Print the game's information messages too");
     commandLine.add_option("--lessons", lessons, "Drive lessons A-B, each in a process of its own, and report each");

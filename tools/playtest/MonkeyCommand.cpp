@@ -17,6 +17,36 @@ constexpr std::array MonkeyKeys{Key::W, Key::A, Key::S, Key::D, Key::Up, Key::Do
 constexpr int KeyShare = 4;
 /// Frames after a press before the next, at most.
 constexpr int MostFramesBetween = 20;
+/// Presses that leave the same scenes and the same controls before the screen counts as one with no way out. With
+/// a few dozen controls, a back button among them is all but sure to have been pressed by then.
+constexpr int StuckPresses = 400;
+
+/// Notices a screen that no press leaves: the loaded scenes and the reachable controls stay the same, press after
+/// press.
+class StuckWatch {
+public:
+    void See(std::string screen) {
+        if (screen == last) {
+            ++unchanged;
+        } else {
+            last = std::move(screen);
+            unchanged = 0;
+        }
+        if (unchanged >= StuckPresses)
+            throw CommandError(fmt::format("no way out: {} presses changed nothing on {}", unchanged, last));
+    }
+
+private:
+    std::string last;
+    int unchanged = 0;
+};
+
+/// What a player sees of the game: the loaded scenes and what can be pressed.
+std::string Screen(const std::vector<std::pair<std::string, Vec2>>& controls) {
+    std::string screen = Join(Scenes::LoadedNames(), ",") + " |";
+    for (const auto& [path, at] : controls) screen += " " + path;
+    return screen;
+}
 
 /// Where a finger can reach every control that answers a pointer, sorted by path so that a seed replays.
 std::vector<std::pair<std::string, Vec2>> Reachable() {
@@ -46,8 +76,10 @@ void AddMonkeyCommand(Playtest& playtest) {
         RandomSource random(static_cast<uint64_t>(*seed));
         int finger = 500, keys = 0;
         std::set<std::string> tapped, scenes;
+        StuckWatch stuck;
         for (int press = 0; press < *taps && !Engine::Current().IsQuitRequested(); ++press) {
             const auto controls = Reachable();
+            stuck.See(Screen(controls));
             if (controls.empty() || random.Range(0, KeyShare) == 0) {
                 const Key key = MonkeyKeys[static_cast<size_t>(random.Range(0, static_cast<int>(MonkeyKeys.size())))];
                 Input::Inject(KeyEvent{key, true});

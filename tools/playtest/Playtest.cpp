@@ -33,6 +33,7 @@ Playtest::Playtest(Engine& engine, std::ostream& output)
     AddPointerCommands(*this);
     AddLessonCommands(*this);
     AddMonkeyCommand(*this);
+    AddPopupCommand(*this);
     AddFrameCommand(*this);
 }
 

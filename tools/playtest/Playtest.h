@@ -67,17 +67,21 @@ private:
 /// The centre of a control on screen, where a pointer would reach it; throws CommandError when it is hidden, covered
 /// or off screen. A label may stand for the control below it.
 Vec2 AimAt(const Object& target);
+/// What `tap T` aims at: an object by name or path, or, quoted, a visible text.
+Object& FindTapTarget(const Playtest& playtest, const Word& word);
 
 /// wait, until scene, pref, set, expect, get and call.
 void AddBasicCommands(Playtest& playtest);
 /// tap, hold, release, drag, key, ui, until text, show and shot.
 void AddPointerCommands(Playtest& playtest);
-/// lesson and drive.
+/// lesson, play and drive.
 void AddLessonCommands(Playtest& playtest);
 /// frame, a picture of a lesson's start or last spot.
 void AddFrameCommand(Playtest& playtest);
 /// monkey, for `playtest --monkey`.
 void AddMonkeyCommand(Playtest& playtest);
+/// tap-past, which answers the popups in the way first.
+void AddPopupCommand(Playtest& playtest);
 
 /// `playtest --bench`: plays the busiest lesson and prints its costs as `name=value` lines.
 Status RunBenchmark(EngineOptions options, std::ostream& output);

@@ -48,15 +48,6 @@ bool Shows(const Text& text, std::string_view wanted) {
     return text.GetText() == wanted || Trim(text.Layout().plain) == wanted;
 }
 
-/// An object by name or path, or by quoted visible text.
-Object& FindTarget(const Playtest& playtest, const Word& word) {
-    if (!word.quoted) return playtest.FindObject(word.text);
-    for (const Ref<Text>& text : VisibleTexts()) {
-        if (Shows(*text, word.text)) return text->Owner();
-    }
-    throw CommandError("no text \"" + word.text + "\" shows");
-}
-
 bool CatchesPointers(const Object& object) {
     bool catches = false;
     object.ForEach<Graphic>([&](const Graphic& graphic) { catches |= graphic.IsRunning() && graphic.RaycastTarget(); });
@@ -68,7 +59,7 @@ void Press(PointerEvent::Kind kind, int finger, Vec2 at) { Input::Inject(Pointer
 void AddPointerTaps(Playtest& playtest, const std::shared_ptr<Fingers>& fingers) {
     using Kind = PointerEvent::Kind;
     playtest.AddCommand("tap T", [&playtest, fingers](const Arguments& arguments) {
-        const Vec2 at = AimAt(FindTarget(playtest, arguments[0]));
+        const Vec2 at = AimAt(FindTapTarget(playtest, arguments[0]));
         const int finger = fingers->next++;
         Press(Kind::Down, finger, at);
         playtest.Step();
@@ -76,7 +67,7 @@ void AddPointerTaps(Playtest& playtest, const std::shared_ptr<Fingers>& fingers)
         playtest.Step();
     });
     playtest.AddCommand("hold T", [&playtest, fingers](const Arguments& arguments) {
-        Object& target = FindTarget(playtest, arguments[0]);
+        Object& target = FindTapTarget(playtest, arguments[0]);
         if (fingers->held.contains(target.Path())) throw CommandError(target.Path() + " is held already");
         const Vec2 at = AimAt(target);
         const int finger = fingers->next++;
@@ -85,7 +76,7 @@ void AddPointerTaps(Playtest& playtest, const std::shared_ptr<Fingers>& fingers)
         playtest.Step();
     });
     playtest.AddCommand("release T", [&playtest, fingers](const Arguments& arguments) {
-        const std::string path = FindTarget(playtest, arguments[0]).Path();
+        const std::string path = FindTapTarget(playtest, arguments[0]).Path();
         const auto held = fingers->held.find(path);
         if (held == fingers->held.end()) throw CommandError(path + " is not held");
         Press(Kind::Up, held->second.first, held->second.second);
@@ -95,7 +86,7 @@ void AddPointerTaps(Playtest& playtest, const std::shared_ptr<Fingers>& fingers)
     playtest.AddCommand("drag T DX DY", [&playtest, fingers](const Arguments& arguments) {
         const std::optional<float> dx = ParseFloat(arguments[1].text), dy = ParseFloat(arguments[2].text);
         if (!dx || !dy) throw CommandError("expected a distance in pixels, right and up");
-        const Vec2 from = AimAt(FindTarget(playtest, arguments[0]));
+        const Vec2 from = AimAt(FindTapTarget(playtest, arguments[0]));
         const int finger = fingers->next++;
         Press(Kind::Down, finger, from);
         playtest.Step();
@@ -189,6 +180,14 @@ void AddLooks(Playtest& playtest) {
 }
 
 }  // namespace
+
+Object& FindTapTarget(const Playtest& playtest, const Word& word) {
+    if (!word.quoted) return playtest.FindObject(word.text);
+    for (const Ref<Text>& text : VisibleTexts()) {
+        if (Shows(*text, word.text)) return text->Owner();
+    }
+    throw CommandError("no text \"" + word.text + "\" shows");
+}
 
 /// The centre of the target on screen, where a pointer would reach it. A label may stand for the control below it.
 Vec2 AimAt(const Object& target) {
