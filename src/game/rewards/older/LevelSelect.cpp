@@ -5,7 +5,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Alerts.h"
@@ -21,6 +20,7 @@
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/levels/LevelDataManager.h"
+#include "game/rewards/older/GaragePictures.h"
 #include "game/services/VeskAdHelper.h"
 #include "game/state/DateMaster.h"
 #include "game/state/ScoreManager.h"
@@ -31,7 +31,6 @@ namespace {
 
 constexpr int CalendarDays = 30;
 constexpr float SlideSeconds = 0.3f;
-constexpr float PixelsPerUnit = 100;
 constexpr std::string_view FirstLevelScene = "Level_1_1";
 /// A tile's name: its leading letters and underscores, then its number.
 constexpr std::string_view TileNamePattern = "(?<Alpha>[a-zA-Z_]*)(?<Numeric>[0-9]*)";
@@ -112,10 +111,7 @@ void LevelSelect::OnFrame() {
 
 void LevelSelect::ShowACarOnTheGarageButton() {
     if (!CarOnGarageBtn) return;
-    const std::string picture = garagePictures + std::to_string(Random::Range(1, GaragePictures + 1));
-    const Asset<Texture> texture = Resources::Load<Texture>(picture);
-    if (!texture) return Log::Info("The garage button has no picture {}", picture);
-    CarOnGarageBtn->SetSprite(Asset<Sprite>::Make(Sprite{.texture = texture, .pixelsPerUnit = PixelsPerUnit}));
+    if (Asset<Sprite> car = GaragePictures::AnyCar(garagePictures)) CarOnGarageBtn->SetSprite(std::move(car));
 }
 
 void LevelSelect::Hide(const Ref<Object>& popup) { SetActive(popup, false); }

@@ -46,11 +46,9 @@ public:
     void StartLevel(std::string levelNo);
     static bool GetLoadedSceneByName(const std::string& name);
 
-    static constexpr int GaragePictures = 9;  ///< the garage button shows one of the pictures "1" to "9"
-
     Ref<Text> coinBalance, gracePlayMsg, LightText;
     Ref<Image> CarOnGarageBtn;
-    /// Where the garage button's pictures live.
+    /// Where the garage button's pictures "1" to "9" live.
     std::string garagePictures = "art/older/cars/";
     Ref<Object> noInternetPopup, LightButton;
     Ref<Object> fogUnlockedPopUp, fogLockedPopUp, fogCongratsPopUp, snowUnlockedPopUp, snowLockedPopUp,
