@@ -152,7 +152,7 @@ TEST_F(OlderScreensTest, ALevelTileFillsAStarPictureForEachStarWonAndLocksWithou
 
 TEST_F(OlderScreensTest, AnOlderTileTakesTheNumberAfterItsLettersAndShowsItsStarsOrItsLock) {
     const std::pair<const char*, std::optional<int>> names[] = {
-        {"Level_3_2", 3}, {"12", 12}, {"Tile", std::nullopt}, {"Level_", std::nullopt}, {"Level123456", std::nullopt}};
+        {"Level_3_2", 3}, {"12", 12}, {"Tile", std::nullopt}, {"Level_", std::nullopt}, {"Level40000", std::nullopt}};
     for (const auto& [name, number] : names) EXPECT_EQ(LevelStatus::NumberOf(name), number) << name;
 
     Build(R"(

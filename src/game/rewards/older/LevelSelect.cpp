@@ -11,7 +11,6 @@
 #include "engine/platform/Network.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
@@ -34,7 +33,8 @@ constexpr float SlideSeconds = 0.3f;
 constexpr std::string_view FirstLevelScene = "Level_1_1";
 /// A tile's name: its leading letters and underscores, then its number.
 constexpr std::string_view TileNamePattern = "(?<Alpha>[a-zA-Z_]*)(?<Numeric>[0-9]*)";
-constexpr int MostDigits = 5;  // a 16-bit number
+constexpr int MostDigits = 5;
+constexpr int Largest = 32767;  // tile numbers are 16-bit
 const Color Dimmed{0, 0, 0, 0.58f};
 
 void SetActive(const Ref<Object>& object, bool active) {
@@ -359,7 +359,8 @@ std::optional<int> LevelStatus::NumberOf(const std::string& name) {
     if (!std::regex_search(name, match, pattern)) return std::nullopt;
     const std::string digits = match[2];
     if (digits.empty() || digits.size() > MostDigits) return std::nullopt;
-    return std::stoi(digits);
+    const int number = std::stoi(digits);
+    return number <= Largest ? std::optional<int>(number) : std::nullopt;
 }
 
 void LevelStatus::OnStart() {
