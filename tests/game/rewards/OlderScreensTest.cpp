@@ -92,6 +92,7 @@ TEST_F(OlderScreensTest, ACalendarDayWithoutItsUnitShowsAndPaysNothing) {
     Open("DailyReward");
     DailyRewardsInterface& calendar = The<DailyRewardsInterface>();
     EXPECT_EQ(calendar.rewardValues[0]->GetText(), "60");
+    EXPECT_EQ(The<Image>("DailyReward/Page/Grid/D2/Picture").GetSprite(), DailyRewards::instance->GetReward(2)->sprite);
     calendar.rewardStrings[0] = "100";  // no unit and no colon
     DailyRewards::instance->ClaimPrize();
     EXPECT_EQ(ScoreManager::GetCoinBalance(), 0);
