@@ -190,8 +190,8 @@ void CarUpsell::ShowCar() {
 }
 
 void CarUpsell::ChooseCar() {
-    if (Prefs::GetInt(ExitKey) == 1) {
-        Prefs::SetInt(ExitKey, 0);
+    if (isExitOnInterim()) {
+        SetExitOnInterim(false);
         SetCarUpsellOrderCounter(CarUpsellOrderCounter() + 1);
         SetCarUpsellState(Offer::RESET);
         SetInterestShown(false);
@@ -315,8 +315,12 @@ void CarUpsell::OnDisable() {
 
 void CarUpsell::OnApplicationPause(bool paused) {
     if (VeskGameConstants::isTestDriving()) return;
-    Prefs::SetInt(ExitKey, paused ? 1 : 0);
+    SetExitOnInterim(paused);
 }
+
+bool CarUpsell::isExitOnInterim() { return Prefs::GetInt(ExitKey) == 1; }
+
+void CarUpsell::SetExitOnInterim(bool exited) { Prefs::SetInt(ExitKey, exited ? 1 : 0); }
 
 void CarUpsell::MakeCurrent() { VeskGameConstants::CurrentCar.Set(CarToShow); }
 

@@ -30,6 +30,9 @@ public:
     static void SetCarUpsellState(CarUpsellStatus state);
     static bool isInterestShownInCarUpsell();
     static void SetInterestShown(bool shown);
+    /// The game went to the background from the end screen; kept without saving the store.
+    static bool isExitOnInterim();
+    static void SetExitOnInterim(bool exited);
 
     void SetupRightPanel();
     void GoToGarage();

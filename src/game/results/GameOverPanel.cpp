@@ -145,7 +145,7 @@ void GameOverPanel::SetupLeftPanel() {
     if (PromotionPanel) PromotionPanel->SetActive(false);
     if (LosePanel) LosePanel->SetActive(false);
     if (VeskGameConstants::Level_win_lose) {
-        if (PromotionTile::instance && PromotionTile::ShouldShowPimo()) return PromotionTile::instance->ShowPimo();
+        if (PromotionTile::instance && PromotionTile::shouldShowPimo()) return PromotionTile::instance->ShowPimo();
         // A win without the tile lets the next win show it.
         Prefs::Delete(PromotionTile::ShownKey);
         return;

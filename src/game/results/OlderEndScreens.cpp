@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/framework/legacy/GameConstants.h"
@@ -21,6 +22,7 @@
 #include "game/play/GamePlayManager.h"
 #include "game/results/GameOverPanel.h"
 #include "game/results/ResultEvents.h"
+#include "game/rewards/older/GaragePictures.h"
 #include "game/services/VeskAdHelper.h"
 #include "game/services/VeskPimocaching.h"
 #include "game/state/ScoreManager.h"
@@ -119,6 +121,7 @@ void GameOverManager::OnStart() {
                                                            static_cast<float>(VeskGameConstants::totalXPCount()))},
               {"closing_bp_balance", ScoreManager::GetBluePrintsBalance()},
               {"closing_key_balance", ScoreManager::GetKeysBalance()},
+              {"xp_earned", fmt::format("{}", static_cast<float>(VeskGameConstants::totalXPCount()))},
               {"coin_deducted", VeskGameConstants::totallevelCoinsDeducted},
               {"stars", VeskGameConstants::currentStarCount},
               {"level_time", static_cast<int>((Time::LocalDate() - VeskGameConstants::levelStartTime).TotalSeconds())},
@@ -233,7 +236,9 @@ void GameOverHandler::Describe(Type<GameOverHandler>& type) {
         .Field("freeDriveButtonsPanel", &GameOverHandler::freeDriveButtonsPanel)
         .Field("RateUSButton", &GameOverHandler::RateUSButton)
         .Field("star", &GameOverHandler::star)
-        .Field("starOn", &GameOverHandler::starOn)
+        .Field("StarON", &GameOverHandler::StarON)
+        .Field("StarOff", &GameOverHandler::StarOff)
+        .Field("CarOnGarageBtn", &GameOverHandler::CarOnGarageBtn)
         .Method("OpenStore", &GameOverHandler::OpenStore)
         .Method("OpenLevelSelect", &GameOverHandler::OpenLevelSelect)
         .Method("Replay", &GameOverHandler::Replay)
@@ -276,6 +281,8 @@ void GameOverHandler::OnStart() {
     if (!won) SetText(rewardText, "");
     SetActive(objectsToHideForFreeDrive, !InFreeDrive());
     SetActive(freeDriveButtonsPanel, InFreeDrive());
+    if (CarOnGarageBtn)
+        if (Asset<Sprite> car = GaragePictures::AnyCar()) CarOnGarageBtn->SetSprite(std::move(car));
     const bool nextLocked = LevelDataManager::instance && !LevelDataManager::instance->IsNextLevelUnlocked();
     if (nextButton)
         if (Ref<Button> button = nextButton->Get<Button>()) button->SetInteractable(!nextLocked);
@@ -298,8 +305,11 @@ void GameOverHandler::OnStart() {
         SetActive(damagedText, true);
         SetText(LevelStatusText, "LEVEL FAILED!");
     }
-    for (size_t at = 0; at < star.size(); ++at) SetActive(star[at], won);
-    for (size_t at = 0; at < starOn.size(); ++at) SetActive(starOn[at], won && static_cast<int>(at) < stars);
+    for (size_t at = 0; at < star.size(); ++at) {
+        if (!star[at]) continue;
+        star[at]->Owner().SetActive(won);
+        star[at]->SetSprite(static_cast<int>(at) < stars ? StarON : StarOff);
+    }
     SetActive(RateUSButton, false);
     CheckForInterstitial();
     if (VeskGameConstants::gameOverByPedestrian) SetText(LevelStatusText, "OUCH!\n YOU HIT A PEDESTRIAN.");

@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Sprite.h"
 #include "game/framework/localisation/GlobalLocalisation.h"
 
 namespace kerbside {
 
+class Image;
 class Text;
 
 /// An older end screen beside `GameOverPanel`: win or loss panels, star texts, the retry rule, a promotion every
@@ -69,8 +72,11 @@ public:
     Ref<Text> coinBalance, LevelStatusText, coinsEarnedText, bonusEarnedText, rewardText, gracePlayMsg;
     Ref<Object> nextButton, coinsMultiplierButton, damagedText, giftButton, FreeDrivePopUp, objectsToHideForFreeDrive,
         freeDriveButtonsPanel, RateUSButton, RateUsPanel, FeedbackPanel;
-    std::vector<Ref<Object>> star;
-    std::vector<Ref<Object>> starOn;
+    /// Three star pictures: `StarON` for each star won, `StarOff` for the rest.
+    std::vector<Ref<Image>> star;
+    Asset<Sprite> StarON, StarOff;
+    /// Shows one of the town's cars.
+    Ref<Image> CarOnGarageBtn;
     int score = 0;
     bool coinsUpdated = false;
     /// The shown promotion's address, when the promotion cache had one.

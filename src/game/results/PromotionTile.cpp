@@ -37,7 +37,7 @@ void PromotionTile::Describe(Type<PromotionTile>& type) {
 
 void PromotionTile::OnCreate() { instance = this; }
 
-bool PromotionTile::ShouldShowPimo() {
+bool PromotionTile::shouldShowPimo() {
     if (Prefs::GetInt(ShownKey) == 1) return false;
     return VeskGameConstants::CurrentLevelNumber() >= VeskGameConstants::PimoStartLevel() &&
            VeskPimocaching::pimoLoaded;
@@ -98,11 +98,18 @@ Task PromotionTile::ShowVideoPimoNow(std::string file) {
 }
 
 void PromotionTile::LogLeftPanel(const std::string& action) const {
-    LogEvent("display_end_screen_left_panel", {{"content_name", VeskGameConstants::ChapterPlayed()},
-                                               {"level", VeskGameConstants::LastPlayedLevelNo()},
-                                               {"item_type", "pimo"},
-                                               {"campaign", pimoType},
-                                               {"action", action}});
+    LeftPanelAnalyticEvents(action, "pimo", pimoType, "");
+}
+
+void PromotionTile::LeftPanelAnalyticEvents(const std::string& action, const std::string& type,
+                                            const std::string& campaign, const std::string& productId) {
+    std::vector<EventParameter> parameters{{"content_name", VeskGameConstants::ChapterPlayed()},
+                                           {"level", VeskGameConstants::LastPlayedLevelNo()},
+                                           {"item_type", type}};
+    if (!productId.empty()) parameters.push_back({"product_id", productId});
+    if (!campaign.empty()) parameters.push_back({"campaign", campaign});
+    parameters.push_back({"action", action});
+    LogEvent("display_end_screen_left_panel", parameters);
 }
 
 void PromotionTile::Pimo() {

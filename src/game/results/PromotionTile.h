@@ -11,7 +11,7 @@ class VideoPlayer;
 
 /// The end screen's promotion tile: after every second win from a set level on, the next cached creative in turn, a
 /// still picture or a looping clip, with a tap that opens its campaign's address. The creatives are kept by the
-/// promotion cache; the end screen asks `ShouldShowPimo` and calls `ShowPimo`.
+/// promotion cache; the end screen asks `shouldShowPimo` and calls `ShowPimo`.
 class PromotionTile : public Component {
 public:
     static void Describe(Type<PromotionTile>& type);
@@ -22,7 +22,7 @@ public:
     /// The garage was opened from the tile's garage link, to show the default car.
     static inline bool comingFromGarageDeepLink = false;
 
-    static bool ShouldShowPimo();
+    static bool shouldShowPimo();
     void ShowPimo();
     void LoadPimo();
     void Pimo();
@@ -40,6 +40,9 @@ private:
     void OnCreate() override;
     Task ShowVideoPimoNow(std::string file);
     void LogLeftPanel(const std::string& action) const;
+    /// The end screen's left-panel event; an empty campaign or product is left out.
+    static void LeftPanelAnalyticEvents(const std::string& action, const std::string& type, const std::string& campaign,
+                                        const std::string& productId);
 };
 
 }  // namespace kerbside

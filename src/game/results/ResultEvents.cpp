@@ -6,6 +6,10 @@
 namespace kerbside {
 
 void LogEvent(const std::string& event, std::initializer_list<EventParameter> parameters, bool send) {
+    LogEvent(event, std::vector<EventParameter>(parameters), send);
+}
+
+void LogEvent(const std::string& event, const std::vector<EventParameter>& parameters, bool send) {
     size_t left = parameters.size();
     for (const EventParameter& parameter : parameters) {
         const bool last = --left == 0;

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace kerbside {
 
@@ -14,6 +15,8 @@ struct EventParameter {
 
 /// Adds the parameters to `event` in order; with `send` the last one sends it, else it stays pending.
 void LogEvent(const std::string& event, std::initializer_list<EventParameter> parameters, bool send = true);
+/// The same, for parameters put together on the way.
+void LogEvent(const std::string& event, const std::vector<EventParameter>& parameters, bool send = true);
 
 /// Shows a number with at least two digits: 3 as "03".
 std::string TwoDigits(int value);

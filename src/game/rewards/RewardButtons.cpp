@@ -43,6 +43,10 @@ void RewardButton::OpenRewardScreen() {
     if (!Scenes::IsLoaded("Rewards")) Scenes::Load("Rewards", LoadMode::Additive);
 }
 
+void FreeGiftButtonFireEvents::Describe(Type<FreeGiftButtonFireEvents>& type) {
+    type.Field("source", &FreeGiftButtonFireEvents::source);
+}
+
 void FreeGiftBlip::Describe(Type<FreeGiftBlip>& type) {
     type.Field("blip", &FreeGiftBlip::blip).Method("UpdateBlip", &FreeGiftBlip::UpdateBlip);
 }

@@ -25,6 +25,14 @@ private:
     Ref<Button> _button;
 };
 
+/// Names, on a free-gift button, where the button stands; it does nothing itself.
+class FreeGiftButtonFireEvents : public Component {
+public:
+    static void Describe(Type<FreeGiftButtonFireEvents>& type);
+
+    std::string source;
+};
+
 /// Lights a free-gift button's marker while a gift waits, checking twice a second.
 class FreeGiftBlip : public Component {
 public:

@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Button.h"
@@ -55,6 +56,8 @@ void ShowTime(Text& text, TimeSpan left) {
 void RewardInterface::Describe(Type<RewardInterface>& type) {
     type.Field("Rboxes", &RewardInterface::Rboxes)
         .Field("wonImages", &RewardInterface::wonImages)
+        .Field("enableSprites", &RewardInterface::enableSprites)
+        .Field("disableSprites", &RewardInterface::disableSprites)
         .Field("congratsText", &RewardInterface::congratsText)
         .Field("Title", &RewardInterface::Title)
         .Field("TimeRemainingPanel", &RewardInterface::TimeRemainingPanel)
@@ -91,9 +94,11 @@ void RewardInterface::SetRewardsUnlockablebyVideo(bool unlockable) {
     Prefs::Save();
 }
 
-bool RewardInterface::IsRewardAvailable() {
-    return RewardSystem::isRewardAvailablebyVideo() || (Timer() && Timer()->isRewardAvailable());
-}
+bool RewardInterface::_isrewardavailable_byinterval() { return Timer() && Timer()->isRewardAvailable(); }
+
+bool RewardInterface::_isrewardavailable_byvideo() { return RewardSystem::isRewardAvailablebyVideo(); }
+
+bool RewardInterface::IsRewardAvailable() { return _isrewardavailable_byvideo() || _isrewardavailable_byinterval(); }
 
 float RewardInterface::giftMultiplier() {
     if (VeskGameConstants::rewardsystemClickedFrom == "home" || VeskGameConstants::gameMode() == GameMode::Open_World)
@@ -198,10 +203,13 @@ void RewardInterface::ShuffleBoxes() {
 }
 
 void RewardInterface::EnableBoxes(bool enable) {
-    for (const Ref<RewardBox>& box : Rboxes) {
+    const std::vector<Asset<Sprite>>& pictures = enable ? enableSprites : disableSprites;
+    for (size_t at = 0; at < Rboxes.size(); ++at) {
+        const Ref<RewardBox>& box = Rboxes[at];
         if (!box) continue;
         // The box's button draws it in its enabled or disabled colour.
         if (box->BoxButton) box->BoxButton->SetInteractable(enable);
+        if (box->picture && at < pictures.size() && pictures[at]) box->picture->SetSprite(pictures[at]);
     }
 }
 
@@ -345,7 +353,10 @@ void RewardInterface::NoInternetDone() {
 }
 
 void RewardBox::Describe(Type<RewardBox>& type) {
-    type.Field("coins", &RewardBox::coins).Field("index", &RewardBox::index).Method("Open", &RewardBox::Open);
+    type.Field("picture", &RewardBox::picture)
+        .Field("coins", &RewardBox::coins)
+        .Field("index", &RewardBox::index)
+        .Method("Open", &RewardBox::Open);
 }
 
 void RewardBox::OnCreate() { BoxButton = Get<Button>(); }

@@ -2,13 +2,16 @@
 
 #include <vector>
 
+#include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Sprite.h"
 #include "game/framework/localisation/GlobalLocalisation.h"
 
 namespace kerbside {
 
 class Button;
 class Graphic;
+class Image;
 class Text;
 class RewardBox;
 
@@ -39,6 +42,9 @@ public:
     /// 1 from the menu or in free drive; else the level's entry, or 1 when there is none.
     static float giftMultiplier();
     int CoinIncrementStep() const;
+    static bool _isrewardavailable_byinterval();
+    static bool _isrewardavailable_byvideo();
+    /// Either.
     static bool IsRewardAvailable();
     /// The collect-now video may be used; true until it is, and again once a gift becomes available.
     static bool isRewardsUnlockablebyVideo();
@@ -47,6 +53,8 @@ public:
     /// The amounts the boxes hold, shuffled at every box screen.
     std::vector<int> RewardCoins;
     std::vector<Ref<RewardBox>> Rboxes;
+    /// The boxes' pictures by box position, while they can be opened and while they are shut.
+    std::vector<Asset<Sprite>> enableSprites, disableSprites;
     /// The opened box's glyph, by box index.
     std::vector<std::string> wonImages;
     Ref<Object> congratsText, Title, TimeRemainingPanel, BoxesPanel, RewardScreenPanel, CoinsWonPanel, NoInternetPanel;
@@ -85,6 +93,8 @@ public:
     void Open();
 
     Ref<Button> BoxButton;
+    /// Where the box's picture is drawn.
+    Ref<Image> picture;
     int coins = 0;
     int index = 0;
 

@@ -113,6 +113,21 @@ Task RewardSystem::SetUpClock() {
     now = DeviceTime();
 }
 
+WorldClock WorldClock::Read(const Node& answer) {
+    const auto text = [&](std::string_view key) {
+        const Node& value = answer[key];
+        return value.IsString() ? value.AsString() : std::string();
+    };
+    const Node& fileTime = answer["currentFileTime"];
+    return {.currentDateTime = text("currentDateTime"),
+            .utcOffset = text("utcOffset"),
+            .dayOfTheWeek = text("dayOfTheWeek"),
+            .timeZoneName = text("timeZoneName"),
+            .currentFileTime = fileTime.IsNumber() ? static_cast<int64_t>(fileTime.AsDouble()) : 0,
+            .ordinalDate = text("ordinalDate"),
+            .serviceResponse = text("serviceResponse")};
+}
+
 Task RewardSystem::AskTheWorldClock() {
     answered = false;
     Log::Info("WorldClock Request: {}", worldClockUrl);
@@ -125,10 +140,9 @@ Task RewardSystem::AskTheWorldClock() {
     co_await request;
     if (request.Succeeded()) {
         const Result<Node> answer = Json::Parse(request.Text());
-        const Node& text = answer && answer->IsMap() ? (*answer)["currentDateTime"] : Node();
-        worldClockTime = text.IsString() ? text.AsString() : std::string();
+        worldClock = answer && answer->IsMap() ? WorldClock::Read(*answer) : WorldClock{};
         // An answer without a readable time is as good as no answer.
-        if (const std::optional<DateTime> read = DateTime::Parse(worldClockTime, Time::UtcOffset())) {
+        if (const std::optional<DateTime> read = DateTime::Parse(worldClock.currentDateTime, Time::UtcOffset())) {
             Log::Info("WorldClock Success: {}", worldClockUrl);
             now = *read;
             isActualTimeSet = true;
@@ -136,7 +150,7 @@ Task RewardSystem::AskTheWorldClock() {
             answered = true;
             co_return;
         }
-        errorMessage = "the world clock's time \"" + worldClockTime + "\" cannot be read";
+        errorMessage = "the world clock's time \"" + worldClock.currentDateTime + "\" cannot be read";
     } else {
         errorMessage = request.Error();
     }
@@ -154,7 +168,7 @@ void RewardSystem::UpdateNowTime() {
 }
 
 void RewardSystem::SetRewardAvailable(bool available) {
-    rewardAvailable = available;
+    _rewardAvailable = available;
     if (available && RewardInterface::instance) RewardInterface::SetRewardsUnlockablebyVideo(true);
 }
 
@@ -177,7 +191,7 @@ void RewardSystem::CheckifRewardsAvailable() {
     if (hours >= VeskGameConstants::RewardInterval())
         SetRewardAvailable(true);
     else
-        rewardAvailable = false;
+        _rewardAvailable = false;
 }
 
 TimeSpan RewardSystem::GetRemainingTime() {
@@ -193,7 +207,7 @@ void RewardSystem::ResetTimer() {
     Prefs::Save();
     SetRewardAvailablebyVideo(false);
     // The gift is used now: until the next check nothing may be collected on the strength of the last one.
-    rewardAvailable = false;
+    _rewardAvailable = false;
     hours = 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/DateTime.h"
@@ -7,6 +8,17 @@
 #include "engine/scene/Component.h"
 
 namespace kerbside {
+
+class Node;
+
+/// The world-clock service's answer. Only its time is used; the rest is kept as it came.
+struct WorldClock {
+    static WorldClock Read(const Node& answer);
+
+    std::string currentDateTime, utcOffset, dayOfTheWeek, timeZoneName;
+    int64_t currentFileTime = 0;
+    std::string ordinalDate, serviceResponse;
+};
 
 /// Decides when the free gift may be collected: `RewardInterval` hours after the last collection, or at once after a
 /// rewarded video unlocked one. It keeps a reference clock, `now`, from the world-clock service when it answers and
@@ -24,7 +36,7 @@ public:
     static constexpr std::string_view LastRewardTimeKey = "LastRewardTime";
     static constexpr std::string_view ByVideoKey = "isRewardAvailablebyVideo";
 
-    bool isRewardAvailable() const { return rewardAvailable; }
+    bool isRewardAvailable() const { return _rewardAvailable; }
     /// True also lets the gift screen offer its collect-now video again.
     void SetRewardAvailable(bool available);
     static bool isRewardAvailablebyVideo();
@@ -43,8 +55,8 @@ public:
     std::string worldClockUrl;
     std::string worldClockFMT = "yyyy-MM-dd'T'HH:mmzzz";
     bool useWorldClockApi = true;
-    /// The service's last time text.
-    std::string worldClockTime;
+    /// The service's last answer.
+    WorldClock worldClock;
     std::string errorMessage;
     /// Every try of the start-up request failed.
     bool isErrorConnect = false;
@@ -75,7 +87,7 @@ private:
     Task AskTheWorldClock();
     void OnInitialized(bool error, const std::string& message);
 
-    bool rewardAvailable = false;
+    bool _rewardAvailable = false;
     bool answered = false;
 };
 

@@ -19,9 +19,9 @@
 namespace kerbside {
 
 void RegisterRewardTypes(TypeRegistry& types) {
-    types.Add<RewardSystem, RewardInterface, RewardBox, RewardButton, FreeGiftBlip, NewIconBlip,
-              RewardBackButtonFunction, ShopMenu, OpenShop, ShopBackButtonFunction, Store, ShopCarPack, MenuStateLink,
-              ShowNotEnoughCurrencyPopUp, NotEnoughCoinsCloseEvents, CarPortrait>();
+    types.Add<RewardSystem, RewardInterface, RewardBox, RewardButton, FreeGiftButtonFireEvents, FreeGiftBlip,
+              NewIconBlip, RewardBackButtonFunction, ShopMenu, OpenShop, ShopBackButtonFunction, Store, ShopCarPack,
+              MenuStateLink, ShowNotEnoughCurrencyPopUp, NotEnoughCoinsCloseEvents, CarPortrait>();
     types.Add<GameEventsManager, HourlyGameEventButton, DailyGameEventButton, DailyRewards, DailyRewardUI,
               DailyRewardsInterface, TimedRewards, TimedRewardUI, TimedRewardsInterface>();
     types.Add<LevelSelect, LevelSelectionAnim, SelectLevelButtons, AnimatedLevels, LevelStatus, StarsRequired,

@@ -2,10 +2,12 @@
 
 #include "engine/platform/Prefs.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/results/GameOverPanel.h"
+#include "game/results/OlderEndScreens.h"
 #include "game/state/VeskGameConstants.h"
 #include "support/SceneTest.h"
 
@@ -55,6 +57,20 @@ TEST_F(EndScreenTest, SwitchedOffTheRuleOnlyCounts) {
     LoseFirstLesson();
     EXPECT_EQ(VeskGameConstants::LostLevelCount(), 1);
     EXPECT_TRUE(Shows("Retry"));
+}
+
+TEST_F(EndScreenTest, TheOlderEndScreenLightsAStarPictureForEachStarWon) {
+    VeskGameConstants::Level_win_lose = true;
+    VeskGameConstants::currentStarCount = 2;
+    Scenes::Load("OlderEndScreen");
+    Step(2);
+    const GameOverHandler& screen = *GameOverHandler::inst;
+    ASSERT_EQ(screen.star.size(), 3u);
+    EXPECT_EQ(screen.star[0]->GetSprite(), screen.StarON);
+    EXPECT_EQ(screen.star[1]->GetSprite(), screen.StarON);
+    EXPECT_EQ(screen.star[2]->GetSprite(), screen.StarOff);
+    EXPECT_EQ(The<Text>("OlderEndScreen/Card/Status").GetText(), "YOU CAN DO BETTER!");
+    EXPECT_TRUE(screen.CarOnGarageBtn->GetSprite());
 }
 
 }  // namespace

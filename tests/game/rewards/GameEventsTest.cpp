@@ -1,7 +1,10 @@
 #include "game/rewards/dormant/GameEventsManager.h"
 
+#include "engine/core/Json.h"
+
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
+#include "game/rewards/dormant/GameEventsData.h"
 #include "game/state/ScoreManager.h"
 #include "support/SceneTest.h"
 
@@ -73,6 +76,33 @@ TEST_F(GameEventsTest, TheDailyEventFollowsItsOwnIndexAndWrappingClearsEveryEven
     events.SelectNextHourlyEvent();
     EXPECT_EQ(events.CurrentHourlyEvent()->EventId, 1);
     EXPECT_FALSE(Prefs::Has("GEDistance2_currentvalue"));
+}
+
+TEST_F(GameEventsTest, TheEditingAssetReadsEveryNumberedEntryAndWritesTheListBack) {
+    GameEventsData data;
+    data.txtCD = R"({"1": {"RewardType": "COINS", "RewardValue": 50, "EventType": "RoadSigns", "ValueToCheck": 10,
+                           "EventDuration": 900},
+                     "2": {"RewardType": "KEYS", "RewardValue": 2, "EventType": "Distance", "ValueToCheck": 5,
+                           "EventDuration": 600},
+                     "3": {"RewardType": "COINS", "RewardValue": 80, "EventType": "Keys", "ValueToCheck": 4,
+                           "EventDuration": 300}})";
+    data.LoadValues();
+    ASSERT_EQ(data.hourlyEventData.size(), 3u);  // the last entry too
+    EXPECT_EQ(data.hourlyEventData[1]._valueToCheck, 500);
+    EXPECT_EQ(data.hourlyEventData[2]._eventType, GameEventType::Keys);
+
+    data.hourlyEventData.pop_back();
+    data.hourlyEventData[0]._rewardValue = 70;
+    data.UpdateValues();
+    const Node written = *Json::Parse(data.txtCD);
+    EXPECT_FALSE(written.Has("3"));
+    EXPECT_EQ(written["1"]["RewardValue"].AsInt(), 70);
+    EXPECT_EQ(written["2"]["ValueToCheck"].AsInt(), 5);  // miles again
+    EXPECT_EQ(written["2"]["RewardType"].AsString(), "KEYS");
+
+    data.txtCD = "[1, 2]";
+    data.LoadValues();
+    EXPECT_TRUE(data.hourlyEventData.empty());
 }
 
 }  // namespace

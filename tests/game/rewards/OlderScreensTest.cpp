@@ -2,7 +2,10 @@
 #include "engine/platform/Links.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Picture.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/rewards/dormant/DailyRewards.h"
@@ -89,12 +92,93 @@ TEST_F(OlderScreensTest, ACalendarDayWithoutItsUnitShowsAndPaysNothing) {
     Open("DailyReward");
     DailyRewardsInterface& calendar = The<DailyRewardsInterface>();
     EXPECT_EQ(calendar.rewardValues[0]->GetText(), "60");
+    EXPECT_EQ(The<Image>("DailyReward/Page/Grid/D2/Picture").GetSprite(), DailyRewards::instance->GetReward(2)->sprite);
     calendar.rewardStrings[0] = "100";  // no unit and no colon
     DailyRewards::instance->ClaimPrize();
     EXPECT_EQ(ScoreManager::GetCoinBalance(), 0);
     EXPECT_EQ(Prefs::GetInt("currentDay"), 1);
     DailyRewards::instance->ClaimPrize();  // the same day again
     EXPECT_EQ(Prefs::GetInt("currentDay"), 1);
+}
+
+TEST_F(OlderScreensTest, EachUnlockFamilyStoresItsKeyCongratulatesAndDrivesToItsOwnList) {
+    struct Family {
+        void (ChapterSelect::*unlock)();
+        void (ChapterSelect::*driveNow)();
+        const char* key;
+        const char* congrats;
+        const char* list;
+    };
+    const Family families[] = {
+        {&ChapterSelect::ChallengeUnlockedNowUnlocked, &ChapterSelect::ChallengeDriveNowCongrats,
+         "IsChallengesUnlocked", "ChapterSelect/ChallengesCongrats", "LevelSelect_missions"},
+        {&ChapterSelect::ChallengeUnlockedNowUnlockedNight, &ChapterSelect::ChallengeDriveNowCongratsNight,
+         "IsNightUnlocked", "ChapterSelect/NightCongrats", "LevelSelect_night"},
+        {&ChapterSelect::SeasonsUnlockedNowUnlocked, &ChapterSelect::SeasonsDriveNowCongrats, "IsSeasonsUnlocked",
+         "ChapterSelect/SeasonsCongrats", "LevelSelect_Seasons"}};
+    for (const Family& family : families) {
+        Open("ChapterSelect");
+        ChapterSelect& screen = *ChapterSelect::_inst;
+        (screen.*family.unlock)();
+        EXPECT_EQ(Prefs::GetInt(family.key), 1) << family.key;
+        EXPECT_TRUE(Named(family.congrats).IsActive()) << family.key;
+        (screen.*family.driveNow)();
+        Step(2);
+        EXPECT_TRUE(Scenes::IsLoaded(family.list)) << family.list;
+        ChapterSelect::_inst = nullptr;
+    }
+}
+
+TEST_F(OlderScreensTest, TheChapterScreensCharacterSmilesInTheLocationQuestion) {
+    Open("ChapterSelect");
+    ChapterSelect& screen = *ChapterSelect::_inst;
+    ASSERT_TRUE(screen.happyFace);
+    EXPECT_EQ(screen.happyFace->pixelsPerUnit, 100);
+    EXPECT_EQ(The<Image>("ChapterSelect/Permission/Box/Face").GetSprite(), screen.happyFace);
+}
+
+TEST_F(OlderScreensTest, ALevelTileFillsAStarPictureForEachStarWonAndLocksWithoutAValue) {
+    Prefs::SetInt("Level2", 3);  // two stars
+    Open("LevelSelect");
+    const Asset<Sprite> won = The<SelectLevelButtons>("LevelSelect/Page1/2").star;
+    ASSERT_TRUE(won);
+    EXPECT_EQ(The<Image>("LevelSelect/Page1/2/Stars/S1").GetSprite(), won);
+    EXPECT_EQ(The<Image>("LevelSelect/Page1/2/Stars/S2").GetSprite(), won);
+    EXPECT_NE(The<Image>("LevelSelect/Page1/2/Stars/S3").GetSprite(), won);
+    EXPECT_TRUE(The<Button>("LevelSelect/Page1/1").Interactable());  // the first is never locked
+    EXPECT_FALSE(The<Button>("LevelSelect/Page1/3").Interactable());
+    EXPECT_TRUE(Named("LevelSelect/Page1/3/Lock").IsActive());
+    EXPECT_TRUE(The<Image>("LevelSelect/FreeDrive/Garage/Car").GetSprite());
+}
+
+TEST_F(OlderScreensTest, AnOlderTileTakesTheNumberAfterItsLettersAndShowsItsStarsOrItsLock) {
+    const std::pair<const char*, std::optional<int>> names[] = {
+        {"Level_3_2", 3}, {"12", 12}, {"Tile", std::nullopt}, {"Level_", std::nullopt}, {"Level40000", std::nullopt}};
+    for (const auto& [name, number] : names) EXPECT_EQ(LevelStatus::NumberOf(name), number) << name;
+
+    Build(R"(
+- name: Level_4
+  UiRect: {}
+  Image: {}
+  Button: {}
+  LevelStatus: {stars: 2, star: [./S1, ./S2, ./S3], StarON: {texture: art/older/StarON}, StarOff: {texture: art/older/StarOff}}
+  children:
+    - {name: lock, UiRect: {}}
+    - {name: S1, active: false, UiRect: {}, Image: {}}
+    - {name: S2, active: false, UiRect: {}, Image: {}}
+    - {name: S3, active: false, UiRect: {}, Image: {}}
+)");
+    LevelStatus& tile = The<LevelStatus>();
+    EXPECT_EQ(tile.CurrentLevelNumber, 4);
+    tile.Unlock();
+    EXPECT_FALSE(Named("Level_4/lock").IsActive());
+    EXPECT_EQ(The<Image>("Level_4/S2").GetSprite(), tile.StarON);
+    EXPECT_EQ(The<Image>("Level_4/S3").GetSprite(), tile.StarOff);
+    EXPECT_FLOAT_EQ(The<Image>("Level_4").GetColor().a, 0.58f);
+    tile.Lock();
+    EXPECT_TRUE(Named("Level_4/lock").IsActive());
+    EXPECT_FALSE(Named("Level_4/S1").IsActive());
+    EXPECT_FALSE(The<Button>("Level_4").Interactable());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Installation.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Image.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/rewards/RewardSystem.h"
@@ -63,6 +64,12 @@ TEST_F(RewardInterfaceTest, ABoxPaysItsAmountTimesTheMultiplierOnceAndADoublePay
     PrefArrayCodec::SetFloatArray("Academy_gift_multiplier", {1.5f});
     RewardInterface& screen = Open();
     ASSERT_TRUE(RewardInterface::IsRewardAvailable());
+    const auto pictures = [&] {
+        std::vector<Asset<Sprite>> shown;
+        for (const Ref<RewardBox>& box : screen.Rboxes) shown.push_back(box->picture->GetSprite());
+        return shown;
+    };
+    EXPECT_EQ(pictures(), screen.enableSprites);
     screen.RewardBoxOpened(125, 0);
     EXPECT_EQ(ScoreManager::GetCoinBalance(), 187);
     screen.RewardBoxOpened(125, 1);  // a second tap, as fast as it comes
@@ -75,6 +82,8 @@ TEST_F(RewardInterfaceTest, ABoxPaysItsAmountTimesTheMultiplierOnceAndADoublePay
     screen.GiveDoubleCoins();
     EXPECT_EQ(ScoreManager::GetCoinBalance(), 374);
     EXPECT_FALSE(VeskGameConstants::isWatchVideoForRewardDoubleCoin);
+    StepSeconds(5.5f);  // back on the box screen, shut until the interval has passed
+    EXPECT_EQ(pictures(), screen.disableSprites);
 }
 
 TEST_F(RewardInterfaceTest, EveryBoxGetsAnAmountFromTheListHoweverLongItIs) {

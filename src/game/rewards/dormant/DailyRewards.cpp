@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Button.h"
@@ -47,7 +48,9 @@ std::pair<std::string, std::string> Split(const std::string& text) {
 
 }  // namespace
 
-void Reward::Describe(Type<Reward>& type) { type.Field("unit", &Reward::unit).Field("reward", &Reward::reward); }
+void Reward::Describe(Type<Reward>& type) {
+    type.Field("unit", &Reward::unit).Field("reward", &Reward::reward).Field("sprite", &Reward::sprite);
+}
 
 void DailyRewards::Describe(Type<DailyRewards>& type) {
     type.Extends<DailyRewardsCore>()
@@ -126,6 +129,7 @@ void DailyRewardUI::Describe(Type<DailyRewardUI>& type) {
     type.Field("textDay", &DailyRewardUI::textDay)
         .Field("textReward", &DailyRewardUI::textReward)
         .Field("imageRewardBackground", &DailyRewardUI::imageRewardBackground)
+        .Field("imageReward", &DailyRewardUI::imageReward)
         .Field("colorClaim", &DailyRewardUI::colorClaim)
         .Field("colorUnclaimed", &DailyRewardUI::colorUnclaimed)
         .Field("day", &DailyRewardUI::day);
@@ -133,6 +137,11 @@ void DailyRewardUI::Describe(Type<DailyRewardUI>& type) {
 
 void DailyRewardUI::Refresh() {
     if (textDay) textDay->SetText(Localised("Rewards.Calendar.Day", {day}));
+    // The picture stays clear until the day has one.
+    if (imageReward && reward.sprite) {
+        imageReward->SetSprite(reward.sprite);
+        imageReward->SetColor(Colors::White);
+    }
     if (imageRewardBackground)
         imageRewardBackground->SetColor(state == DailyRewardState::UNCLAIMED_UNAVAILABLE ? colorUnclaimed : colorClaim);
 }
@@ -143,6 +152,7 @@ void DailyRewardsInterface::Describe(Type<DailyRewardsInterface>& type) {
         .Field("claimButton", &DailyRewardsInterface::claimButton)
         .Field("textTimeDue", &DailyRewardsInterface::textTimeDue)
         .Field("rewardPanelText", &DailyRewardsInterface::rewardPanelText)
+        .Field("rewardPanelImage", &DailyRewardsInterface::rewardPanelImage)
         .Field("cells", &DailyRewardsInterface::cells)
         .Field("collectedButtons", &DailyRewardsInterface::collectedButtons)
         .Field("panels", &DailyRewardsInterface::panels)
@@ -211,8 +221,12 @@ void DailyRewardsInterface::OnStart() {
         // A day whose reward text has no "unit:amount" shows nothing and pays nothing.
         if (rewardValues[static_cast<size_t>(day)]) rewardValues[static_cast<size_t>(day)]->SetText(amount);
     }
-    for (size_t at = 0; at < cells.size(); ++at)
-        if (cells[at]) cells[at]->day = static_cast<int>(at) + 1;
+    for (size_t at = 0; at < cells.size(); ++at) {
+        if (!cells[at]) continue;
+        cells[at]->day = static_cast<int>(at) + 1;
+        if (const Reward* reward = DailyRewards::instance ? DailyRewards::instance->GetReward(cells[at]->day) : nullptr)
+            cells[at]->reward = *reward;
+    }
     for (size_t at = 0; at < panels.size(); ++at) SetActive(panels[at], static_cast<int>(at) == current / 5);
     SetActive(debugPanel, isDebug);
     DailyRewards::onClaimPrize.RemoveListeners(this);
@@ -271,6 +285,7 @@ void DailyRewardsInterface::Claimed(int day) {
     VeskGameConstants::ShowingDailyRewardsFromFreeGift = false;
     const Reward* won = DailyRewards::instance ? DailyRewards::instance->GetReward(day) : nullptr;
     SetActive(rewardPanel, true);
+    if (rewardPanelImage && won && won->sprite) rewardPanelImage->SetSprite(won->sprite);
     if (rewardPanelText && won)
         rewardPanelText->SetText(won->reward == 0 ? Localised("Rewards.Calendar.GotUnit", {won->unit})
                                                   : Localised("Rewards.Calendar.Got", {won->reward, won->unit}));

@@ -6,20 +6,24 @@
 #include "engine/core/Color.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Sprite.h"
 #include "game/rewards/dormant/DailyRewardsCore.h"
 
 namespace kerbside {
 
 class Button;
 class Graphic;
+class Image;
 class Text;
 
-/// One reward of the daily calendar: a unit such as "coins" and an amount.
+/// One reward of the daily calendar: a unit such as "coins", an amount and its picture.
 struct Reward {
     static void Describe(Type<Reward>& type);
     std::string unit;
     int reward = 0;
+    Asset<Sprite> sprite;
 };
 
 /// The daily calendar's rule: one reward a day, the next one a day after the last claim, the last one again once
@@ -59,6 +63,9 @@ public:
 
     Ref<Text> textDay, textReward;
     Ref<Graphic> imageRewardBackground;
+    /// Shows the day's reward picture.
+    Ref<Image> imageReward;
+    Reward reward;
     Color colorClaim, colorUnclaimed;
     int day = 0;
     DailyRewardState state = DailyRewardState::UNCLAIMED_UNAVAILABLE;
@@ -92,6 +99,7 @@ public:
     /// Opened from the free gift: the claim button sits on the day it claims.
     bool anchorOneStepBack = false;
     Ref<Text> textTimeDue, rewardPanelText;
+    Ref<Image> rewardPanelImage;
     std::vector<Ref<DailyRewardUI>> cells;
     std::vector<Ref<Object>> collectedButtons, panels;
     std::vector<Ref<Text>> rewardValues;

@@ -30,10 +30,6 @@ GameEvent::GameEvent(int id, const std::string& rewardType, int rewardValue, con
       _valueToCheck(_eventType == GameEventType::Distance ? valueToCheck * 100 : valueToCheck),
       EventDuration(duration) {}
 
-void GameEvent::Note(std::string_view what) const {
-    Log::Info("GameEvent: {}-{} {}", EnumName(_eventType), EventId, what);
-}
-
 std::string GameEvent::_prefIdentifier() const {
     return "GE" + std::string(EnumName(_eventType)) + std::to_string(EventId);
 }
@@ -46,12 +42,12 @@ void GameEvent::Restore() {
 
 void GameEvent::StartEvent() {
     if (!Prefs::Has(_prefIdentifier() + "_currentvalue")) return StartNewEvent();
-    Log::Info("Old GameEvent: {}-{} Started", EnumName(_eventType), EventId);
+    Log::Info("Old GameEvent: {0}-{1} Started", EnumName(_eventType), EventId);
     Restore();
 }
 
 void GameEvent::StartNewEvent() {
-    Log::Info("New GameEvent: {}-{} Started", EnumName(_eventType), EventId);
+    Log::Info("New GameEvent: {0}-{1} Started", EnumName(_eventType), EventId);
     EventFinishTime = UtcNow() + TimeSpan::FromSeconds(EventDuration);
     SaveEventState();
 }
@@ -61,7 +57,7 @@ void GameEvent::SaveEventState() {
     Prefs::SetInt(id + "_currentvalue", _currentValue);
     Prefs::SetString(id + "_finish", RoundTripTime::Format(EventFinishTime, {}));
     Prefs::Save();
-    Note("saved");
+    Log::Info("GameEvent: {0}-{1} saved", EnumName(_eventType), EventId);
 }
 
 void GameEvent::ClearEventState() {
@@ -71,19 +67,17 @@ void GameEvent::ClearEventState() {
     Prefs::Delete(id + "_currentvalue");
     Prefs::Delete(id + "_finish");
     Prefs::Save();
-    Note("cleared");
+    Log::Info("GameEvent: {0}-{1} cleared", EnumName(_eventType), EventId);
 }
 
 void GameEvent::MakeEventExpired() {
     EventFinishTime = UtcNow();
     SaveEventState();
-    Note("expired");
 }
 
 void GameEvent::MakeEventCompleted() {
     _currentValue = _valueToCheck;
     SaveEventState();
-    Note("completed");
 }
 
 void GameEvent::UpdateEvent(int value) {
@@ -93,11 +87,33 @@ void GameEvent::UpdateEvent(int value) {
 
 TimeSpan GameEvent::GetTimeRemaining() const { return EventFinishTime - UtcNow(); }
 
-bool GameEvent::isEventExpired() const { return GetTimeRemaining().ticks <= 0; }
+void GameEvent::NoteState(State state) const {
+    // The panels ask twice a second; the log hears of each state once, when the event enters it.
+    if (state == noted) return;
+    noted = state;
+    const std::string_view kind = EnumName(_eventType);
+    if (state == State::Expired) Log::Info("GameEvent: {0}-{1} expired", kind, EventId);
+    if (state == State::Completed) Log::Info("GameEvent: {0}-{1} completed", kind, EventId);
+    if (state == State::Running) Log::Info("GameEvent: {0}-{1} running", kind, EventId);
+}
 
-bool GameEvent::isEventCompleted() const { return _currentValue >= _valueToCheck; }
+bool GameEvent::isEventExpired() const {
+    const bool expired = GetTimeRemaining().ticks <= 0;
+    if (expired) NoteState(State::Expired);
+    return expired;
+}
 
-bool GameEvent::isEventRunning() const { return !isEventExpired() && !isEventCompleted(); }
+bool GameEvent::isEventCompleted() const {
+    const bool completed = _currentValue >= _valueToCheck;
+    if (completed) NoteState(State::Completed);
+    return completed;
+}
+
+bool GameEvent::isEventRunning() const {
+    const bool running = !isEventExpired() && !isEventCompleted();
+    if (running) NoteState(State::Running);
+    return running;
+}
 
 float GameEvent::EventProgress() const {
     if (_valueToCheck <= 0) return 1;

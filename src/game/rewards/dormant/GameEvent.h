@@ -46,8 +46,12 @@ public:
     int _currentValue = 0;
 
 protected:
+    enum class State { Unknown, Running, Expired, Completed };
+
     void Restore();
-    void Note(std::string_view what) const;
+    void NoteState(State state) const;
+
+    mutable State noted = State::Unknown;
 };
 
 class HourlyGameEvent : public GameEvent {

@@ -90,7 +90,8 @@ std::string Fill(const char* pattern, const GameEvent& event, const std::string&
 }  // namespace
 
 void GameEventButton::Describe(Type<GameEventButton>& type) {
-    type.Field("EventProgressbar", &GameEventButton::EventProgressbar)
+    type.Field("EventImage", &GameEventButton::EventImage)
+        .Field("EventProgressbar", &GameEventButton::EventProgressbar)
         .Field("ClaimButton", &GameEventButton::ClaimButton)
         .Field("SkipButton", &GameEventButton::SkipButton)
         .Field("EventName", &GameEventButton::EventName)

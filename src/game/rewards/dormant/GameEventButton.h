@@ -23,10 +23,12 @@ public:
     void UpdateProgress();
     void UpdateButtons();
     virtual void UpdateEventDisplay();
+    /// The event's picture is left as the scene drew it.
+    virtual void UpdateImages() {}
     void ClaimEventReward();
     virtual void SwitchToNextEvent();
 
-    Ref<Image> EventProgressbar;
+    Ref<Image> EventImage, EventProgressbar;
     Ref<Button> ClaimButton, SkipButton;
     Ref<Text> EventName, Content, EventCountDownTimer, DelayCountDownTimer;
     Ref<Object> EventCounterPanel, DelayCounterPanel, ProgressBarPanel;

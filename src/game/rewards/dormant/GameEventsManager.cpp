@@ -61,8 +61,12 @@ void GameEventsManager::OnStart() {
     if (switchedOn) LoadEventData();
 }
 
+std::optional<std::string> GameEventsManager::Shipped() {
+    return Resources::ReadBytes(std::string(ShippedData) + ".json");
+}
+
 void GameEventsManager::LoadEventData() {
-    const std::optional<std::string> shipped = Resources::ReadBytes(std::string(ShippedData));
+    const std::optional<std::string> shipped = Shipped();
     if (!shipped || !Populate(*shipped)) Log::Info("The shipped event data cannot be used");
     if (isOnline && !isEventDynamicDataLoaded && Network::IsReachable()) Start(Download());
 }
@@ -88,7 +92,7 @@ Task GameEventsManager::Download() {
     const WebRequest second = Web::Get(address.AsString());
     co_await second;
     if (!second.Succeeded()) Log::Info("ERROR: {}", second.Error());
-    const std::optional<std::string> shipped = Resources::ReadBytes(std::string(ShippedData));
+    const std::optional<std::string> shipped = Shipped();
     const std::string text = second.Succeeded() ? second.Text() : shipped.value_or("");
     if (Populate(text)) isEventDynamicDataLoaded = true;
 }
@@ -100,7 +104,10 @@ Status GameEventsManager::Populate(const std::string& text) {
         Log::Info("Event data refused: {}", imported.Error());
         return imported;
     }
-    return Build();
+    if (Status built = Build(); !built) return built;
+    json_EventDataString = text;
+    EventData = *data;
+    return Success{};
 }
 
 Status GameEventsManager::Import(const Node& data) {

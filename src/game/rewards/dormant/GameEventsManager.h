@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Node.h"
 #include "engine/scene/Component.h"
 #include "game/rewards/dormant/GameEvent.h"
 
@@ -18,7 +19,8 @@ public:
 
     static inline Ref<GameEventsManager> instance;
     static inline bool isEventDynamicDataLoaded = false;
-    static constexpr std::string_view ShippedData = "rewards/Event_Data_Tazu_1_1.json";
+    /// The shipped event data, a JSON text resource.
+    static constexpr std::string_view ShippedData = "Android/Event_Data_Tazu_1_1";
 
     void LoadEventData();
     /// Takes an event data text. Data that cannot be used is refused whole, and the lists stay as they were.
@@ -41,6 +43,9 @@ public:
     std::vector<std::unique_ptr<GameEvent>> HourlyEventList;
     std::vector<std::unique_ptr<GameEvent>> DailyEventList;
     int hourlyEvents_Delay = 60;  // s between two hourly events
+    /// The event data last taken, as text and decoded.
+    std::string json_EventDataString;
+    Node EventData;
     /// The maker's start-up data, which names the downloadable event data.
     std::string dynamicDataLink;
 
@@ -48,6 +53,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     Task Download();
+    static std::optional<std::string> Shipped();
     Status Import(const Node& data);
     Status Build();
     void ClearEveryEvent();

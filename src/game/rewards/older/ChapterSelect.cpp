@@ -10,6 +10,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
@@ -27,6 +28,8 @@ namespace kerbside {
 namespace {
 
 constexpr std::string_view LocationPermission = "android.permission.ACCESS_COARSE_LOCATION";
+constexpr std::string_view ArtFolder = "art/";
+constexpr float PixelsPerUnit = 100;
 
 void SetActive(const Ref<Object>& object, bool active) {
     if (object) object->SetActive(active);
@@ -62,6 +65,8 @@ void ChapterSelect::Describe(Type<ChapterSelect>& type) {
         .Field("SeasonsUnLockedPopUp", &ChapterSelect::SeasonsUnLockedPopUp)
         .Field("SeasonsCongratsPopUp", &ChapterSelect::SeasonsCongratsPopUp)
         .Field("storeAddress", &ChapterSelect::storeAddress)
+        .Field("CharacterImginPermission", &ChapterSelect::CharacterImginPermission)
+        .Field("assetType", &ChapterSelect::assetType)
         .Method("ShowUpdatePopup", &ChapterSelect::ShowUpdatePopup)
         .Method("UpdateNow", &ChapterSelect::UpdateNow)
         .Method("UpdateLater", &ChapterSelect::UpdateLater)
@@ -78,6 +83,28 @@ void ChapterSelect::Describe(Type<ChapterSelect>& type) {
         .Method("RequestPermission", &ChapterSelect::RequestPermission)
         .Method("OnGameCenter", &ChapterSelect::OnGameCenter)
         .Method("PromoClick", &ChapterSelect::PromoClick)
+        .Method("promoClick1", &ChapterSelect::promoClick1)
+        .Method("promoClick2", &ChapterSelect::promoClick2)
+        .Method("promoClick3", &ChapterSelect::promoClick3)
+        .Method("promoClick4", &ChapterSelect::promoClick4)
+        .Method("promoClick5", &ChapterSelect::promoClick5)
+        .Method("promoClick6", &ChapterSelect::promoClick6)
+        .Method("LaterUnlocked", &ChapterSelect::LaterUnlocked)
+        .Method("ChallengeLaterUnlocked", &ChapterSelect::ChallengeLaterUnlocked)
+        .Method("LaterUnlockedNight", &ChapterSelect::LaterUnlockedNight)
+        .Method("ChallengeLaterUnlockedNight", &ChapterSelect::ChallengeLaterUnlockedNight)
+        .Method("LaterUnlockedSeasons", &ChapterSelect::LaterUnlockedSeasons)
+        .Method("LaterLocked", &ChapterSelect::LaterLocked)
+        .Method("ChallegneLaterLocked", &ChapterSelect::ChallegneLaterLocked)
+        .Method("NightLaterLocked", &ChapterSelect::NightLaterLocked)
+        .Method("SeasonsLaterLocked", &ChapterSelect::SeasonsLaterLocked)
+        .Method("LaterCongrats", &ChapterSelect::LaterCongrats)
+        .Method("ChallengeLaterCongrats", &ChapterSelect::ChallengeLaterCongrats)
+        .Method("NightLaterCongrats", &ChapterSelect::NightLaterCongrats)
+        .Method("SeasonsLaterCongrats", &ChapterSelect::SeasonsLaterCongrats)
+        .Method("ChallengeDriveNowCongrats", &ChapterSelect::ChallengeDriveNowCongrats)
+        .Method("ChallengeDriveNowCongratsNight", &ChapterSelect::ChallengeDriveNowCongratsNight)
+        .Method("SeasonsDriveNowCongrats", &ChapterSelect::SeasonsDriveNowCongrats)
         .Method("UnlockNowUnlocked", &ChapterSelect::UnlockNowUnlocked)
         .Method("ChallengeUnlockedNowUnlocked", &ChapterSelect::ChallengeUnlockedNowUnlocked)
         .Method("ChallengeUnlockedNowUnlockedNight", &ChapterSelect::ChallengeUnlockedNowUnlockedNight)
@@ -98,6 +125,7 @@ void ChapterSelect::OnCreate() {
 void ChapterSelect::OnStart() {
     ShowUpdatePopup();
     OnFrame();
+    ShowHappyFace();
     AskForLocation();
     if (Scenes::IsLoaded("Pause")) Scenes::Unload("Pause");
     Time::SetScale(1);
@@ -108,13 +136,21 @@ void ChapterSelect::OnFrame() {
     if (coinBalance) coinBalance->SetText(std::to_string(ScoreManager::GetCoinBalance()));
 }
 
+void ChapterSelect::ShowHappyFace() {
+    // The screen's object names its character's picture.
+    const Asset<Texture> texture = Resources::Load<Texture>(std::string(ArtFolder) + "Char/" + Name() + "_happy");
+    if (!texture) return Log::Info("The chapter screen has no smiling picture for \"{}\"", Name());
+    happyFace = Asset<Sprite>::Make(Sprite{.texture = texture, .pixelsPerUnit = PixelsPerUnit});
+    if (CharacterImginPermission) CharacterImginPermission->SetSprite(happyFace);
+}
+
 void ChapterSelect::AskForLocation() {
     if (Permissions::IsGranted(LocationPermission)) return;
     if (!Prefs::Has("LocationPermissionAsked")) {
         Prefs::SetInt("LocationPermissionAsked", 1);
         HasAskedForPermission = true;
         SetActive(permissionPopup, true);
-    } else if (!HasAskedForPermission) {
+    } else if (Permissions::ShouldExplain(LocationPermission) && !HasAskedForPermission) {
         HasAskedForPermission = true;
         SetActive(permissionPopup, true);
     }
@@ -247,6 +283,10 @@ void ChapterSelect::StartFreeMode() {
     Start(LoadLater("LevelSelect_FreeMode", false));
 }
 
+void ChapterSelect::ChallengeDriveNowCongrats() { Scenes::Load("LevelSelect_missions"); }
+void ChapterSelect::ChallengeDriveNowCongratsNight() { Scenes::Load("LevelSelect_night"); }
+void ChapterSelect::SeasonsDriveNowCongrats() { Scenes::Load("LevelSelect_Seasons"); }
+
 void ChapterSelect::StartFreeModeScene(std::string scene) {
     Scenes::Load("Loading", LoadMode::Additive);
     Start(LoadLater(std::move(scene), true));
@@ -269,6 +309,7 @@ void ChapterStatus::Describe(Type<ChapterStatus>& type) {
         .Field("stars_required", &ChapterStatus::stars_required)
         .Field("Stars_achived", &ChapterStatus::Stars_achived)
         .Field("isLicence", &ChapterStatus::isLicence)
+        .Field("_totalstars", &ChapterStatus::_totalstars)
         .Method("HideToast", &ChapterStatus::HideToast);
 }
 
@@ -355,6 +396,8 @@ int ChapterConfig::GetIntroAnimNo(int levelNo) const {
 bool ChapterConfig::isVehicleCategory(VehicleCategory category) const {
     return category == VehicleCategory::BUS || _vehicleCategory != VehicleCategory::BUS;
 }
+
+void LevelPNS::Describe(Type<LevelPNS>& type) { type.Field("pnsObj", &LevelPNS::pnsObj); }
 
 void LevelPNS::OnCreate() {
     if (!TakePersistentInstance(instance, *this)) return;

@@ -15,6 +15,9 @@ class Image;
 class RawImage;
 class Text;
 
+/// What the chapter screen's download panel was filled in for; the screen itself never reads it.
+enum class DOWNLOAD_ASSET_TYPE { PACK_1, ASSET_TYPE_NONE };
+
 /// The older chapter-select screen ("ChapterSelect"): unlock, congratulation and update popups for free drive,
 /// challenges, night and seasons, six cross-promotion tiles, and buttons to the garage, the older shop, settings and
 /// the older level-select screens. Only its own buttons lead here and away.
@@ -43,13 +46,35 @@ public:
     void OnGameCenter();
     /// Opens the address kept for tile 1..6, when it is a web or store address.
     void PromoClick(int tile);
+    void promoClick1() { PromoClick(1); }
+    void promoClick2() { PromoClick(2); }
+    void promoClick3() { PromoClick(3); }
+    void promoClick4() { PromoClick(4); }
+    void promoClick5() { PromoClick(5); }
+    void promoClick6() { PromoClick(6); }
     void UnlockNowUnlocked();
     void ChallengeUnlockedNowUnlocked();
     void ChallengeUnlockedNowUnlockedNight();
     void SeasonsUnlockedNowUnlocked();
+    void LaterUnlocked() { HidePopup(FreeDriveUnLockedPopUp); }
+    void ChallengeLaterUnlocked() { HidePopup(ChallengeUnLockedPopUp); }
+    void LaterUnlockedNight() { HidePopup(NightUnLockedPopUp); }
+    void ChallengeLaterUnlockedNight() { HidePopup(NightUnLockedPopUp); }
+    void LaterUnlockedSeasons() { HidePopup(SeasonsUnLockedPopUp); }
+    void LaterLocked() { HidePopup(FreeDriveLockedPopUp); }
+    void ChallegneLaterLocked() { HidePopup(ChallengeLockedPopUp); }
+    void NightLaterLocked() { HidePopup(NightLockedPopUp); }
+    void SeasonsLaterLocked() { HidePopup(SeasonsLockedPopUp); }
+    void LaterCongrats() { HidePopup(CongratsPopUp); }
+    void ChallengeLaterCongrats() { HidePopup(ChallengeCongratsPopUp); }
+    void NightLaterCongrats() { HidePopup(NightCongratsPopUp); }
+    void SeasonsLaterCongrats() { HidePopup(SeasonsCongratsPopUp); }
     void StoreLocked();
     void ChallengeStoreLocked();
     void StartFreeMode();
+    void ChallengeDriveNowCongrats();
+    void ChallengeDriveNowCongratsNight();
+    void SeasonsDriveNowCongrats();
     void StartFreeModeScene(std::string scene);
     /// Hides the object the scene names; the many Later buttons of the popups wire this.
     void HidePopup(Ref<Object> popup);
@@ -59,6 +84,9 @@ public:
     int ShowPromotionPictures();
 
     Ref<Text> coinBalance;
+    /// The screen's character, smiling, in the location question.
+    Ref<Image> CharacterImginPermission;
+    Asset<Sprite> happyFace;
     Ref<Object> permissionPopup, updateGamePopup, freeModeSelectPanel, GarageLoadingPopup;
     std::vector<Ref<RawImage>> alsoPlayImg;
     Ref<Object> FreeDriveLockedPopUp, FreeDriveUnLockedPopUp, CongratsPopUp, ChallengeLockedPopUp,
@@ -66,6 +94,7 @@ public:
         SeasonsLockedPopUp, SeasonsUnLockedPopUp, SeasonsCongratsPopUp;
     /// The game's own store page, for the update popup.
     std::string storeAddress = "https://play.google.com/store/apps/details?id=com.kerbside.driving";
+    DOWNLOAD_ASSET_TYPE assetType = DOWNLOAD_ASSET_TYPE::ASSET_TYPE_NONE;
 
 private:
     void OnCreate() override;
@@ -73,6 +102,7 @@ private:
     void OnFrame() override;
     void Unlock(std::string_view key, std::initializer_list<Ref<Object>> hidden, const Ref<Object>& congrats);
     void AskForLocation();
+    void ShowHappyFace();
     Task WaitForTheCatalogue();
     Task LoadLater(std::string scene, bool additive);
 };
@@ -87,6 +117,7 @@ public:
     Ref<Object> lockImage, starImage, toast, lockStatus, lockStar;
     std::vector<Ref<Text>> lockcondition;
     int totalStarsForThisChapter = 60;
+    int _totalstars = 0;
     int stars_required = 0;
     int Stars_achived = 0;
     bool isLicence = false;
@@ -130,9 +161,13 @@ struct ChapterConfig {
 
     std::string name;
     int cityIndex = 0;
+    Asset<Sprite> ChapterPopupImage;
     int UnlockXP = 0, UnlockCoins = 0;
+    /// The car template the chapter is driven with when none is chosen.
+    std::string DefaultVehiclePrefab;
     VehicleCategory _vehicleCategory = VehicleCategory::SUV;
     std::vector<CharIntroSettings> IntroSettings = std::vector<CharIntroSettings>(20);
+    std::string FirstDamageText, LastDamageText;
     std::vector<std::string> _environmentScenes, _City1Scenes, _City2Scenes, _ITSLevels;
 
     std::string GetCityScene(int levelNo);
@@ -148,8 +183,9 @@ private:
 /// Keeps one placeholder object alive across scenes; nothing else.
 class LevelPNS : public Component {
 public:
-    static void Describe(Type<LevelPNS>&) {}
+    static void Describe(Type<LevelPNS>& type);
     static inline Ref<LevelPNS> instance;
+    Ref<Object> pnsObj;
 
 private:
     void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "game/rewards/older/LevelSelect.h"
 
 #include <algorithm>
+#include <regex>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -12,11 +13,13 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/levels/LevelDataManager.h"
+#include "game/rewards/older/GaragePictures.h"
 #include "game/services/VeskAdHelper.h"
 #include "game/state/DateMaster.h"
 #include "game/state/ScoreManager.h"
@@ -27,6 +30,12 @@ namespace {
 
 constexpr int CalendarDays = 30;
 constexpr float SlideSeconds = 0.3f;
+constexpr std::string_view FirstLevelScene = "Level_1_1";
+/// A tile's name: its leading letters and underscores, then its number.
+constexpr std::string_view TileNamePattern = "(?<Alpha>[a-zA-Z_]*)(?<Numeric>[0-9]*)";
+constexpr int MostDigits = 5;
+constexpr int Largest = 32767;  // tile numbers are 16-bit
+const Color Dimmed{0, 0, 0, 0.58f};
 
 void SetActive(const Ref<Object>& object, bool active) {
     if (object) object->SetActive(active);
@@ -52,6 +61,8 @@ void LevelSelect::Describe(Type<LevelSelect>& type) {
         .Field("LightText", &LevelSelect::LightText)
         .Field("noInternetPopup", &LevelSelect::noInternetPopup)
         .Field("LightButton", &LevelSelect::LightButton)
+        .Field("CarOnGarageBtn", &LevelSelect::CarOnGarageBtn)
+        .Field("garagePictures", &LevelSelect::garagePictures)
         .Field("fogUnlockedPopUp", &LevelSelect::fogUnlockedPopUp)
         .Field("fogLockedPopUp", &LevelSelect::fogLockedPopUp)
         .Field("fogCongratsPopUp", &LevelSelect::fogCongratsPopUp)
@@ -88,12 +99,19 @@ void LevelSelect::OnStart() {
     Log::Info("current Date {}", DateMaster::instance ? DateMaster::instance->returnDays() : 1.0);
     if (gracePlayMsg) gracePlayMsg->SetText(VeskGameConstants::Grace_plays_message());
     if (Prefs::GetInt("currentDay") < CalendarDays) Scenes::Load("DailyReward", LoadMode::Additive);
+    OnFrame();
+    ShowACarOnTheGarageButton();
     if (Scenes::IsLoaded("Pause")) Scenes::Unload("Pause");
     Time::SetScale(1);
 }
 
 void LevelSelect::OnFrame() {
     if (coinBalance) coinBalance->SetText(std::to_string(ScoreManager::GetCoinBalance()));
+}
+
+void LevelSelect::ShowACarOnTheGarageButton() {
+    if (!CarOnGarageBtn) return;
+    if (Asset<Sprite> car = GaragePictures::AnyCar(garagePictures)) CarOnGarageBtn->SetSprite(std::move(car));
 }
 
 void LevelSelect::Hide(const Ref<Object>& popup) { SetActive(popup, false); }
@@ -160,7 +178,7 @@ void LevelSelect::StartLevel(std::string levelNo) {
 
 Task LevelSelect::LoadLevelScene(std::string scene, int number) {
     Log::Info("levelno {}", scene);
-    if (number == 1) VeskGameConstants::level_1TapTime = Time::LocalDate();
+    if (scene == FirstLevelScene) VeskGameConstants::level_1TapTime = Time::LocalDate();
     co_await Seconds(0.1f);
     // Levels come with their town now: the level loader brings the level and its parts in.
     if (!GameManager::Instance || !LevelDataManager::instance) co_return;
@@ -256,6 +274,10 @@ void LevelSelectionAnim::RightBtn() {
 
 void SelectLevelButtons::Describe(Type<SelectLevelButtons>& type) {
     type.Field("myButtonNumber", &SelectLevelButtons::myButtonNumber)
+        .Field("star", &SelectLevelButtons::star)
+        .Field("noStar", &SelectLevelButtons::noStar)
+        .Field("lockIcon", &SelectLevelButtons::lockIcon)
+        .Field("isNight", &SelectLevelButtons::isNight)
         .Field("star1", &SelectLevelButtons::star1)
         .Field("star2", &SelectLevelButtons::star2)
         .Field("star3", &SelectLevelButtons::star3)
@@ -269,7 +291,9 @@ void SelectLevelButtons::OnEnable() {
     if (Prefs::GetInt("Level" + std::to_string(myButtonNumber)) == 1 && _anim) _anim->Play("pingpong");
 }
 
-void SelectLevelButtons::ShowStar(const Ref<Object>& star, bool shown) { SetActive(star, shown); }
+void SelectLevelButtons::ShowStar(const Ref<Image>& slot) const {
+    if (slot && star) slot->SetSprite(star);
+}
 
 void SelectLevelButtons::OnStart() {
     if (!thisButton) thisButton = Get<Button>();
@@ -282,15 +306,17 @@ void SelectLevelButtons::OnStart() {
     const int state = Prefs::GetInt("Level" + std::to_string(myButtonNumber));
     if (state == 0 && myButtonNumber != 1) {
         if (thisButton) thisButton->SetInteractable(false);
-        for (const Ref<Object>& hidden : {star1, star2, star3, text}) SetActive(hidden, false);
+        for (const Ref<Image>& slot : {star1, star2, star3})
+            if (slot) slot->Owner().SetActive(false);
+        SetActive(text, false);
         SetActive(locksprite, true);
         return;
     }
     SetActive(locksprite, false);
     if (state >= 2 && state <= 4) {
-        ShowStar(star1, true);
-        ShowStar(star2, state >= 3);
-        ShowStar(star3, state == 4);
+        ShowStar(star1);
+        if (state >= 3) ShowStar(star2);
+        if (state == 4) ShowStar(star3);
         SetActive(text, true);
     } else if (state == 1 && _anim) {
         _anim->Play("pingpong");
@@ -318,17 +344,65 @@ Task AnimatedLevels::Reveal() {
 }
 
 void LevelStatus::Describe(Type<LevelStatus>& type) {
-    type.Field("stars", &LevelStatus::stars).Field("CurrentLevelNumber", &LevelStatus::CurrentLevelNumber);
+    type.Field("stars", &LevelStatus::stars)
+        .Field("star", &LevelStatus::star)
+        .Field("StarON", &LevelStatus::StarON)
+        .Field("StarOff", &LevelStatus::StarOff)
+        .Field("CurrentLevelNumber", &LevelStatus::CurrentLevelNumber);
+}
+
+std::optional<int> LevelStatus::NumberOf(const std::string& name) {
+    // The standard library knows no group names; the groups keep their order.
+    static const std::regex pattern(
+        std::regex_replace(std::string(TileNamePattern), std::regex(R"(\?<[A-Za-z]+>)"), ""));
+    std::smatch match;
+    if (!std::regex_search(name, match, pattern)) return std::nullopt;
+    const std::string digits = match[2];
+    if (digits.empty() || digits.size() > MostDigits) return std::nullopt;
+    const int number = std::stoi(digits);
+    return number <= Largest ? std::optional<int>(number) : std::nullopt;
 }
 
 void LevelStatus::OnStart() {
-    CurrentLevelNumber = TrailingNumber(Name()).value_or(0);
+    if (const std::optional<int> number = NumberOf(Name()))
+        CurrentLevelNumber = *number;
+    else
+        Log::Info("The level tile \"{}\" has no number", Name());
     LockImg = Owner().FindChild("lock");
+}
+
+void LevelStatus::Dim(bool animated) {
+    if (Ref<Animator> animator = Get<Animator>()) animator->SetEnabled(animated);
+    if (animated) return;
+    if (Ref<Image> image = Get<Image>()) image->SetColor(Dimmed);
+}
+
+void LevelStatus::Unlock() {
+    if (Ref<Button> button = Get<Button>()) button->SetInteractable(true);
+    SetActive(LockImg, false);
+    for (size_t at = 0; at < star.size(); ++at) {
+        if (!star[at]) continue;
+        star[at]->SetActive(true);
+        if (Ref<Image> image = star[at]->Get<Image>())
+            image->SetSprite(static_cast<int>(at) < std::clamp(stars, 0, 3) ? StarON : StarOff);
+    }
+    Dim(stars <= 0);
+}
+
+void LevelStatus::Lock() {
+    SetActive(LockImg, true);
+    if (Ref<Button> button = Get<Button>()) button->SetInteractable(false);
+    Dim(false);
+    for (const Ref<Object>& shown : star) SetActive(shown, false);
 }
 
 void StarsRequired::Describe(Type<StarsRequired>& type) {
     type.Field("myCarNumber", &StarsRequired::myCarNumber)
         .Field("starsRequiredForThisCar", &StarsRequired::starsRequiredForThisCar)
+        .Field("isPorscheStars", &StarsRequired::isPorscheStars)
+        .Field("isMiniTruckStars", &StarsRequired::isMiniTruckStars)
+        .Field("isMercStars", &StarsRequired::isMercStars)
+        .Field("isCadillacStars", &StarsRequired::isCadillacStars)
         .Field("isLamboStars", &StarsRequired::isLamboStars)
         .Method("LogMyFlurry", &StarsRequired::LogMyFlurry);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Sprite.h"
 
 namespace kerbside {
 
@@ -44,6 +47,9 @@ public:
     static bool GetLoadedSceneByName(const std::string& name);
 
     Ref<Text> coinBalance, gracePlayMsg, LightText;
+    Ref<Image> CarOnGarageBtn;
+    /// Where the garage button's pictures "1" to "9" live.
+    std::string garagePictures = "art/older/cars/";
     Ref<Object> noInternetPopup, LightButton;
     Ref<Object> fogUnlockedPopUp, fogLockedPopUp, fogCongratsPopUp, snowUnlockedPopUp, snowLockedPopUp,
         snowCongratsPopUp;
@@ -52,6 +58,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    void ShowACarOnTheGarageButton();
     static void Hide(const Ref<Object>& popup);
     void Unlock(std::string_view key, const Ref<Object>& locked, const Ref<Object>& unlocked,
                 const Ref<Object>& congrats);
@@ -91,15 +98,18 @@ public:
     static void Describe(Type<SelectLevelButtons>& type);
 
     int myButtonNumber = 1;
-    Ref<Object> star1, star2, star3, locksprite, text;
-    std::string starGlyph = "<icon=star>";
+    /// A won star; an empty slot keeps the picture the scene gave it.
+    Asset<Sprite> star, noStar, lockIcon;
+    Ref<Image> star1, star2, star3;
+    Ref<Object> locksprite, text;
     Ref<Animator> _anim;
     Ref<Button> thisButton;
+    bool isNight = false;
 
 private:
     void OnEnable() override;
     void OnStart() override;
-    static void ShowStar(const Ref<Object>& star, bool shown);
+    void ShowStar(const Ref<Image>& slot) const;
 };
 
 /// Shows a level-select panel's tiles one after another.
@@ -144,13 +154,23 @@ namespace kerbside {
 class LevelStatus : public Component {
 public:
     static void Describe(Type<LevelStatus>& type);
+    /// The number after a tile name's leading letters and underscores: 3 for "Level_3_2"; none without one.
+    static std::optional<int> NumberOf(const std::string& name);
 
-    int stars = 0;
-    int CurrentLevelNumber = 0;
+    /// Opens the tile with its stars. The screens leave their tiles as the scene drew them and never call it.
+    void Unlock();
+    /// Shows the tile's lock. Never called by the screens either.
+    void Lock();
+
+    int stars = 0;  ///< 0 to 3
+    std::vector<Ref<Object>> star;
     Ref<Object> LockImg;
+    Asset<Sprite> StarON, StarOff;
+    int CurrentLevelNumber = 0;
 
 private:
     void OnStart() override;
+    void Dim(bool animated);
 };
 
 /// An older badge of the stars a car needs; it hides itself once that car is had.
@@ -161,7 +181,9 @@ public:
 
     int myCarNumber = 0;
     int starsRequiredForThisCar = 0;
-    bool isLamboStars = false;
+    /// Which car the badge stands for; only the last car hides its badge once it is had.
+    bool isPorscheStars = false, isMiniTruckStars = false, isMercStars = false, isCadillacStars = false,
+         isLamboStars = false;
 
 private:
     void OnEnable() override;
