@@ -58,6 +58,7 @@ void GridScroller::SetSnapFactor(float factor) {
 
 void GridScroller::SetCurrentIndex(int index) {
     _currentIndex = index;
+    centreWhenHidden = false;
     Log::Info("Grid index {}", index);
 }
 
@@ -89,6 +90,7 @@ Task GridScroller::SetUp() {
         co_return;
     SetCurrentIndex(index);
     SetSnapFactor(static_cast<float>(index > SnapHalvesAbove ? index / 2 : index));
+    centreWhenHidden = true;
     canMove = true;
     ChangeBulletsInfo(GetScreenNumber(0));
 }
@@ -102,14 +104,15 @@ void GridScroller::GlideToCurrent() {
     if (!element) return;
     // The glide aims by the stored scroll factor, which would leave the tile outside the view: half past the left
     // edge for the first few lessons, and far past the right edge once it is some dozens of lessons in. Where the
-    // aim would hide the tile, the glide brings it to the left edge instead; never before the first column.
+    // aim would hide it, the glide brings the frontier to the middle of the view, with the lessons won before it
+    // beside it, and a grade's first lesson to the left edge; never before the first column.
     const float aimed = element->Size().x * SnapFactor() * 0.5f - element->AnchoredPosition().x;
     const float tileLeft = element->AnchoredPosition().x - element->Size().x * 0.5f;
     const float atLeftEdge = EdgeMargin - tileLeft;
     float target = std::max(aimed, atLeftEdge);
     if (const Ref<UiRect> view = scrollRect ? scrollRect->Viewport() : nullptr;
         view && target + tileLeft + element->Size().x > view->Size().x - EdgeMargin)
-        target = atLeftEdge;
+        target = centreWhenHidden ? (view->Size().x - element->Size().x) * 0.5f - tileLeft : atLeftEdge;
     target = std::min(0.f, target);
     Vec2 position = _scrollingPanel->AnchoredPosition();
     position.x = Lerp(position.x, target, Time::Delta() * Glide);

@@ -59,6 +59,8 @@ private:
 
     int _currentIndex = 0;
     bool canMove = false;
+    /// Whether a glide that would hide its tile centres it (the frontier at set-up) or takes it to the left edge.
+    bool centreWhenHidden = false;
     Ref<ScrollRect> scrollRect;
     std::vector<Ref<TazuLevelButton>> levelButtons;
 };
