@@ -709,7 +709,8 @@ TEST_F(RuleDrive, RoadWorksAndTipsChangeOnlyWhatTheyShould) {
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coinsBefore);
 }
 
-// The ambulance stands in its station's mouth while nobody comes, and sets off across once a car comes up to the box.
+// The ambulance stands in its station's mouth while nobody comes, sets off across once a car comes up to the box, and
+// pulls in at the kerb beyond.
 TEST_F(RuleDrive, TheAmbulanceWaitsForACarToComeUp) {
     BuildLesson(0, "{name: Rule, from: rules/AmbulanceCrossing, position: [0, 0, 40]}");
     const Vec3 parked = Named("Rule/Ambulance").Position();
@@ -721,6 +722,10 @@ TEST_F(RuleDrive, TheAmbulanceWaitsForACarToComeUp) {
     Car().CarAccelBack(-1);
     Hold(6);
     EXPECT_LT(Named("Rule/Ambulance").Position().x, 0.f) << "still waiting to cross";
+    Hold(15);
+    const Vec3 end = Named("Rule/Ambulance").Position(), kerb = Named("Rule/Route/Kerb").Position();
+    EXPECT_NEAR(end.z, kerb.z, 0.6f) << "did not pull in at the kerb";
+    EXPECT_NEAR(end.x, kerb.x, 4.f) << "stopped short of its last waypoint or ran on past it";
 }
 
 TEST_F(RuleDrive, AWeighStationWithoutACarDoesNothing) {
