@@ -728,6 +728,22 @@ TEST_F(RuleDrive, TheAmbulanceWaitsForACarToComeUp) {
     EXPECT_NEAR(end.x, kerb.x, 4.f) << "stopped short of its last waypoint or ran on past it";
 }
 
+// A car on a route coming the other way shares the crossing's lamps: it waits at its line while they are red and
+// drives on once they have changed.
+TEST_F(RuleDrive, ACarComingTheOtherWayWaitsAtTheCrossingsRed) {
+    BuildLesson(0, "{name: Rule, from: rules/SignalledCrossing, position: [0, 0, 40]}");
+    Hold(8);
+    ASSERT_TRUE(Named("Rule/Head/Red").IsActive());
+    const float waiting = Named("Rule/Oncoming").Position().z;
+    EXPECT_GT(waiting, RuleZ + 7.6f) << "ran its line";
+    EXPECT_LT(waiting, RuleZ + 12) << "never came up to its line";
+    Hold(2);
+    EXPECT_NEAR(Named("Rule/Oncoming").Position().z, waiting, 0.3f) << "crept on at red";
+    ASSERT_TRUE(RunUntil([&] { return Named("Rule/Head/Green").IsActive(); }, 10));
+    Hold(4);
+    EXPECT_LT(Named("Rule/Oncoming").Position().z, RuleZ) << "still waiting";
+}
+
 TEST_F(RuleDrive, AWeighStationWithoutACarDoesNothing) {
     Build("- {name: Station, WeightStation: {}}");
     The<WeightStation>().ShowPopUp();
