@@ -5,6 +5,7 @@
 #include "game/rules/LaneZones.h"
 #include "game/rules/OneWay.h"
 #include "game/rules/SpecialZones.h"
+#include "game/rules/Tips.h"
 
 namespace kerbside {
 namespace {
@@ -43,6 +44,7 @@ NoGoZones::NoGoZones(bool heavy) {
     AddRunning<DoubleLine>(boxes);
     AddRunning<UTurn>(boxes);
     AddRunning<RestrictedArea>(boxes);
+    AddRunning<ColliderGeneric>(boxes);
     if (!heavy) AddRunning<HOVL>(boxes);
     for (const Ref<Object>& box : boxes) zones.push_back({.box = box});
 }

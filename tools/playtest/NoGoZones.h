@@ -11,8 +11,8 @@ namespace kerbside {
 struct CityLane;
 
 /// The lesson's zones that a careful driver keeps out of altogether: no-entry and other road-sign zones, cycle and
-/// car-share lanes, solid centre lines, no-U-turn and restricted areas. Read once when a route is planned, so that
-/// the plan goes round them where the town leaves another way.
+/// car-share lanes, solid centre lines, no-U-turn and restricted areas, and the room to give round people at work. Read
+/// once when a route is planned, so that the plan goes round them where the town leaves another way.
 class NoGoZones {
 public:
     /// `heavy` drivers may use car-share lanes.

@@ -50,17 +50,10 @@ std::vector<Ref<T>> Running(const std::vector<Ref<T>>& known) {
 RoadReading::RoadReading(const Route& route, const LaneGraph& graph, Ref<Object> car, float carLength)
     : route(route),
       graph(graph),
-      zones{EveryOfType<SpeedLimits>(),
-            EveryOfType<MultipleSpeedLimit>(),
-            EveryOfType<MinSpeedLimit>(),
-            EveryOfType<MinMaxSpeedLimit>(),
-            EveryOfType<BridgeSpeedLimit>(),
-            EveryOfType<PhotoEnforced_Trigger>(),
-            EveryOfType<StopSign>(),
-            EveryOfType<StopSign1>(),
-            EveryOfType<TrafficSignalTrigger>(),
-            EveryOfType<TrainSignal_Trigger>(),
-            EveryOfType<OpenBridge_Trigger>()},
+      zones{EveryOfType<SpeedLimits>(),      EveryOfType<MultipleSpeedLimit>(),  EveryOfType<MinSpeedLimit>(),
+            EveryOfType<MinMaxSpeedLimit>(), EveryOfType<BridgeSpeedLimit>(),    EveryOfType<PhotoEnforced_Trigger>(),
+            EveryOfType<StopSign>(),         EveryOfType<StopSign1>(),           EveryOfType<TrafficSignalTrigger>(),
+            EveryOfType<TrafficDetector>(),  EveryOfType<TrainSignal_Trigger>(), EveryOfType<OpenBridge_Trigger>()},
       car(std::move(car)),
       nose(carLength / 2) {
     FindTownLines();
@@ -168,6 +161,13 @@ void RoadReading::ReadSignals(std::vector<Limit>& limits, float along, float rea
         if (Dot(route.path.DirectionAt(*at + nose), judge->Owner().Right()) <= 0.8f) continue;
         const bool amber = judge->signalType == SignalLight::YELLOW;
         limits.push_back({*at - LineMargin, 0, amber ? "amber light" : "red light", !amber});
+    }
+    // A red-light pair's marking detector is switched on only while its lamp is red; it watches its own lane's way.
+    for (const auto& mark : Running(zones.redLightPairs)) {
+        if (!mark->detect) continue;
+        const auto at = Entry(mark->Owner(), along, reach);
+        if (!at || Dot(route.path.DirectionAt(*at + nose), mark->Owner().Forward()) <= 0.8f) continue;
+        limits.push_back({*at - LineMargin, 0, "red light"});
     }
 }
 

@@ -21,6 +21,7 @@ class RoadUsers;
 class SpeedLimits;
 class StopSign;
 class StopSign1;
+class TrafficDetector;
 class TrafficSignalTrigger;
 class TrainSignal_Trigger;
 
@@ -75,6 +76,7 @@ private:
         std::vector<Ref<StopSign>> stopSigns;
         std::vector<Ref<StopSign1>> stopLines;
         std::vector<Ref<TrafficSignalTrigger>> signals;
+        std::vector<Ref<TrafficDetector>> redLightPairs;
         std::vector<Ref<TrainSignal_Trigger>> crossings;
         std::vector<Ref<OpenBridge_Trigger>> drawbridges;
     };

@@ -543,7 +543,33 @@ INSTANTIATE_TEST_SUITE_P(
              .speed = 20,
              .mood = "Stern",
              .beyond = 15,
-             .knocks = 1}),
+             .knocks = 1},
+        // Red lamps only: crossing on green neither pays nor counts.
+        Case{.rule = "SignalledCrossing", .obeys = true, .drive = Drive::WaitForGreen, .speed = 20},
+        Case{.rule = "SignalledCrossing",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 20,
+             .broken = 1,
+             .mood = "Stern"},
+        Case{.rule = "StopSignSolidLine",
+             .obeys = true,
+             .drive = Drive::StopFirst,
+             .speed = 20,
+             .coins = 20,
+             .gone = "Assembly"},
+        // Come to the stop over the double line, the car stops and is let over the line but paid nothing.
+        Case{.rule = "StopSignSolidLine", .obeys = false, .drive = Drive::StopFirst, .speed = 20, .carX = -1.75f},
+        Case{.rule = "BinLorry", .obeys = true, .drive = Drive::Cruise, .speed = 20, .carX = -3.5f},
+        Case{.rule = "BinLorry", .obeys = false, .drive = Drive::Cruise, .speed = 20, .carX = -1.8f, .mood = "Stern"},
+        // Waiting short of the box lets the ambulance across; driving on holds it up, which is noted, not counted.
+        Case{.rule = "AmbulanceCrossing",
+             .obeys = true,
+             .drive = Drive::StopFirst,
+             .speed = 20,
+             .brakeAt = -8,
+             .wait = 6},
+        Case{.rule = "AmbulanceCrossing", .obeys = false, .drive = Drive::Cruise, .speed = 20, .mood = "Stern"}),
     [](const testing::TestParamInfo<Case>& info) {
         const Case& c = info.param;
         return c.rule + (!c.label.empty() ? c.label : c.obeys ? "Obeyed" : "Broken");
@@ -681,6 +707,41 @@ TEST_F(RuleDrive, RoadWorksAndTipsChangeOnlyWhatTheyShould) {
     ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ + 10; }, 30));
     EXPECT_EQ(VeskGameConstants::SelectedInstructorMood(), "Happy");
     EXPECT_EQ(ScoreManager::GetCoinBalance(), coinsBefore);
+}
+
+// The ambulance stands in its station's mouth while nobody comes, sets off across once a car comes up to the box, and
+// pulls in at the kerb beyond.
+TEST_F(RuleDrive, TheAmbulanceWaitsForACarToComeUp) {
+    BuildLesson(0, "{name: Rule, from: rules/AmbulanceCrossing, position: [0, 0, 40]}");
+    const Vec3 parked = Named("Rule/Ambulance").Position();
+    Hold(8);
+    EXPECT_LT(Distance(Named("Rule/Ambulance").Position(), parked), 0.3f) << "set off with nobody near";
+    Cruise(20);
+    ASSERT_TRUE(RunUntil([&] { return CarZ() > RuleZ - 10; }, 30));
+    Car().CarAccelForward(0);
+    Car().CarAccelBack(-1);
+    Hold(6);
+    EXPECT_LT(Named("Rule/Ambulance").Position().x, 0.f) << "still waiting to cross";
+    Hold(15);
+    const Vec3 end = Named("Rule/Ambulance").Position(), kerb = Named("Rule/Route/Kerb").Position();
+    EXPECT_NEAR(end.z, kerb.z, 0.6f) << "did not pull in at the kerb";
+    EXPECT_NEAR(end.x, kerb.x, 4.f) << "stopped short of its last waypoint or ran on past it";
+}
+
+// A car on a route coming the other way shares the crossing's lamps: it waits at its line while they are red and
+// drives on once they have changed.
+TEST_F(RuleDrive, ACarComingTheOtherWayWaitsAtTheCrossingsRed) {
+    BuildLesson(0, "{name: Rule, from: rules/SignalledCrossing, position: [0, 0, 40]}");
+    Hold(8);
+    ASSERT_TRUE(Named("Rule/Head/Red").IsActive());
+    const float waiting = Named("Rule/Oncoming").Position().z;
+    EXPECT_GT(waiting, RuleZ + 7.6f) << "ran its line";
+    EXPECT_LT(waiting, RuleZ + 12) << "never came up to its line";
+    Hold(2);
+    EXPECT_NEAR(Named("Rule/Oncoming").Position().z, waiting, 0.3f) << "crept on at red";
+    ASSERT_TRUE(RunUntil([&] { return Named("Rule/Head/Green").IsActive(); }, 10));
+    Hold(4);
+    EXPECT_LT(Named("Rule/Oncoming").Position().z, RuleZ) << "still waiting";
 }
 
 TEST_F(RuleDrive, AWeighStationWithoutACarDoesNothing) {

@@ -16,6 +16,7 @@
 #include "game/vehicle/CarCameras.h"
 #include "game/vehicle/VehicleControl.h"
 #include "kits/paths/PathFollower.h"
+#include "kits/paths/RouteDriver.h"
 #include "kits/paths/Waypoints.h"
 #include "kits/traffic/Traffic.h"
 
@@ -124,6 +125,12 @@ void TownTraffic::LightCars() {
     }
 }
 
+void TownTraffic::FindStanding() {
+    standing = Object::FindAllWithTag("TrafficObstacle");
+    for (const Ref<RouteDriver>& driver : Object::FindAllOfType<RouteDriver>())
+        if (driver->Owner().HasTag("ai")) standing.emplace_back(&driver->Owner());
+}
+
 void TownTraffic::FindLamps(const std::vector<std::string>& names) {
     for (size_t signal = 0; signal < names.size(); ++signal) {
         const Ref<Object> post = Object::Find("Signal " + names[signal]);
@@ -153,6 +160,7 @@ void TownTraffic::OnFrame() {
     if ((sinceLook += Time::RealDelta()) >= lookSeconds) {
         sinceLook = 0;
         if (auto loaded = Loaded(); loaded != laid) LayLanes(loaded);
+        FindStanding();
     }
     // In the first lessons the focus stays behind, switched off, and the town stays quiet. A focus that rides no camera
     // rig (there is none) leaves the traffic to keep round the main camera itself.
@@ -167,6 +175,8 @@ void TownTraffic::OnFrame() {
     traffic->obstacles.clear();
     if (const Ref<GamePlayManager> hub = GamePlayManager::gameManager; hub && hub->myCar)
         traffic->obstacles.push_back(&hub->myCar->Owner());
+    for (const Ref<Object>& vehicle : standing)
+        if (vehicle) traffic->obstacles.push_back(vehicle);
     for (Lamp& lamp : lamps) ShowSignal(lamp, network->SignalState(lamp.signal));
     if (night) LightCars();
 }

@@ -40,7 +40,8 @@ private:
 /// Puts the town's lanes under the Traffic on its object: reads the baked lanes of each map part that is loaded,
 /// joined where two meet, and lays them anew when a part comes or goes; times each signalled junction, keeps the
 /// traffic round its focus (round the main camera while the focus rides no camera rig, and nowhere while the focus is
-/// switched off, so that the first lessons stay quiet), makes the player's car an obstacle to it, and lights the
+/// switched off, so that the first lessons stay quiet), makes the player's car and the lesson's own vehicles obstacles
+/// to it, and lights the
 /// town's own signal lamps as the traffic's signals stand. Under a weak sun (night) its cars drive with their dipped
 /// lamps and tail lamps lit.
 class TownTraffic : public Component {
@@ -73,6 +74,7 @@ private:
     void FindLamps(const std::vector<std::string>& names);
     void ShowSignal(Lamp& lamp, Signal state);
     void LightCars();
+    void FindStanding();
 
     Ref<Traffic> traffic;
     Ref<Object> focus;
@@ -84,6 +86,9 @@ private:
     std::vector<Lamp> lamps;
     bool night = false;
     std::vector<Ref<Object>> lit;  ///< cars whose lamps are on
+    /// The lesson's own vehicles on the road, which the cars keep their distance from as from the player's car: its
+    /// waypoint cars and whatever it tags "TrafficObstacle" (a lorry at work at the kerb).
+    std::vector<Ref<Object>> standing;
 };
 
 /// Makes walks for pedestrians on the town's pavements: `count` waypoint sets as children of its object, each a

@@ -89,7 +89,7 @@ void AIBehaviour::Touch(Collider& other, bool entering) {
         if (!entering || !isEmergencyVehicle) return;
         const int penalty = VeskGameConstants::RoadSignsCoinsPenalty();
         RuleSteps::Penalty(penalty);
-        RuleSteps::NotifyPenalty(-penalty, reason);
+        RuleSteps::NotifyPenalty(penalty, reason);
         return;
     }
     // Waking lifts only the second-after-start park, never another zone's hold.
@@ -147,12 +147,13 @@ void AIController::Describe(Type<AIController>& type) {
 }
 
 void AIController::OnStart() {
-    carPath = Owner().Get<PathPace>();
+    AICar = &Owner();
+    carPath = AICar->Get<PathPace>();
     highTime = time * differenceFactor * 10;
     if (carPath) carPath->ChangeSpeed(highTime);
-    lastHeading = Owner().LocalEuler().y;
-    lastPosition = Owner().Position();
-    wheelAnims = Owner().GetAllInChildren<Animation>(Search::IncludeInactive);
+    lastHeading = AICar->LocalEuler().y;
+    lastPosition = AICar->Position();
+    wheelAnims = AICar->GetAllInChildren<Animation>(Search::IncludeInactive);
     Start(changeHighTime());
     correctionFactor = timesPerSecond / 30;
     correctedBearing = 1.5f / correctionFactor;
@@ -175,9 +176,10 @@ Task AIController::changeHighTime() {
 }
 
 void AIController::AIControl() {
+    if (!AICar) return;
     // The shortest turn: across 0/360 degrees a plain difference reads as a turn the wrong way round.
-    headingDif = DeltaAngle(lastHeading, Owner().LocalEuler().y);
-    positionDif = Distance(Owner().Position(), lastPosition);
+    headingDif = DeltaAngle(lastHeading, AICar->LocalEuler().y);
+    positionDif = Distance(AICar->Position(), lastPosition);
     if (std::abs(headingDif) >= 0.8f)
         wheelDir = Clamp(wheelDir + headingDif / correctionFactor, -30.f, 30.f);
     else if (std::abs(wheelDir) > 0.3f)
@@ -199,8 +201,8 @@ void AIController::AIControl() {
         const float pace = carPath->Pace() + (turning ? brakePower : -acceleration);
         carPath->ChangeSpeed(Clamp(pace, time, std::max(highTime, time)));
     }
-    lastHeading = Owner().LocalEuler().y;
-    lastPosition = Owner().Position();
+    lastHeading = AICar->LocalEuler().y;
+    lastPosition = AICar->Position();
 }
 
 }  // namespace kerbside

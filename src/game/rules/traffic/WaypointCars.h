@@ -112,6 +112,7 @@ private:
     Vec3 lastPosition{0};
     float positionDif = 0;
     float wheelDir = 0, setWheelDir = 0, lastWheelDir = 0;  ///< degrees
+    Ref<Object> AICar;                                      ///< the car this drives: its own object
     Ref<PathPace> carPath;
 };
 

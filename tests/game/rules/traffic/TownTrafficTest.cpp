@@ -163,6 +163,20 @@ TEST_F(TownTrafficTest, TenMinutesOfTheLessonsTrafficFlowWithoutGridlockOrRedsAn
     EXPECT_EQ(watch.seamCrossings, 0);
 }
 
+// A lesson's own vehicles on the road, its waypoint cars and a lorry at work, are obstacles to the town's cars as the
+// player's car is: they keep behind them or move over rather than drive into them.
+TEST_F(TownTrafficTest, TheLessonsOwnVehiclesAreObstaclesToTheTraffic) {
+    Build(R"(- {name: City, from: city/Downtown}
+- {name: Lorry, from: rules/BinLorry, position: [-175, 0, -7.95], rotation: [0, 90, 0]}
+- {name: Crossing, from: rules/AmbulanceCrossing, position: [-8, 0, 108.35], rotation: [0, 90, 0]}
+)");
+    Scenes::Load("ITS", LoadMode::Additive);
+    StepSeconds(1.5f);
+    const std::vector<Ref<Object>>& obstacles = The<Traffic>("Traffic").obstacles;
+    for (const char* vehicle : {"Lorry/Lorry", "Crossing/Ambulance"})
+        EXPECT_NE(std::ranges::find(obstacles, Ref<Object>(&Named(vehicle))), obstacles.end()) << vehicle;
+}
+
 // The whole town loaded at once: lanes run on over the seams, so that with the focus resting at each seam in turn
 // cars pass from one map part into the next, under the same ten-minute watch. When a part is unloaded its cars go with
 // it and the rest drive on.
