@@ -93,7 +93,7 @@ TEST_F(ScreensTest, TheLanguageRowNamesEachLanguageInItsOwnWordsAndArabicTurnsTh
     std::vector<std::string> names;
     for (const std::string& language : languages)
         names.push_back(The<Text>("Languages/" + language + "/Label").GetText());
-    EXPECT_EQ(names, (std::vector<std::string>{"English", "Français", "Deutsch", "Español", "Русский", "العربية"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"ENGLISH", "FRANÇAIS", "DEUTSCH", "ESPAÑOL", "РУССКИЙ", "العربية"}));
 
     The<SegmentedControl>("Languages").SetSelectedIndex(5);
     Step(2);
@@ -183,7 +183,10 @@ constexpr std::string_view ProfileScreen = R"(
 TEST_F(ScreensTest, TheProfileShowsTheNextMedalAndScrollsToIt) {
     Vesk::MedalCount.Set(3);
     Vesk::totalStarCount.Set(60);
+    GlobalLocalisation::Load();
+    GlobalLocalisation::SetLanguage("German");
     BuildPage(ProfileScreen);
+    EXPECT_EQ(The<Text>("Profile/Name").GetText(), "Fahrer") << "a player who chose no name is named in their language";
     EXPECT_EQ(The<Text>("Profile/Stars").GetText(), "60/80");
     EXPECT_EQ(The<Text>("Profile/Medals").GetText(), "3/10");
     EXPECT_TRUE(Named("Profile/P2").IsActiveSelf());
