@@ -28,6 +28,14 @@ bool IsOverlayOfEndScreen() {
     return false;
 }
 
+/// A settings page over the menu closes itself on the back key; the menu under it stays as it is.
+bool IsSettingsPageOpen() {
+    for (std::string_view page : {"Controls", "Sounds", "Language", "HowToPlay", "Profile"}) {
+        if (Scenes::IsLoaded(page)) return true;
+    }
+    return false;
+}
+
 bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
@@ -142,8 +150,10 @@ void MenuBackButtonFunction::GoBack() {
         return;
     }
     if (CloseFirstPopup()) return;
+    if (IsSettingsPageOpen()) return;
+    // The settings hub is a tab of the bar like the shop: back returns to the first tab, not to the title.
     const MENUSTATE state = Vesk::MainMenuState();
-    if (state == MENUSTATE::Shop_Menu || state == MENUSTATE::MoreGames_Menu) {
+    if (state == MENUSTATE::Shop_Menu || state == MENUSTATE::MoreGames_Menu || state == MENUSTATE::Setings) {
         if (MenuButtons) MenuButtons->SetSelectedIndex(0);
         return;
     }
