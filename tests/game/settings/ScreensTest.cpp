@@ -4,6 +4,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
@@ -76,6 +77,48 @@ TEST_F(ScreensTest, TheShippedSettingsScreenHidesALinkWithoutAnAddressAndOpensOn
     ASSERT_TRUE(Named("Settings/Card/Links/MoreGames").IsActive());
     The<SettingsManager>("Settings").MoreGames();
     EXPECT_EQ(Links::Opened(), std::vector<std::string>{"https://example.org/games"});
+}
+
+TEST_F(ScreensTest, TheShippedSettingsScreenDrawsEachWayOfSteeringForTheHandTheSwitchShows) {
+    Scenes::Load("Settings");
+    Step();
+    const Image& wheel = The<Image>("Settings/Card/Controls/Steering/Choice/Wheel/Layout");
+    const Image& buttons = The<Image>("Settings/Card/Controls/Steering/Choice/Buttons/Layout");
+    SettingsManager& screen = The<SettingsManager>("Settings");
+    ASSERT_TRUE(screen.leftSteering && screen.rightSteering && screen.leftButton && screen.rightButton);
+    Toggle& flip = The<Toggle>("Settings/Card/Controls/Hand/Switch");
+    for (const bool left : {true, false, true}) {
+        flip.SetIsOn(left);
+        EXPECT_EQ(wheel.GetSprite(), left ? screen.leftSteering : screen.rightSteering) << left;
+        EXPECT_EQ(buttons.GetSprite(), left ? screen.leftButton : screen.rightButton) << left;
+        EXPECT_EQ(Prefs::GetInt("drive"), left ? 1 : 2);
+    }
+}
+
+TEST_F(ScreensTest, TheInstructorTextsAreLitWhileATabPageShowsAndWhiteWhenTheChoiceStandsAlone) {
+    Provide("scenes/Settings", R"(
+- name: Settings
+  SettingsManager: {controlsPanel: ./Controls, tutorialsPanel: ./Help, selectInstructorPanel: ./Instructors,
+                    SelectInstructor_p1: ./Instructors/P1, SelectInstructor_p2: ./Instructors/P2}
+  children:
+    - {name: Controls, UiRect: {}}
+    - {name: Help, UiRect: {}}
+    - {name: Instructors, UiRect: {}, children: [{name: P1, UiRect: {}, Text: {}}, {name: P2, UiRect: {}, Text: {}}]}
+)");
+    Scenes::Load("Settings");
+    Step();
+    SettingsManager& screen = The<SettingsManager>("Settings");
+    const Color lit{0.96f, 0.85f, 0, 1}, white{1, 1, 1, 1};
+    screen.ShowControlsPanel();
+    Step();
+    EXPECT_EQ(The<Text>("Settings/Instructors/P1").GetColor(), lit);
+    screen.ShowTutorials();
+    Step();
+    EXPECT_EQ(The<Text>("Settings/Instructors/P2").GetColor(), lit);
+    screen.ShowInstructorSelect(true);
+    Step();
+    EXPECT_EQ(The<Text>("Settings/Instructors/P1").GetColor(), white);
+    EXPECT_EQ(The<Text>("Settings/Instructors/P2").GetColor(), white);
 }
 
 TEST_F(ScreensTest, TheLanguageRowNamesEachLanguageInItsOwnWordsAndArabicTurnsTheLayout) {
