@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "Recorder.h"
 #include "engine/platform/Installation.h"
 #include "engine/platform/Links.h"
@@ -194,6 +196,20 @@ TEST_F(ScreensTest, EveryLanguageHasEveryKeyWithTheSamePlaceholders) {
             const std::optional<std::string> text = data.GetText(key, language);
             ASSERT_TRUE(text && !text->empty()) << key << " has no " << language << " text";
             EXPECT_EQ(placeholders(*text), placeholders(english)) << key << " in " << language;
+        }
+    }
+}
+
+TEST_F(ScreensTest, NoLanguageButEnglishNamesAStreetInEnglish) {
+    GlobalLocalisation::Load();
+    const LocalisationData& data = *GlobalLocalisation::Data();
+    // "Avenue" is French as well, so only the one English avenue counts.
+    const std::regex englishStreet(R"([A-Z][a-z]+[ -](Street|Road|Lane)\b|High Avenue)");
+    for (const LocalisationEntry& entry : data.Entries()) {
+        for (const std::string& language : data.GetLanguageNames()) {
+            if (language == "English") continue;
+            const std::string text = data.GetText(entry.Key, language).value_or("");
+            EXPECT_FALSE(std::regex_search(text, englishStreet)) << entry.Key << " in " << language << ": " << text;
         }
     }
 }
