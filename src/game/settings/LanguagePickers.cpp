@@ -26,6 +26,11 @@ std::vector<std::string> DataLanguages() {
     return data ? data->GetLanguageNames() : std::vector<std::string>{};
 }
 
+/// A language the row's list does not name yet is shown by its name in its own text table.
+std::string NativeName(const std::string& language) {
+    return ToUpper(GlobalLocalisation::GetText("Language.LocalisedName", language).value_or(language));
+}
+
 void TrySet(const std::string& name) {
     if (!GlobalLocalisation::TrySetAllowedLanguage(name)) Log::Warning("Unable to set language {0}", name);
 }
@@ -130,7 +135,7 @@ void CreateLanguageButtons::OnCreate() {
         button.SetActive(true);
         // Each language is named in its own words; the shaping for Arabic happens as it is drawn.
         if (Ref<Text> label = button.GetInChildren<Text>(Search::IncludeInactive))
-            label->SetText(i < languages.size() ? languages[i] : supported[i]);
+            label->SetText(i < languages.size() ? languages[i] : NativeName(supported[i]));
     }
     const auto at = std::ranges::find(supported, GlobalLocalisation::Language());
     selectedLang = static_cast<int>(at - supported.begin());
