@@ -5,6 +5,7 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/controls/Button.h"
 #include "game/framework/objects/PersistentInstance.h"
+#include "game/services/FeedbackScript.h"
 #include "game/state/VeskGameConstants.h"
 #include "kits/ui/SegmentedControl.h"
 
@@ -151,6 +152,11 @@ void MenuBackButtonFunction::GoBack() {
     }
     if (CloseFirstPopup()) return;
     if (IsSettingsPageOpen()) return;
+    // The settings' feedback form closes like a popup, rather than the key leaving the settings under it.
+    if (const Ref<FeedbackScript> form = Object::FindOfType<FeedbackScript>()) {
+        form->HideFeedBackPanel();
+        return;
+    }
     // The settings hub is a tab of the bar like the shop: back returns to the first tab, not to the title.
     const MENUSTATE state = Vesk::MainMenuState();
     if (state == MENUSTATE::Shop_Menu || state == MENUSTATE::MoreGames_Menu || state == MENUSTATE::Setings) {
