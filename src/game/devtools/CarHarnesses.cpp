@@ -29,7 +29,15 @@ constexpr float MostTilt = 0.8f;         ///< the car's up axis must keep at lea
 constexpr float MostSink = 1.5f;         ///< m a car may end below where it was let go
 constexpr float StillSpeed = 0.5f;       ///< m/s
 constexpr float BundleWaitSeconds = 30;  ///< game time a bundle car may take to arrive
-constexpr std::string_view Green = "<color=green>", Red = "<color=red>", End = "</color>";
+constexpr std::string_view Red = "<color=red>", End = "</color>";
+constexpr std::string_view CarOkay = "CARSTATUS, <color=green>--- car is Okay! : </color> CARNAME, ";
+constexpr std::string_view CarMissing = "CARSTATUS, <color=red> DEBUG Automation can't find the car </color>CARNAME, ";
+constexpr std::string_view HeightPass = "<color=green>--- Collider is placed sufficiently high : </color>";
+constexpr std::string_view HeightFault = "<color=red>--- Collider is not placed high enough : </color>";
+constexpr std::string_view ReachPass = "<color=green>--- Collider is bigger than distance from ground : </color>";
+constexpr std::string_view ReachFault = "<color=red>--- Collider is smaller than distance from ground : </color>";
+constexpr std::string_view ParkedPass = "<color=green>--- checkpoint is okay! : </color>";
+constexpr std::string_view ParkedFault = "<color=red>--- Something wrong with checkpoint : </color>";
 
 /// The shipped cars, by name: every built-in template, then every catalogue car that comes only as a bundle.
 std::vector<std::string> ShippedCars() {
@@ -149,7 +157,7 @@ void CarFallTest::BundleArrived(Ref<Object> carTemplate) {
 
 void CarFallTest::Missing() {
     waitingForBundle = false;
-    Log::Info("CARSTATUS, {} DEBUG Automation can't find the car {}CARNAME, {}", Red, End, tempName);
+    Log::Info("{}{}", CarMissing, tempName);
     ++carsMissing;
     tempName.clear();
 }
@@ -171,7 +179,7 @@ void CarFallTest::DestroyCar() {
     const bool still = !body || Length(body->Velocity()) <= StillSpeed;
     if (upright && above && still) {
         ++carsOkay;
-        Log::Info("CARSTATUS, {}--- car is Okay! : {} CARNAME, {}", Green, End, tempName);
+        Log::Info("{}{}", CarOkay, tempName);
     } else {
         ++carsFaulty;
         Log::Warning("CARSTATUS, {}--- car did not come to rest on its wheels : {} CARNAME, {} (up {:.2f}, y {:.2f})",
@@ -219,11 +227,9 @@ bool CarLevelTest::Check(size_t index) {
     const std::vector<Ref<MainParker>> spots = Spots();
     if (index >= spots.size() || !spots[index]) return false;
     const ColliderCheck check = CheckParkingCollider(*spots[index]);
-    Log::Info("{}--- Collider is {} : {}{}", check.highEnough ? Green : Red,
-              check.highEnough ? "placed sufficiently high" : "not placed high enough", End, index);
+    Log::Info("{}{}", check.highEnough ? HeightPass : HeightFault, index);
     Log::Info("difference between height and collider : {}", check.reach - check.height);
-    Log::Info("{}--- Collider is {} than distance from ground : {}{}", check.reachesGround ? Green : Red,
-              check.reachesGround ? "bigger" : "smaller", End, index);
+    Log::Info("{}{}", check.reachesGround ? ReachPass : ReachFault, index);
     const bool good = check.found && check.highEnough && check.reachesGround;
     ++(good ? goodSpots : faultySpots);
     return good;
@@ -280,8 +286,7 @@ void CarLevelTest::CheckPark() {
     const size_t index = static_cast<size_t>(counter);
     if (GamePlayManager::gameManager && index + 2 < spots.size() && spots[index]) {
         const bool parked = !spots[index]->Owner().IsActiveSelf();
-        Log::Info("{}--- {} : {}{}", parked ? Green : Red,
-                  parked ? "checkpoint is okay!" : "Something wrong with checkpoint", End, counter);
+        Log::Info("{}{}", parked ? ParkedPass : ParkedFault, counter);
     }
     ++counter;
     if (playerCar) {

@@ -30,7 +30,25 @@ using Vesk = VeskGameConstants;
 
 constexpr float LoadDelay = 1;  ///< s of game time before a test level loads
 constexpr float InfoDelay = 1;  ///< s before the end-screen counter is shown
-constexpr std::string_view Green = "<color=green>", Red = "<color=red>", End = "</color>";
+
+/// The unattended check's lines for one kind of spot, each followed by the spot's index and kind.
+struct SpotTexts {
+    std::string_view heightFault, heightPass, difference, reachPass, reachFault, suffix;
+};
+constexpr SpotTexts ParkingTexts{
+    "<color=red>---AutoLevel Parking Collider is not placed high enough : </color>",
+    "<color=green>---AutoLevel Parking Collider is placed sufficiently high : </color>",
+    "difference between Parking  Height and Collider : ",
+    "<color=green>---AutoLevel Parking Collider is bigger than distance from ground : </color>",
+    "<color=red>---AutoLevel Parking Collider is smaller than distance from ground : </color>",
+    " parking"};
+constexpr SpotTexts CheckpointTexts{
+    "<color=red>---AutoLevel Checkpoint Collider is not placed high enough : </color>",
+    "<color=green>---AutoLevel Checkpoint Collider is placed sufficiently high : </color>",
+    "difference between Checkpoint Height and Collider : ",
+    "<color=green>---AutoLevel Checkpoint Collider is bigger than distance from ground : </color>",
+    "<color=red>---AutoLevel Checkpoint Collider is smaller than distance from ground : </color>",
+    " checkpoint"};
 
 }  // namespace
 
@@ -51,17 +69,13 @@ void CarLevelTestAuto::OnCreate() {
 bool CarLevelTestAuto::CheckEntry(MainParker& spot, size_t index) {
     parkObj = &spot.Owner();
     const ColliderCheck check = CheckParkingCollider(spot);
-    const std::string_view kind = check.parking ? "Parking" : "Checkpoint";
-    const std::string_view suffix = check.parking ? " parking" : " checkpoint";
+    const SpotTexts& texts = check.parking ? ParkingTexts : CheckpointTexts;
     if (check.height > 0) Log::Info("Checkpoint {} - distance: {}", index, check.height);
     // A bay's corners must not float over a low car; a checkpoint's box must stand clear of the road.
     const bool heightGood = check.found && (check.parking ? check.lowEnough : check.highEnough);
-    Log::Info("{}---AutoLevel {} Collider is {} : {}{}{}", heightGood ? Green : Red, kind,
-              heightGood ? "placed sufficiently high" : "not placed high enough", End, index, suffix);
-    Log::Info("difference between {} Height and Collider : {}", check.parking ? "Parking " : "Checkpoint",
-              check.reach - check.height);
-    Log::Info("{}---AutoLevel {} Collider is {} than distance from ground : {}{}{}", check.reachesGround ? Green : Red,
-              kind, check.reachesGround ? "bigger" : "smaller", End, index, suffix);
+    Log::Info("{}{}{}", heightGood ? texts.heightPass : texts.heightFault, index, texts.suffix);
+    Log::Info("{}{}", texts.difference, check.reach - check.height);
+    Log::Info("{}{}{}", check.reachesGround ? texts.reachPass : texts.reachFault, index, texts.suffix);
     return heightGood && check.reachesGround;
 }
 
@@ -178,7 +192,7 @@ void InterimTester::OnStart() {
 
 void InterimTester::ShowInfo() {
     if (!CarCustomisation::instance || !testinfo) return;
-    testinfo->SetText(fmt::format("{}_{}", CarUpsell::CarUpsellOrderCounter(), Vesk::CurrentCar()));
+    testinfo->SetText(fmt::format("{0}_{1}", CarUpsell::CarUpsellOrderCounter(), Vesk::CurrentCar()));
 }
 
 void InterimTester::SimulateInterim() {

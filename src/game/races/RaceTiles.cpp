@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Object.h"
@@ -69,9 +70,20 @@ void RaceTile::Open() {
     Scenes::Load("Races");
 }
 
-void RaceMenu::Describe(Type<RaceMenu>& type) { type.Method("Back", &RaceMenu::Back); }
+void RaceMenu::Describe(Type<RaceMenu>& type) {
+    type.Field("NotEnoughCoins", &RaceMenu::NotEnoughCoins).Method("Back", &RaceMenu::Back);
+}
 
 void RaceMenu::OnCreate() { SelectWorld(RaceWorld); }
+
+void RaceMenu::OnFrame() {
+    if (!Input::BackPressed()) return;
+    if (NotEnoughCoins && NotEnoughCoins->IsActiveSelf()) {
+        NotEnoughCoins->SetActive(false);
+        return;
+    }
+    Back();
+}
 
 void RaceMenu::SelectAcademy() { SelectWorld(1); }
 

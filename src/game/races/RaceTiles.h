@@ -27,8 +27,12 @@ public:
     static void SelectAcademy();
     void Back();
 
+    /// Closed by the back key before the screen is left.
+    Ref<Object> NotEnoughCoins;
+
 private:
     void OnCreate() override;
+    void OnFrame() override;
 };
 
 /// The academy menu's way into the races.

@@ -16,8 +16,6 @@
 namespace kerbside {
 namespace {
 
-constexpr std::string_view NativeNameKey = "Language.LocalisedName";
-
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
@@ -28,8 +26,13 @@ std::vector<std::string> DataLanguages() {
     return data ? data->GetLanguageNames() : std::vector<std::string>{};
 }
 
+/// A language the row's list does not name yet is shown by its name in its own text table.
+std::string NativeName(const std::string& language) {
+    return ToUpper(GlobalLocalisation::GetText("Language.LocalisedName", language).value_or(language));
+}
+
 void TrySet(const std::string& name) {
-    if (!GlobalLocalisation::TrySetAllowedLanguage(name)) Log::Warning("Unable to set language {}", name);
+    if (!GlobalLocalisation::TrySetAllowedLanguage(name)) Log::Warning("Unable to set language {0}", name);
 }
 
 }  // namespace
@@ -117,24 +120,25 @@ void LanguageSelection::FinalizeLanguageChanges() {
 
 void CreateLanguageButtons::Describe(Type<CreateLanguageButtons>& type) {
     type.Field("Prefab", &CreateLanguageButtons::Prefab)
+        .Field("languages", &CreateLanguageButtons::languages)
         .Field("selectedLang", &CreateLanguageButtons::selectedLang)
         .Method("LanguageChanged", &CreateLanguageButtons::LanguageChanged);
 }
 
 void CreateLanguageButtons::OnCreate() {
-    const std::vector<std::string>& languages = GlobalLocalisation::SupportedLanguages();
+    const std::vector<std::string>& supported = GlobalLocalisation::SupportedLanguages();
     if (!Prefab) return;
-    for (const std::string& name : languages) {
+    for (size_t i = 0; i < supported.size(); ++i) {
         Object& button = Prefab->Instantiate(&Owner());
         button.SetParent(&Owner(), false);
-        button.SetName(name);
+        button.SetName(supported[i]);
         button.SetActive(true);
         // Each language is named in its own words; the shaping for Arabic happens as it is drawn.
         if (Ref<Text> label = button.GetInChildren<Text>(Search::IncludeInactive))
-            label->SetText(GlobalLocalisation::GetText(NativeNameKey, name).value_or(name));
+            label->SetText(i < languages.size() ? languages[i] : NativeName(supported[i]));
     }
-    const auto at = std::ranges::find(languages, GlobalLocalisation::Language());
-    selectedLang = static_cast<int>(at - languages.begin());
+    const auto at = std::ranges::find(supported, GlobalLocalisation::Language());
+    selectedLang = static_cast<int>(at - supported.begin());
     if (Ref<SegmentedControl> row = Get<SegmentedControl>()) row->SetSelectedIndexWithoutNotify(selectedLang);
 }
 

@@ -62,6 +62,8 @@ public:
     void LanguageChanged(int index);
 
     Ref<Object> Prefab;
+    /// The names shown, each in its own language, in the order of the supported languages.
+    std::vector<std::string> languages{"ENGLISH", "FRANÇAIS", "DEUTSCH", "ESPAÑOL", "РУССКИЙ", "العربية"};
     int selectedLang = 0;
     std::string PreviousLanguage = "English";
 

@@ -11,6 +11,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/catalogue/CarDynamicData.h"
+#include "game/framework/localisation/GlobalLocalisation.h"
 #include "game/framework/preferences/PreferencesFactory.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/items/Player.h"
@@ -35,6 +36,7 @@ constexpr std::array<RowOffsets, 4> Offsets{{{9, -2718, 0}, {6, -2338, 380}, {3,
 constexpr float RowHeight = 125;
 
 constexpr std::string_view DefaultName = "Driver";
+constexpr std::string_view DefaultNameKey = "Profile.DefaultName";
 
 /// The player's name. A player made without its data file has no such variable; it gets one, kept like the others.
 StringVariable* NameVariable() {
@@ -47,6 +49,12 @@ StringVariable* NameVariable() {
     added.PersistChanges = true;
     added.Value = PreferencesFactory::GetString(player->PrefsPrefixPlayer() + std::string(NameTag), added.DefaultValue);
     return &added;
+}
+
+/// The name as shown: a player who never chose one is called "Driver" in their own language.
+std::string ShownName(const std::string& stored) {
+    if (stored != DefaultName) return stored;
+    return GlobalLocalisation::GetText(DefaultNameKey).value_or(stored);
 }
 
 /// Once every medal is won, a star total above the last threshold is lowered to it and stored.
@@ -159,7 +167,7 @@ void SetPlayername::OnEnable() { ShowName(); }
 
 void SetPlayername::ShowName() {
     const StringVariable* name = NameVariable();
-    const std::string shown = name ? name->Value : std::string();
+    const std::string shown = name ? ShownName(name->Value) : std::string();
     if (_playerName) _playerName->SetText(shown);
     if (DisplayName) DisplayName->SetText(shown);
 }
@@ -171,7 +179,7 @@ void SetPlayername::PlayernameChangedTo(const std::string& name) {
     if (!variable) return;
     variable->Value = name;
     GameManager::Instance->GetPlayer()->UpdatePlayerPrefs();
-    if (DisplayName) DisplayName->SetText(variable->Value);
+    if (DisplayName) DisplayName->SetText(ShownName(variable->Value));
 }
 
 void SetPlayername::CheckifValid(const std::string& name) {

@@ -150,24 +150,24 @@ void ControlSelect::Changed() {
     OnDriveControlChanged();
 }
 
-void SettingToggle::OnCreate() { toggle = Get<Toggle>(); }
+void SettingToggle::OnCreate() { Switch() = Get<Toggle>(); }
 
 void SettingToggle::OnEnable() {
+    Ref<Toggle>& toggle = Switch();
     if (!toggle) return;
     toggle->SetIsOnWithoutNotify(Stored());
     toggle->OnValueChanged().AddListener(this, [this](bool on) { Changed(on); });
 }
 
 void SettingToggle::OnDisable() {
-    if (toggle) toggle->OnValueChanged().RemoveListeners(this);
+    if (Ref<Toggle>& toggle = Switch()) toggle->OnValueChanged().RemoveListeners(this);
 }
 
 void SettingToggle::Changed(bool on) {
     Store(on);
     RefreshHud();
     VeskFirebaseHelper::LogFireBaseEvent(std::string(TapEvent), "source", Screenname, false);
-    VeskFirebaseHelper::LogFireBaseEvent(std::string(TapEvent), "button_name",
-                                         std::string(Name()) + (on ? "_on" : "_off"), true);
+    VeskFirebaseHelper::LogFireBaseEvent(std::string(TapEvent), "button_name", std::string(ButtonName(on)), true);
 }
 
 void ABSToggle::Describe(Type<ABSToggle>& type) {

@@ -62,16 +62,16 @@ public:
 protected:
     virtual bool Stored() const = 0;
     virtual void Store(bool on) const = 0;
-    /// The reported button name's stem: "abs" gives "abs_on" and "abs_off".
-    virtual std::string_view Name() const = 0;
+    /// The reported button name of either state.
+    virtual std::string_view ButtonName(bool on) const = 0;
+    /// The toggle on the widget's own object.
+    virtual Ref<Toggle>& Switch() = 0;
 
 private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void Changed(bool on);
-
-    Ref<Toggle> toggle;
 };
 
 /// Anti-lock brakes on or off.
@@ -83,7 +83,10 @@ public:
 private:
     bool Stored() const override;
     void Store(bool on) const override;
-    std::string_view Name() const override { return "abs"; }
+    std::string_view ButtonName(bool on) const override { return on ? "abs_on" : "abs_off"; }
+    Ref<Toggle>& Switch() override { return absToggle; }
+
+    Ref<Toggle> absToggle;
 };
 
 /// Automatic parking assistance on or off.
@@ -95,7 +98,10 @@ public:
 private:
     bool Stored() const override;
     void Store(bool on) const override;
-    std::string_view Name() const override { return "autoparking"; }
+    std::string_view ButtonName(bool on) const override { return on ? "autoparking_on" : "autoparking_off"; }
+    Ref<Toggle>& Switch() override { return apToggle; }
+
+    Ref<Toggle> apToggle;
 };
 
 }  // namespace kerbside

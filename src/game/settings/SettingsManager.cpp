@@ -13,6 +13,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
@@ -36,6 +38,7 @@ constexpr int DriveLeft = 1;            ///< "drive": the flipped, left-hand lay
 constexpr int DriveRight = 2;           ///< "drive": the right-hand layout
 constexpr float FirstPageDelay = 0.7f;  ///< s before the controls page opens
 const Color ReviveOn{0.2f, 0.75f, 0.3f, 1}, ReviveOff{0.85f, 0.25f, 0.2f, 1};
+const Color InstructorLit{0.96f, 0.85f, 0, 1}, InstructorAlone{1, 1, 1, 1};
 
 void RefreshHud() {
     if (UIManager::ui) UIManager::ui->UpdateDrive();
@@ -45,6 +48,10 @@ bool InLevel() { return static_cast<bool>(GamePlayManager::gameManager); }
 
 void Show(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+void ShowSprite(const Ref<Image>& image, const Asset<Sprite>& sprite) {
+    if (image && sprite) image->SetSprite(sprite);
 }
 
 std::string SettingText(std::string_view name) {
@@ -83,6 +90,15 @@ void SettingsManager::Describe(Type<SettingsManager>& type) {
         .Field("RightHandButtonSelect", &SettingsManager::RightHandButtonSelect)
         .Field("RHCTilt", &SettingsManager::RHCTilt)
         .Field("flipControlsToggle", &SettingsManager::flipControlsToggle)
+        .Field("buttonControlsImage", &SettingsManager::buttonControlsImage)
+        .Field("steeringCongrolImage", &SettingsManager::steeringCongrolImage)
+        .Field("tiltCongrolImage", &SettingsManager::tiltCongrolImage)
+        .Field("leftButton", &SettingsManager::leftButton)
+        .Field("rightButton", &SettingsManager::rightButton)
+        .Field("leftSteering", &SettingsManager::leftSteering)
+        .Field("rightSteering", &SettingsManager::rightSteering)
+        .Field("leftTilt", &SettingsManager::leftTilt)
+        .Field("rightTilt", &SettingsManager::rightTilt)
         .Field("tiltSensitivitySlider", &SettingsManager::tiltSensitivitySlider)
         .Field("volumeController", &SettingsManager::volumeController)
         .Field("audioMuteButton", &SettingsManager::audioMuteButton)
@@ -95,6 +111,8 @@ void SettingsManager::Describe(Type<SettingsManager>& type) {
         .Field("SoundPanelButton", &SettingsManager::SoundPanelButton)
         .Field("tabLit", &SettingsManager::tabLit)
         .Field("tabDim", &SettingsManager::tabDim)
+        .Field("SelectInstructor_p1", &SettingsManager::SelectInstructor_p1)
+        .Field("SelectInstructor_p2", &SettingsManager::SelectInstructor_p2)
         .Field("moreGamesButton", &SettingsManager::moreGamesButton)
         .Field("privacyButton", &SettingsManager::privacyButton)
         .Field("shareButtons", &SettingsManager::shareButtons)
@@ -229,6 +247,9 @@ void SettingsManager::ShowTabs() {
     if (ControlPanelButton) ControlPanelButton->SetColor(controls ? tabLit : tabDim);
     if (TutorialPanelButton) TutorialPanelButton->SetColor(tutorials ? tabLit : tabDim);
     if (SoundPanelButton) SoundPanelButton->SetColor(audioPanel && audioPanel->IsActive() ? tabLit : tabDim);
+    for (const Ref<Text>& text : {SelectInstructor_p1, SelectInstructor_p2}) {
+        if (text) text->SetColor(controls || tutorials ? InstructorLit : InstructorAlone);
+    }
 }
 
 void SettingsManager::ShowAudioPanel() {
@@ -266,6 +287,9 @@ void SettingsManager::FlipControls() {
     const bool flipped = flipControlsToggle && flipControlsToggle->IsOn();
     Prefs::SetInt(DriveKey, flipped ? DriveLeft : DriveRight);
     Vesk::ControlsFlipped.Set(flipped);
+    ShowSprite(buttonControlsImage, flipped ? leftButton : rightButton);
+    ShowSprite(steeringCongrolImage, flipped ? leftSteering : rightSteering);
+    ShowSprite(tiltCongrolImage, flipped ? leftTilt : rightTilt);
     Show(leftHandPanel, flipped);
     Show(rightHandPanel, !flipped);
     const bool wheel = Vesk::CurrentControlType() == static_cast<int>(ControlType::STEERING);

@@ -4,11 +4,13 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Sprite.h"
 
 namespace kerbside {
 
 class Button;
 class Graphic;
+class Image;
 class Slider;
 class Text;
 class Toggle;
@@ -59,6 +61,9 @@ public:
     Ref<Object> leftHandPanel, rightHandPanel, tiltPanel;
     Ref<Button> LHC, RHC, LeftHandButtonSelect, RightHandButtonSelect, RHCTilt;
     Ref<Toggle> flipControlsToggle;
+    /// Pictures of where each way of steering sits, drawn for the left or the right hand as the flip toggle says.
+    Ref<Image> buttonControlsImage, steeringCongrolImage, tiltCongrolImage;
+    Asset<Sprite> leftButton, rightButton, leftSteering, rightSteering, leftTilt, rightTilt;
     Ref<Slider> tiltSensitivitySlider, volumeController;
     Ref<Object> audioMuteButton, audioOnButton;
     Ref<Graphic> switchButton;
@@ -66,6 +71,8 @@ public:
     /// The tabs, lit while their page shows.
     Ref<Graphic> ControlPanelButton, TutorialPanelButton, SoundPanelButton;
     Color tabLit{1, 1, 1, 1}, tabDim{1, 1, 1, 0.55f};
+    /// The instructor choice's two texts: lit while a tab's page shows, white while the choice shows alone.
+    Ref<Text> SelectInstructor_p1, SelectInstructor_p2;
     /// Link buttons, hidden when the installation names no address for them.
     Ref<Object> moreGamesButton, privacyButton, shareButtons;
     std::string currentPanel = "control";

@@ -5,6 +5,7 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/controls/Button.h"
 #include "game/framework/objects/PersistentInstance.h"
+#include "game/services/FeedbackScript.h"
 #include "game/state/VeskGameConstants.h"
 #include "kits/ui/SegmentedControl.h"
 
@@ -24,6 +25,14 @@ bool IsOverlayOfEndScreen() {
     if (Vesk::CurrentScene() != "GameOver") return false;
     for (std::string_view overlay : {"HowToPlay", "Sounds", "Controls", "Language", "MoreGames_Menu"}) {
         if (Scenes::IsLoaded(overlay)) return true;
+    }
+    return false;
+}
+
+/// A settings page over the menu closes itself on the back key; the menu under it stays as it is.
+bool IsSettingsPageOpen() {
+    for (std::string_view page : {"Controls", "Sounds", "Language", "HowToPlay", "Profile"}) {
+        if (Scenes::IsLoaded(page)) return true;
     }
     return false;
 }
@@ -142,8 +151,15 @@ void MenuBackButtonFunction::GoBack() {
         return;
     }
     if (CloseFirstPopup()) return;
+    if (IsSettingsPageOpen()) return;
+    // The settings' feedback form closes like a popup, rather than the key leaving the settings under it.
+    if (const Ref<FeedbackScript> form = Object::FindOfType<FeedbackScript>()) {
+        form->HideFeedBackPanel();
+        return;
+    }
+    // The settings hub is a tab of the bar like the shop: back returns to the first tab, not to the title.
     const MENUSTATE state = Vesk::MainMenuState();
-    if (state == MENUSTATE::Shop_Menu || state == MENUSTATE::MoreGames_Menu) {
+    if (state == MENUSTATE::Shop_Menu || state == MENUSTATE::MoreGames_Menu || state == MENUSTATE::Setings) {
         if (MenuButtons) MenuButtons->SetSelectedIndex(0);
         return;
     }

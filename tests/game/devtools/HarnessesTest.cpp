@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Resources.h"
 #include "game/catalogue/CarDynamicData.h"
@@ -47,11 +48,19 @@ TEST_F(HarnessesTest, EveryShippedCarComesToRestOnItsWheels) {
 }
 
 TEST_F(HarnessesTest, AMissingCarIsReportedOnceAndACarWithNothingUnderItFails) {
+    std::vector<std::string> status;
+    const Log::Listener listener([&](Severity, std::string_view line) {
+        if (line.starts_with("CARSTATUS, <")) status.emplace_back(line);
+    });
     const CarFallTest& harness = Drop("[no_such_car, ts_sed_007]");
     ASSERT_TRUE(harness.finished);
     EXPECT_EQ(harness.carsMissing, 1);
     EXPECT_EQ(harness.carsOkay, 1);
     EXPECT_EQ(harness.counter, 2);
+    // The missing car gets only its "can't find" line, never a verdict of the car before or after it.
+    EXPECT_EQ(status, (std::vector<std::string>{
+                          "CARSTATUS, <color=red> DEBUG Automation can't find the car </color>CARNAME, no_such_car",
+                          "CARSTATUS, <color=green>--- car is Okay! : </color> CARNAME, ts_sed_007"}));
 
     const CarFallTest& falling = Drop("[ts_sed_007, hm_911_002]", false);
     ASSERT_TRUE(falling.finished);

@@ -1,9 +1,12 @@
+#include <regex>
+
 #include "Recorder.h"
 #include "engine/platform/Installation.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
@@ -78,6 +81,48 @@ TEST_F(ScreensTest, TheShippedSettingsScreenHidesALinkWithoutAnAddressAndOpensOn
     EXPECT_EQ(Links::Opened(), std::vector<std::string>{"https://example.org/games"});
 }
 
+TEST_F(ScreensTest, TheShippedSettingsScreenDrawsEachWayOfSteeringForTheHandTheSwitchShows) {
+    Scenes::Load("Settings");
+    Step();
+    const Image& wheel = The<Image>("Settings/Card/Controls/Steering/Choice/Wheel/Layout");
+    const Image& buttons = The<Image>("Settings/Card/Controls/Steering/Choice/Buttons/Layout");
+    SettingsManager& screen = The<SettingsManager>("Settings");
+    ASSERT_TRUE(screen.leftSteering && screen.rightSteering && screen.leftButton && screen.rightButton);
+    Toggle& flip = The<Toggle>("Settings/Card/Controls/Hand/Switch");
+    for (const bool left : {true, false, true}) {
+        flip.SetIsOn(left);
+        EXPECT_EQ(wheel.GetSprite(), left ? screen.leftSteering : screen.rightSteering) << left;
+        EXPECT_EQ(buttons.GetSprite(), left ? screen.leftButton : screen.rightButton) << left;
+        EXPECT_EQ(Prefs::GetInt("drive"), left ? 1 : 2);
+    }
+}
+
+TEST_F(ScreensTest, TheInstructorTextsAreLitWhileATabPageShowsAndWhiteWhenTheChoiceStandsAlone) {
+    Provide("scenes/Settings", R"(
+- name: Settings
+  SettingsManager: {controlsPanel: ./Controls, tutorialsPanel: ./Help, selectInstructorPanel: ./Instructors,
+                    SelectInstructor_p1: ./Instructors/P1, SelectInstructor_p2: ./Instructors/P2}
+  children:
+    - {name: Controls, UiRect: {}}
+    - {name: Help, UiRect: {}}
+    - {name: Instructors, UiRect: {}, children: [{name: P1, UiRect: {}, Text: {}}, {name: P2, UiRect: {}, Text: {}}]}
+)");
+    Scenes::Load("Settings");
+    Step();
+    SettingsManager& screen = The<SettingsManager>("Settings");
+    const Color lit{0.96f, 0.85f, 0, 1}, white{1, 1, 1, 1};
+    screen.ShowControlsPanel();
+    Step();
+    EXPECT_EQ(The<Text>("Settings/Instructors/P1").GetColor(), lit);
+    screen.ShowTutorials();
+    Step();
+    EXPECT_EQ(The<Text>("Settings/Instructors/P2").GetColor(), lit);
+    screen.ShowInstructorSelect(true);
+    Step();
+    EXPECT_EQ(The<Text>("Settings/Instructors/P1").GetColor(), white);
+    EXPECT_EQ(The<Text>("Settings/Instructors/P2").GetColor(), white);
+}
+
 TEST_F(ScreensTest, TheLanguageRowNamesEachLanguageInItsOwnWordsAndArabicTurnsTheLayout) {
     BuildPage(R"(
 - {name: Template, active: false, UiRect: {}, Segment: {label: ./Label}, children: [{name: Label, UiRect: {}, Text: {}}]}
@@ -93,7 +138,7 @@ TEST_F(ScreensTest, TheLanguageRowNamesEachLanguageInItsOwnWordsAndArabicTurnsTh
     std::vector<std::string> names;
     for (const std::string& language : languages)
         names.push_back(The<Text>("Languages/" + language + "/Label").GetText());
-    EXPECT_EQ(names, (std::vector<std::string>{"English", "Français", "Deutsch", "Español", "Русский", "العربية"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"ENGLISH", "FRANÇAIS", "DEUTSCH", "ESPAÑOL", "РУССКИЙ", "العربية"}));
 
     The<SegmentedControl>("Languages").SetSelectedIndex(5);
     Step(2);
@@ -155,6 +200,20 @@ TEST_F(ScreensTest, EveryLanguageHasEveryKeyWithTheSamePlaceholders) {
     }
 }
 
+TEST_F(ScreensTest, NoLanguageButEnglishNamesAStreetInEnglish) {
+    GlobalLocalisation::Load();
+    const LocalisationData& data = *GlobalLocalisation::Data();
+    // "Avenue" is French as well, so only the one English avenue counts.
+    const std::regex englishStreet(R"([A-Z][a-z]+[ -](Street|Road|Lane)\b|High Avenue)");
+    for (const LocalisationEntry& entry : data.Entries()) {
+        for (const std::string& language : data.GetLanguageNames()) {
+            if (language == "English") continue;
+            const std::string text = data.GetText(entry.Key, language).value_or("");
+            EXPECT_FALSE(std::regex_search(text, englishStreet)) << entry.Key << " in " << language << ": " << text;
+        }
+    }
+}
+
 constexpr std::string_view ProfileScreen = R"(
 - name: Item
   active: false
@@ -183,7 +242,10 @@ constexpr std::string_view ProfileScreen = R"(
 TEST_F(ScreensTest, TheProfileShowsTheNextMedalAndScrollsToIt) {
     Vesk::MedalCount.Set(3);
     Vesk::totalStarCount.Set(60);
+    GlobalLocalisation::Load();
+    GlobalLocalisation::SetLanguage("German");
     BuildPage(ProfileScreen);
+    EXPECT_EQ(The<Text>("Profile/Name").GetText(), "Fahrer") << "a player who chose no name is named in their language";
     EXPECT_EQ(The<Text>("Profile/Stars").GetText(), "60/80");
     EXPECT_EQ(The<Text>("Profile/Medals").GetText(), "3/10");
     EXPECT_TRUE(Named("Profile/P2").IsActiveSelf());

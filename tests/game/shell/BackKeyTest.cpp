@@ -102,6 +102,20 @@ TEST_F(BackKeyTest, OnTheMenuBackLeavesTheShopForTheAcademyAndOtherwiseReturnsTo
     EXPECT_EQ(The<SegmentedControl>("Tabs").SelectedIndex(), 0);
     EXPECT_FALSE(Scenes::IsLoaded("Intro"));
 
+    // The settings hub goes back to the first tab too; a page open over it closes itself and the menu stays.
+    The<SegmentedControl>("Tabs").SetSelectedIndex(1);
+    Vesk::MainMenuState.Set(MENUSTATE::Setings);
+    Provide("scenes/Controls", "- {name: Page}");
+    Scenes::Load("Controls", LoadMode::Additive);
+    Step();
+    PressBack();
+    EXPECT_EQ(The<SegmentedControl>("Tabs").SelectedIndex(), 1);
+    Scenes::Unload("Controls");
+    Step();
+    PressBack();
+    EXPECT_EQ(The<SegmentedControl>("Tabs").SelectedIndex(), 0);
+    EXPECT_FALSE(Scenes::IsLoaded("Intro"));
+
     Vesk::MainMenuState.Set(MENUSTATE::Academy_Menu);
     PressBack();
     EXPECT_TRUE(Scenes::IsLoaded("Intro"));
