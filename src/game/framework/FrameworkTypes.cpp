@@ -4,6 +4,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/framework/animation/AnimationComponents.h"
 #include "game/framework/audio/AudioComponents.h"
+#include "game/framework/debugging/DummyGameLoop.h"
 #include "game/framework/debugging/MyDebug.h"
 #include "game/framework/dialogs/DialogComponents.h"
 #include "game/framework/dialogs/DialogManager.h"
@@ -96,6 +97,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<StartStopBackgroundMusic>();
     types.Add<LogToDisk>();
     types.Add<LogToScreen>();
+    types.Add<DummyGameLoop>();
     types.Add<AdvertisingManager>();
     types.Add<ShowHideAdvert>();
     types.Add<ShowAdvert>();
