@@ -12,7 +12,9 @@
 #include "game/framework/dialogs/PauseWindow.h"
 #include "game/framework/dialogs/Settings.h"
 #include "game/framework/display/DisplayEffects.h"
+#include "game/framework/display/GradientBackgroundSplitMiddle.h"
 #include "game/framework/display/MeshUvs.h"
+#include "game/framework/display/RendererEffects.h"
 #include "game/framework/dormant/DormantServices.h"
 #include "game/framework/dormant/NetworkPlay.h"
 #include "game/framework/freeprize/FreePrizeManager.h"
@@ -72,6 +74,9 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<LevelOfDetail>();
     types.Add<AutoDestructWhenParticleSystemFinished>();
     types.Add<ParticlePlayer>();
+    types.Add<ScrollMaterialComponent>();
+    types.Add<SetSortingLayer>();
+    types.Add<GradientBackgroundSplitMiddle>();
     types.Add<SetCubeUvs>();
     types.Add<SetQuadUvs>();
     types.Add<AlignScreenBounds>();
