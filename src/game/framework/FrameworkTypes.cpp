@@ -15,6 +15,7 @@
 #include "game/framework/display/GradientBackgroundSplitMiddle.h"
 #include "game/framework/display/MeshUvs.h"
 #include "game/framework/display/RendererEffects.h"
+#include "game/framework/dormant/DemoComponents.h"
 #include "game/framework/dormant/DormantServices.h"
 #include "game/framework/dormant/NetworkPlay.h"
 #include "game/framework/freeprize/FreePrizeManager.h"
@@ -105,6 +106,8 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<DummyGameLoop>();
     types.Add<AdvertisingManager>();
     types.Add<ShowHideAdvert>();
+    types.Add<Movement>();
+    types.Add<SpawnCoins>();
     types.Add<ShowAdvert>();
     types.Add<OnButtonClickWatchAdvertForCoins>();
     types.Add<EnableIfSocialSdkPresent>();
