@@ -10,8 +10,8 @@ namespace kerbside {
 namespace {
 
 // The framework writes its item data keys with a backslash between folder and file; resource paths take '/'.
-constexpr std::string_view JsonDataFormat = "{0}\\{0}_{1}";
-constexpr std::string_view JsonGameDataFormat = "{0}\\{0}_GameData_{1}";
+constexpr std::string_view JsonDataFormat = R"({0}\{0}_{1})";
+constexpr std::string_view JsonGameDataFormat = R"({0}\{0}_GameData_{1})";
 constexpr std::string_view MissingDataWarning =
     "When loading game item from resources, corresponding JSON or GameItemExtension should be present. Either disable "
     "the Load From Resources option or check the file exists : ";
