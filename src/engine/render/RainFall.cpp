@@ -9,6 +9,8 @@ namespace kerbside {
 namespace {
 
 /// The value moved by whole spans of 2 * half into -half..half.
+/// Radians: the most that a streak's head spans as seen, about four pixels of a 720-line screen.
+constexpr float WidestAngle = 0.006f;
 /// Of the radius that the box's centre lies ahead of the camera, along the ground.
 constexpr float AheadShare = 0.6f;
 
@@ -27,7 +29,8 @@ void RainFall::Describe(Type<RainFall>& type) {
         .Field("wind", &RainFall::wind)
         .Field("length", &RainFall::length)
         .Field("width", &RainFall::width)
-        .Field("color", &RainFall::color);
+        .Field("color", &RainFall::color)
+        .Field("clearance", &RainFall::clearance);
 }
 
 void RainFall::OnCreate() {
@@ -75,10 +78,14 @@ void RainFall::Collect(Vec3 eye, std::vector<Surface>& into) const {
     triangles.reserve(drops.size() * 3);
     for (const Vec3& drop : drops) {
         // Broadside to the eye, so that a streak never shows edge on; one triangle each, tapering up to its tail.
+        const float distance = Length(drop - eye);
+        if (distance < clearance) continue;
         const Vec3 across = Cross(along, drop - eye);
         const float reach = Length(across);
         if (reach < 1e-4f) continue;
-        const Vec3 side = across * (width * 0.5f / reach);
+        // Near ones would fill many pixels for little look; they stay as thin as a few pixels.
+        const float breadth = std::min(width, distance * WidestAngle);
+        const Vec3 side = across * (breadth * 0.5f / reach);
         const auto first = static_cast<uint32_t>(vertices.size());
         vertices.push_back({.position = drop - side, .normal = Axis::Up, .color = head});
         vertices.push_back({.position = drop + side, .normal = Axis::Up, .color = head});

@@ -46,6 +46,8 @@ private:
     float length = 0.5f;       ///< metres of a streak
     float width = 0.024f;      ///< metres across a streak's head
     Color color{0.78f, 0.82f, 0.9f, 0.42f};
+    /// Metres round the eye left dry: no streak smears across the lens, and none falls inside a car seen from within.
+    float clearance = 2;
 
     std::vector<Vec3> drops;
     Vec3 centre{0};

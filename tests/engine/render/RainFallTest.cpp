@@ -64,7 +64,7 @@ TEST_F(RainFallTest, DropsFallAndStayAroundTheMainCameraWhereverItGoes) {
     EXPECT_TRUE(AllInsideTheBox()) << "the box follows at once, drops wrapping round it";
 }
 
-TEST_F(RainFallTest, StreaksShowFacingTheCameraAndNoDropsDrawNothing) {
+TEST_F(RainFallTest, StreaksShowFacingTheCameraButNoneRightAtTheEye) {
     engine->Get<Renderer>().OpenWindow();
     Open("{drops: 400, width: 0.08, radius: 4}");
     Step(2);
@@ -72,6 +72,9 @@ TEST_F(RainFallTest, StreaksShowFacingTheCameraAndNoDropsDrawNothing) {
     Open("{drops: 0}");
     Step(2);
     EXPECT_EQ(LitPixels(), 0);
+    Open("{drops: 400, width: 0.08, radius: 1, height: 1, clearance: 3}");
+    Step(2);
+    EXPECT_EQ(LitPixels(), 0) << "none so near the eye";
 }
 
 /// What rain costs a frame at 1280 x 720 on the low tier: frames with and without it, taken in turns so that a
