@@ -24,10 +24,11 @@ protected:
 TEST_F(RendererEffectsTest, TheScrollerMovesOnlyItsOwnSlotsTextureAndOnlyWhileTheRendererDraws) {
     Build(R"(
 - name: Sign
-  MeshRenderer: {mesh: test/Sign, materials: {Plate: test/Plain, Face: test/Plain}}
+  MeshRenderer: {mesh: test/Sign, materials: {Plate: test/Plain, Face: test/Plain}, static: true}
   ScrollMaterialComponent: {MaterialIndex: 1, AnimationRate: [0.5, -1]}
 )");
     MeshRenderer& sign = The<MeshRenderer>("Sign");
+    EXPECT_FALSE(sign.IsStatic()) << "a merged batch would not scroll";
     const std::string scrolled = sign.GetMesh()->SlotName(1), other = sign.GetMesh()->SlotName(0);
     Step(30);
     const Vec2 second = The<ScrollMaterialComponent>("Sign").Offset();

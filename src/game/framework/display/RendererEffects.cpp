@@ -18,7 +18,11 @@ void ScrollMaterialComponent::Describe(Type<ScrollMaterialComponent>& type) {
         .Field("TextureName", &ScrollMaterialComponent::TextureName);
 }
 
-void ScrollMaterialComponent::OnCreate() { renderer = Get<MeshRenderer>(); }
+void ScrollMaterialComponent::OnCreate() {
+    renderer = Get<MeshRenderer>();
+    // A merged batch would keep the texture where it was.
+    if (renderer && renderer->IsStatic()) renderer->SetStatic(false);
+}
 
 void ScrollMaterialComponent::OnLateFrame() {
     uvOffset += AnimationRate * Time::Delta();
