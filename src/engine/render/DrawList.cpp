@@ -119,7 +119,12 @@ void DrawList::CollectSeen(const Camera& camera, std::vector<Surface>& into) {
     }
     for (const Drawable* drawable : Drawables()) {
         if (drawable->IsBatchable() || !view.Sees(drawable->WorldBounds(), drawable->Owner().Layer())) continue;
+        const size_t first = into.size();
         drawable->Collect(view.eye, into);
+        for (size_t i = first; i < into.size(); ++i) {
+            into[i].sortingLayer = drawable->SortingLayer();
+            into[i].sortingOrder = drawable->SortingOrder();
+        }
     }
 }
 

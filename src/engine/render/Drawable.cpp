@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/scene/Type.h"
 
 namespace kerbside {
@@ -11,6 +12,8 @@ void Drawable::Describe(Type<Drawable>& type) {
         .Field("onBecameInvisible", &Drawable::onBecameInvisible)
         .Method("IsVisible", &Drawable::IsVisible);
 }
+
+void Drawable::SetSortingLayer(std::string_view name) { sortingLayer = SortingLayerNamed(name); }
 
 bool Drawable::IsVisibleFrom(const Camera& camera) const { return camera.Sees(WorldBounds(), Owner().Layer()); }
 

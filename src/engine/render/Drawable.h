@@ -26,6 +26,13 @@ public:
     virtual bool IsBatchable() const { return false; }
     virtual bool CastsShadows() const { return false; }
 
+    /// See-through surfaces draw by sorting layer (see SortingLayers.h), then by order within it, and only then from
+    /// far to near: a marker on "Foreground" shows over the glass in front of it.
+    int SortingLayer() const { return sortingLayer; }
+    void SetSortingLayer(std::string_view name);
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int order) { sortingOrder = order; }
+
     Event<> onBecameVisible;
     Event<> onBecameInvisible;
 
@@ -38,6 +45,8 @@ private:
     void SetVisible(bool seen);
 
     bool visible = false;
+    int sortingLayer = 0;  ///< counted from "Default"
+    int sortingOrder = 0;
 };
 
 }  // namespace kerbside

@@ -10,6 +10,7 @@
 #include "engine/render/Lights.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RainFall.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/SpriteRenderer.h"
@@ -206,7 +207,7 @@ void Renderer::DrawCamera(const Camera& camera, glm::ivec2 frameSize) {
 void InstallRendering(Engine& engine) {
     engine.Add<DrawList>();
     engine.Add<Renderer>(engine.Options().headless);
-    engine.Types().Add<Camera, MeshRenderer, Light, SceneLighting, ParticleSystem, SpriteRenderer>();
+    engine.Types().Add<Camera, MeshRenderer, Light, SceneLighting, ParticleSystem, SpriteRenderer, RainFall>();
 }
 
 }  // namespace kerbside

@@ -1,5 +1,6 @@
 #include "engine/render/WorldPainter.h"
 
+#include <algorithm>
 #include <map>
 
 #include <GLES3/gl3.h>
@@ -142,14 +143,18 @@ WorldPainter::WorldPainter()
 
 void WorldPainter::Paint(const Viewpoint& view, const Lighting& lighting, std::span<const Surface> surfaces) const {
     std::multimap<float, const Surface*> opaque;
-    std::multimap<float, const Surface*, std::greater<>> seeThrough;
+    struct SeeThrough {
+        float distance;
+        const Surface* surface;
+    };
+    std::vector<SeeThrough> seeThrough;
     const Frustum seen(view.worldToClip);
     for (const Surface& surface : surfaces) {
         const Bounds box = surface.mesh->LocalBounds().Transformed(surface.toWorld);
         if (!seen.Touches(box)) continue;
         const float distance = Distance(view.position, box.Center());
         if (surface.blended || surface.material->IsSeeThrough()) {
-            seeThrough.emplace(distance, &surface);
+            seeThrough.push_back({distance, &surface});
         } else {
             opaque.emplace(distance, &surface);
         }
@@ -170,6 +175,13 @@ void WorldPainter::Paint(const Viewpoint& view, const Lighting& lighting, std::s
         surfaceShader.Use();
     }
 
+    // By sorting layer and order, then back to front; ties keep the order of collecting.
+    std::ranges::stable_sort(seeThrough, [](const SeeThrough& a, const SeeThrough& b) {
+        const Surface &x = *a.surface, &y = *b.surface;
+        if (x.sortingLayer != y.sortingLayer) return x.sortingLayer < y.sortingLayer;
+        if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
+        return a.distance > b.distance;
+    });
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     for (const auto& [distance, surface] : seeThrough) {

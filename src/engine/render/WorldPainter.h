@@ -48,6 +48,8 @@ struct Surface {
     Mat4 toWorld{1};
     bool castsShadow = true;
     bool blended = false;  ///< drawn with the see-through ones, back to front, whatever its material
+    int sortingLayer = 0;  ///< see-through ones draw by layer, then order, before distance
+    int sortingOrder = 0;
 };
 
 /// Paints lit surfaces and the sky into the bound frame, which needs a depth buffer. Needs an open context.

@@ -4,6 +4,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/framework/animation/AnimationComponents.h"
 #include "game/framework/audio/AudioComponents.h"
+#include "game/framework/debugging/DummyGameLoop.h"
 #include "game/framework/debugging/MyDebug.h"
 #include "game/framework/dialogs/DialogComponents.h"
 #include "game/framework/dialogs/DialogManager.h"
@@ -11,7 +12,10 @@
 #include "game/framework/dialogs/PauseWindow.h"
 #include "game/framework/dialogs/Settings.h"
 #include "game/framework/display/DisplayEffects.h"
+#include "game/framework/display/GradientBackgroundSplitMiddle.h"
 #include "game/framework/display/MeshUvs.h"
+#include "game/framework/display/RendererEffects.h"
+#include "game/framework/dormant/DemoComponents.h"
 #include "game/framework/dormant/DormantServices.h"
 #include "game/framework/dormant/NetworkPlay.h"
 #include "game/framework/freeprize/FreePrizeManager.h"
@@ -71,6 +75,9 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<LevelOfDetail>();
     types.Add<AutoDestructWhenParticleSystemFinished>();
     types.Add<ParticlePlayer>();
+    types.Add<ScrollMaterialComponent>();
+    types.Add<SetSortingLayer>();
+    types.Add<GradientBackgroundSplitMiddle>();
     types.Add<SetCubeUvs>();
     types.Add<SetQuadUvs>();
     types.Add<AlignScreenBounds>();
@@ -96,8 +103,11 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<StartStopBackgroundMusic>();
     types.Add<LogToDisk>();
     types.Add<LogToScreen>();
+    types.Add<DummyGameLoop>();
     types.Add<AdvertisingManager>();
     types.Add<ShowHideAdvert>();
+    types.Add<Movement>();
+    types.Add<SpawnCoins>();
     types.Add<ShowAdvert>();
     types.Add<OnButtonClickWatchAdvertForCoins>();
     types.Add<EnableIfSocialSdkPresent>();

@@ -2,6 +2,7 @@
 #include "bake/Yaml.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GradientPlane.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
@@ -234,6 +235,75 @@ TEST_F(RenderingTest, StaticBatchingKeepsThePictureAndSavesDraws) {
     EXPECT_NE(Middle(merged), Colors::Black);
     Named("Panel4").SetPosition({0, 0, -10});
     EXPECT_EQ(Middle(Shot()), Colors::Black) << "a static object that moves is merged again where it stands";
+}
+
+TEST_F(RenderingTest, SortingLayersAndOrdersDrawSeeThroughSurfacesBeforeDistanceDoes) {
+    Provide("sortinglayers", "[Background, Default, Foreground]");
+    const struct {
+        std::string_view farLayer;
+        int farOrder;
+        bool farOnTop;
+    } cases[] = {{"Default", 0, false},
+                 {"Foreground", 0, true},
+                 {"Default", 1, true},
+                 {"Background", 5, false},
+                 {"Nowhere", 0, false}};
+    for (const auto& c : cases) {
+        Build(Eye() + Panel("Near", "RedGlass", {0, 0, 3}) + Panel("Far", "BlueGlass", {0, 0, 5}));
+        MeshRenderer& far = The<MeshRenderer>("Far");
+        far.SetSortingLayer(c.farLayer);
+        far.SetSortingOrder(c.farOrder);
+        const Color middle = Middle(Shot());
+        // The glass drawn last gives half the colour, the one under it a quarter.
+        EXPECT_NEAR(middle.b, c.farOnTop ? 0.5f : 0.25f, 0.01f) << c.farLayer << " " << c.farOrder;
+        EXPECT_NEAR(middle.r, c.farOnTop ? 0.25f : 0.5f, 0.01f) << c.farLayer << " " << c.farOrder;
+    }
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+}
+
+TEST_F(RenderingTest, ARenderersOwnTextureOffsetScrollsOnlyItsPicture) {
+    Build(Eye() + Panel("Scrolled", "Red", {-1.1f, 0, 3}) + Panel("Still", "Red", {1.1f, 0, 3}));
+    Picture halves = Picture::Filled(8, 1, Colors::Green);
+    for (int x = 4; x < 8; ++x) halves.Set(x, 0, Colors::Blue);
+    const auto texture = Asset<Texture>::Make(std::move(halves));
+    for (MeshRenderer* renderer : {&The<MeshRenderer>("Scrolled"), &The<MeshRenderer>("Still")}) {
+        Material& face = renderer->Material("Face");
+        face.color = Colors::White;
+        face.texture = texture;
+        face.tiling = Vec2(0.5f);  // the panel spans two units of texture
+    }
+    const Picture before = Shot();
+    The<MeshRenderer>("Scrolled").Material("Face").offset = Vec2(0.5f, 0);
+    const Picture after = Shot();
+    const auto at = [](const Picture& picture, int x) { return picture.At(x, Side / 2); };
+    const int scrolledLeft = 4, scrolledRight = 11, stillLeft = 21, stillRight = 28;
+    ASSERT_NE(at(before, scrolledLeft), at(before, scrolledRight)) << "each half of the picture shows";
+    EXPECT_EQ(at(after, scrolledLeft), at(before, scrolledRight));
+    EXPECT_EQ(at(after, scrolledRight), at(before, scrolledLeft));
+    EXPECT_EQ(at(after, stillLeft), at(before, stillLeft));
+    EXPECT_EQ(at(after, stillRight), at(before, stillRight));
+}
+
+TEST_F(RenderingTest, GradientPlanesFillTheViewBehindTheScene) {
+    Build(Eye("Backdrop", "depth: -1, cullingMask: [Hidden], clear: Color, background: [0, 0, 0]") +
+          Eye("Scene", "cullingMask: [Default], clear: Depth") + Panel("Front", "Green", {0, 0, 6}) +
+          "- {name: Upper, layer: Hidden, MeshRenderer: {}}\n- {name: Lower, layer: Hidden, MeshRenderer: {}}\n");
+    const GradientBand bands[] = {{1, 0.5f, Colors::Red, Colors::White}, {0.5f, 0, Colors::White, Colors::Blue}};
+    for (const auto& [name, band] : {std::pair{"Upper", bands[0]}, {"Lower", bands[1]}}) {
+        MeshRenderer& plane = The<MeshRenderer>(name);
+        plane.SetMesh(GradientPlaneMesh(band));
+        plane.SetSharedMaterial("0", GradientPlaneMaterial());
+    }
+    const Picture picture = Shot();
+    const Color top = picture.At(1, 0), bottom = picture.At(1, Side - 1), middle = picture.At(1, Side / 2);
+    EXPECT_GT(top.r, 0.9f);
+    EXPECT_LT(top.b, 0.1f);
+    EXPECT_GT(bottom.b, 0.9f);
+    EXPECT_LT(bottom.r, 0.1f);
+    EXPECT_GT(middle.r, 0.85f);
+    EXPECT_GT(middle.b, 0.85f);
+    EXPECT_EQ(picture.At(Side - 2, 0), top) << "the band is as wide as the view";
+    EXPECT_EQ(Middle(picture), Colors::Green) << "the scene draws over it";
 }
 
 }  // namespace

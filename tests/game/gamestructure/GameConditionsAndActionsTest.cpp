@@ -133,5 +133,34 @@ TEST_F(GameConditionsAndActionsTest, ItemConditionsAreFalseWithoutAnItemWhatever
     EXPECT_TRUE(same.Evaluate());
 }
 
+TEST_F(GameConditionsAndActionsTest, AnItemsScoreOrCoinsAreComparedFromTheSceneFile) {
+    Build(std::string(GameObject) + R"(
+- {name: Medal, active: false}
+- name: Check
+  ConditionalAction:
+    ConditionReferences:
+      - {ScriptableObject: {type: GameConditionGameItemScore, GameItemType: Level, Comparison: GreaterThanOrEqual,
+                            Value: 50}}
+      - {ScriptableObject: {type: GameConditionGameItemCoins, GameItemType: Level, Comparison: NotEqual, Value: 7,
+                            Context: {ContextMode: ByNumber, Number: 2}}}
+    ActionReferencesConditionMet:
+      - {ScriptableObject: {type: GameActionEnableGameObject, TargetType: Specified, Target: /Medal}}
+    ActionReferencesConditionNotMet:
+      - {ScriptableObject: {type: GameActionDisableGameObject, TargetType: Specified, Target: /Medal}}
+)");
+    Level& selected = *Game().Levels().Selected();
+    Level& second = *Game().Levels().GetItem(2);
+    const struct {
+        int score, coins;
+        bool shown;
+    } cases[] = {{49, 0, false}, {50, 0, true}, {80, 7, false}, {80, 8, true}};
+    for (const auto& c : cases) {
+        selected.SetScore(c.score);
+        second.SetCoins(c.coins);
+        Step();
+        EXPECT_EQ(Named("Medal").IsActiveSelf(), c.shown) << c.score << " " << c.coins;
+    }
+}
+
 }  // namespace
 }  // namespace kerbside

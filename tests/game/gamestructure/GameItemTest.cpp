@@ -200,9 +200,28 @@ LocalisableSprites:
     first.LoadData();
     EXPECT_TRUE(first.JsonData);
     Character& made = *GameManager::Instance->Characters().GetItem(1);
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](Severity severity, std::string_view message) {
+        if (severity == Severity::Warning) warnings.emplace_back(message);
+    });
     made.LoadData();
     EXPECT_FALSE(made.JsonData);
     EXPECT_FALSE(made.GameItemExtensionData);
+    EXPECT_THAT(warnings, testing::ElementsAre(
+                              "When loading game item from resources, corresponding JSON or GameItemExtension should "
+                              "be present. Either disable the Load From Resources option or check the file exists : "
+                              "Character\\Character_1[_Extension]"));
+}
+
+TEST_F(GameItemTest, AnItemsGameDataComesFromItsOwnFileBesideTheAsset) {
+    Provide("Level/Level_GameData_2", "{par: 95}");
+    Provide("Level/Level_GameData_12", "{par: 40}");
+    StartGame();
+    const std::shared_ptr<const Node> data = LevelNumbered(2).LoadJsonGameData();
+    ASSERT_TRUE(data);
+    EXPECT_EQ((*data)["par"].AsInt(), 95);
+    EXPECT_EQ(LevelNumbered(2).JsonGameData, data);
+    EXPECT_FALSE(LevelNumbered(1).LoadJsonGameData());
 }
 
 }  // namespace

@@ -80,6 +80,8 @@ void MyDebug::DrawRect(Vec3 position, Color color, Vec3 size, float duration) {
     for (int i = 0; i < 4; ++i) DrawLine(corners[i], corners[(i + 1) % 4], color, duration);
 }
 
+void MyDebug::DrawGizmoRect(Rect rect, Color color) { DrawRect(rect, color, 0); }
+
 void MyDebug::DrawPoint(Vec3 position, Color color, float size, float duration) {
     const Vec3 tips[] = {position + Axis::Up * size,      position + Axis::Right * size,
                          position - Axis::Up * size,      position - Axis::Right * size,
@@ -140,7 +142,10 @@ void LogToScreen::Describe(Type<LogToScreen>& type) {
         .Method("Show", &LogToScreen::Show);
 }
 
-void LogToScreen::OnCreate() { output.clear(); }
+void LogToScreen::OnCreate() {
+    output.clear();
+    stack.clear();
+}
 
 void LogToScreen::OnEnable() {
     if (DebugBuildsOrEditorOnly && !MyDebug::IsDebugBuildOrEditor()) return;
@@ -153,6 +158,8 @@ void LogToScreen::OnDisable() { listener.reset(); }
 void LogToScreen::HandleLogMessage(Severity severity, std::string_view message) {
     output = std::string(message);
     LogMessagesQueue.push_back(fmt::format("\n [{}] : {}", SeverityName(severity), output));
+    // A fault keeps its trace as an entry of its own.
+    if (severity == Severity::Fault) LogMessagesQueue.push_back("\n" + stack);
     while (static_cast<int>(LogMessagesQueue.size()) > MaxLines) LogMessagesQueue.pop_front();
     myLog.clear();
     for (const std::string& entry : LogMessagesQueue) myLog += entry;

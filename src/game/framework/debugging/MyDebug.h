@@ -58,6 +58,8 @@ public:
     static void DrawRect(Rect rect, Color color, float duration = 0);
     static void DrawRect(Vec3 position, Color color, Vec3 size, float duration = 0);
     static void DrawPoint(Vec3 position, Color color, float size, float duration = 0);
+    /// The rectangle's four edges in the x-y plane, as a scene-view outline that stays one frame.
+    static void DrawGizmoRect(Rect rect, Color color);
     /// The lines drawn so far, oldest first; a development view takes them.
     static std::vector<Line>& Lines();
 };
@@ -94,6 +96,8 @@ public:
     bool DebugBuildsOrEditorOnly = false;
 
     const std::string& Output() const { return output; }
+    /// The stack trace of the last message; the engine's log carries none, so it stays empty.
+    const std::string& Stack() const { return stack; }
     static const std::string& ShownLog() { return myLog; }
     void HandleLogMessage(Severity severity, std::string_view message);
     void Hide();
@@ -107,7 +111,7 @@ private:
 
     static inline std::string myLog;
     static inline std::deque<std::string> LogMessagesQueue;
-    std::string output;
+    std::string output, stack;
     bool hidden = false;
     std::unique_ptr<Log::Listener> listener;
 };

@@ -29,8 +29,8 @@ void AdvertSettings::Describe(Type<AdvertSettings>& type) {
 }
 
 void AdvertisingManager::Describe(Type<AdvertisingManager>& type) {
-    type.Field("UnitIdAndroid", &AdvertisingManager::UnitIdAndroid)
-        .Field("UnitIdIos", &AdvertisingManager::UnitIdIos)
+    type.Field("AdmobUnitIdAndroid", &AdvertisingManager::AdmobUnitIdAndroid)
+        .Field("AdmobUnitIdIos", &AdvertisingManager::AdmobUnitIdIos)
         .Field("Adverts", &AdvertisingManager::Adverts);
 }
 

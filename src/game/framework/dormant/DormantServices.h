@@ -30,7 +30,7 @@ struct AdvertSettings {
 class AdvertisingManager : public SingletonPersistant<AdvertisingManager> {
 public:
     static void Describe(Type<AdvertisingManager>& type);
-    std::string UnitIdAndroid, UnitIdIos;
+    std::string AdmobUnitIdAndroid, AdmobUnitIdIos;
     AdvertSettings Adverts;
     void ShowBanner() {}
     void HideBanner() {}

@@ -24,25 +24,29 @@ void NetworkPlayManager::GameDestroy() { OnReceivedBroadcast.RemoveListeners(thi
 
 bool NetworkPlayManager::JoinGame() {
     NetworkDiscoveryServers.clear();
-    if (!Transport || !Transport->StartDiscovery(false)) return false;
+    if (!NetworkDiscovery || !NetworkDiscovery->Initialize() || !NetworkDiscovery->StartAsClient()) return false;
     Start(RefreshServers());
     return true;
 }
 
 bool NetworkPlayManager::HostGame() {
-    if (!Transport || !Transport->StartHost()) return false;
-    return Transport->StartDiscovery(true);
+    if (!Network) return false;
+    Client = Network->StartHost();
+    if (!Client) return false;
+    return NetworkDiscovery && NetworkDiscovery->Initialize() && NetworkDiscovery->StartAsServer();
 }
 
 void NetworkPlayManager::StartClient(const std::string& address) {
-    if (Transport && !Transport->HasClient()) Transport->StartClient(address);
+    if (Network && !Client) Client = Network->StartClient(address);
 }
 
 void NetworkPlayManager::StopNetworking() {
-    if (!Transport) return;
-    Transport->StopDiscovery();
-    Transport->StopHost();
-    Transport->StopClient();
+    if (NetworkDiscovery && NetworkDiscovery->IsRunning()) NetworkDiscovery->StopBroadcast();
+    if (Network) {
+        Network->StopHost();
+        Network->StopClient();
+    }
+    Client.reset();
 }
 
 void NetworkPlayManager::ReceivedBroadcast(const std::string& fromAddress, const std::string& data) {
@@ -65,7 +69,7 @@ bool NetworkPlayManager::DropExpiredServers() {
 }
 
 Task NetworkPlayManager::RefreshServers() {
-    while (Transport && Transport->IsDiscovering()) {
+    while (NetworkDiscovery && NetworkDiscovery->IsRunning()) {
         co_await RealSeconds(1);
         if (DropExpiredServers()) OnServerListChanged();
     }

@@ -16,19 +16,32 @@ namespace kerbside {
 class Button;
 class Text;
 
-/// What the lobby needs of a local network: a host or a client, and discovery by broadcast. The game provides none,
-/// so the lobby is never started; every request then fails.
-class LobbyTransport {
+/// A client's link to a host, as the network hands it out.
+struct LobbyClient {
+    std::string Address;
+};
+
+/// The least the lobby needs of a local network, in two parts: hosting and joining, and finding games by broadcast.
+/// The game provides neither, so the lobby is never started; every request then fails.
+class LobbyNetwork {
 public:
-    virtual ~LobbyTransport() = default;
-    virtual bool StartHost() = 0;
+    virtual ~LobbyNetwork() = default;
+    /// A host is also its own first client; null when it cannot start.
+    virtual std::shared_ptr<LobbyClient> StartHost() = 0;
     virtual void StopHost() = 0;
-    virtual bool StartClient(const std::string& address) = 0;
-    virtual bool HasClient() const = 0;
+    virtual std::shared_ptr<LobbyClient> StartClient(const std::string& address) = 0;
     virtual void StopClient() = 0;
-    virtual bool StartDiscovery(bool asServer) = 0;
-    virtual bool IsDiscovering() const = 0;
-    virtual void StopDiscovery() = 0;
+};
+
+class LobbyDiscovery {
+public:
+    virtual ~LobbyDiscovery() = default;
+    virtual bool Initialize() = 0;
+    /// Listens for the games that others announce, or announces this one.
+    virtual bool StartAsClient() = 0;
+    virtual bool StartAsServer() = 0;
+    virtual bool IsRunning() const = 0;
+    virtual void StopBroadcast() = 0;
 };
 
 /// A local-network lobby: it lists the games that other devices announce and hosts or joins one.
@@ -48,7 +61,10 @@ public:
     /// Drops the games not heard of for two seconds; says whether any went.
     bool DropExpiredServers();
 
-    std::shared_ptr<LobbyTransport> Transport;
+    std::shared_ptr<LobbyNetwork> Network;
+    std::shared_ptr<LobbyDiscovery> NetworkDiscovery;
+    /// The client started last; null while none runs.
+    std::shared_ptr<LobbyClient> Client;
     std::map<std::string, NetworkGame> NetworkDiscoveryServers;
     Event<const std::string&, const std::string&> OnReceivedBroadcast;
     Event<> OnServerListChanged, OnClientConnect, OnServerConnect, OnClientDisconnect, OnServerDisconnect;

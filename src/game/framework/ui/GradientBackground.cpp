@@ -8,7 +8,10 @@ namespace kerbside {
 void GradientBackground::Describe(Type<GradientBackground>& type) {
     type.Extends<Graphic>()
         .Field("TopColor", &GradientBackground::TopColor)
-        .Field("BottomColor", &GradientBackground::BottomColor);
+        .Field("BottomColor", &GradientBackground::BottomColor)
+        .Field("NormalisedTop", &GradientBackground::NormalisedTop)
+        .Field("NormalisedBottom", &GradientBackground::NormalisedBottom)
+        .Method("DisplayGradient", &GradientBackground::DisplayGradient);
 }
 
 void GradientBackground::Build(UiMesh& mesh, float /*pixelsPerUnit*/) const {
@@ -16,10 +19,18 @@ void GradientBackground::Build(UiMesh& mesh, float /*pixelsPerUnit*/) const {
     const Rect box = Box().LocalRect();
     if (box.IsEmpty()) return;
     const Color bottom = BottomColor * GetColor(), top = TopColor * GetColor();
-    const auto corner = [](Vec2 at, Color color) { return UiVertex{.position = at, .color = color}; };
+    const auto height = [&](float fraction) { return Lerp(box.min.y, box.max.y, fraction); };
+    const float blendBottom = height(std::min(NormalisedBottom, NormalisedTop)), blendTop = height(NormalisedTop);
     // Positions count up from the bottom, corners anticlockwise from the bottom left.
-    mesh.AddQuad(corner(box.min, bottom), corner({box.max.x, box.min.y}, bottom), corner(box.max, top),
-                 corner({box.min.x, box.max.y}, top));
+    const auto band = [&](float from, float to, Color lower, Color upper) {
+        if (to <= from) return;
+        const auto corner = [](Vec2 at, Color color) { return UiVertex{.position = at, .color = color}; };
+        mesh.AddQuad(corner({box.min.x, from}, lower), corner({box.max.x, from}, lower), corner({box.max.x, to}, upper),
+                     corner({box.min.x, to}, upper));
+    };
+    band(box.min.y, blendBottom, bottom, bottom);
+    band(blendBottom, blendTop, bottom, top);
+    band(blendTop, box.max.y, top, top);
 }
 
 }  // namespace kerbside

@@ -127,16 +127,27 @@ protected:
     bool Holds(bool (*flag)(const GameItem&));
 };
 
-class GameConditionGameItemContextSelectableTypeInt : public GameConditionGameItemContextSelectableType {
+/// A number of the chosen item against Value.
+template <class T>
+class GameConditionGameItemContextSelectableTypeNumber : public GameConditionGameItemContextSelectableType {
 public:
-    static void Describe(Type<GameConditionGameItemContextSelectableTypeInt>& type) {
-        type.Extends<GameConditionGameItemContextSelectableType>()
-            .Field("Comparison", &GameConditionGameItemContextSelectableTypeInt::Comparison)
-            .Field("Value", &GameConditionGameItemContextSelectableTypeInt::Value);
+    static void Describe(Type<GameConditionGameItemContextSelectableTypeNumber>& type) {
+        type.template Extends<GameConditionGameItemContextSelectableType>()
+            .Field("Comparison", &GameConditionGameItemContextSelectableTypeNumber::Comparison)
+            .Field("Value", &GameConditionGameItemContextSelectableTypeNumber::Value);
     }
     GameConditionHelper::ComparisonType Comparison = GameConditionHelper::ComparisonType::LessThan;
-    int Value = 0;
+    T Value{};
+
+protected:
+    /// False when no item resolves; otherwise the item's number, as `number` reads it, against Value.
+    template <class Read>
+    bool Holds(Read number) {
+        const GameItem* item = GetGameItem();
+        return item && GameConditionHelper::CompareNumbers(static_cast<T>(number(*item)), Comparison, Value);
+    }
 };
+class GameConditionGameItemContextSelectableTypeInt : public GameConditionGameItemContextSelectableTypeNumber<int> {};
 
 class GameConditionGameItemContextSelectableTypeCounter : public GameConditionGameItemContextSelectableType {
 public:

@@ -77,12 +77,10 @@ bool GameConditionGameItemPlayerHasCoinsToUnlock::Evaluate() {
 }
 
 bool GameConditionGameItemCoins::Evaluate() {
-    const GameItem* item = GetGameItem();
-    return item && GameConditionHelper::CompareNumbers(item->Coins(), Comparison, Value);
+    return Holds([](const GameItem& item) { return item.Coins(); });
 }
 bool GameConditionGameItemScore::Evaluate() {
-    const GameItem* item = GetGameItem();
-    return item && GameConditionHelper::CompareNumbers(item->Score(), Comparison, Value);
+    return Holds([](const GameItem& item) { return item.Score(); });
 }
 
 void GameConditionGameItemMatchesGameItem::Describe(Type<GameConditionGameItemMatchesGameItem>& type) {

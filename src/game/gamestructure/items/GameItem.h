@@ -117,9 +117,10 @@ public:
     }
 
     // Optional data of the item among the resources: "Level/Level_12" (a data file), "Level/Level_GameData_12" and the
-    // extension asset "Level/Level_12_Extension". No item kind of this game reads them.
-    std::shared_ptr<const Node> JsonData, JsonGameData;
-    Asset<GameItemExtension> GameItemExtensionData;
+    // extension asset "Level/Level_12_Extension". No item kind of this game reads them. The configuration data and
+    // the game-data extension are slots that an item kind may fill itself; nothing here loads them.
+    std::shared_ptr<const Node> JsonData, JsonGameData, JsonConfigurationData;
+    Asset<GameItemExtension> GameItemExtensionData, GameItemExtensionGameData;
     /// Loads whichever of the data and the extension is not held yet; warns when neither exists.
     void LoadData();
     void LoadJsonData();

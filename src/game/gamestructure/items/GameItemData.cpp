@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/scene/Type.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/items/GameItem.h"
@@ -7,8 +9,21 @@
 namespace kerbside {
 namespace {
 
-std::string ItemPath(const GameItem& item, std::string_view infix = "_") {
-    return item.IdentifierBase() + "/" + item.IdentifierBase() + std::string(infix) + std::to_string(item.Number);
+// The framework writes its item data keys with a backslash between folder and file; resource paths take '/'.
+constexpr std::string_view JsonDataFormat = R"({0}\{0}_{1})";
+constexpr std::string_view JsonGameDataFormat = R"({0}\{0}_GameData_{1})";
+constexpr std::string_view MissingDataWarning =
+    "When loading game item from resources, corresponding JSON or GameItemExtension should be present. Either disable "
+    "the Load From Resources option or check the file exists : ";
+
+std::string ItemKey(const GameItem& item, std::string_view format) {
+    return fmt::format(fmt::runtime(format), item.IdentifierBase(), item.Number);
+}
+
+std::string ItemPath(const GameItem& item, std::string_view format = JsonDataFormat) {
+    std::string path = ItemKey(item, format);
+    std::ranges::replace(path, '\\', '/');
+    return path;
 }
 
 }  // namespace
@@ -17,10 +32,7 @@ void GameItem::LoadData() {
     if (!JsonData) LoadJsonData();
     if (!GameItemExtensionData) LoadGameItemExtension();
     if (JsonData || GameItemExtensionData) return;
-    Log::Warning(
-        "When loading game item from resources, corresponding JSON or GameItemExtension should be present. Either "
-        "disable the Load From Resources option or check the file exists : {}[_Extension]",
-        ItemPath(*this));
+    Log::Warning("{}{}[_Extension]", MissingDataWarning, ItemKey(*this, JsonDataFormat));
 }
 
 void GameItem::LoadJsonData() {
@@ -29,7 +41,7 @@ void GameItem::LoadJsonData() {
 }
 
 std::shared_ptr<const Node> GameItem::LoadJsonGameData() {
-    if (!JsonGameData) JsonGameData = LoadJsonDataFile(ItemPath(*this, "_GameData_"));
+    if (!JsonGameData) JsonGameData = LoadJsonDataFile(ItemPath(*this, JsonGameDataFormat));
     if (JsonGameData) ParseJsonGameData(*JsonGameData);
     return JsonGameData;
 }
