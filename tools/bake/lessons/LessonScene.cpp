@@ -147,10 +147,12 @@ Node LessonScene(const Lesson& lesson, const std::vector<std::string>& newRules,
     Node::List rules;
     for (size_t i = 0; i < lesson.rules.size(); ++i) {
         const PlacedRule& rule = lesson.rules[i];
-        rules.push_back(Node::Map{{"name", fmt::format("Rule{} {}", i + 1, rule.rule)},
-                                  {"from", "rules/" + rule.rule},
-                                  {"position", Ground(rule.place.at)},
-                                  {"rotation", Yaw(rule.place.heading)}});
+        Node object = Node::Map{{"name", fmt::format("Rule{} {}", i + 1, rule.rule)},
+                                {"from", "rules/" + rule.rule},
+                                {"position", Ground(rule.place.at)},
+                                {"rotation", Yaw(rule.place.heading)}};
+        if (!rule.with.IsNull()) object.Set("with", rule.with);
+        rules.push_back(std::move(object));
     }
     Node::List scene{std::move(level), Node::Map{{"name", "Rules"}, {"children", std::move(rules)}}};
     if (!cast["children"].Items().empty()) scene.push_back(std::move(cast));

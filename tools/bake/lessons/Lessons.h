@@ -41,6 +41,7 @@ struct StandingCar {
 struct PlacedRule {
     std::string rule;
     Place place;
+    Node with;  ///< the template's parameters, for the few that take any; null for none
 };
 
 /// One lesson as written in content/lessons: what it teaches, where it starts, the checkpoints of its route, its rules,
