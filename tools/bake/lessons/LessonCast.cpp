@@ -1,5 +1,5 @@
 // A lesson's cast: the cars that stand in it for the learner to drive one after another, the relay's clock, the
-// blueprints over the road and the passengers waiting at the kerb.
+// blueprints over the road and the passengers who walk between the kerb and the car.
 #include <cmath>
 
 #include <fmt/format.h>
@@ -57,7 +57,10 @@ Node RiderObject(const Spot& spot, int index, int look) {
                      {"position", Ground(spot.place.at + right * KerbOffset)},
                      {"rotation", Yaw(std::fmod(spot.place.heading + 270, 360.f))},
                      // One to pick up waits from the start; one set down appears once the car has stopped.
-                     {"active", spot.rider == Rider::PickUp}};
+                     {"active", spot.rider == Rider::PickUp},
+                     // The passenger's own steps to and from the car's door, with the figure's walk in place.
+                     {"Animator", Node::Map{{"controller", "people/PassengerMoves"}, {"applyRootMotion", false}}},
+                     {"KerbPassenger", Node::Map{{"animator", "."}}}};
 }
 
 Node CarObject(const StandingCar& car, int index) {
@@ -94,10 +97,10 @@ Vec2 LegStart(const Lesson& lesson, size_t spot, Vec2 previous) {
 
 Node RiderCalls(const Spot& spot, int index) {
     if (spot.rider == Rider::None) return Node();
-    // Picked up, the passenger is in the car; set down, they stand at the kerb.
-    return Node::List{Node::Map{{"target", fmt::format("/Cast/Rider{}", index)},
-                                {"call", "Object.SetActive"},
-                                {"with", spot.rider == Rider::DropOff}}};
+    // Picked up, the passenger walks to the car and gets in; set down, they get out and walk to the kerb.
+    return Node::List{
+        Node::Map{{"target", fmt::format("/Cast/Rider{}", index)},
+                  {"call", spot.rider == Rider::DropOff ? "KerbPassenger.Alight" : "KerbPassenger.Board"}}};
 }
 
 Node CastScene(const Lesson& lesson, Node::Map& hub) {

@@ -89,7 +89,7 @@ TEST(LessonCastTest, ARelayGivesEachCarItsSecondsAndTheHubItsClock) {
     EXPECT_EQ(files.at("Academy_level_data_1_1")["2"]["Rules"].AsInt(), 0);
 }
 
-TEST(LessonCastTest, APassengerWaitsAtThePickUpAndStandsAtTheDropOffOnceTheCarHasParked) {
+TEST(LessonCastTest, APassengerWaitsAtThePickUpAndWalksBetweenTheKerbAndTheCarOnceItHasParked) {
     const auto files = BakeCourse(MakeSources());
     const auto cast = Cast(files, 3);
     const Node& waiting = cast.at("Rider1");
@@ -102,13 +102,13 @@ TEST(LessonCastTest, APassengerWaitsAtThePickUpAndStandsAtTheDropOffOnceTheCarHa
     EXPECT_EQ(waiting["with"], setDown["with"]);
     const Node& level = files.at("scenes/Level_3").Items().at(0);
     const Node& pickUp = level["set"]["Spot0"]["MainParker"]["VehicleParked"];
-    EXPECT_EQ(pickUp,
-              Node(Node::List{Node::Map{{"target", "/Cast/Rider1"}, {"call", "Object.SetActive"}, {"with", false}}}));
+    EXPECT_EQ(pickUp, Node(Node::List{Node::Map{{"target", "/Cast/Rider1"}, {"call", "KerbPassenger.Board"}}}));
     std::map<std::string, Node> spots;
     for (const Node& spot : level["set"]["Spots"]["children"].Items()) spots[spot["name"].AsString()] = spot;
     EXPECT_FALSE(spots.at("Spot1").Has("MainParker"));
     EXPECT_EQ(spots.at("Spot2")["MainParker"]["VehicleParked"],
-              Node(Node::List{Node::Map{{"target", "/Cast/Rider2"}, {"call", "Object.SetActive"}, {"with", true}}}));
+              Node(Node::List{Node::Map{{"target", "/Cast/Rider2"}, {"call", "KerbPassenger.Alight"}}}));
+    EXPECT_EQ(setDown["Animator"]["controller"].AsString(), "people/PassengerMoves");
 }
 
 TEST(LessonCastTest, RefusesCastsThatDoNotFitTheLesson) {
