@@ -7,8 +7,8 @@ namespace {
 
 const std::vector<std::string> Grades{"NOVICE", "SKILLED", "SEASONED", "PROFICIENT", "ADVANCED", "EXPERT"};
 constexpr int LessonsAGrade = 25;
-const std::vector<std::string> LessonKeys{"lesson",  "teaches", "start", "route", "rules", "district",
-                                          "weather", "car",     "bays",  "cars",  "relay", "blueprints"};
+const std::vector<std::string> LessonKeys{"lesson", "teaches", "start", "route", "rules",      "district", "weather",
+                                          "car",    "bays",    "cars",  "relay", "blueprints", "vehicles"};
 
 /// [x, z, heading]
 Place ReadPlace(const Node& node) {
