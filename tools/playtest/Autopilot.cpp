@@ -25,6 +25,8 @@ constexpr float GiveUpSeconds = 300;
 constexpr float DuskSun = 0.35f;
 /// Seconds at rest where the route ends, with the spot not done, before the drive gives up.
 constexpr float GiveUpAtGoal = 10;
+/// Metres a spot may move before the route to it is planned again.
+constexpr float GoalMoved = 1;
 
 Ref<GamePlayManager> Hub() { return GamePlayManager::gameManager; }
 
@@ -108,6 +110,7 @@ bool Autopilot::Plan() {
     const Ref<VehicleControl> car = Car();
     if (!hub || !car || !hub->currentParkingspot) return false;
     goalSpot = hub->currentParkingspot;
+    goalAt = goalSpot->Position();
     const Ref<MainParker> spot = goalSpot->Get<MainParker>();
     stopAtGoal = !spot || !spot->_checkpoint || spot->isEndSpot;
     const Pose pose = ReadPose();
@@ -170,7 +173,7 @@ DriveOutcome Autopilot::Drive() {
             outcome.why = "the car stands at the spot, which does not take it";
             break;
         }
-        if (!runaway && Hub()->currentParkingspot != goalSpot && Hub()->currentParkingspot && !Plan()) {
+        if (!runaway && GoalChanged() && !Plan()) {
             outcome.why = "no lane leads to the next spot";
             break;
         }
@@ -193,6 +196,11 @@ DriveOutcome Autopilot::Drive() {
     outcome.stars = outcome.won ? VeskGameConstants::currentStarCount : 0;
     outcome.broken = VeskGameConstants::Player_noOfRulesNotFollowed;
     return outcome;
+}
+
+bool Autopilot::GoalChanged() const {
+    const Ref<Object>& spot = Hub()->currentParkingspot;
+    return spot && (spot != goalSpot || Distance(spot->Position(), goalAt) > GoalMoved);
 }
 
 bool Autopilot::Over() const {

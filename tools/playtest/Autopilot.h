@@ -74,6 +74,8 @@ private:
     bool BackOut(const Pose& pose);
     void HoldSpeedBackwards(const Pose& pose);
     bool Over() const;
+    /// The spot to reach has changed, or has been moved, as a bay for authorised vehicles moves it.
+    bool GoalChanged() const;
 
     Playtest& playtest;
     DrivingStyle style;
@@ -83,6 +85,7 @@ private:
     std::unique_ptr<RoadReading> reading;
     RoadUsers others;
     Ref<Object> goalSpot;
+    Vec3 goalAt{0};  ///< where the spot stood when the route to it was planned
     bool stopAtGoal = true;
     bool reversing = false;
     bool runaway = false;  ///< rolling into a runaway ramp, the brakes gone

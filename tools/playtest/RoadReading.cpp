@@ -6,6 +6,7 @@
 #include "game/rules/SpeedCamera.h"
 #include "game/rules/SpeedZones.h"
 #include "game/rules/StopSigns.h"
+#include "game/rules/TimedZones.h"
 #include "game/rules/traffic/TrafficScene.h"
 #include "game/vehicle/VehicleControl.h"
 #include "kits/paths/LaneNetwork.h"
@@ -26,6 +27,8 @@ constexpr float FloorLead = 40;
 constexpr float Units = VehicleControl::SpeedUnit;
 /// Metres short of a line where the nose stops.
 constexpr float LineMargin = 1.2f;
+/// Metres short of a keep-back zone behind a vehicle where the nose holds.
+constexpr float KeepBackMargin = 2;
 /// A yield line is obeyed below this share of its speed.
 constexpr float YieldShare = 0.6f;
 /// Metres before a level crossing's tracks where its stop line is painted, and metres of the route from it that count
@@ -50,10 +53,20 @@ std::vector<Ref<T>> Running(const std::vector<Ref<T>>& known) {
 RoadReading::RoadReading(const Route& route, const LaneGraph& graph, Ref<Object> car, float carLength)
     : route(route),
       graph(graph),
-      zones{EveryOfType<SpeedLimits>(),      EveryOfType<MultipleSpeedLimit>(),  EveryOfType<MinSpeedLimit>(),
-            EveryOfType<MinMaxSpeedLimit>(), EveryOfType<BridgeSpeedLimit>(),    EveryOfType<PhotoEnforced_Trigger>(),
-            EveryOfType<StopSign>(),         EveryOfType<StopSign1>(),           EveryOfType<TrafficSignalTrigger>(),
-            EveryOfType<TrafficDetector>(),  EveryOfType<TrainSignal_Trigger>(), EveryOfType<OpenBridge_Trigger>()},
+      zones{EveryOfType<SpeedLimits>(),
+            EveryOfType<MultipleSpeedLimit>(),
+            EveryOfType<MinSpeedLimit>(),
+            EveryOfType<MinMaxSpeedLimit>(),
+            EveryOfType<BridgeSpeedLimit>(),
+            EveryOfType<PhotoEnforced_Trigger>(),
+            EveryOfType<StopSign>(),
+            EveryOfType<StopSign1>(),
+            EveryOfType<TrafficSignalTrigger>(),
+            EveryOfType<TrafficDetector>(),
+            EveryOfType<TrainSignal_Trigger>(),
+            EveryOfType<OpenBridge_Trigger>(),
+            EveryOfType<NoZoneTrigger>(),
+            EveryOfType<EmergencySignal>()},
       car(std::move(car)),
       nose(carLength / 2) {
     FindTownLines();
@@ -102,6 +115,15 @@ void RoadReading::ReadZones(std::vector<Limit>& limits, float along, float reach
         cap(*zone, static_cast<float>(zone->speedLimit) * UnderLimit, "bridge limit");
     for (const auto& zone : Running(zones.cameras))
         cap(*zone, static_cast<float>(zone->allowedSpeedLimit) * UnderLimit, "speed camera");
+}
+
+void RoadReading::ReadKeepBack(std::vector<Limit>& limits, float along, float reach) const {
+    const auto keepOut = [&](const Component& zone) {
+        if (const auto at = Entry(zone.Owner(), along, reach))
+            limits.push_back({std::max(along, *at - KeepBackMargin), 0, "keeping back"});
+    };
+    for (const auto& zone : Running(zones.keepBehindTrucks)) keepOut(*zone);
+    for (const auto& zone : Running(zones.keepBehindCalls)) keepOut(*zone);
 }
 
 RoadReading::Floor RoadReading::FloorAt(float along) const {
@@ -209,6 +231,7 @@ std::vector<Limit> RoadReading::Ahead(float along, float reach, bool rules, cons
     ReadCrossings(limits, along, reach);
     ReadDrawbridges(limits, along, reach);
     ReadTownSignals(limits, along, reach);
+    ReadKeepBack(limits, along, reach);
     return limits;
 }
 

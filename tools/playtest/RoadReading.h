@@ -10,11 +10,13 @@
 namespace kerbside {
 
 class BridgeSpeedLimit;
+class EmergencySignal;
 class LaneGraph;
 class LaneNetwork;
 class MinMaxSpeedLimit;
 class MinSpeedLimit;
 class MultipleSpeedLimit;
+class NoZoneTrigger;
 class OpenBridge_Trigger;
 class PhotoEnforced_Trigger;
 class RoadUsers;
@@ -62,6 +64,8 @@ private:
     void ReadCrossings(std::vector<Limit>& limits, float along, float reach) const;
     /// Drawbridges whose lamps are lit hold the car at their line until the leaves are down and the arm is up.
     void ReadDrawbridges(std::vector<Limit>& limits, float along, float reach) const;
+    /// The stretch behind a lorry or an emergency vehicle that must not be followed in is kept out of, as it moves.
+    void ReadKeepBack(std::vector<Limit>& limits, float along, float reach) const;
     void FindTownLines();
     void ReadTownSignals(std::vector<Limit>& limits, float along, float reach) const;
 
@@ -79,6 +83,8 @@ private:
         std::vector<Ref<TrafficDetector>> redLightPairs;
         std::vector<Ref<TrainSignal_Trigger>> crossings;
         std::vector<Ref<OpenBridge_Trigger>> drawbridges;
+        std::vector<Ref<NoZoneTrigger>> keepBehindTrucks;
+        std::vector<Ref<EmergencySignal>> keepBehindCalls;
     };
 
     /// A stop line of the town's own traffic lights that the route crosses going its way.

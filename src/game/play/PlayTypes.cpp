@@ -9,6 +9,7 @@
 #include "game/play/GuideArrow.h"
 #include "game/play/InGameHUD.h"
 #include "game/play/KeepReadable.h"
+#include "game/play/KerbPassenger.h"
 #include "game/play/LessonOpener.h"
 #include "game/play/LevelEndZone.h"
 #include "game/play/LowerNotificationSystem.h"
@@ -16,6 +17,7 @@
 #include "game/play/NightStart.h"
 #include "game/play/OlderLevelScreens.h"
 #include "game/play/Pause.h"
+#include "game/play/RelayClock.h"
 #include "game/play/RevivePopUp.h"
 #include "game/play/SceneEffects.h"
 #include "game/play/StreamingGates.h"
@@ -29,7 +31,7 @@ namespace kerbside {
 
 void RegisterPlayTypes(TypeRegistry& types) {
     types.Add<GamePlayManager, UIManager, AllCarsContainer, MainParker, ParkCheck, Checkpointer, CheckpointCollision>();
-    types.Add<InGameHUD, CountDownTimer, RevivePopUp, TazuPauseWindow, TimeTrail, Tag>();
+    types.Add<InGameHUD, CountDownTimer, RevivePopUp, TazuPauseWindow, TimeTrail, Tag, KerbPassenger, RelayClock>();
     types.Add<AdjustPosition, LevelEndZone, GamePlay, ResetLevel>();
     types.Add<CityGate, SeamlessLevelManager, WeatherParticles, StartStopParticles, ParticleSpawner, RotateDecales,
               RotateObject, CameraFacingBillboard, RandomObjectEnabler, ObjectEnableTrigger, TickmarkScript>();

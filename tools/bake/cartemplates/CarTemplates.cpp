@@ -37,9 +37,10 @@ constexpr const char* LampMaterials[] = {"HeadLamp", "TailLamp", "ReverseLamp", 
 struct Tune {
     float mass, carPower, brakePower, lock, springs, dampers, centre, limit;
     bool heavy;
+    bool authorised;  ///< may use the bays and areas kept for authorised vehicles
 };
 
-Tune TuneFor(const Node& tuning, const std::string& body) {
+Tune TuneFor(const Node& tuning, const std::string& body, const std::string& car) {
     const Node& named = tuning["bodies"][body];
     const std::string kind = named.IsString() ? named.AsString() : "car";
     const Node& entry = tuning["classes"][kind];
@@ -48,9 +49,17 @@ Tune TuneFor(const Node& tuning, const std::string& body) {
         if (!entry[key].IsNumber()) throw ContentError(fmt::format("{}: {}.{}: expected a number", Tuning, kind, key));
         return entry[key].AsFloat();
     };
-    return {number("mass"),   number("carPower"), number("brakePower"),
-            number("lock"),   number("springs"),  number("dampers"),
-            number("centre"), number("limit"),    entry["heavy"].AsBool(false)};
+    return {
+        number("mass"),
+        number("carPower"),
+        number("brakePower"),
+        number("lock"),
+        number("springs"),
+        number("dampers"),
+        number("centre"),
+        number("limit"),
+        entry["heavy"].AsBool(false),
+        std::ranges::any_of(tuning["authorised"].Items(), [&](const Node& name) { return name.AsString() == car; })};
 }
 
 Vec3 Triple(const Node& list) {
@@ -190,6 +199,7 @@ Cars:
   SkidMarkWidth: {11}
   interiorPoint2: ./BonnetView
   isHeavyVehicle: {12}
+  isAutorizedVehicle: {22}
 children:
 - name: Body
   MeshRenderer: {13}
@@ -201,7 +211,8 @@ children:
         name, tune.mass, radius, Travel, tune.springs, tune.dampers, tune.carPower, tune.carPower * 1.25f,
         tune.brakePower, tune.lock, tune.centre, spec.size.wheelWidth, tune.heavy, Part(name, "Body", materials),
         V(shellCentre), V(shellSize), V(parts.places.at("DoorLeft")), Part(name, "DoorLeft", materials),
-        V(parts.places.at("DoorRight")), Part(name, "DoorRight", materials), spec.size.width / 2 + 0.6f, tune.limit);
+        V(parts.places.at("DoorRight")), Part(name, "DoorRight", materials), spec.size.width / 2 + 0.6f, tune.limit,
+        tune.authorised);
     for (const char* wheel : Wheels) {
         // The wheel collider hangs from here; resting half-way down its travel, the wheel sits on the model's hub.
         const Vec3 hub = parts.places.at(wheel) + Vec3(0, Travel / 2, 0);
@@ -280,7 +291,7 @@ std::map<std::string, std::string> CarTemplateFiles(const Bakery& bakery, const 
     for (const auto& [node, bytes] : parts.files) files[fmt::format("CarsPrefab/parts/{}/{}.glb", name, node)] = bytes;
     for (const auto& [slot, finish] : parts.finishes)
         files[fmt::format("CarsPrefab/materials/{}/{}.json", name, slot)] = Json::Write(MaterialData(slot, finish));
-    const Tune tune = TuneFor(bakery.ReadYaml(std::string(Tuning)), spec.bodyName);
+    const Tune tune = TuneFor(bakery.ReadYaml(std::string(Tuning)), spec.bodyName, name);
     std::string yaml = TemplateYaml(spec, baked.data, parts, tune);
     if (downloadable) {
         // A downloaded car takes its lamps from the shared bundle beside it, not from the installed game.

@@ -127,7 +127,7 @@ std::map<std::string, Node> BakeCourse(const Sources& sources) {
             for (const std::string& rule : newRules) texts.Require("Sign." + rule);
             if (!newRules.empty()) texts.Require(std::string(NewSignsKey));
 
-            Node scene = LessonScene(lesson, newRules, sources.course["signs"]);
+            Node scene = LessonScene(lesson, newRules, sources.course["signs"], sources.course["vehicles"]);
             AddWeather(scene, lesson, lesson.weather == "night" && !std::exchange(nightTaught, true));
             files[fmt::format("scenes/Level_{}", lesson.number)] = std::move(scene);
             const auto record = sources.levels.find(std::to_string(lesson.number));

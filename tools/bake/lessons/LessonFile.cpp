@@ -7,8 +7,8 @@ namespace {
 
 const std::vector<std::string> Grades{"NOVICE", "SKILLED", "SEASONED", "PROFICIENT", "ADVANCED", "EXPERT"};
 constexpr int LessonsAGrade = 25;
-const std::vector<std::string> LessonKeys{"lesson",  "teaches", "start", "route", "rules", "district",
-                                          "weather", "car",     "bays",  "cars",  "relay", "blueprints"};
+const std::vector<std::string> LessonKeys{"lesson", "teaches", "start", "route", "rules",      "district", "weather",
+                                          "car",    "bays",    "cars",  "relay", "blueprints", "vehicles"};
 
 /// [x, z, heading]
 Place ReadPlace(const Node& node) {
@@ -29,11 +29,14 @@ Spot ReadBay(const Node& node) {
     throw ContentError("there is no kind of bay " + kind);
 }
 
-/// `{StopSign: [x, z, heading]}`
+/// `{StopSign: [x, z, heading]}`, or with the template's parameters `{AuthorisedBay: [...], with: {...}}`.
 PlacedRule ReadRule(const Node& node) {
-    if (node.Members().size() != 1) throw ContentError("a rule is {Template: [east, north, heading]}");
+    const size_t members = node.Members().size();
+    if (members == 0 || members > 2 || (members == 2 && !node.Has("with")))
+        throw ContentError("a rule is {Template: [east, north, heading]} and may have its with: {...}");
     const auto& [rule, place] = node.Members().front();
-    return {rule, ReadPlace(place)};
+    if (rule == "with") throw ContentError("a rule names its template first, then its with: {...}");
+    return {rule, ReadPlace(place), node["with"]};
 }
 
 Lesson ReadLesson(const Node& node, const std::string& grade, int firstNumber) {

@@ -85,7 +85,8 @@ Node SignRows(const std::vector<std::string>& newRules, const Node& signs) {
 
 }  // namespace
 
-Node LessonScene(const Lesson& lesson, const std::vector<std::string>& newRules, const Node& signs) {
+Node LessonScene(const Lesson& lesson, const std::vector<std::string>& newRules, const Node& signs,
+                 const Node& measures) {
     const std::vector<Spot> spots = lesson.Spots();
     // The template's own bay serves the first plain bay; a lesson without one leaves it switched off.
     const auto firstBay = std::ranges::find(spots, SpotKind::Bay, &Spot::kind);
@@ -114,7 +115,7 @@ Node LessonScene(const Lesson& lesson, const std::vector<std::string>& newRules,
 
     const std::string key = fmt::format("Lesson{}.", lesson.number);
     Node::Map hub{{"allParkings", std::move(parkings)}};
-    Node cast = CastScene(lesson, hub);
+    Node cast = CastScene(lesson, hub, measures);
     Node::Map settings{
         {"Hub", Node::Map{{"GamePlayManager", std::move(hub)}}},
         {"Spots", Node::Map{{"children", std::move(extraSpots)}}},
@@ -147,10 +148,13 @@ Node LessonScene(const Lesson& lesson, const std::vector<std::string>& newRules,
     Node::List rules;
     for (size_t i = 0; i < lesson.rules.size(); ++i) {
         const PlacedRule& rule = lesson.rules[i];
-        rules.push_back(Node::Map{{"name", fmt::format("Rule{} {}", i + 1, rule.rule)},
-                                  {"from", "rules/" + rule.rule},
-                                  {"position", Ground(rule.place.at)},
-                                  {"rotation", Yaw(rule.place.heading)}});
+        if (rule.vehicle >= 0) continue;  // it rides on its vehicle, in the cast
+        Node object = Node::Map{{"name", fmt::format("Rule{} {}", i + 1, rule.rule)},
+                                {"from", "rules/" + rule.rule},
+                                {"position", Ground(rule.place.at)},
+                                {"rotation", Yaw(rule.place.heading)}};
+        if (!rule.with.IsNull()) object.Set("with", rule.with);
+        rules.push_back(std::move(object));
     }
     Node::List scene{std::move(level), Node::Map{{"name", "Rules"}, {"children", std::move(rules)}}};
     if (!cast["children"].Items().empty()) scene.push_back(std::move(cast));

@@ -41,6 +41,18 @@ struct StandingCar {
 struct PlacedRule {
     std::string rule;
     Place place;
+    Node with;         ///< the template's parameters, for the few that take any; null for none
+    int vehicle = -1;  ///< the lesson's vehicle that carries the rule at its tail; -1 for one placed on the road
+};
+
+/// A vehicle that drives ahead of the learner along a way of its own, with a rule riding on it: the lorry to keep
+/// back from, the emergency vehicle on a call.
+struct LeadVehicle {
+    std::string car;  ///< catalogue name, with its measures in the course's `vehicles`
+    std::string rule;
+    Place start;
+    std::vector<Vec2> way;  ///< metres east and north, after the start
+    float speed = 0;        ///< metres a second
 };
 
 /// One lesson as written in content/lessons: what it teaches, where it starts, the checkpoints of its route, its rules,
@@ -60,21 +72,23 @@ struct Lesson {
     std::vector<StandingCar> cars;
     bool relay = false;
     std::vector<Vec2> blueprints;  ///< metres east and north, over the lane
+    std::vector<LeadVehicle> vehicles;
 
     /// The route's checkpoints and then the bays: every spot the car must reach, in order.
     std::vector<Spot> Spots() const;
 };
 
-/// Reads a lesson's cars (`cars:` parked in turn, or `relay:` against the clock) and blueprints. Throws
-/// ContentError when they do not fit its spots.
+/// Reads a lesson's cars (`cars:` parked in turn, or `relay:` against the clock), blueprints and the vehicles that
+/// drive ahead of the learner (`vehicles:`), whose rules join the lesson's. Throws ContentError when they do not fit.
 void ReadCast(const Node& node, Lesson& lesson);
 
 /// Where leg `spot` of the lesson starts: the car that drives it, or the spot before.
 Vec2 LegStart(const Lesson& lesson, size_t spot, Vec2 previous);
 
 /// What the lesson's cast adds to its scene: the hub's settings for several cars or a relay, in `hub`, and the cars,
-/// the relay's clock, the blueprints and the passengers, as the objects of "Cast".
-Node CastScene(const Lesson& lesson, Node::Map& hub);
+/// the relay's clock, the blueprints, the passengers and the vehicles ahead, as the objects of "Cast". `measures`
+/// gives each vehicle's wheel radius, length and tail (metres from its origin back to its tail), by car.
+Node CastScene(const Lesson& lesson, Node::Map& hub, const Node& measures);
 
 /// The calls a bay's park makes for its passenger, the `index`th of the lesson, from 1; null for none.
 Node RiderCalls(const Spot& spot, int index);
@@ -86,8 +100,10 @@ std::vector<Lesson> ReadGrade(const Node& file);
 constexpr std::string_view NewSignsKey = "Lesson.NewSigns";
 
 /// The level scene "Level_N": the level template over the town with the lesson's start, spots, rules and intro. The
-/// intro shows and explains each rule in `newRules`, with the sign faces of `signs` (rule -> picture).
-Node LessonScene(const Lesson& lesson, const std::vector<std::string>& newRules, const Node& signs);
+/// intro shows and explains each rule in `newRules`, with the sign faces of `signs` (rule -> picture); `measures` are
+/// those of the vehicles that drive ahead (see CastScene).
+Node LessonScene(const Lesson& lesson, const std::vector<std::string>& newRules, const Node& signs,
+                 const Node& measures);
 
 /// The academy's level data: coins from the course's formulas, the true count of rules of each lesson, and each grade's
 /// gift factor and keys reward.

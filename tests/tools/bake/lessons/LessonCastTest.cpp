@@ -89,7 +89,7 @@ TEST(LessonCastTest, ARelayGivesEachCarItsSecondsAndTheHubItsClock) {
     EXPECT_EQ(files.at("Academy_level_data_1_1")["2"]["Rules"].AsInt(), 0);
 }
 
-TEST(LessonCastTest, APassengerWaitsAtThePickUpAndStandsAtTheDropOffOnceTheCarHasParked) {
+TEST(LessonCastTest, APassengerWaitsAtThePickUpAndWalksBetweenTheKerbAndTheCarOnceItHasParked) {
     const auto files = BakeCourse(MakeSources());
     const auto cast = Cast(files, 3);
     const Node& waiting = cast.at("Rider1");
@@ -102,13 +102,51 @@ TEST(LessonCastTest, APassengerWaitsAtThePickUpAndStandsAtTheDropOffOnceTheCarHa
     EXPECT_EQ(waiting["with"], setDown["with"]);
     const Node& level = files.at("scenes/Level_3").Items().at(0);
     const Node& pickUp = level["set"]["Spot0"]["MainParker"]["VehicleParked"];
-    EXPECT_EQ(pickUp,
-              Node(Node::List{Node::Map{{"target", "/Cast/Rider1"}, {"call", "Object.SetActive"}, {"with", false}}}));
+    EXPECT_EQ(pickUp, Node(Node::List{Node::Map{{"target", "/Cast/Rider1"}, {"call", "KerbPassenger.Board"}}}));
     std::map<std::string, Node> spots;
     for (const Node& spot : level["set"]["Spots"]["children"].Items()) spots[spot["name"].AsString()] = spot;
     EXPECT_FALSE(spots.at("Spot1").Has("MainParker"));
     EXPECT_EQ(spots.at("Spot2")["MainParker"]["VehicleParked"],
-              Node(Node::List{Node::Map{{"target", "/Cast/Rider2"}, {"call", "Object.SetActive"}, {"with", true}}}));
+              Node(Node::List{Node::Map{{"target", "/Cast/Rider2"}, {"call", "KerbPassenger.Alight"}}}));
+    EXPECT_EQ(setDown["Animator"]["controller"].AsString(), "people/PassengerMoves");
+}
+
+/// A lorry sent ahead with its rule, in a course that knows its measures.
+Sources LorrySources(std::string_view vehicles) {
+    Sources sources = MakeSources(
+        fmt::format("grade: NOVICE\nlessons:\n  - {{lesson: 1, teaches: a, start: [0, 0, 0], vehicles: [{}], "
+                    "bays: [{{bay: [0, 120, 0]}}]}}",
+                    vehicles));
+    sources.course = Parse(Course + "vehicles: {lorry: {radius: 0.5, length: 7, tail: 4}}\n");
+    for (const char* key : {"Sign.KeepDistanceTruck", "Lesson.NewSigns"})
+        sources.texts.push_back({key, "a", "b", "c", "d", "e", "f"});
+    return sources;
+}
+
+TEST(LessonCastTest, AVehicleAheadStandsTillTheLearnerDrivesOffThenDrivesItsWayWithItsRuleAtItsTail) {
+    const auto files = BakeCourse(
+        LorrySources("{car: lorry, rule: KeepDistanceTruck, at: [0, 30, 0], way: [[0, 200], [40, 240]], speed: 8}"));
+    const auto cast = Cast(files, 1);
+    const Node& lorry = cast.at("Vehicle1");
+    EXPECT_EQ(lorry["from"].AsString(), "traffic/TrafficCar");
+    EXPECT_EQ(lorry["with"]["car"].AsString(), "CarsPrefab/lorry");
+    EXPECT_EQ(lorry["with"]["radius"].AsFloat(), 0.5f);
+    EXPECT_EQ(lorry["RouteDriver"]["route"].AsString(), "../Vehicle1Way");
+    EXPECT_FALSE(lorry["RouteDriver"]["enabled"].AsBool()) << "it waits while the intro is read";
+    const Node& rule = lorry["children"].Items().at(0);
+    EXPECT_EQ(rule["from"].AsString(), "rules/KeepDistanceTruck");
+    EXPECT_EQ(rule["position"], Node(Node::List{0, 1.2f, -4}));
+    // Its way starts where it stands.
+    const Node& way = cast.at("Vehicle1Way");
+    EXPECT_EQ(way["WaypointContainer"]["waypoints"], Node(Node::List{"./P0", "./P1", "./P2"}));
+    EXPECT_EQ(way["children"].Items().at(0)["position"], Node(Node::List{0, 0, 30}));
+    EXPECT_EQ(way["children"].Items().at(2)["position"], Node(Node::List{40, 0, 240}));
+    const Node& wake = cast.at("VehiclesWake");
+    EXPECT_EQ(wake["ObjectEnableTrigger"]["OnTriggerAction"].Items().at(0)["target"].AsString(), "../Vehicle1");
+    EXPECT_GT(wake["position"].Items().at(2).AsFloat(), 0) << "ahead of the start, not round the car standing there";
+    // The rule is the lesson's: it is counted and explained, but not placed on the road.
+    EXPECT_EQ(files.at("Academy_level_data_1_1")["1"]["Rules"].AsInt(), 1);
+    EXPECT_TRUE(files.at("scenes/Level_1").Items().at(1)["children"].Items().empty());
 }
 
 TEST(LessonCastTest, RefusesCastsThatDoNotFitTheLesson) {
@@ -125,6 +163,23 @@ TEST(LessonCastTest, RefusesCastsThatDoNotFitTheLesson) {
         {first + "cars: [], relay: [], " + twoBays, "not both"},
         {first + "blueprints: [[0, 1, 2]], bays: [{bay: [0, 40, 0]}]}", "a blueprint is [east, north]"},
     };
+    const std::pair<std::string, std::string> vehicles[] = {
+        {"{car: van, rule: KeepDistanceTruck, at: [0, 30, 0], way: [[0, 200]], speed: 8}",
+         "no measures of the vehicle van"},
+        {"{car: lorry, rule: KeepDistanceTruck, at: [0, 30, 0], speed: 8}", "needs a way"},
+        {"{car: lorry, rule: KeepDistanceTruck, at: [0, 30, 0], way: [[0, 200]], speed: 0}", "speed above 0"},
+        {"{car: lorry, rule: KeepDistanceTruck, at: [0, 30], way: [[0, 200]], speed: 8}",
+         "at is [east, north, heading]"},
+        {"{car: lorry, rule: KeepDistanceTruck, at: [0, 30, 0], way: [[0, 200]], speed: 8, horn: 1}", "has no horn"},
+    };
+    for (const auto& [vehicle, complaint] : vehicles) {
+        try {
+            BakeCourse(LorrySources(vehicle));
+            ADD_FAILURE() << "no complaint about " << vehicle;
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(complaint)) << vehicle;
+        }
+    }
     for (const auto& [grade, complaint] : cases) {
         try {
             BakeCourse(MakeSources(grade));

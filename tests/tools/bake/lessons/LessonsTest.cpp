@@ -180,6 +180,20 @@ lessons:
     EXPECT_FALSE(files.contains("scenes/Level_3"));
 }
 
+TEST(LessonsTest, ARulePassesItsWithToItsTemplate) {
+    const std::string grade =
+        "grade: NOVICE\nlessons:\n  - {lesson: 1, teaches: t, start: [0, -50, 0], rules: [{StopSign: [0, 0, 0], with: "
+        "{spot: /Level/Spots/Spot0, at: [3, 0, 12]}}, {StopSign: [0, 10, 0]}], bays: [{bay: [0, 20, 0]}]}";
+    const Node scene = BakeCourse(MakeSources(grade)).at("scenes/Level_1");
+    const Node::List& rules = scene.Items().at(1)["children"].Items();
+    ASSERT_EQ(rules.size(), 2u);
+    EXPECT_EQ(rules[0]["from"].AsString(), "rules/StopSign");
+    EXPECT_EQ(rules[0]["position"].Items().at(2).AsFloat(), 0);
+    EXPECT_EQ(rules[0]["with"]["spot"].AsString(), "/Level/Spots/Spot0");
+    EXPECT_EQ(rules[0]["with"]["at"].Items().at(2).AsFloat(), 12);
+    EXPECT_FALSE(rules[1].Has("with"));
+}
+
 TEST(LessonsTest, RefusesLessonsThatBreakTheCourse) {
     const std::string first = "grade: NOVICE\nlessons:\n  - {lesson: 1, teaches: t, start: [0, -50, 0], ";
     const struct {
@@ -199,6 +213,10 @@ TEST(LessonsTest, RefusesLessonsThatBreakTheCourse) {
          "brings in StopSign and DoubleLine at once"},
         {first + "rules: [{Roundabout: [0, 0, 0]}], bays: [{bay: [0, 20, 0]}]}", Texts.data(),
          "no rule template Roundabout"},
+        {first + "rules: [{StopSign: [0, 0, 0], colour: red}], bays: [{bay: [0, 20, 0]}]}", Texts.data(),
+         "may have its with"},
+        {first + "rules: [{with: {}, StopSign: [0, 0, 0]}], bays: [{bay: [0, 20, 0]}]}", Texts.data(),
+         "names its template first"},
         {first + "bays: [{bay: [0, 0, 0]}]}\n  - {lesson: 2, teaches: u, start: [0, -50, 0], bays: [{bay: [0, 0, 0]}]}",
          Texts.data(), "lesson 2: has the route and rules of lesson 1"},
         {first + "bays: [{bay: [0, 0, 0]}]}\n  - {lesson: 1, teaches: u, start: [0, 0, 0], bays: [{bay: [0, 9, 0]}]}",
