@@ -23,7 +23,8 @@ void RegisterGarageTypes(TypeRegistry& types) {
     types.Add<BaseGarageUIManager>();
     types.Add<CarCustomisation>();
     types.Add<CarCustomisationUI>();
-    types.Add<CustomOptionButton>();
+    types.Add<CustomOptionButton, ColorCustomOptionButton, DecalCustomOptionButton, RimCustomOptionButton,
+              SpoilerCustomOptionButton, NeonCustomOptionButton>();
     types.Add<CustomOptionIcon>();
     types.Add<PricingPanel>();
     types.Add<UIMagnifyScroller>();
