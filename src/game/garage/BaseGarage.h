@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Shapes.h"
 #include "engine/scene/Component.h"
 #include "game/catalogue/CarBundleReceivers.h"
 #include "game/catalogue/CarRecord.h"
@@ -12,6 +14,8 @@ namespace kerbside {
 
 class CarDynamicData;
 class Cars;
+struct CarTypeData;
+class VirtualCamera;
 class MouseOrbitImproved;
 class Text;
 class Image;
@@ -47,6 +51,14 @@ public:
     Ref<Object> CurrentVisibleCar() const { return currentVisibleCar; }
     void SetCurrentVisibleCar(Ref<Object> car);
     Ref<Cars> CurrentCarScript() const { return currentCarScript; }
+    Vec3 camTargetPos() const { return cameraTarget; }
+    void SetCamTargetPos(Vec3 position) { cameraTarget = position; }
+
+    // The shown car's shape, for the framing: its body's world bounds, their length along z, and length over height.
+    // Without a car on the stand they are those of the last car measured.
+    Bounds GetCurrentCarBounds() const;
+    float GetCurrentCarLength() const;
+    float GetCurrentVehicleAspect() const;
 
     // What the player can do with the shown car.
     void CoinPurchaseButton();
@@ -90,12 +102,22 @@ public:
     /// Fetches the bundle cars not yet on the device one after another while the player browses.
     void StartBackgroundDownload();
 
+    /// The garage's vehicle kind on the stand, whose camera preset the view takes when it does not frame by itself.
+    static inline VehicleTypes curVehicleType = VehicleTypes::CAR;
+
     Event<_DynamicCarProperties> _vehicleChanged;
     Event<VehicleCategory> _categoryChanged;
     std::vector<_DynamicCarProperties> LocalGarageOrder;
     float _GarageCamMargin = 1.2f;
     float HeightOffset = 0.55f;
     Ref<Object> carSpawnPoint;
+    /// The view the garage eases: towards `newFOV` always, and to the preset's place unless `AutoAdjustCam`.
+    Ref<VirtualCamera> garageCamera;
+    /// The automatic framing owns the view's place and `newFOV`.
+    bool AutoAdjustCam = false;
+    float newFOV = 50;  ///< degrees
+    /// Until the first step with an arrow, the arrows also come back for a bundle car.
+    bool ShowNextPrevButton = true;
     Ref<Object> NextButton, PreviousButton, CategoryUpBtn, CategoryDownBtn;
     Ref<Object> DownloadingPanel, DownloadingCancelConfirmPanel, LowMemoryPopup, CarRedownloadPopup;
     Ref<Text> DownloadingText, DownloadingPercentageText, downloadingCarNoText;
@@ -124,6 +146,8 @@ private:
     /// The bundle cars among the shown one and the next few of the category.
     std::vector<std::string> CarsFromShown() const;
     void SetNavigation(bool shown);
+    void KeepArrows();
+    void EaseCamera();
     void Unlock(const _DynamicCarProperties& record);
     bool OpenNextAcademyWorld();
     void LeaveForLesson();
@@ -132,6 +156,9 @@ private:
     int Index() const;
 
     Ref<Object> currentVisibleCar;
+    Vec3 cameraTarget{0};
+    std::shared_ptr<const CarTypeData> carTypeData;
+    VehicleTypes presetType = VehicleTypes::CAR;  ///< the kind `carTypeData` is for
     Ref<Cars> currentCarScript;
     Ref<MouseOrbitImproved> _mouseRotator;
     std::string previousCategory;
