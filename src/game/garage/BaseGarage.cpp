@@ -183,7 +183,12 @@ void BaseGarage::SetCarCategory(std::string category, float delay) {
         if (slot < catalogue->SortedCategoryCars.size())
             LocalGarageOrder = catalogue->SortedCategoryCars[slot]._SortedCarsList;
     }
-    if (UIMagnifyScroller::_inst) UIMagnifyScroller::_inst->ShowCategory(parsed);
+    if (const Ref<UIMagnifyScroller> strip = UIMagnifyScroller::_inst) {
+        strip->currentElementNum = strip->GetCategoryNumberForGarage(parsed);
+        strip->ResetToggles();
+        // Whatever chose the category, the strip glides to it and does not pull back to where it was.
+        strip->SetIsButtonScroll(true);
+    }
     if (delay > 0) {
         Delay("GenerateCar", delay, [this] { GenerateCar(); });
         return;
