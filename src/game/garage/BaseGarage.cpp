@@ -196,6 +196,25 @@ void BaseGarage::SetCarCategory(std::string category, float delay) {
     GenerateCar();
 }
 
+void BaseGarage::CatalogueLoaded() {
+    // One background chain a visit: the one begun at start goes on by itself.
+    if (tempNoOfCar == 0) StartBackgroundDownload();
+    CurrentListSize = Catalogue() ? static_cast<int>(Catalogue()->SortedDynamicCars.size()) : 0;
+    Start(ReLoadLocalGarage());
+}
+
+// The shown category's list, so that the arrows keep walking the cars on show; the car on the stand stays.
+Task BaseGarage::ReLoadLocalGarage() {
+    co_await Seconds(0.1f);
+    CarDynamicData* catalogue = Catalogue();
+    if (!catalogue) co_return;
+    catalogue->UpdateCategoryLists();
+    const auto slot = static_cast<size_t>(CategoryNamed(VeskGameConstants::CurrentCarCategory()));
+    if (slot < catalogue->SortedCategoryCars.size())
+        LocalGarageOrder = catalogue->SortedCategoryCars[slot]._SortedCarsList;
+    ReInit();
+}
+
 void BaseGarage::ShowCurrentCar() {
     previousCategory.clear();
     SetCarCategory(VeskGameConstants::GetCarCategoryForGarage(), 0);
@@ -239,9 +258,9 @@ void BaseGarage::ShowResourceCar(const _DynamicCarProperties& record) {
     InstantiateAssetBundleCar(carTemplate);
 }
 
-void BaseGarage::InstantiateAssetBundleCar(Ref<Object> carTemplate) {
+void BaseGarage::InstantiateAssetBundleCar(Ref<Object> carGO) {
     VeskGameConstants::isCacheingFromGarage = false;
-    if (!carTemplate) {
+    if (!carGO) {
         SetNavigation(true);
         _Previous();
         return;
@@ -251,7 +270,7 @@ void BaseGarage::InstantiateAssetBundleCar(Ref<Object> carTemplate) {
     if (_mouseRotator) _mouseRotator->ResetPos();
     const Ref<Object> stand =
         _mouseRotator && _mouseRotator->garageBaseObject ? _mouseRotator->garageBaseObject : carSpawnPoint;
-    Object& car = carTemplate->Instantiate(carSpawnPoint->Position(), carSpawnPoint->Rotation(), stand);
+    Object& car = carGO->Instantiate(carSpawnPoint->Position(), carSpawnPoint->Rotation(), stand);
     MakeDisplayCar(car);
     car.SetActive(true);
     SetCurrentVisibleCar(&car);
@@ -329,7 +348,7 @@ void BaseGarage::_Previous() {
     if (const _DynamicCarProperties* record = ShownRecord()) {
         if (record->_IsAssetBundle) {
             SetNavigation(false);
-            ShowBundleCar(*record, true);
+            HandleAssetBundle();
             return;
         }
         ShowResourceCar(*record);

@@ -26,6 +26,11 @@ class Image;
 /// newly shown car through `_vehicleChanged` and every category through `_categoryChanged`, which the scene wires to
 /// the HUD, the customisation screen and the cameras. Every operation on the shown car does nothing while the stored
 /// index is outside the category's list, as it is for a moment while the category strip moves on.
+/// The garage's car-changed event: the record of the car put on the stand.
+using VehicleEvent = Event<_DynamicCarProperties>;
+/// The garage's category-changed event.
+using VehicleCategoryEvent = Event<VehicleCategory>;
+
 class BaseGarage : public Component, public GarageCarDownloads {
 public:
     static void Describe(Type<BaseGarage>& type);
@@ -88,7 +93,7 @@ public:
     bool CheckForDriveEmAll() const;
 
     // Downloaded cars.
-    void InstantiateAssetBundleCar(Ref<Object> carTemplate) override;
+    void InstantiateAssetBundleCar(Ref<Object> carGO) override;
     void InstantiateAssetBundleCarDependency(CarTemplateLoad request) override;
     void ShowRedownloadCarPopup() override;
     void ShowDownloadProgress() override;
@@ -101,12 +106,20 @@ public:
     void TakeBackToThePreviousCar();
     /// Fetches the bundle cars not yet on the device one after another while the player browses.
     void StartBackgroundDownload();
+    /// Shows the bundle car stepped back onto: from its file when cached, else behind the download panel.
+    void HandleAssetBundle();
+    /// Asks the loader for the host's list of car bundles.
+    void LoadManifest();
+    /// The catalogue was read again: the background downloads go on, and the category's cars are taken afresh.
+    void CatalogueLoaded() override;
+    /// After a moment, the category lists are rebuilt and the shown category's cars taken from them.
+    Task ReLoadLocalGarage();
 
     /// The garage's vehicle kind on the stand, whose camera preset the view takes when it does not frame by itself.
     static inline VehicleTypes curVehicleType = VehicleTypes::CAR;
 
-    Event<_DynamicCarProperties> _vehicleChanged;
-    Event<VehicleCategory> _categoryChanged;
+    VehicleEvent _vehicleChanged;
+    VehicleCategoryEvent _categoryChanged;
     std::vector<_DynamicCarProperties> LocalGarageOrder;
     float _GarageCamMargin = 1.2f;
     float HeightOffset = 0.55f;
@@ -143,6 +156,8 @@ private:
     /// With `batch`, the next few cars of the category come with the shown one.
     void StartDownload(const _DynamicCarProperties& record, bool batch);
     Task FetchShownCar(std::string car, bool batch);
+    /// Loads the downloaded shown car and closes the panel a second later.
+    Task DelayPopup(std::string car);
     /// The bundle cars among the shown one and the next few of the category.
     std::vector<std::string> CarsFromShown() const;
     void SetNavigation(bool shown);
