@@ -301,16 +301,24 @@ Ref<VehicleCharacterSettings> MeasuredCar(const Ref<Object>& shown) {
 
 }  // namespace
 
-Bounds BaseGarage::GetCurrentCarBounds() const {
+// Between two cars (the strip moving on, a download) the view keeps the last car's framing rather than closing in.
+void BaseGarage::Measure() const {
     const Ref<VehicleCharacterSettings> car = MeasuredCar(currentVisibleCar);
-    return car ? car->vehicleBound : Bounds::Around({}, {});
+    if (!car || car->vehicleBound.IsEmpty()) return;
+    measuredBounds = car->vehicleBound;
+    measuredAspect = car->VehicleAspect();
+}
+
+Bounds BaseGarage::GetCurrentCarBounds() const {
+    Measure();
+    return measuredBounds;
 }
 
 float BaseGarage::GetCurrentCarLength() const { return GetCurrentCarBounds().Size().z; }
 
 float BaseGarage::GetCurrentVehicleAspect() const {
-    const Ref<VehicleCharacterSettings> car = MeasuredCar(currentVisibleCar);
-    return car ? car->VehicleAspect() : 0;
+    Measure();
+    return measuredAspect;
 }
 
 void BaseGarage::_Next() {

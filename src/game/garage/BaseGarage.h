@@ -60,7 +60,7 @@ public:
     void SetCamTargetPos(Vec3 position) { cameraTarget = position; }
 
     // The shown car's shape, for the framing: its body's world bounds, their length along z, and length over height.
-    // Without a car on the stand they are those of the last car measured.
+    // Between cars they are those of the last car measured.
     Bounds GetCurrentCarBounds() const;
     float GetCurrentCarLength() const;
     float GetCurrentVehicleAspect() const;
@@ -121,8 +121,8 @@ public:
     VehicleEvent _vehicleChanged;
     VehicleCategoryEvent _categoryChanged;
     std::vector<_DynamicCarProperties> LocalGarageOrder;
-    float _GarageCamMargin = 1.2f;
-    float HeightOffset = 0.55f;
+    float _GarageCamMargin = 3;  ///< the view takes in the car's length times this over its length-to-height ratio
+    float HeightOffset = -0.2f;  ///< metres the view's pivot stands below the car's half-height
     Ref<Object> carSpawnPoint;
     /// The view the garage eases: towards `newFOV` always, and to the preset's place unless `AutoAdjustCam`.
     Ref<VirtualCamera> garageCamera;
@@ -172,6 +172,10 @@ private:
 
     Ref<Object> currentVisibleCar;
     Vec3 cameraTarget{0};
+    void Measure() const;
+    /// The shape of the last car measured; before any, a saloon's (metres).
+    mutable Bounds measuredBounds = Bounds::Around({0, 0.95f, 0}, {1.8f, 1.45f, 4.6f});
+    mutable float measuredAspect = 4.6f / 1.45f;
     std::shared_ptr<const CarTypeData> carTypeData;
     VehicleTypes presetType = VehicleTypes::CAR;  ///< the kind `carTypeData` is for
     Ref<Cars> currentCarScript;

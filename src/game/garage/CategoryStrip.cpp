@@ -30,8 +30,14 @@ constexpr float MagnifyReach = 200;
 /// The scale of the item at the very centre.
 constexpr float CentreScale = 1.05f;
 
+/// The selected car's category; with a garage open, the one it shows, which the shop or the new-car screen may have
+/// chosen instead.
+std::string StartingCategory() {
+    return BaseGarage::_inst ? VeskGameConstants::CurrentCarCategory() : VeskGameConstants::GetCarCategoryForGarage();
+}
+
 VehicleCategory SelectedCarsCategory() {
-    return ParseEnum<VehicleCategory>(VeskGameConstants::GetCarCategoryForGarage()).value_or(VehicleCategory::SUV);
+    return ParseEnum<VehicleCategory>(StartingCategory()).value_or(VehicleCategory::SUV);
 }
 
 Vec2 CentreOf(const UiRect& box) {
@@ -266,8 +272,7 @@ void CategoryButton::OnCreate() {
 }
 
 void CategoryButton::OnStart() {
-    if (_catButton)
-        _catButton->SetIsOnWithoutNotify(EnumName(CarCategory) == VeskGameConstants::GetCarCategoryForGarage());
+    if (_catButton) _catButton->SetIsOnWithoutNotify(EnumName(CarCategory) == StartingCategory());
 }
 
 void CategoryButton::SelectCategoryToggle(bool flag) {
