@@ -100,7 +100,8 @@ void PricingPanel::Describe(Type<PricingPanel>& type) {
         .Field("_videoAdButtonText", &PricingPanel::_videoAdButtonText)
         .Method("BuyWithCoins", &PricingPanel::BuyWithCoins)
         .Method("WatchVideo", &PricingPanel::WatchVideo)
-        .Method("ShowPanel", &PricingPanel::ShowPanel);
+        .Method("ShowPanel", &PricingPanel::ShowPanel)
+        .Method("WatchVideoToUnlockColor", &PricingPanel::WatchVideoToUnlockColor);
 }
 
 void PricingPanel::SetCoinsRequired(int coins) {
@@ -116,7 +117,9 @@ void PricingPanel::SetAdsRequired(int videos) {
 
 void PricingPanel::ShowPanel(bool toShow) { panel->SetActive(toShow); }
 
-void PricingPanel::UpdatePricingPanel(CustomiseOptions optionKind, int n, bool isShowing) {
+void PricingPanel::UpdatePricingPanel(CustomiseOptions custOption, int CurrentOpNumber, bool isShowing) {
+    const CustomiseOptions optionKind = custOption;
+    const int n = CurrentOpNumber;
     kind = optionKind;
     option = n;
     const Ref<CarCustomisation> car = CarCustomisation::instance;
@@ -153,6 +156,10 @@ void PricingPanel::BuyWithCoins() {
         default: return;
     }
     if (car->isOptionUnlocked(option, kind)) ShowPanel(false);
+}
+
+void PricingPanel::WatchVideoToUnlockColor(int colorNo) {
+    if (const Ref<CarCustomisation> car = CarCustomisation::instance) car->WatchVideoToSetColor(colorNo);
 }
 
 void PricingPanel::WatchVideo() {

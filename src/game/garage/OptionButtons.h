@@ -103,9 +103,12 @@ public:
     int AdsRequired() const { return adsRequired; }
     void SetAdsRequired(int videos);
     void ShowPanel(bool toShow);
-    void UpdatePricingPanel(CustomiseOptions kind, int n, bool isShowing);
+    /// Prices option `CurrentOpNumber` of the kind, and shows the panel or hides it.
+    void UpdatePricingPanel(CustomiseOptions custOption, int CurrentOpNumber, bool isShowing);
     void BuyWithCoins();
     void WatchVideo();
+    /// A video for the paint `colorNo`, for a paint price panel's own button.
+    void WatchVideoToUnlockColor(int colorNo);
 
     Ref<Object> panel, CoinButton, VideoAdsButton;
     Ref<Text> _coinButtonText, _videoAdButtonText;
