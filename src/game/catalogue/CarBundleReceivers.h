@@ -33,6 +33,8 @@ public:
     virtual void DownloadNextCar() = 0;
     /// Shows the panel that counts a re-download.
     virtual void ShowDownloadingPanel() = 0;
+    /// The catalogue was read afresh from the remote configuration.
+    virtual void CatalogueLoaded() {}
 
     /// Car downloads in flight, counted down by the garage's progress panel.
     float tempCarCounter = 0;

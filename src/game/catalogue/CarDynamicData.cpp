@@ -9,6 +9,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Type.h"
+#include "game/catalogue/CarBundleReceivers.h"
 #include "game/catalogue/LevelPackManager.h"
 #include "game/state/VeskGameConstants.h"
 
@@ -87,7 +88,9 @@ void CarDynamicData::LoadGarageData() {
 Task CarDynamicData::LoadValuesOnline() {
     json_carDynamic_Data_string = VeskGameConstants::CarsDynamicData;
     co_await EndOfFrame();
-    if (PopulateValues()) VeskGameConstants::isCarsDynamicDataLoaded = true;
+    if (!PopulateValues()) co_return;
+    VeskGameConstants::isCarsDynamicDataLoaded = true;
+    if (CarBundleReceivers::garage) CarBundleReceivers::garage->CatalogueLoaded();
 }
 
 Status CarDynamicData::PopulateValues() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/CarDynamicData.h"
+#include "game/catalogue/CarTypeData.h"
 #include "game/catalogue/LevelPackManager.h"
 #include "game/garage/BaseGarageUIManager.h"
 #include "game/garage/CategoryStrip.h"
@@ -21,8 +22,10 @@
 #include "game/state/PrefArrayCodec.h"
 #include "game/state/VeskGameConstants.h"
 #include "game/vehicle/Cars.h"
+#include "game/vehicle/Characters.h"
 #include "game/vehicle/CollisionDamage.h"
 #include "game/vehicle/VehicleControl.h"
+#include "kits/cameras/VirtualCamera.h"
 
 namespace kerbside {
 namespace {
@@ -49,6 +52,9 @@ void BaseGarage::Describe(Type<BaseGarage>& type) {
     type.Field("_vehicleChanged", &BaseGarage::_vehicleChanged)
         .Field("_categoryChanged", &BaseGarage::_categoryChanged)
         .Field("carSpawnPoint", &BaseGarage::carSpawnPoint, Required)
+        .Field("garageCamera", &BaseGarage::garageCamera)
+        .Field("AutoAdjustCam", &BaseGarage::AutoAdjustCam)
+        .Property("camTargetPos", &BaseGarage::camTargetPos, &BaseGarage::SetCamTargetPos)
         .Field("NextButton", &BaseGarage::NextButton)
         .Field("PreviousButton", &BaseGarage::PreviousButton)
         .Field("CategoryUpBtn", &BaseGarage::CategoryUpBtn)
@@ -177,12 +183,36 @@ void BaseGarage::SetCarCategory(std::string category, float delay) {
         if (slot < catalogue->SortedCategoryCars.size())
             LocalGarageOrder = catalogue->SortedCategoryCars[slot]._SortedCarsList;
     }
-    if (UIMagnifyScroller::_inst) UIMagnifyScroller::_inst->ShowCategory(parsed);
+    if (const Ref<UIMagnifyScroller> strip = UIMagnifyScroller::_inst) {
+        strip->currentElementNum = strip->GetCategoryNumberForGarage(parsed);
+        strip->ResetToggles();
+        // Whatever chose the category, the strip glides to it and does not pull back to where it was.
+        strip->SetIsButtonScroll(true);
+    }
     if (delay > 0) {
         Delay("GenerateCar", delay, [this] { GenerateCar(); });
         return;
     }
     GenerateCar();
+}
+
+void BaseGarage::CatalogueLoaded() {
+    // One background chain a visit: the one begun at start goes on by itself.
+    if (tempNoOfCar == 0) StartBackgroundDownload();
+    CurrentListSize = Catalogue() ? static_cast<int>(Catalogue()->SortedDynamicCars.size()) : 0;
+    Start(ReLoadLocalGarage());
+}
+
+// The shown category's list, so that the arrows keep walking the cars on show; the car on the stand stays.
+Task BaseGarage::ReLoadLocalGarage() {
+    co_await Seconds(0.1f);
+    CarDynamicData* catalogue = Catalogue();
+    if (!catalogue) co_return;
+    catalogue->UpdateCategoryLists();
+    const auto slot = static_cast<size_t>(CategoryNamed(VeskGameConstants::CurrentCarCategory()));
+    if (slot < catalogue->SortedCategoryCars.size())
+        LocalGarageOrder = catalogue->SortedCategoryCars[slot]._SortedCarsList;
+    ReInit();
 }
 
 void BaseGarage::ShowCurrentCar() {
@@ -228,9 +258,9 @@ void BaseGarage::ShowResourceCar(const _DynamicCarProperties& record) {
     InstantiateAssetBundleCar(carTemplate);
 }
 
-void BaseGarage::InstantiateAssetBundleCar(Ref<Object> carTemplate) {
+void BaseGarage::InstantiateAssetBundleCar(Ref<Object> carGO) {
     VeskGameConstants::isCacheingFromGarage = false;
-    if (!carTemplate) {
+    if (!carGO) {
         SetNavigation(true);
         _Previous();
         return;
@@ -240,7 +270,7 @@ void BaseGarage::InstantiateAssetBundleCar(Ref<Object> carTemplate) {
     if (_mouseRotator) _mouseRotator->ResetPos();
     const Ref<Object> stand =
         _mouseRotator && _mouseRotator->garageBaseObject ? _mouseRotator->garageBaseObject : carSpawnPoint;
-    Object& car = carTemplate->Instantiate(carSpawnPoint->Position(), carSpawnPoint->Rotation(), stand);
+    Object& car = carGO->Instantiate(carSpawnPoint->Position(), carSpawnPoint->Rotation(), stand);
     MakeDisplayCar(car);
     car.SetActive(true);
     SetCurrentVisibleCar(&car);
@@ -254,11 +284,46 @@ void BaseGarage::SetNavigation(bool shown) {
 }
 
 void BaseGarage::SetCameraAngleAndColor() {
-    // The cameras frame the shown car by its size; the record's margin and height offset are taken by the HUD.
+    const _DynamicCarProperties* shown = ShownRecord();
+    const CarDynamicData* catalogue = Catalogue();
+    if (!currentVisibleCar || !shown || !catalogue) return;
+    const auto found =
+        std::ranges::find(catalogue->SortedDynamicCars, shown->_CarName, &_DynamicCarProperties::_CarName);
+    if (found != catalogue->SortedDynamicCars.end()) curVehicleType = found->_CarType;
+}
+
+namespace {
+
+Ref<VehicleCharacterSettings> MeasuredCar(const Ref<Object>& shown) {
+    const Ref<VehicleCharacterSettings> own = shown ? shown->Get<VehicleCharacterSettings>() : nullptr;
+    return own ? own : VehicleCharacterSettings::instance;
+}
+
+}  // namespace
+
+// Between two cars (the strip moving on, a download) the view keeps the last car's framing rather than closing in.
+void BaseGarage::Measure() const {
+    const Ref<VehicleCharacterSettings> car = MeasuredCar(currentVisibleCar);
+    if (!car || car->vehicleBound.IsEmpty()) return;
+    measuredBounds = car->vehicleBound;
+    measuredAspect = car->VehicleAspect();
+}
+
+Bounds BaseGarage::GetCurrentCarBounds() const {
+    Measure();
+    return measuredBounds;
+}
+
+float BaseGarage::GetCurrentCarLength() const { return GetCurrentCarBounds().Size().z; }
+
+float BaseGarage::GetCurrentVehicleAspect() const {
+    Measure();
+    return measuredAspect;
 }
 
 void BaseGarage::_Next() {
     const int old = Index();
+    ShowNextPrevButton = false;
     VeskGameConstants::Last_Current_Index.Set(old + 1);
     ClearStand();
     const _DynamicCarProperties* record = ShownRecord();
@@ -285,12 +350,13 @@ void BaseGarage::_Next() {
 void BaseGarage::_Previous() {
     const int old = Index();
     SendPrevMessagesToFirebase();
+    ShowNextPrevButton = false;
     VeskGameConstants::Last_Current_Index.Set(old - 1);
     ClearStand();
     if (const _DynamicCarProperties* record = ShownRecord()) {
         if (record->_IsAssetBundle) {
             SetNavigation(false);
-            ShowBundleCar(*record, true);
+            HandleAssetBundle();
             return;
         }
         ShowResourceCar(*record);
@@ -317,9 +383,36 @@ void BaseGarage::SendBrowsingEvent(const std::string& button) {
               {"item_no", Index() + 1}});
 }
 
+void BaseGarage::KeepArrows() {
+    const _DynamicCarProperties* shown = ShownRecord();
+    if (!shown) {
+        // While the strip moves on, no car is shown and the arrows wait for the next one.
+        if (NextButton && NextButton->IsActiveSelf()) SetNavigation(false);
+        return;
+    }
+    if (shown->_IsAssetBundle && !ShowNextPrevButton) return;
+    for (const Ref<Object>& arrow : {NextButton, PreviousButton})
+        if (arrow && !arrow->IsActiveSelf()) arrow->SetActive(true);
+}
+
+void BaseGarage::EaseCamera() {
+    if (!garageCamera) return;
+    if (!carTypeData || presetType != curVehicleType) {
+        carTypeData = CarTypeData::Load(curVehicleType);
+        presetType = curVehicleType;
+    }
+    if (!AutoAdjustCam) {
+        cameraTarget = carTypeData->_camTargetPositon;
+        Object& view = garageCamera->Owner();
+        view.SetLocalPosition(Lerp(view.LocalPosition(), cameraTarget, Time::Delta()));
+        newFOV = carTypeData->_garageFOV;
+    }
+    garageCamera->SetFieldOfView(Lerp(garageCamera->FieldOfView(), newFOV, Time::Delta()));
+}
+
 void BaseGarage::OnFrame() {
-    // While the strip moves on, no car is shown and the arrows wait for the next one.
-    if (!ShownRecord() && NextButton && NextButton->IsActiveSelf()) SetNavigation(false);
+    KeepArrows();
+    EaseCamera();
     if (startDownloadAnim && FillImage) {
         FillImage->SetFillAmount(std::min(0.6f, FillImage->FillAmount() + Time::RealDelta() * 0.2f));
         if (FillImage->FillAmount() >= 0.6f) startDownloadAnim = false;

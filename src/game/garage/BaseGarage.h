@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Shapes.h"
 #include "engine/scene/Component.h"
 #include "game/catalogue/CarBundleReceivers.h"
 #include "game/catalogue/CarRecord.h"
@@ -12,6 +14,8 @@ namespace kerbside {
 
 class CarDynamicData;
 class Cars;
+struct CarTypeData;
+class VirtualCamera;
 class MouseOrbitImproved;
 class Text;
 class Image;
@@ -22,6 +26,11 @@ class Image;
 /// newly shown car through `_vehicleChanged` and every category through `_categoryChanged`, which the scene wires to
 /// the HUD, the customisation screen and the cameras. Every operation on the shown car does nothing while the stored
 /// index is outside the category's list, as it is for a moment while the category strip moves on.
+/// The garage's car-changed event: the record of the car put on the stand.
+using VehicleEvent = Event<_DynamicCarProperties>;
+/// The garage's category-changed event.
+using VehicleCategoryEvent = Event<VehicleCategory>;
+
 class BaseGarage : public Component, public GarageCarDownloads {
 public:
     static void Describe(Type<BaseGarage>& type);
@@ -47,6 +56,14 @@ public:
     Ref<Object> CurrentVisibleCar() const { return currentVisibleCar; }
     void SetCurrentVisibleCar(Ref<Object> car);
     Ref<Cars> CurrentCarScript() const { return currentCarScript; }
+    Vec3 camTargetPos() const { return cameraTarget; }
+    void SetCamTargetPos(Vec3 position) { cameraTarget = position; }
+
+    // The shown car's shape, for the framing: its body's world bounds, their length along z, and length over height.
+    // Between cars they are those of the last car measured.
+    Bounds GetCurrentCarBounds() const;
+    float GetCurrentCarLength() const;
+    float GetCurrentVehicleAspect() const;
 
     // What the player can do with the shown car.
     void CoinPurchaseButton();
@@ -76,7 +93,7 @@ public:
     bool CheckForDriveEmAll() const;
 
     // Downloaded cars.
-    void InstantiateAssetBundleCar(Ref<Object> carTemplate) override;
+    void InstantiateAssetBundleCar(Ref<Object> carGO) override;
     void InstantiateAssetBundleCarDependency(CarTemplateLoad request) override;
     void ShowRedownloadCarPopup() override;
     void ShowDownloadProgress() override;
@@ -89,13 +106,31 @@ public:
     void TakeBackToThePreviousCar();
     /// Fetches the bundle cars not yet on the device one after another while the player browses.
     void StartBackgroundDownload();
+    /// Shows the bundle car stepped back onto: from its file when cached, else behind the download panel.
+    void HandleAssetBundle();
+    /// Asks the loader for the host's list of car bundles.
+    void LoadManifest();
+    /// The catalogue was read again: the background downloads go on, and the category's cars are taken afresh.
+    void CatalogueLoaded() override;
+    /// After a moment, the category lists are rebuilt and the shown category's cars taken from them.
+    Task ReLoadLocalGarage();
 
-    Event<_DynamicCarProperties> _vehicleChanged;
-    Event<VehicleCategory> _categoryChanged;
+    /// The garage's vehicle kind on the stand, whose camera preset the view takes when it does not frame by itself.
+    static inline VehicleTypes curVehicleType = VehicleTypes::CAR;
+
+    VehicleEvent _vehicleChanged;
+    VehicleCategoryEvent _categoryChanged;
     std::vector<_DynamicCarProperties> LocalGarageOrder;
-    float _GarageCamMargin = 1.2f;
-    float HeightOffset = 0.55f;
+    float _GarageCamMargin = 3;  ///< the view takes in the car's length times this over its length-to-height ratio
+    float HeightOffset = -0.2f;  ///< metres the view's pivot stands below the car's half-height
     Ref<Object> carSpawnPoint;
+    /// The view the garage eases: towards `newFOV` always, and to the preset's place unless `AutoAdjustCam`.
+    Ref<VirtualCamera> garageCamera;
+    /// The automatic framing owns the view's place and `newFOV`.
+    bool AutoAdjustCam = false;
+    float newFOV = 50;  ///< degrees
+    /// Until the first step with an arrow, the arrows also come back for a bundle car.
+    bool ShowNextPrevButton = true;
     Ref<Object> NextButton, PreviousButton, CategoryUpBtn, CategoryDownBtn;
     Ref<Object> DownloadingPanel, DownloadingCancelConfirmPanel, LowMemoryPopup, CarRedownloadPopup;
     Ref<Text> DownloadingText, DownloadingPercentageText, downloadingCarNoText;
@@ -121,9 +156,13 @@ private:
     /// With `batch`, the next few cars of the category come with the shown one.
     void StartDownload(const _DynamicCarProperties& record, bool batch);
     Task FetchShownCar(std::string car, bool batch);
+    /// Loads the downloaded shown car and closes the panel a second later.
+    Task DelayPopup(std::string car);
     /// The bundle cars among the shown one and the next few of the category.
     std::vector<std::string> CarsFromShown() const;
     void SetNavigation(bool shown);
+    void KeepArrows();
+    void EaseCamera();
     void Unlock(const _DynamicCarProperties& record);
     bool OpenNextAcademyWorld();
     void LeaveForLesson();
@@ -132,6 +171,13 @@ private:
     int Index() const;
 
     Ref<Object> currentVisibleCar;
+    Vec3 cameraTarget{0};
+    void Measure() const;
+    /// The shape of the last car measured; before any, a saloon's (metres).
+    mutable Bounds measuredBounds = Bounds::Around({0, 0.95f, 0}, {1.8f, 1.45f, 4.6f});
+    mutable float measuredAspect = 4.6f / 1.45f;
+    std::shared_ptr<const CarTypeData> carTypeData;
+    VehicleTypes presetType = VehicleTypes::CAR;  ///< the kind `carTypeData` is for
     Ref<Cars> currentCarScript;
     Ref<MouseOrbitImproved> _mouseRotator;
     std::string previousCategory;

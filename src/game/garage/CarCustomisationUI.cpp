@@ -1,5 +1,6 @@
 #include "game/garage/CarCustomisationUI.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/controls/Toggle.h"
@@ -12,6 +13,9 @@
 
 namespace kerbside {
 namespace {
+
+/// The lights animator's flag: off while the neon palette is open.
+constexpr std::string_view LightOnParameter = "isLightOn";
 
 constexpr CustomiseOptions Kinds[] = {CustomiseOptions::COLORS, CustomiseOptions::DECALS, CustomiseOptions::RIMS,
                                       CustomiseOptions::SPOILERS, CustomiseOptions::NEONS};
@@ -150,7 +154,7 @@ void CarCustomisationUI::ShowPalette(CustomiseOptions kind, bool flag) {
     for (const Ref<Object>& swatch : palette->Owner().Children())
         if (swatch->Get<Segment>()) swatch->SetActive(place++ < count);
     if (ResetButton) ResetButton->SetActive(kind != CustomiseOptions::COLORS);
-    if (LightControls) LightControls->SetActive(kind != CustomiseOptions::NEONS);
+    if (LightControls) LightControls->SetBool(LightOnParameter, kind != CustomiseOptions::NEONS);
     const Ref<CarCameraSystem> cameras = CarCameraSystem::instance;
     int stored = -1;
     switch (kind) {
@@ -204,7 +208,7 @@ void CarCustomisationUI::ShowPrice(CustomiseOptions kind, int n) {
 
 bool CarCustomisationUI::BackButtonPressed() {
     if (!isShowingButtons()) return false;
-    if (LightControls) LightControls->SetActive(true);
+    if (LightControls) LightControls->SetBool(LightOnParameter, true);
     if (GarageCameraSwitcher::instance) GarageCameraSwitcher::instance->SetProperDefaultCamera();
     ShowCustomiseOptions();
     return true;

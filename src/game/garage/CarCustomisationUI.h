@@ -6,6 +6,7 @@
 
 namespace kerbside {
 
+class Animator;
 class SegmentedControl;
 class Toggle;
 class PricingPanel;
@@ -50,7 +51,8 @@ public:
 
     Ref<Object> _CustomiseButtonsPanel, _CustomisePanel, _CustomiseOptionPanel, ResetButton, ResetAllButton;
     /// The showroom's bright lights, dimmed while neon is chosen so that the glow shows.
-    Ref<Object> LightControls;
+    /// The showroom lights, dimmed while the neon palette is open.
+    Ref<Animator> LightControls;
     Ref<SegmentedControl> _ColorPallete, _DecalPallete, _RimPallete, _SpoilerPallete, _NeonPallete;
     Ref<Toggle> _color, _decal, _rim, _spoiler, _neon;
     Ref<PricingPanel> pricingPanel;

@@ -11,6 +11,7 @@
 #include "game/garage/CarCustomisation.h"
 #include "game/vehicle/Cars.h"
 #include "game/vehicle/VehicleControl.h"
+#include "kits/cameras/TargetGroup.h"
 #include "kits/cameras/VirtualCamera.h"
 
 namespace kerbside {
@@ -49,12 +50,16 @@ void CarCameraSystem::Describe(Type<CarCameraSystem>& type) {
         .Field("WheelCam", &CarCameraSystem::WheelCam)
         .Field("SpoilerCam", &CarCameraSystem::SpoilerCam)
         .Field("DecalCam", &CarCameraSystem::DecalCam)
+        .Field("BoundingAnchors", &CarCameraSystem::BoundingAnchors)
         .Method("EnableFreeLookCamera", &CarCameraSystem::EnableFreeLookCamera)
         .Method("EnableDefaultCamera", &CarCameraSystem::EnableDefaultCamera)
         .Method("EnableWheelCam", &CarCameraSystem::EnableWheelCam)
         .Method("EnableSpoilerCam", &CarCameraSystem::EnableSpoilerCam)
         .Method("EnableDecalCam", &CarCameraSystem::EnableDecalCam)
-        .Method("SetCar", &CarCameraSystem::SetCar);
+        .Method("SetCar", &CarCameraSystem::SetCar)
+        .Method("SetupBoundingAnchors", &CarCameraSystem::SetupBoundingAnchors)
+        .Method("SetupWheelCamAnchors", &CarCameraSystem::SetupWheelCamAnchors)
+        .Method("SetupSpoilerCamAnchors", &CarCameraSystem::SetupSpoilerCamAnchors);
 }
 
 void CarCameraSystem::OnCreate() { instance = this; }
@@ -67,15 +72,16 @@ void CarCameraSystem::Only(const Ref<VirtualCamera>& live) {
 
 void CarCameraSystem::EnableFreeLookCamera() {
     Only(FreeLookCam);
-    if (GarageCameraSwitcher::instance) SetLive(GarageCameraSwitcher::instance->ClassicCamera, false);
+    if (GarageCameraSwitcher::instance) SetLive(GarageCameraSwitcher::instance->ClassicCam(), false);
 }
 
 void CarCameraSystem::EnableClassicCam() {
     const Ref<GarageCameraSwitcher> switcher = GarageCameraSwitcher::instance;
-    if (!switcher || !switcher->ClassicCamera) return;
+    const Ref<VirtualCamera> classic = switcher ? switcher->ClassicCam() : nullptr;
+    if (!classic) return;
     Only(nullptr);
-    SetLive(switcher->ClassicCamera, true);
-    if (DefaultCam) switcher->ClassicCamera->SetLookAt(DefaultCam->LookAt());
+    SetLive(classic, true);
+    if (DefaultCam) classic->SetLookAt(DefaultCam->LookAt());
 }
 
 void CarCameraSystem::EnableWheelCam() { Only(WheelCam); }
@@ -90,8 +96,19 @@ bool CarCameraSystem::ShowsPart() const {
 
 void CarCameraSystem::SetCar(_DynamicCarProperties /*record*/) {
     car = CarCustomisation::instance;
+    SetupBoundingAnchors();
     SetupWheelCamAnchors();
     SetupSpoilerCamAnchors();
+}
+
+void CarCameraSystem::SetupBoundingAnchors() {
+    if (!car || !BoundingAnchors) return;
+    BoundingAnchors->Clear();
+    const VehicleControl* control = car->CarControlScript();
+    if (!control) return;
+    const auto& wheels = control->carWheels.wheels;
+    for (const Ref<Object>& wheel : {wheels.frontLeft, wheels.backLeft, wheels.frontRight, wheels.backRight})
+        if (wheel) BoundingAnchors->AddMember(wheel, 1, 1);
 }
 
 void CarCameraSystem::SetupWheelCamAnchors() {
@@ -123,6 +140,11 @@ void GarageCameraSwitcher::Describe(Type<GarageCameraSwitcher>& type) {
 }
 
 void GarageCameraSwitcher::OnCreate() { instance = this; }
+
+Ref<VirtualCamera> GarageCameraSwitcher::ClassicCam() {
+    if (!_classicCam && ClassicCamera) _classicCam = ClassicCamera->Get<VirtualCamera>();
+    return _classicCam;
+}
 
 void GarageCameraSwitcher::SwitchCameras(_DynamicCarProperties record) {
     isClassicCam = record._CustomiseOption < 2;
@@ -171,8 +193,6 @@ void GarageCameraSwitcher::Frame() {
                                 RoomHalfWidth / std::max({std::abs(direction.x), std::abs(direction.z), 0.01f}));
     const float distance = std::min(wanted, room);
     const float fieldOfView = 2 * std::atan(vertical * wanted / distance) / DegToRad;
-    ClassicCamera->SetFollowOffset(direction * distance);
-    ClassicCamera->SetFieldOfView(fieldOfView);
     const Ref<CarCameraSystem> cameras = CarCameraSystem::instance;
     if (!cameras) return;
     const float reach = std::max(size.z, 3.f);  // metres: close views stand off in proportion to the car

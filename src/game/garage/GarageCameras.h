@@ -6,11 +6,13 @@
 namespace kerbside {
 
 class CarCustomisation;
+class TargetGroup;
 class VirtualCamera;
 
 /// The garage's views of the shown car: free look, default, wheel, spoiler and decal. Each Enable operation makes one
 /// of them live; the wheel, spoiler and decal cameras outrank the classic one, which stays enabled under them. It
-/// aims the part cameras at the car each time the garage shows one (`SetCar`, wired to `_vehicleChanged`).
+/// aims the part cameras and `BoundingAnchors` at the car each time the garage shows one (`SetCar`, wired to
+/// `_vehicleChanged`).
 class CarCameraSystem : public Component {
 public:
     static void Describe(Type<CarCameraSystem>& type);
@@ -25,12 +27,15 @@ public:
     void EnableDecalCam();
     /// Takes the newest car copy and aims the part cameras at it.
     void SetCar(_DynamicCarProperties record);
+    /// The car's four wheels, front left, back left, front right, back right.
+    void SetupBoundingAnchors();
     void SetupWheelCamAnchors();
     void SetupSpoilerCamAnchors();
     /// Whether a close view of one part is live (the stand then keeps still).
     bool ShowsPart() const;
 
     Ref<VirtualCamera> FreeLookCam, DefaultCam, WheelCam, SpoilerCam, DecalCam;
+    Ref<TargetGroup> BoundingAnchors;
     Ref<CarCustomisation> car;
 
 private:
@@ -38,9 +43,9 @@ private:
     void Only(const Ref<VirtualCamera>& live);
 };
 
-/// The classic garage view, chosen for every car when the shown car changes, and its framing: the camera stands off
-/// the car along a three-quarter view far enough that the whole car fits the screen with `margin` to spare, whatever
-/// the car's size or the screen's shape; the part cameras stand off in proportion.
+/// The "classic" garage view, chosen for every car when the shown car changes (its framing is AutoAdjustCamera's). It
+/// also fits the other views to the shown car: the free look stands off along a three-quarter view far enough that the
+/// whole car fits the screen with `margin` to spare, and the part cameras stand off in proportion.
 class GarageCameraSwitcher : public Component {
 public:
     static void Describe(Type<GarageCameraSwitcher>& type);
@@ -49,8 +54,10 @@ public:
 
     void SwitchCameras(_DynamicCarProperties record);
     void SetProperDefaultCamera();
+    /// The virtual camera of `ClassicCamera`, found once.
+    Ref<VirtualCamera> ClassicCam();
 
-    Ref<VirtualCamera> ClassicCamera;
+    Ref<Object> ClassicCamera;
     /// The point the views look at, put at the shown car's centre.
     Ref<Object> focus;
     /// The stand's disc, widened under a long car.
@@ -66,6 +73,7 @@ private:
     void Frame();
 
     Ref<Object> framed;  ///< the car the views were last fitted to
+    Ref<VirtualCamera> _classicCam;
 };
 
 }  // namespace kerbside

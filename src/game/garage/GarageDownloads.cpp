@@ -37,6 +37,14 @@ bool IsPlainName(const std::string& name) {
 
 }  // namespace
 
+void BaseGarage::LoadManifest() {
+    if (const Ref<LevelPackManager> packs = LevelPackManager::Instance) packs->LoadManifestToData();
+}
+
+void BaseGarage::HandleAssetBundle() {
+    if (const _DynamicCarProperties* shown = ShownRecord()) ShowBundleCar(*shown, true);
+}
+
 void BaseGarage::ShowBundleCar(const _DynamicCarProperties& record, bool stepped) {
     const Ref<LevelPackManager> packs = LevelPackManager::Instance;
     if (!packs || !IsPlainName(record._CarName)) {
@@ -93,7 +101,7 @@ Task BaseGarage::FetchShownCar(std::string car, bool batch) {
     const Ref<LevelPackManager> packs = LevelPackManager::Instance;
     if (!packs) co_return;
     if (!packs->isCarManifestLoaded) {
-        packs->LoadManifestToData();
+        LoadManifest();
         const float asked = Time::RealNow();
         while (packs && !packs->isCarManifestLoaded && Time::RealNow() - asked < StallSeconds) co_await NextFrame();
     }
@@ -140,15 +148,20 @@ void BaseGarage::ShowDownloadProgress() {
     startDownloadAnim = false;
     const std::string car = downloadingCar;
     downloadingCar.clear();
-    Delay("ClosePanel", 1, [this] {
-        if (DownloadingPanel) DownloadingPanel->SetActive(false);
-        if (DownloadingCancelConfirmPanel) DownloadingCancelConfirmPanel->SetActive(false);
-    });
+    Start(DelayPopup(car));
+}
+
+Task BaseGarage::DelayPopup(std::string car) {
     const _DynamicCarProperties* shown = ShownRecord();
     if (shown && shown->_CarName == car && !currentVisibleCar && LevelPackManager::Instance) {
         VeskGameConstants::isCacheingFromGarage = true;
         LevelPackManager::Instance->LoadBundle(car, false);
     }
+    co_await RealSeconds(1);
+    if (DownloadingPanel) DownloadingPanel->SetActive(false);
+    if (DownloadingCancelConfirmPanel) DownloadingCancelConfirmPanel->SetActive(false);
+    if (FillImage) FillImage->SetFillAmount(0);
+    if (DownloadingPercentageText) DownloadingPercentageText->SetText("0%");
 }
 
 void BaseGarage::ShowDownloadingPanel() {
@@ -172,7 +185,7 @@ void BaseGarage::StartBackgroundDownload() {
     const CarDynamicData* catalogue = CarDynamicData::carDynamicData.Get();
     if (!packs || !catalogue || !Network::IsReachable() || !HasRoomForDownloads()) return;
     if (!packs->isCarManifestLoaded) {
-        packs->LoadManifestToData();
+        LoadManifest();
         return;
     }
     // One car at a time, the first not yet fetched in garage order; each one done asks for the next.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/garage/AutoAdjustCamera.h"
 #include "game/garage/BaseGarage.h"
 #include "game/garage/BaseGarageUIManager.h"
 #include "game/garage/CarCustomisation.h"
@@ -23,7 +24,8 @@ void RegisterGarageTypes(TypeRegistry& types) {
     types.Add<BaseGarageUIManager>();
     types.Add<CarCustomisation>();
     types.Add<CarCustomisationUI>();
-    types.Add<CustomOptionButton>();
+    types.Add<CustomOptionButton, ColorCustomOptionButton, DecalCustomOptionButton, RimCustomOptionButton,
+              SpoilerCustomOptionButton, NeonCustomOptionButton>();
     types.Add<CustomOptionIcon>();
     types.Add<PricingPanel>();
     types.Add<UIMagnifyScroller>();
@@ -33,6 +35,7 @@ void RegisterGarageTypes(TypeRegistry& types) {
     types.Add<GarageBackButtonFunction>();
     types.Add<FireGarageOpenEvent>();
     types.Add<CarCameraSystem>();
+    types.Add<AutoAdjustCamera>();
     types.Add<GarageCameraSwitcher>();
     types.Add<Orbit>();
     types.Add<DragMouseOrbit>();

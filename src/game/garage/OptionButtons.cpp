@@ -14,9 +14,8 @@
 namespace kerbside {
 
 void CustomOptionButton::Describe(Type<CustomOptionButton>& type) {
-    type.Field("kind", &CustomOptionButton::kind)
-        .Field("picture", &CustomOptionButton::picture)
-        .Field("Locked", &CustomOptionButton::Locked)
+    type.Field("Locked", &CustomOptionButton::Locked)
+        .Field("Selected", &CustomOptionButton::Selected)
         .Method("UpdateCustomOptionButton", &CustomOptionButton::UpdateCustomOptionButton);
 }
 
@@ -26,39 +25,64 @@ int CustomOptionButton::OptionIndex() const {
 }
 
 void CustomOptionButton::SetIsLocked(bool value) {
-    locked = value;
+    _isLocked = value;
     if (Locked) Locked->SetActive(value);
 }
 
-void CustomOptionButton::OnEnable() {
+bool CustomOptionButton::IsSelected() const {
+    const Ref<Segment> segment = Get<Segment>();
+    return segment ? segment->IsSelected() : _isSelected;
+}
+
+void CustomOptionButton::UpdateCustomOptionButton() { _index = OptionIndex(); }
+
+template <class Kind>
+void KindOptionButton<Kind>::Describe(Type<KindOptionButton>& type) {
+    type.template Extends<CustomOptionButton>().Field(Kind::pictureField, &KindOptionButton::picture);
+}
+
+template <class Kind>
+void KindOptionButton<Kind>::OnEnable() {
     if (const Ref<CarCustomisation> car = CarCustomisation::instance)
-        car->Selected(kind).AddListener(this, [this] { UpdateCustomOptionButton(); });
+        car->Selected(Kind::kind).AddListener(this, [this] { UpdateCustomOptionButton(); });
 }
 
-void CustomOptionButton::OnDisable() {
-    if (const Ref<CarCustomisation> car = CarCustomisation::instance) car->Selected(kind).RemoveListeners(this);
+// Only this swatch's listener goes: its sisters, and the price panel waiting on a video, go on hearing the kind.
+template <class Kind>
+void KindOptionButton<Kind>::OnDisable() {
+    if (const Ref<CarCustomisation> car = CarCustomisation::instance) car->Selected(Kind::kind).RemoveListeners(this);
 }
 
-void CustomOptionButton::UpdateCustomOptionButton() {
-    _index = OptionIndex();
+template <class Kind>
+void KindOptionButton<Kind>::UpdateCustomOptionButton() {
+    CustomOptionButton::UpdateCustomOptionButton();
     const Ref<CarCustomisation> car = CarCustomisation::instance;
     if (!car) return;
-    const int i = _index;
-    if (picture) {
-        switch (kind) {
-            case CustomiseOptions::COLORS:
-                if (car->PaintSwatch(i).a > 0) picture->SetColor(car->PaintSwatch(i));
-                break;
-            case CustomiseOptions::NEONS:
-                if (car->NeonColor(i).a > 0) picture->SetColor(car->NeonColor(i));
-                break;
-            case CustomiseOptions::DECALS: picture->SetSprite(car->GetDecalIcon(i)); break;
-            case CustomiseOptions::RIMS: picture->SetSprite(car->GetRimIcon(i)); break;
-            case CustomiseOptions::SPOILERS: picture->SetSprite(car->GetSpoilerIcon(i)); break;
-        }
-    }
-    SetIsLocked(!car->isOptionUnlocked(i, kind));
+    if (picture) Kind::Show(*picture, *car, _index);
+    SetIsLocked(!car->isOptionUnlocked(_index, Kind::kind));
+    _isSelected = IsSelected();
 }
+
+// A colour outside the palette leaves the swatch its own tint.
+void PaintSwatchKind::Show(Image& picture, const CarCustomisation& car, int i) {
+    if (car.PaintSwatch(i).a > 0) picture.SetColor(car.PaintSwatch(i));
+}
+void NeonSwatchKind::Show(Image& picture, const CarCustomisation& car, int i) {
+    if (car.NeonColor(i).a > 0) picture.SetColor(car.NeonColor(i));
+}
+void DecalSwatchKind::Show(Image& picture, const CarCustomisation& car, int i) {
+    picture.SetSprite(car.GetDecalIcon(i));
+}
+void RimSwatchKind::Show(Image& picture, const CarCustomisation& car, int i) { picture.SetSprite(car.GetRimIcon(i)); }
+void SpoilerSwatchKind::Show(Image& picture, const CarCustomisation& car, int i) {
+    picture.SetSprite(car.GetSpoilerIcon(i));
+}
+
+template class KindOptionButton<PaintSwatchKind>;
+template class KindOptionButton<DecalSwatchKind>;
+template class KindOptionButton<RimSwatchKind>;
+template class KindOptionButton<SpoilerSwatchKind>;
+template class KindOptionButton<NeonSwatchKind>;
 
 void CustomOptionIcon::Describe(Type<CustomOptionIcon>& type) { type.Field("Icon", &CustomOptionIcon::Icon); }
 
@@ -76,7 +100,8 @@ void PricingPanel::Describe(Type<PricingPanel>& type) {
         .Field("_videoAdButtonText", &PricingPanel::_videoAdButtonText)
         .Method("BuyWithCoins", &PricingPanel::BuyWithCoins)
         .Method("WatchVideo", &PricingPanel::WatchVideo)
-        .Method("ShowPanel", &PricingPanel::ShowPanel);
+        .Method("ShowPanel", &PricingPanel::ShowPanel)
+        .Method("WatchVideoToUnlockColor", &PricingPanel::WatchVideoToUnlockColor);
 }
 
 void PricingPanel::SetCoinsRequired(int coins) {
@@ -92,7 +117,9 @@ void PricingPanel::SetAdsRequired(int videos) {
 
 void PricingPanel::ShowPanel(bool toShow) { panel->SetActive(toShow); }
 
-void PricingPanel::UpdatePricingPanel(CustomiseOptions optionKind, int n, bool isShowing) {
+void PricingPanel::UpdatePricingPanel(CustomiseOptions custOption, int CurrentOpNumber, bool isShowing) {
+    const CustomiseOptions optionKind = custOption;
+    const int n = CurrentOpNumber;
     kind = optionKind;
     option = n;
     const Ref<CarCustomisation> car = CarCustomisation::instance;
@@ -129,6 +156,10 @@ void PricingPanel::BuyWithCoins() {
         default: return;
     }
     if (car->isOptionUnlocked(option, kind)) ShowPanel(false);
+}
+
+void PricingPanel::WatchVideoToUnlockColor(int colorNo) {
+    if (const Ref<CarCustomisation> car = CarCustomisation::instance) car->WatchVideoToSetColor(colorNo);
 }
 
 void PricingPanel::WatchVideo() {

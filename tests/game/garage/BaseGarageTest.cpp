@@ -136,5 +136,20 @@ TEST_F(BaseGarageTest, ACarFetchedAgainByTheLoaderClosesThePanel) {
     EXPECT_FALSE(Garage().startDownloadAnim);
 }
 
+TEST_F(BaseGarageTest, ACatalogueReadAfreshGivesTheShownCategoryItsNewCars) {
+    Open("BUS");
+    CarDynamicData& catalogue = *CarDynamicData::carDynamicData;
+    const size_t buses = Garage().LocalGarageOrder.size();
+    ASSERT_GT(buses, 1u);
+    const std::string gone = Garage().LocalGarageOrder.back()._CarName;
+    std::erase_if(catalogue.DynamicCars, [&](const _DynamicCarProperties& car) { return car._CarName == gone; });
+    Garage().CatalogueLoaded();
+    EXPECT_EQ(Garage().LocalGarageOrder.size(), buses) << "not before a moment has passed";
+    Step(5);
+    ASSERT_EQ(Garage().LocalGarageOrder.size(), buses - 1) << "the buses, though the player's own car is a saloon";
+    EXPECT_TRUE(std::ranges::none_of(Garage().LocalGarageOrder,
+                                     [&](const _DynamicCarProperties& car) { return car._CarName == gone; }));
+}
+
 }  // namespace
 }  // namespace kerbside

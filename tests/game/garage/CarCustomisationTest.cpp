@@ -3,7 +3,9 @@
 #include "engine/platform/Prefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "game/catalogue/CarDynamicData.h"
+#include "game/garage/OptionButtons.h"
 #include "game/services/VeskAdHelper.h"
 #include "game/state/ScoreManager.h"
 #include "support/SceneTest.h"
@@ -115,6 +117,51 @@ TEST_F(CarCustomisationTest, NumbersOutsideTheListsShowTheCarsOwnLookAndCannotBe
     EXPECT_EQ(Find("WheelFL/RimMount")->ChildCount(), 0) << "the wheel's own rim";
     EXPECT_EQ(Find("SpoilerAnchor")->ChildCount(), 0);
     EXPECT_FALSE(Find("Customisation/Glow")->IsActiveSelf());
+}
+
+/// A palette of three swatches of the kind, each a segment with its picture (tinted grey to start) and its lock.
+std::string Palette(std::string_view button, std::string_view picture) {
+    std::string swatches;
+    for (int i = 0; i < 3; ++i)
+        swatches += fmt::format(R"(
+    - name: Option{0}
+      UiRect: {{}}
+      Segment: {{}}
+      {1}: {{{2}: ./Picture, Locked: ./Lock}}
+      children: [{{name: Picture, UiRect: {{}}, Image: {{color: "#808080"}}}}, {{name: Lock, active: false}}])",
+                                i, button, picture);
+    return "- name: Palette\n  UiRect: {}\n  SegmentedControl: {}\n  children:" + swatches;
+}
+
+TEST_F(CarCustomisationTest, EachKindOfSwatchDrawsItsOptionAndItsLockWhenItsKindIsRaised) {
+    Open();
+    Looks()._neonColors.at(1) = Looks()._neonColors.at(1).WithAlpha(0.3f);
+    Looks()._ColorPalletes.resize(2);
+    Build(Palette("ColorCustomOptionButton", "ColorImage"), LoadMode::Additive);
+    Step();
+    const auto picture = [](int i) { return Object::Find("Palette")->FindChild(fmt::format("Option{}/Picture", i)); };
+    const auto locked = [](int i) {
+        return Object::Find("Palette")->FindChild(fmt::format("Option{}/Lock", i))->IsActiveSelf();
+    };
+    const Color grey = picture(0)->Get<Image>()->GetColor();
+    ASSERT_NE(grey, Looks().PaintSwatch(0));
+    Looks().ColorSelected();
+    EXPECT_FALSE(locked(0)) << "the first paint is never locked";
+    EXPECT_TRUE(locked(1));
+    EXPECT_EQ(picture(1)->Get<Image>()->GetColor(), Looks().PaintSwatch(1));
+    EXPECT_EQ(picture(2)->Get<Image>()->GetColor(), grey) << "beyond the palette: its own tint";
+
+    Object::Find("Palette")->Destroy();
+    Step();
+    Build(Palette("NeonCustomOptionButton", "NeonImage"), LoadMode::Additive);
+    Step();
+    Object::Find("Palette")->FindChild("Option2")->SetActive(false);
+    Looks().NeonSelected();
+    EXPECT_EQ(picture(1)->Get<Image>()->GetColor(), Looks()._neonColors[1].WithAlpha(1)) << "neon shows fully opaque";
+    EXPECT_EQ(picture(0)->Get<Image>()->GetColor(), Looks()._neonColors[0].WithAlpha(1))
+        << "a hidden sister does not stop the others";
+    EXPECT_FALSE(locked(0)) << "the first neon costs nothing";
+    EXPECT_TRUE(locked(1));
 }
 
 }  // namespace

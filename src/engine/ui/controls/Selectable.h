@@ -52,6 +52,8 @@ public:
     bool IsInteractable() const;
     State CurrentState() const;
 
+    /// The sprites of the states, for a sprite swap.
+    ControlSprites& Sprites() { return sprites; }
     Ref<Graphic> TargetGraphic() const { return targetGraphic; }
     void SetTargetGraphic(Ref<Graphic> value) { targetGraphic = value; }
 
