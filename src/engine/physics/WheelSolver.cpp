@@ -52,9 +52,11 @@ WheelSolver::WheelSolver(PhysicsWorld& world, BodyCore& core, float seconds)
 void WheelSolver::Run() {
     std::vector<Contact> contacts;
     contacts.reserve(core.wheels.size());
-    for (WheelCollider* wheel : core.wheels) {
+    core.grounds.resize(core.wheels.size());
+    for (size_t i = 0; i < core.wheels.size(); ++i) {
+        WheelCollider* wheel = core.wheels[i];
         if (!wheel->IsEnabled()) continue;
-        contacts.push_back(Cast(*wheel));
+        contacts.push_back(Cast(*wheel, core.grounds[i]));
         Prepare(contacts.back());
     }
     body.setLinearVelocity(body.getLinearVelocity() + ToBullet(gravityStep) * body.getLinearFactor());
@@ -73,7 +75,7 @@ void WheelSolver::Run() {
     body.setLinearVelocity(body.getLinearVelocity() - ToBullet(gravityStep) * body.getLinearFactor());
 }
 
-WheelSolver::Contact WheelSolver::Cast(WheelCollider& wheel) const {
+WheelSolver::Contact WheelSolver::Cast(WheelCollider& wheel, WheelGround& ground) const {
     Contact contact;
     contact.wheel = &wheel;
     const Object& owner = wheel.Owner();
@@ -85,7 +87,7 @@ WheelSolver::Contact WheelSolver::Cast(WheelCollider& wheel) const {
     const float reach = 2 * radius + travel;
     const btVector3 start = ToBullet(from), end = ToBullet(from - up * reach);
     WheelRay ray(start, end, &body, static_cast<int>(world.CollidingLayers(core.layer)));
-    world.Dynamics().rayTest(start, end, ray);
+    world.CastWheel(ground, start, end, ray);
     contact.forward = AngleAxis(wheel.steerAngle, up) * owner.Forward();
     contact.extension = travel;
     if (!ray.hasHit()) return contact;

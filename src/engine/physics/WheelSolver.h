@@ -30,7 +30,7 @@ private:
         float bumpImpulse = 0, forwardImpulse = 0, sideImpulse = 0;
     };
 
-    Contact Cast(WheelCollider& wheel) const;
+    Contact Cast(WheelCollider& wheel, WheelGround& ground) const;
     void Prepare(Contact& contact) const;
     void SolveBumpStop(Contact& contact);
     void SolveSideways(Contact& contact);

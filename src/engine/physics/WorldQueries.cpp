@@ -139,6 +139,23 @@ std::unique_ptr<btConvexShape> ProbeShape(const ShapeVolume& volume, btCollision
     return shape;
 }
 
+void PhysicsWorld::CastWheel(WheelGround& ground, const btVector3& from, const btVector3& to,
+                             btCollisionWorld::RayResultCallback& result) {
+    ground.Cover(*dynamics, from, to, staticEpoch);
+    ground.Cast(from, to, result);
+    btVector3 low = from, high = from;
+    low.setMin(to);
+    high.setMax(to);
+    const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);
+    for (BodyCore* core : bodies) {
+        btRigidBody& body = *core->body;
+        const btBroadphaseProxy* proxy = body.getBroadphaseHandle();
+        if (!core->inWorld || !proxy || !result.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) continue;
+        if (!TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+        btCollisionWorld::rayTestSingle(start, end, &body, body.getCollisionShape(), body.getWorldTransform(), result);
+    }
+}
+
 std::vector<RaycastHit> PhysicsWorld::Cast(Ray ray, float radius, float maxDistance, LayerMask layers,
                                            QueryTriggers triggers, bool all) {
     Sync();
