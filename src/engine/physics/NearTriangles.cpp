@@ -1,0 +1,93 @@
+#include "engine/physics/NearTriangles.h"
+
+namespace kerbside {
+namespace {
+
+/// Metres that the gathered box reaches beyond the convex's bounds; a body moves at most a quarter metre a sub-step.
+constexpr float Margin = 1;
+
+bool Inside(const btVector3& low, const btVector3& high, const btVector3& outerLow, const btVector3& outerHigh) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (low[axis] < outerLow[axis] || high[axis] > outerHigh[axis]) return false;
+    }
+    return true;
+}
+
+template <bool Swapped>
+struct Maker : btCollisionAlgorithmCreateFunc {
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                   const btCollisionObjectWrapper* first,
+                                                   const btCollisionObjectWrapper* second) override {
+        void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(NearTriangles));
+        return new (memory) NearTriangles(info, first, second, Swapped);
+    }
+};
+
+}  // namespace
+
+NearTriangles::NearTriangles(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* first,
+                             const btCollisionObjectWrapper* second, bool swapped)
+    : btActivatingCollisionAlgorithm(info, first, second),
+      contacts(info.m_dispatcher1, first, second, swapped),
+      swapped(swapped) {}
+
+void NearTriangles::Register(btCollisionDispatcher& dispatcher) {
+    static Maker<false> straight;
+    static Maker<true> reversed;
+    for (int convex = 0; convex < CONCAVE_SHAPES_START_HERE; ++convex) {
+        dispatcher.registerCollisionCreateFunc(convex, TRIANGLE_MESH_SHAPE_PROXYTYPE, &straight);
+        dispatcher.registerCollisionCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, convex, &reversed);
+    }
+}
+
+void NearTriangles::processCollision(const btCollisionObjectWrapper* first, const btCollisionObjectWrapper* second,
+                                     const btDispatcherInfo& info, btManifoldResult* result) {
+    const btCollisionObjectWrapper* convex = swapped ? second : first;
+    const btCollisionObjectWrapper* mesh = swapped ? first : second;
+    if (!convex->getCollisionShape()->isConvex()) return;
+    const auto& concave = static_cast<const btConcaveShape&>(*mesh->getCollisionShape());
+    result->setPersistentManifold(contacts.m_manifoldPtr);
+    contacts.setTimeStepAndCounters(concave.getMargin(), info, convex, mesh, result);
+    contacts.m_manifoldPtr->setBodies(convex->getCollisionObject(), mesh->getCollisionObject());
+    const btVector3& near = contacts.getAabbMin();
+    const btVector3& far = contacts.getAabbMax();
+    if (&concave != gatheredFrom || !Inside(near, far, low, high)) Gather(concave, near, far);
+    for (const Triangle& triangle : kept) {
+        if (!TestAabbAgainstAabb2(near, far, triangle.low, triangle.high)) continue;
+        btVector3 corners[3] = {triangle.corners[0], triangle.corners[1], triangle.corners[2]};
+        contacts.processTriangle(corners, triangle.part, triangle.index);
+    }
+    result->refreshContactPoints();
+    contacts.clearWrapperData();
+}
+
+void NearTriangles::Gather(const btConcaveShape& mesh, const btVector3& near, const btVector3& far) {
+    struct Collector : btTriangleCallback {
+        std::vector<Triangle>& into;
+        explicit Collector(std::vector<Triangle>& into) : into(into) {}
+        void processTriangle(btVector3* corners, int part, int index) override {
+            Triangle& triangle = into.emplace_back();
+            triangle.low = triangle.high = corners[0];
+            for (int i = 0; i < 3; ++i) {
+                triangle.corners[i] = corners[i];
+                triangle.low.setMin(corners[i]);
+                triangle.high.setMax(corners[i]);
+            }
+            triangle.part = part;
+            triangle.index = index;
+        }
+    };
+    const btVector3 margin(Margin, Margin, Margin);
+    gatheredFrom = &mesh;
+    low = near - margin;
+    high = far + margin;
+    kept.clear();
+    Collector collector(kept);
+    mesh.processAllTriangles(&collector, low, high);
+}
+
+void NearTriangles::getAllContactManifolds(btManifoldArray& manifolds) {
+    if (contacts.m_manifoldPtr) manifolds.push_back(contacts.m_manifoldPtr);
+}
+
+}  // namespace kerbside
