@@ -6,13 +6,6 @@ namespace {
 /// Metres that the gathered box reaches beyond the convex's bounds; a body moves at most a quarter metre a sub-step.
 constexpr float Margin = 1;
 
-bool Inside(const btVector3& low, const btVector3& high, const btVector3& outerLow, const btVector3& outerHigh) {
-    for (int axis = 0; axis < 3; ++axis) {
-        if (low[axis] < outerLow[axis] || high[axis] > outerHigh[axis]) return false;
-    }
-    return true;
-}
-
 template <bool Swapped>
 struct Maker : btCollisionAlgorithmCreateFunc {
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
@@ -51,8 +44,8 @@ void NearTriangles::processCollision(const btCollisionObjectWrapper* first, cons
     contacts.m_manifoldPtr->setBodies(convex->getCollisionObject(), mesh->getCollisionObject());
     const btVector3& near = contacts.getAabbMin();
     const btVector3& far = contacts.getAabbMax();
-    if (&concave != gatheredFrom || !Inside(near, far, low, high)) Gather(concave, near, far);
-    for (const Triangle& triangle : kept) {
+    if (&concave != gatheredFrom || !BoxInside(near, far, low, high)) Gather(concave, near, far);
+    for (const KeptTriangle& triangle : kept) {
         if (!TestAabbAgainstAabb2(near, far, triangle.low, triangle.high)) continue;
         btVector3 corners[3] = {triangle.corners[0], triangle.corners[1], triangle.corners[2]};
         contacts.processTriangle(corners, triangle.part, triangle.index);
@@ -62,27 +55,12 @@ void NearTriangles::processCollision(const btCollisionObjectWrapper* first, cons
 }
 
 void NearTriangles::Gather(const btConcaveShape& mesh, const btVector3& near, const btVector3& far) {
-    struct Collector : btTriangleCallback {
-        std::vector<Triangle>& into;
-        explicit Collector(std::vector<Triangle>& into) : into(into) {}
-        void processTriangle(btVector3* corners, int part, int index) override {
-            Triangle& triangle = into.emplace_back();
-            triangle.low = triangle.high = corners[0];
-            for (int i = 0; i < 3; ++i) {
-                triangle.corners[i] = corners[i];
-                triangle.low.setMin(corners[i]);
-                triangle.high.setMax(corners[i]);
-            }
-            triangle.part = part;
-            triangle.index = index;
-        }
-    };
     const btVector3 margin(Margin, Margin, Margin);
     gatheredFrom = &mesh;
     low = near - margin;
     high = far + margin;
     kept.clear();
-    Collector collector(kept);
+    TriangleKeeper collector(kept);
     mesh.processAllTriangles(&collector, low, high);
 }
 

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "engine/physics/KeptTriangles.h"
+
 namespace kerbside {
 
 /// Contacts between a convex shape and a static mesh, as Bullet's own convex-concave algorithm finds them, but with
@@ -33,18 +35,13 @@ public:
     static void Register(btCollisionDispatcher & dispatcher);
 
 private:
-    struct Triangle {
-        btVector3 corners[3];
-        btVector3 low, high;
-        int part = 0, index = 0;
-    };
     void Gather(const btConcaveShape& mesh, const btVector3& low, const btVector3& high);
 
     btConvexTriangleCallback contacts;
     bool swapped;
     const btCollisionShape* gatheredFrom = nullptr;
     btVector3 low{1, 1, 1}, high{0, 0, 0};  ///< in the mesh's axes: the box the kept triangles were gathered for
-    std::vector<Triangle> kept;
+    std::vector<KeptTriangle> kept;
 };
 
 }  // namespace kerbside

@@ -12,13 +12,6 @@ btBroadphaseProxy* ProxyOf(const btCollisionObject& object) {
 /// Metres that the gathered box reaches beyond the ray on each side: a car at town speed crosses it in a few steps.
 constexpr float Margin = 1.5f;
 
-bool Inside(const btVector3& low, const btVector3& high, const btVector3& outerLow, const btVector3& outerHigh) {
-    for (int axis = 0; axis < 3; ++axis) {
-        if (low[axis] < outerLow[axis] || high[axis] > outerHigh[axis]) return false;
-    }
-    return true;
-}
-
 struct Statics : btBroadphaseAabbCallback {
     std::vector<const btCollisionObject*> found;
     bool process(const btBroadphaseProxy* proxy) override {
@@ -26,19 +19,6 @@ struct Statics : btBroadphaseAabbCallback {
         if (object && !btRigidBody::upcast(object)) found.push_back(object);
         return true;
     }
-};
-
-struct Corners : btTriangleCallback {
-    explicit Corners(std::vector<btVector3>& corners, std::vector<int>& parts, std::vector<int>& indices)
-        : corners(corners), parts(parts), indices(indices) {}
-    void processTriangle(btVector3* triangle, int part, int index) override {
-        corners.insert(corners.end(), {triangle[0], triangle[1], triangle[2]});
-        parts.push_back(part);
-        indices.push_back(index);
-    }
-    std::vector<btVector3>& corners;
-    std::vector<int>& parts;
-    std::vector<int>& indices;
 };
 
 /// Bullet's own triangle test, reporting in world axes as its world ray test does.
@@ -66,7 +46,7 @@ void WheelGround::Cover(const btCollisionWorld& world, const btVector3& from, co
     btVector3 rayLow = from, rayHigh = from;
     rayLow.setMin(to);
     rayHigh.setMax(to);
-    if (epoch == gatheredAt && Inside(rayLow, rayHigh, low, high)) return;
+    if (epoch == gatheredAt && BoxInside(rayLow, rayHigh, low, high)) return;
     const btVector3 margin(Margin, Margin, Margin);
     low = rayLow - margin;
     high = rayHigh + margin;
@@ -92,19 +72,24 @@ void WheelGround::Take(const btCollisionObject& object) {
     btTransformAabb(low, high, 0, object.getWorldTransform().inverse(), localLow, localHigh);
     Mesh& mesh = meshes.emplace_back();
     mesh.object = &object;
-    Corners corners(mesh.corners, mesh.parts, mesh.indices);
+    TriangleKeeper corners(mesh.triangles);
     static_cast<const btConcaveShape*>(shape)->processAllTriangles(&corners, localLow, localHigh);
-    if (mesh.indices.empty()) meshes.pop_back();
+    if (mesh.triangles.empty()) meshes.pop_back();
 }
 
 void WheelGround::Cast(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result) const {
     for (const Mesh& mesh : meshes) {
         if (!result.needsCollision(ProxyOf(*mesh.object))) continue;
         const btTransform toLocal = mesh.object->getWorldTransform().inverse();
-        TriangleRay ray(toLocal * from, toLocal * to, *mesh.object, result);
-        for (size_t i = 0; i < mesh.indices.size(); ++i) {
-            btVector3 triangle[3] = {mesh.corners[3 * i], mesh.corners[3 * i + 1], mesh.corners[3 * i + 2]};
-            ray.processTriangle(triangle, mesh.parts[i], mesh.indices[i]);
+        const btVector3 localFrom = toLocal * from, localTo = toLocal * to;
+        btVector3 rayLow = localFrom, rayHigh = localFrom;
+        rayLow.setMin(localTo);
+        rayHigh.setMax(localTo);
+        TriangleRay ray(localFrom, localTo, *mesh.object, result);
+        for (const KeptTriangle& triangle : mesh.triangles) {
+            if (!TestAabbAgainstAabb2(rayLow, rayHigh, triangle.low, triangle.high)) continue;
+            btVector3 corners[3] = {triangle.corners[0], triangle.corners[1], triangle.corners[2]};
+            ray.processTriangle(corners, triangle.part, triangle.index);
         }
     }
     const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);

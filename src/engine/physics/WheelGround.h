@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/KeptTriangles.h"
+
 namespace kerbside {
 
 /// The static colliders around one wheel's ray, gathered into a box somewhat larger than the ray and kept while the
@@ -24,8 +26,7 @@ public:
 private:
     struct Mesh {
         const btCollisionObject* object = nullptr;
-        std::vector<btVector3> corners;   ///< three a triangle, in the object's axes
-        std::vector<int> parts, indices;  ///< of each triangle, as Bullet numbers them
+        std::vector<KeptTriangle> triangles;
     };
     void Gather(const btCollisionWorld& world);
     void Take(const btCollisionObject& object);
