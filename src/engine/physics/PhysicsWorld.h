@@ -131,6 +131,9 @@ public:
     /// The nearest solid thing on a wheel's ray, for `result`: the statics that `ground` keeps, then the bodies.
     void CastWheel(WheelGround& ground, const btVector3& from, const btVector3& to,
                    btCollisionWorld::RayResultCallback& result);
+    /// Bullet's sweep of a sphere through the world, less the time-of-impact searches that could only find 0.
+    void SweepSphere(const btSphereShape& sphere, const btVector3& from, const btVector3& to,
+                     btCollisionWorld::ConvexResultCallback& result);
     std::vector<RaycastHit> Cast(Ray ray, float radius, float maxDistance, LayerMask layers, QueryTriggers triggers,
                                  bool all);
     std::vector<Ref<Collider>> Overlap(const ShapeVolume& volume, LayerMask layers, QueryTriggers triggers);

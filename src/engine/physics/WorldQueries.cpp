@@ -171,8 +171,7 @@ std::vector<RaycastHit> PhysicsWorld::Cast(Ray ray, float radius, float maxDista
     } else {
         const btSphereShape sphere(radius);
         SweepCollector collector(hits, ray, length, layers, all);
-        const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);
-        dynamics->convexSweepTest(&sphere, start, end, collector);
+        SweepSphere(sphere, from, to, collector);
     }
     if (triggers == QueryTriggers::Hit) {
         for (Collider* collider : colliders) {
