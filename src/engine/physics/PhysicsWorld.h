@@ -128,9 +128,12 @@ public:
     /// The layers that solid colliders on `layer` meet, as bits.
     uint32_t CollidingLayers(int layer) const { return layerMasks[layer]; }
 
-    /// The nearest solid thing on a wheel's ray, for `result`: the statics that `ground` keeps, then the bodies.
+    /// The nearest solid thing on a wheel's ray, for `result`: the statics that `ground` keeps, then the bodies of
+    /// `nearby` that the ray's bounds meet.
     void CastWheel(WheelGround& ground, const btVector3& from, const btVector3& to,
-                   btCollisionWorld::RayResultCallback& result);
+                   const std::vector<btRigidBody*>& nearby, btCollisionWorld::RayResultCallback& result);
+    /// The bodies in Bullet's world whose broadphase bounds meet the box.
+    std::vector<btRigidBody*> BodiesWithin(const btVector3& low, const btVector3& high) const;
     /// Bullet's sweep of a sphere through the world, less the time-of-impact searches that could only find 0.
     void SweepSphere(const btSphereShape& sphere, const btVector3& from, const btVector3& to,
                      btCollisionWorld::ConvexResultCallback& result);

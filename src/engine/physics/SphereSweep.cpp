@@ -1,6 +1,7 @@
 // Sphere casts: Bullet's own sweep, object by object, but a mesh's triangles that the sphere already reaches into
 // where it sets out are passed over without Bullet's costly time-of-impact search: it would find them at distance 0,
-// and a sweep reports nothing there. A camera's wide sight sphere starts inside much of the road.
+// and a sweep reports nothing there. A camera's wide sight sphere starts inside much of the road. So are the
+// triangles whose plane the sphere keeps clear of all the way, which Bullet would search in vain.
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -42,7 +43,9 @@ struct TriangleSweep : btTriangleConvexcastCallback {
           object(object),
           result(result),
           start(object.getWorldTransform().invXform(from.getOrigin())),
-          inside(sphere.getRadius() + mesh.getMargin() - SureOverlap) {
+          end(object.getWorldTransform().invXform(to.getOrigin())),
+          inside(sphere.getRadius() + mesh.getMargin() - SureOverlap),
+          beyond(sphere.getRadius() + mesh.getMargin() + SureOverlap) {
         m_hitFraction = result.m_closestHitFraction;
     }
     void processTriangle(btVector3* triangle, int part, int index) override {
@@ -50,7 +53,16 @@ struct TriangleSweep : btTriangleConvexcastCallback {
             start.distance2(NearestOnTriangle(start, triangle[0], triangle[1], triangle[2])) < inside * inside) {
             return;
         }
+        if (StaysClearOfPlane(triangle)) return;
         btTriangleConvexcastCallback::processTriangle(triangle, part, index);
+    }
+    /// Whether the sphere stays on one side of the triangle's plane, further from it than it reaches, all the way.
+    bool StaysClearOfPlane(const btVector3* triangle) const {
+        const btVector3 normal = (triangle[1] - triangle[0]).cross(triangle[2] - triangle[0]);
+        const float length = normal.length();
+        if (length <= 0) return false;
+        const float from = normal.dot(start - triangle[0]) / length, to = normal.dot(end - triangle[0]) / length;
+        return (from > beyond && to > beyond) || (from < -beyond && to < -beyond);
     }
     btScalar reportHit(const btVector3& normal, const btVector3& point, btScalar fraction, int part,
                        int index) override {
@@ -64,8 +76,9 @@ struct TriangleSweep : btTriangleConvexcastCallback {
 
     const btCollisionObject& object;
     btCollisionWorld::ConvexResultCallback& result;
-    btVector3 start;  ///< the sphere's centre where it sets out, in the mesh's axes
-    float inside;     ///< metres from that centre within which a triangle is surely reached into
+    btVector3 start, end;  ///< the sphere's centre where it sets out and where it would end, in the mesh's axes
+    float inside;          ///< metres from the start within which a triangle is surely reached into
+    float beyond;          ///< metres from a triangle's plane beyond which the sphere surely does not reach it
 };
 
 void SweepMesh(const btSphereShape& sphere, const btTransform& from, const btTransform& to,

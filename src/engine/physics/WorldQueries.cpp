@@ -140,20 +140,29 @@ std::unique_ptr<btConvexShape> ProbeShape(const ShapeVolume& volume, btCollision
 }
 
 void PhysicsWorld::CastWheel(WheelGround& ground, const btVector3& from, const btVector3& to,
-                             btCollisionWorld::RayResultCallback& result) {
+                             const std::vector<btRigidBody*>& nearby, btCollisionWorld::RayResultCallback& result) {
     ground.Cover(*dynamics, from, to, staticEpoch);
     ground.Cast(from, to, result);
     btVector3 low = from, high = from;
     low.setMin(to);
     high.setMax(to);
     const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);
-    for (BodyCore* core : bodies) {
-        btRigidBody& body = *core->body;
-        const btBroadphaseProxy* proxy = body.getBroadphaseHandle();
-        if (!core->inWorld || !proxy || !result.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) continue;
-        if (!TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
-        btCollisionWorld::rayTestSingle(start, end, &body, body.getCollisionShape(), body.getWorldTransform(), result);
+    for (btRigidBody* body : nearby) {
+        btBroadphaseProxy* proxy = body->getBroadphaseHandle();
+        if (!result.needsCollision(proxy) || !TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax))
+            continue;
+        btCollisionWorld::rayTestSingle(start, end, body, body->getCollisionShape(), body->getWorldTransform(), result);
     }
+}
+
+std::vector<btRigidBody*> PhysicsWorld::BodiesWithin(const btVector3& low, const btVector3& high) const {
+    std::vector<btRigidBody*> found;
+    for (BodyCore* core : bodies) {
+        const btBroadphaseProxy* proxy = core->body->getBroadphaseHandle();
+        if (core->inWorld && proxy && TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax))
+            found.push_back(core->body.get());
+    }
+    return found;
 }
 
 std::vector<RaycastHit> PhysicsWorld::Cast(Ray ray, float radius, float maxDistance, LayerMask layers,
