@@ -368,6 +368,26 @@ TEST_F(BodiesTest, ABodySlidingFarAcrossAFineMeshStaysOnIt) {
     EXPECT_GT(ball.y, 0.45f) << "and never sank into the mesh";
 }
 
+// A box against a mesh is first tried by separating axes; turned any way, it must still come to rest on the mesh.
+TEST_F(BodiesTest, ABoxDroppedOnAMeshRestsOnItWhateverItsTurn) {
+    for (const Vec3& turn : {Vec3(0), Vec3(0, 30, 0), Vec3(20, 45, 0), Vec3(35, 10, 25)}) {
+        Build(fmt::format(R"(
+- name: Ground
+  MeshCollider: {{vertices: [[-5, 0, -5], [-5, 0, 5], [5, 0, 5], [5, 0, -5]], indices: [0, 1, 2, 0, 2, 3]}}
+- name: Crate
+  position: [0.3, 3, -0.2]
+  rotation: [{}, {}, {}]
+  Rigidbody: {{}}
+  BoxCollider: {{size: [1.8, 1.2, 4.4]}}
+)",
+                          turn.x, turn.y, turn.z));
+        StepSeconds(3);
+        const Object& crate = Named("Crate");
+        EXPECT_GT(crate.Position().y, 0.55f) << "turned " << turn.x << ", " << turn.y << ", " << turn.z;
+        EXPECT_LT(crate.Position().y, 1.6f);
+    }
+}
+
 TEST_F(BodiesTest, AMeshWithABadIndexIsAContentError) {
     Build(R"(
 - name: Ground
