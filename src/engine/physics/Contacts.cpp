@@ -104,8 +104,28 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::TriggerPair> PhysicsWorld::FindTri
     return found;
 }
 
-/// Whether a volume reaches into a static mesh's triangles.
+namespace {
+
+/// Whether any of a mesh's triangles reaches into the bounds (world axes); any other shape may.
+bool AnyTriangleWithin(const btCollisionObject& mesh, const Bounds& bounds) {
+    const btCollisionShape* shape = mesh.getCollisionShape();
+    if (!shape->isConcave()) return true;
+    struct Counter : btTriangleCallback {
+        void processTriangle(btVector3*, int, int) override { ++count; }
+        int count = 0;
+    } counter;
+    btVector3 low, high;
+    btTransformAabb(ToBullet(bounds.min), ToBullet(bounds.max), 0, mesh.getWorldTransform().inverse(), low, high);
+    static_cast<const btConcaveShape*>(shape)->processAllTriangles(&counter, low, high);
+    return counter.count > 0;
+}
+
+}  // namespace
+
+/// Whether a volume reaches into a static mesh's triangles. Most volumes that reach a large mesh's bounds are near
+/// none of its triangles, and a look at its tree settles that without Bullet's contact test.
 bool PhysicsWorld::TouchesMesh(const ShapeVolume& volume, const btCollisionObject& mesh) {
+    if (!AnyTriangleWithin(mesh, volume.WorldBounds())) return false;
     struct Answer : btCollisionWorld::ContactResultCallback {
         btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
                                  const btCollisionObjectWrapper*, int, int) override {

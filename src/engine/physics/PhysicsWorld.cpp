@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/physics/Joints.h"
+#include "engine/physics/NearTriangles.h"
 #include "engine/physics/WheelCollider.h"
 
 namespace kerbside {
@@ -34,6 +35,7 @@ PhysicsWorld::PhysicsWorld()
       dynamics(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                          configuration.get())) {
     dynamics->setGravity(ToBullet(gravity));
+    NearTriangles::Register(*dispatcher);
     std::fill(std::begin(layerMasks), std::end(layerMasks), ~0u);
     gContactAddedCallback = CombineMaterials;
 }

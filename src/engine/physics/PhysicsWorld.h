@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeVolume.h"
 #include "engine/physics/TriggerGrid.h"
+#include "engine/physics/WheelGround.h"
 
 namespace kerbside {
 
@@ -65,8 +66,9 @@ struct BodyCore {
     std::vector<Collider*> solids;    ///< in the order of the shape's children
     std::vector<Collider*> attached;  ///< every collider that belongs to this body, wheels and triggers too
     std::vector<WheelCollider*> wheels;
-    Vec3 appliedCenter{0};        ///< metres in the object's axes: where the Bullet body's origin sits
-    RigidPose previous, current;  ///< object poses before and after the last step, for drawing between them
+    std::vector<WheelGround> grounds;  ///< what lies around each wheel's ray, by the wheel's place in `wheels`
+    Vec3 appliedCenter{0};             ///< metres in the object's axes: where the Bullet body's origin sits
+    RigidPose previous, current;       ///< object poses before and after the last step, for drawing between them
     uint32_t writtenVersion = ~0u;
     int layer = -1;
     bool inWorld = false;
@@ -126,6 +128,15 @@ public:
     /// The layers that solid colliders on `layer` meet, as bits.
     uint32_t CollidingLayers(int layer) const { return layerMasks[layer]; }
 
+    /// The nearest solid thing on a wheel's ray, for `result`: the statics that `ground` keeps, then the bodies of
+    /// `nearby` that the ray's bounds meet.
+    void CastWheel(WheelGround& ground, const btVector3& from, const btVector3& to,
+                   const std::vector<btRigidBody*>& nearby, btCollisionWorld::RayResultCallback& result);
+    /// The bodies in Bullet's world whose broadphase bounds meet the box.
+    std::vector<btRigidBody*> BodiesWithin(const btVector3& low, const btVector3& high) const;
+    /// Bullet's sweep of a sphere through the world, less the time-of-impact searches that could only find 0.
+    void SweepSphere(const btSphereShape& sphere, const btVector3& from, const btVector3& to,
+                     btCollisionWorld::ConvexResultCallback& result);
     std::vector<RaycastHit> Cast(Ray ray, float radius, float maxDistance, LayerMask layers, QueryTriggers triggers,
                                  bool all);
     std::vector<Ref<Collider>> Overlap(const ShapeVolume& volume, LayerMask layers, QueryTriggers triggers);
@@ -185,6 +196,7 @@ private:
     uint32_t layerMasks[LayerCount];
     Vec3 gravity{0, -9.81f, 0};
     uint64_t nextSerial = 1;
+    uint64_t staticEpoch = 0;  ///< counts changes to the static colliders in Bullet's world
     float lastStep = Time::FixedDelta;
     bool dirty = true;
     bool jointsDirty = true;

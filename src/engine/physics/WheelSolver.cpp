@@ -52,9 +52,23 @@ WheelSolver::WheelSolver(PhysicsWorld& world, BodyCore& core, float seconds)
 void WheelSolver::Run() {
     std::vector<Contact> contacts;
     contacts.reserve(core.wheels.size());
-    for (WheelCollider* wheel : core.wheels) {
+    core.grounds.resize(core.wheels.size());
+    std::vector<RayPath> paths(core.wheels.size());
+    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
+    for (size_t i = 0; i < core.wheels.size(); ++i) {
+        if (!core.wheels[i]->IsEnabled()) continue;
+        paths[i] = PathOf(*core.wheels[i]);
+        for (const btVector3& end : {paths[i].start, paths[i].end}) {
+            low.setMin(end);
+            high.setMax(end);
+        }
+    }
+    // The bodies that any of the rays might meet, found once for all of them.
+    const std::vector<btRigidBody*> nearby = world.BodiesWithin(low, high);
+    for (size_t i = 0; i < core.wheels.size(); ++i) {
+        WheelCollider* wheel = core.wheels[i];
         if (!wheel->IsEnabled()) continue;
-        contacts.push_back(Cast(*wheel));
+        contacts.push_back(Cast(*wheel, core.grounds[i], paths[i], nearby));
         Prepare(contacts.back());
     }
     body.setLinearVelocity(body.getLinearVelocity() + ToBullet(gravityStep) * body.getLinearFactor());
@@ -73,19 +87,26 @@ void WheelSolver::Run() {
     body.setLinearVelocity(body.getLinearVelocity() - ToBullet(gravityStep) * body.getLinearFactor());
 }
 
-WheelSolver::Contact WheelSolver::Cast(WheelCollider& wheel) const {
+/// From r above the fully compressed hub, down the wheel's up axis to r below its fullest extension.
+WheelSolver::RayPath WheelSolver::PathOf(const WheelCollider& wheel) const {
+    const Object& owner = wheel.Owner();
+    const Vec3 up = owner.Up();
+    const Vec3 from = owner.PointToWorld(wheel.Center()) + up * wheel.radius;
+    const float reach = 2 * wheel.radius + std::max(wheel.suspensionDistance, 0.f);
+    return {ToBullet(from), ToBullet(from - up * reach), reach};
+}
+
+WheelSolver::Contact WheelSolver::Cast(WheelCollider& wheel, WheelGround& ground, const RayPath& path,
+                                       const std::vector<btRigidBody*>& nearby) const {
     Contact contact;
     contact.wheel = &wheel;
     const Object& owner = wheel.Owner();
     const Vec3 up = owner.Up();
     const float radius = wheel.radius;
     const float travel = std::max(wheel.suspensionDistance, 0.f);
-    const Vec3 hub = owner.PointToWorld(wheel.Center());
-    const Vec3 from = hub + up * radius;
-    const float reach = 2 * radius + travel;
-    const btVector3 start = ToBullet(from), end = ToBullet(from - up * reach);
-    WheelRay ray(start, end, &body, static_cast<int>(world.CollidingLayers(core.layer)));
-    world.Dynamics().rayTest(start, end, ray);
+    const float reach = path.reach;
+    WheelRay ray(path.start, path.end, &body, static_cast<int>(world.CollidingLayers(core.layer)));
+    world.CastWheel(ground, path.start, path.end, nearby, ray);
     contact.forward = AngleAxis(wheel.steerAngle, up) * owner.Forward();
     contact.extension = travel;
     if (!ray.hasHit()) return contact;

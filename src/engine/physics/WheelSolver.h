@@ -30,7 +30,14 @@ private:
         float bumpImpulse = 0, forwardImpulse = 0, sideImpulse = 0;
     };
 
-    Contact Cast(WheelCollider& wheel) const;
+    struct RayPath {
+        btVector3 start{0, 0, 0}, end{0, 0, 0};
+        float reach = 0;  ///< metres from start to end
+    };
+
+    RayPath PathOf(const WheelCollider& wheel) const;
+    Contact Cast(WheelCollider& wheel, WheelGround& ground, const RayPath& path,
+                 const std::vector<btRigidBody*>& nearby) const;
     void Prepare(Contact& contact) const;
     void SolveBumpStop(Contact& contact);
     void SolveSideways(Contact& contact);

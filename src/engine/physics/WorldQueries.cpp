@@ -139,6 +139,32 @@ std::unique_ptr<btConvexShape> ProbeShape(const ShapeVolume& volume, btCollision
     return shape;
 }
 
+void PhysicsWorld::CastWheel(WheelGround& ground, const btVector3& from, const btVector3& to,
+                             const std::vector<btRigidBody*>& nearby, btCollisionWorld::RayResultCallback& result) {
+    ground.Cover(*dynamics, from, to, staticEpoch);
+    ground.Cast(from, to, result);
+    btVector3 low = from, high = from;
+    low.setMin(to);
+    high.setMax(to);
+    const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);
+    for (btRigidBody* body : nearby) {
+        btBroadphaseProxy* proxy = body->getBroadphaseHandle();
+        if (!result.needsCollision(proxy) || !TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax))
+            continue;
+        btCollisionWorld::rayTestSingle(start, end, body, body->getCollisionShape(), body->getWorldTransform(), result);
+    }
+}
+
+std::vector<btRigidBody*> PhysicsWorld::BodiesWithin(const btVector3& low, const btVector3& high) const {
+    std::vector<btRigidBody*> found;
+    for (BodyCore* core : bodies) {
+        const btBroadphaseProxy* proxy = core->body->getBroadphaseHandle();
+        if (core->inWorld && proxy && TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax))
+            found.push_back(core->body.get());
+    }
+    return found;
+}
+
 std::vector<RaycastHit> PhysicsWorld::Cast(Ray ray, float radius, float maxDistance, LayerMask layers,
                                            QueryTriggers triggers, bool all) {
     Sync();
@@ -154,8 +180,7 @@ std::vector<RaycastHit> PhysicsWorld::Cast(Ray ray, float radius, float maxDista
     } else {
         const btSphereShape sphere(radius);
         SweepCollector collector(hits, ray, length, layers, all);
-        const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);
-        dynamics->convexSweepTest(&sphere, start, end, collector);
+        SweepSphere(sphere, from, to, collector);
     }
     if (triggers == QueryTriggers::Hit) {
         for (Collider* collider : colliders) {

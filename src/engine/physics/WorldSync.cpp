@@ -178,6 +178,7 @@ void PhysicsWorld::AddStatic(Collider& collider) {
     core.staticObject->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                                          btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     core.staticLayer = -1;
+    ++staticEpoch;
 }
 
 void PhysicsWorld::RemoveStatic(Collider& collider) {
@@ -186,6 +187,7 @@ void PhysicsWorld::RemoveStatic(Collider& collider) {
     if (core.staticLayer >= 0) dynamics->removeCollisionObject(core.staticObject.get());
     core.staticObject.reset();
     core.staticLayer = -1;
+    ++staticEpoch;
 }
 
 /// Follows a static collider's object, which game code may move, scale or put on another layer.
@@ -204,6 +206,7 @@ void PhysicsWorld::SyncStatic(Collider& collider) {
         dynamics->addCollisionObject(object, static_cast<int>(1u << core.staticLayer),
                                      static_cast<int>(layerMasks[core.staticLayer]));
         core.staticVersion = ~0u;
+        ++staticEpoch;
     }
     const uint32_t version = owner.PoseVersion();
     if (version == core.staticVersion) return;
@@ -211,6 +214,7 @@ void PhysicsWorld::SyncStatic(Collider& collider) {
     if (object) {
         object->setWorldTransform(ColliderPose(collider).ToBullet());
         dynamics->updateSingleAabb(object);
+        ++staticEpoch;
     }
     core.hasVolume = collider.GetVolume(core.volume);
     if (core.hasVolume) {

@@ -79,9 +79,12 @@ float Traffic::Ahead(const PathFollower& car, const PathFollower& other) const {
     if (other.Distance() < SplitOverlap &&
         std::find(branches.begin(), branches.end(), other.LaneIndex()) != branches.end())
         return remaining + other.Distance();
-    const bool siblings =
-        Distance(graph->At(car.LaneIndex()).path.PointAt(0), graph->At(other.LaneIndex()).path.PointAt(0)) < SameStart;
-    if (siblings && other.Distance() < SplitOverlap && other.Distance() > car.Distance())
+    // Lanes that set out from the same place: looked up only for a car near such a start, as it is dear.
+    const auto siblings = [&] {
+        return Distance(graph->At(car.LaneIndex()).path.PointAt(0), graph->At(other.LaneIndex()).path.PointAt(0)) <
+               SameStart;
+    };
+    if (other.Distance() < SplitOverlap && other.Distance() > car.Distance() && siblings())
         return other.Distance() - car.Distance();
     if (const float merge = Merging(car, other); !std::isnan(merge)) return merge;
     return InTheWay(car, other);

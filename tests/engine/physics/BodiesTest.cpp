@@ -345,6 +345,49 @@ TEST_F(BodiesTest, AStaticMeshHoldsUpABody) {
     EXPECT_EQ(The<MeshCollider>("Ground").TriangleCount(), 2u);
 }
 
+// The triangles around a body are kept between steps; a body that slides on across many of them stays on the mesh.
+TEST_F(BodiesTest, ABodySlidingFarAcrossAFineMeshStaysOnIt) {
+    Build(R"(
+- {name: Strip, MeshCollider: {material: {friction: 0}}}
+- name: Ball
+  position: [0, 0.5, 0]
+  Rigidbody: {}
+  SphereCollider: {radius: 0.5, material: {friction: 0}}
+)");
+    std::vector<Vec3> corners;
+    std::vector<int> indices;
+    constexpr int Metres = 80;
+    for (int z = 0; z <= Metres; ++z) corners.insert(corners.end(), {{-30.f, 0, z - 5.f}, {30.f, 0, z - 5.f}});
+    for (int z = 0; z < Metres; ++z)
+        indices.insert(indices.end(), {2 * z, 2 * z + 2, 2 * z + 1, 2 * z + 1, 2 * z + 2, 2 * z + 3});
+    The<MeshCollider>("Strip").SetTriangles(corners, indices);
+    The<Rigidbody>("Ball").SetVelocity({0, 0, 12});
+    StepSeconds(5);
+    const Vec3 ball = Named("Ball").Position();
+    EXPECT_GT(ball.z, 40) << "it slid on";
+    EXPECT_GT(ball.y, 0.45f) << "and never sank into the mesh";
+}
+
+// A box against a mesh is first tried by separating axes; turned any way, it must still come to rest on the mesh.
+TEST_F(BodiesTest, ABoxDroppedOnAMeshRestsOnItWhateverItsTurn) {
+    for (const Vec3& turn : {Vec3(0), Vec3(0, 30, 0), Vec3(20, 45, 0), Vec3(35, 10, 25)}) {
+        Build(fmt::format(R"(
+- name: Ground
+  MeshCollider: {{vertices: [[-5, 0, -5], [-5, 0, 5], [5, 0, 5], [5, 0, -5]], indices: [0, 1, 2, 0, 2, 3]}}
+- name: Crate
+  position: [0.3, 3, -0.2]
+  rotation: [{}, {}, {}]
+  Rigidbody: {{}}
+  BoxCollider: {{size: [1.8, 1.2, 4.4]}}
+)",
+                          turn.x, turn.y, turn.z));
+        StepSeconds(3);
+        const Object& crate = Named("Crate");
+        EXPECT_GT(crate.Position().y, 0.55f) << "turned " << turn.x << ", " << turn.y << ", " << turn.z;
+        EXPECT_LT(crate.Position().y, 1.6f);
+    }
+}
+
 TEST_F(BodiesTest, AMeshWithABadIndexIsAContentError) {
     Build(R"(
 - name: Ground

@@ -121,6 +121,25 @@ TEST_F(QueryListsTest, CastAllListsEveryWantedColliderNearestFirst) {
     EXPECT_EQ(hits.front().rigidbody.Get(), &The<Rigidbody>("Cart"));
 }
 
+// A sphere that sets out reaching into a mesh (the road under a camera) does not report it, but still meets the
+// meshes ahead of it, even one that it starts just short of.
+TEST_F(QueryListsTest, ASphereCastPassesOverTheMeshItStartsInAndMeetsThoseAhead) {
+    Build(R"(
+- name: Floor
+  MeshCollider: {vertices: [[-20, 0, -20], [-20, 0, 20], [20, 0, 20], [20, 0, -20]], indices: [0, 1, 2, 0, 2, 3]}
+- name: Kerb
+  MeshCollider: {vertices: [[-2, -1, 2], [-2, 0.2, 2], [2, 0.2, 2], [2, -1, 2]], indices: [0, 1, 2, 0, 2, 3]}
+- name: Wall
+  MeshCollider: {vertices: [[-5, -1, 6], [-5, 5, 6], [5, 5, 6], [5, -1, 6]], indices: [0, 1, 2, 0, 2, 3]}
+)");
+    const std::vector<RaycastHit> hits = Physics::SphereCastAll({{0, 1, 0}, {0, 0, 1}}, 2, 10);
+    EXPECT_THAT(Names(hits), testing::ElementsAre("Kerb", "Wall"));
+    ASSERT_EQ(hits.size(), 2u);
+    // The kerb's top edge, 0.8 below the centre, is met once 2 - sqrt(2^2 - 0.8^2) along.
+    EXPECT_NEAR(hits[0].distance, 0.167f, 0.02f);
+    EXPECT_NEAR(hits[1].distance, 4, 0.02f);
+}
+
 TEST_F(QueryListsTest, OverlapsFindWhatTouchesTheVolume) {
     Build(Row);
     using testing::ElementsAre;

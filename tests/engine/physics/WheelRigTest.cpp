@@ -55,6 +55,37 @@ TEST_F(WheelRigTest, RestsOnItsSprings) {
     EXPECT_TRUE(Driver().finite);
 }
 
+// A wheel at rest keeps what lies around it from step to step; what code does to the statics under it must still
+// reach it at once.
+TEST_F(WheelRigTest, FindsTheStaticsThatAppearMoveOrGoUnderAWheelAtRest) {
+    BuildSaloon("[0, 1.25, 0]", 0, R"(
+- {name: Plank, active: false, position: [-0.78, 0.05, 1.35], BoxCollider: {size: [0.8, 0.1, 0.8]}}
+)");
+    const auto under = [&] {
+        WheelHit hit;
+        return The<WheelCollider>("FrontLeft").GetGroundHit(hit) ? hit.collider.Get() : nullptr;
+    };
+    const Collider* ground = &The<MeshCollider>("Ground");
+    const Collider* plank = &The<BoxCollider>("Plank");
+    ASSERT_EQ(under(), ground);
+    Object& board = Named("Plank");
+    board.SetActive(true);
+    Step();
+    EXPECT_EQ(under(), plank) << "laid under the wheel";
+    board.SetPosition({5, 0.05f, 1.35f});
+    Step();
+    EXPECT_EQ(under(), ground) << "moved away";
+    board.SetPosition({-0.78f, 0.05f, 1.35f});
+    Step();
+    EXPECT_EQ(under(), plank) << "moved back";
+    board.SetActive(false);
+    Step();
+    EXPECT_EQ(under(), ground) << "taken away";
+    Named("Ground").SetActive(false);
+    Step();
+    EXPECT_EQ(under(), nullptr) << "nothing left below";
+}
+
 TEST_F(WheelRigTest, HoldsOnASlopeWithItsBrakesWithoutCreeping) {
     const float tenPercent = std::atan(0.1f) * RadToDeg;
     struct Case {
