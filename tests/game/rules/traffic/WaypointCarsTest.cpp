@@ -152,5 +152,30 @@ TEST_F(AIControllerTest, ScalesItsStepsAndEasesThePaceDownFromASlowStart) {
     EXPECT_LE(pace.Pace(), 30.f);
 }
 
+// The oncoming car of a lesson glides down the far lane and parks at the far kerb beside where the line begins.
+TEST_F(WaypointCarsTest, TheOncomingCarGlidesDownTheFarLaneAndParksAtTheKerb) {
+    Build(R"(
+- name: Street
+  MeshCollider:
+    vertices: [[-500, 0, -500], [-500, 0, 500], [500, 0, 500], [500, 0, -500]]
+    indices: [0, 1, 2, 0, 2, 3]
+- {name: Rule, from: rules/OncomingCar}
+)",
+          LoadMode::Additive);
+    Object& car = *Named("Rule").FindChild("Car");
+    ASSERT_TRUE(car.Get<AIController>());
+    float furthestOut = 0;
+    for (float seconds = 0; seconds < 40; seconds += FrameSeconds) {
+        Step();
+        if (car.Position().z > 25) furthestOut = std::max(furthestOut, std::abs(car.Position().x + 3.5f));
+    }
+    EXPECT_LT(furthestOut, 0.3f) << "it keeps to the middle of its lane";
+    const Vec3 parked = car.Position();
+    EXPECT_LT(parked.x, -5.25f) << "out of the lane";
+    EXPECT_NEAR(parked.z, 5, 1.5f);
+    StepSeconds(2);
+    EXPECT_LT(glm::distance(car.Position(), parked), 0.01f) << "parked for good";
+}
+
 }  // namespace
 }  // namespace kerbside
