@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/framework/loop/CoreUpdateManager.h"
 #include "game/rules/traffic/WaypointCars.h"
+#include "game/state/ScoreManager.h"
 #include "kits/paths/PathPace.h"
 #include "kits/paths/RouteDriver.h"
 #include "kits/paths/TestCar.h"
@@ -66,6 +67,25 @@ TEST_F(WaypointCarsTest, WakingDoesNotUndoTheFrontDetectorsHold) {
     EXPECT_FALSE(Frozen("Van"));
     StepSeconds(4);
     EXPECT_GT(Named("Van").Position().z, 5.f) << "it drove off";
+}
+
+// A car of the town's traffic crossing in front holds it, without a penalty, until it has gone by.
+TEST_F(WaypointCarsTest, TheFrontDetectorWaitsForTownTrafficCrossingItsPath) {
+    Build(TestGroundYaml() + WaypointCarYaml("Van", 0) + PlayerYaml(3.5f, 0) +
+          "- {name: Town, tag: TrafficCar, position: [50, 1, 50], Rigidbody: {kinematic: true}, "
+          "BoxCollider: {size: [4.4, 1.4, 1.8]}}\n");
+    StepSeconds(1.5f);
+    ASSERT_FALSE(Frozen("Van"));
+    const int coins = ScoreManager::GetCoinBalance();
+    Named("Town").SetPosition({0, 1, Named("Van").Position().z + 5});
+    StepSeconds(2);
+    EXPECT_TRUE(Frozen("Van"));
+    const float held = Named("Van").Position().z;
+    Named("Town").SetPosition({50, 1, 50});
+    StepSeconds(3);
+    EXPECT_FALSE(Frozen("Van"));
+    EXPECT_GT(Named("Van").Position().z, held + 2) << "it drove on";
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins);
 }
 
 // Another waypoint car wakes it too; the last waypoint parks it for good.
