@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -31,6 +32,7 @@ namespace kerbside {
 namespace {
 
 constexpr std::string_view FirstBoxKey = "ftue_giftbox";
+constexpr std::string_view CoinBurstClip = "Burst";
 constexpr float CongratsSeconds = 5;  // s a doubled win stays before the boxes return
 const std::vector<int> DefaultAmounts{100, 125, 150, 175, 200};
 
@@ -259,6 +261,11 @@ void RewardInterface::PlayCoinBurst() {
     if (!CoinAnimation) return;
     CoinAnimation->Stop();
     CoinAnimation->Play();
+    // What the player sees of the burst: coins that fly from the box to the wallet.
+    if (const Ref<Animation> look = CoinAnimation->Owner().Get<Animation>()) {
+        look->Stop();
+        look->Play(std::string(CoinBurstClip));
+    }
 }
 
 void RewardInterface::StopCoinBurst() {
