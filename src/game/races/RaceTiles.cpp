@@ -133,8 +133,9 @@ void RaceModeButton::Initialise() {
 void RaceModeButton::CoinsToEnter() {
     const auto mode = ModeData();
     if (!Network::IsReachable()) return VeskGameConstants::ShowNoInternetPopup();
-    const Level* level = GameManager::IsActive() ? currentLevel : nullptr;
-    if (!mode || !dynamic_cast<const MultiplayerLevel*>(level)) {
+    // Looked up again: the level list may have been rebuilt since the tile was made.
+    currentLevel = GameManager::IsActive() ? GameManager::Instance->Levels().GetItem(currentLevelNumber) : nullptr;
+    if (!mode || !dynamic_cast<const MultiplayerLevel*>(currentLevel)) {
         Log::Info("MULTIPLAYER --> no race level {} to start", currentLevelNumber);
         return;
     }

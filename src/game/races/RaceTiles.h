@@ -69,7 +69,7 @@ private:
     std::string LowerModeName() const;
 
     std::shared_ptr<const RaceMode> _modeData;
-    /// The chosen race level, drawn when the tile is created; the game manager keeps it.
+    /// The chosen race level, drawn when the tile is created; the game manager owns it.
     const Level* currentLevel = nullptr;
     int currentLevelNumber = 0;
 };
