@@ -134,9 +134,13 @@ void GamePlayManager::HideLowEndExtras() {
     if (const Ref<Object> extras = Object::Find("LowEnd")) extras->SetActive(false);
 }
 
-void GamePlayManager::PrepareSpots() {
+void GamePlayManager::InitialiseParkingSpots() {
     for (size_t i = 0; i < allParkings.size(); ++i)
         if (allParkings[i]) allParkings[i]->myParkingNumber = static_cast<int>(i);
+}
+
+void GamePlayManager::PrepareSpots() {
+    InitialiseParkingSpots();
     if (!allParkings.empty() && allParkings[0]) currentParkingspot = &allParkings[0]->Owner();
     if (ArrowCam) _arrow = &ArrowCam->Instantiate();
     if (!tempCompass) tempCompass = Object::FindOfType<GuideArrow>();

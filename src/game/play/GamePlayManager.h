@@ -134,6 +134,8 @@ private:
     static const AcademyLevel* SelectedAcademyLevel();
     void HideLowEndExtras();
     void PrepareSpots();
+    /// Each spot learns its place in the order it is parked in.
+    void InitialiseParkingSpots();
     void HangGuideArrow();
     void SpawnPlayerCar();
     bool SpawnTemplateCar(const _DynamicCarProperties& record);

@@ -16,6 +16,7 @@
 #include "game/framework/legacy/GameConstants.h"
 #include "game/play/RevivePopUp.h"
 #include "game/play/UIManager.h"
+#include "game/races/RaceOpponent.h"
 #include "game/services/GooglePlus.h"
 #include "game/services/VeskAdHelper.h"
 #include "game/services/VeskFirebaseHelper.h"
@@ -259,6 +260,11 @@ float GamePlayManager::CurrentAIMultiplier() const {
 
 bool GamePlayManager::isPlayerWinner() {
     const int points = VeskGameConstants::HealthPoint();
+    // Each side's health left counts towards its score.
+    if (AIStats::instance) {
+        Log::Info("MULTIPLAYER --> AI :Health Point");
+        ScoreManager::UpdateAIPointsBalance(AIStats::instance->CurrentHealth() * points);
+    }
     Log::Info("MULTIPLAYER --> Player :Health Point");
     const float fraction = maxDamage > 0 ? static_cast<float>(currentDamage) / static_cast<float>(maxDamage) : 0.f;
     const int capped = static_cast<int>(std::ceil(fraction * 4));

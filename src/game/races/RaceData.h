@@ -74,7 +74,7 @@ struct LevelGroup {
 class RaceMode : public Referable {
 public:
     static void Describe(Type<RaceMode>& type);
-    /// The asset of a mode, e.g. "races/RaceMode_1" for the first.
+    /// The asset of a mode, e.g. "RaceMode/RaceMode_1" for the first.
     static std::shared_ptr<const RaceMode> Load(const std::string& path);
 
     std::string ModeName() const;

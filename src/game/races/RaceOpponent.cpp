@@ -274,9 +274,6 @@ void RaceFinishLine::OnTriggerEnter(Collider& other) {
     const Ref<Rigidbody> body = other.AttachedRigidbody();
     if (!body || &body->Owner() != &hub->myCar->Owner()) return;
     crossed = true;
-    // The opponent's health left counts towards its score as the player's does towards theirs.
-    if (AIStats::instance)
-        ScoreManager::UpdateAIPointsBalance(AIStats::instance->CurrentHealth() * VeskGameConstants::HealthPoint());
     VeskGameConstants::PlayerFinishTime = Time::LocalDate() - VeskGameConstants::levelStartTime;
     Log::Info("MULTIPLAYER --> Player finished in {} s",
               static_cast<int64_t>(VeskGameConstants::PlayerFinishTime.TotalSeconds()));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
@@ -31,6 +32,7 @@ namespace kerbside {
 namespace {
 
 constexpr int DefaultScoreTarget = 10;
+constexpr float AccidentRevealSpeed = 2;  // after an accident there are no bars to watch fill
 
 bool LostByAccident() {
     return VeskGameConstants::gameOverByPedestrian || VeskGameConstants::gameOverByTrains ||
@@ -58,11 +60,13 @@ void RaceResultPanel::Describe(Type<RaceResultPanel>& type) {
     type.Field("PlayerName", &RaceResultPanel::PlayerName)
         .Field("PlayerFlag", &RaceResultPanel::PlayerFlag)
         .Field("PlayerScoreFill", &RaceResultPanel::PlayerScoreFill)
+        .Field("PlayerScorePercent", &RaceResultPanel::PlayerScorePercent)
         .Field("PlayerCarSpawnPoint", &RaceResultPanel::PlayerCarSpawnPoint)
         .Field("PlayerScorePanel", &RaceResultPanel::PlayerScorePanel)
         .Field("AIName", &RaceResultPanel::AIName)
         .Field("AIFlag", &RaceResultPanel::AIFlag)
         .Field("AIScoreFill", &RaceResultPanel::AIScoreFill)
+        .Field("AIScorePercent", &RaceResultPanel::AIScorePercent)
         .Field("AICarSpawnPoint", &RaceResultPanel::AICarSpawnPoint)
         .Field("AIScorePanel", &RaceResultPanel::AIScorePanel)
         .Field("LoseTextMessage", &RaceResultPanel::LoseTextMessage)
@@ -116,6 +120,7 @@ void RaceResultPanel::CountTestDrive() {
 }
 
 void RaceResultPanel::OnCreate() {
+    ResultShowAnim = Owner().Get<Animator>();
     SetPlayerStats();
     SetAIStats();
 }
@@ -145,6 +150,7 @@ void RaceResultPanel::OnStart() {
     if (PlayerScorePanel) PlayerScorePanel->SetActive(!accident);
     if (AIScorePanel) AIScorePanel->SetActive(!accident);
     if (accident) {
+        if (ResultShowAnim) ResultShowAnim->SetSpeed(AccidentRevealSpeed);
         const auto& [reason, message] =
             VeskGameConstants::gameOverByPedestrian ? std::pair{"lose_pedestrian", &PedestrianLoseMessage}
             : VeskGameConstants::gameOverByTrains   ? std::pair{"lose_accident", &AccidentLoseMessage}
@@ -155,21 +161,14 @@ void RaceResultPanel::OnStart() {
         LoseReason = VeskGameConstants::Level_win_lose ? "win" : "lose";
     }
     CountTestDrive();
-    Start(Reveal());
 }
 
-Task RaceResultPanel::Reveal() {
-    co_await Seconds(LostByAccident() ? 0.3f : 0.6f);
-    SetPlayerScoreFill();
-    co_await Seconds(0.3f);
-    SetAiScoreFill();
-}
-
-int RaceResultPanel::Fill(int points, const Ref<Image>& bar) {
+int RaceResultPanel::Fill(int points, const Ref<Image>& bar, const Ref<Text>& percent) {
     const double fraction = std::nearbyint(static_cast<double>(points) / ScoreTarget() * 100) / 100;
     const int score = static_cast<int>(std::ceil(static_cast<float>(fraction) * 100.f));
     if (bar)
         if (const Ref<ImageFillAnimate> fill = bar->Owner().Get<ImageFillAnimate>()) {
+            if (!fill->displayText) fill->displayText = percent;
             fill->TargetValue = static_cast<float>(fraction);
             fill->SetCooldownTimeout(1);
             fill->StartCoolDown();
@@ -182,12 +181,12 @@ void RaceResultPanel::SetPlayerScoreFill() {
         if (LoseTextMessage) LoseTextMessage->Owner().SetActive(true);
         return;
     }
-    playerScore = Fill(ScoreManager::GetPlayerPointsBalance(), PlayerScoreFill);
+    playerScore = Fill(ScoreManager::GetPlayerPointsBalance(), PlayerScoreFill, PlayerScorePercent);
     Log::Info("MULTIPLAYER -->Player_ScorePercent {}", playerScore);
 }
 
 void RaceResultPanel::SetAiScoreFill() {
-    aiScore = Fill(ScoreManager::GetAIPointsBalance(), AIScoreFill);
+    aiScore = Fill(ScoreManager::GetAIPointsBalance(), AIScoreFill, AIScorePercent);
     Log::Info("MULTIPLAYER -->AI_ScorePercent {}", aiScore);
 }
 

@@ -10,6 +10,7 @@
 
 namespace kerbside {
 
+class Animator;
 class Image;
 class InstantiateVehicle;
 class RawImage;
@@ -36,26 +37,30 @@ public:
     Ref<Text> PlayerName;
     Ref<RawImage> PlayerFlag;
     Ref<Image> PlayerScoreFill;
+    /// The side's percentage, which its bar's fill animation writes as it grows.
+    Ref<Text> PlayerScorePercent;
     Ref<InstantiateVehicle> PlayerCarSpawnPoint;
     Ref<Object> PlayerScorePanel;
     Ref<Text> AIName;
     Ref<RawImage> AIFlag;
     Ref<Image> AIScoreFill;
+    Ref<Text> AIScorePercent;
     Ref<InstantiateVehicle> AICarSpawnPoint;
     Ref<Object> AIScorePanel;
     Ref<Text> LoseTextMessage;
     LocalisableText PedestrianLoseMessage, AccidentLoseMessage, DamageCarMessage;
+    /// The reveal on the screen's own object, taken when created; its clip fills the two bars.
+    Ref<Animator> ResultShowAnim;
     std::string LoseReason;
 
 private:
     void OnCreate() override;
     void OnStart() override;
     void OnDisable() override;
-    Task Reveal();
     /// A race driven in a car on test counts against its test drives; the last one gives the player's car back.
     void CountTestDrive();
     /// The side's score in percent of the target, its bar started.
-    int Fill(int points, const Ref<Image>& bar);
+    int Fill(int points, const Ref<Image>& bar, const Ref<Text>& percent);
 
     int playerScore = 0;
     int aiScore = 0;

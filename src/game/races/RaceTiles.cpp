@@ -129,6 +129,7 @@ void RaceModeButton::OnCreate() {
     const MinMax range = game.WorldLevelNumbers[static_cast<size_t>(w - 1)];
     currentLevelNumber = std::clamp(next, range.Min, range.Max);
     Log::Info("MULTIPLAYER-- Level selected for {}{}", ModeData()->ModeName(), currentLevelNumber);
+    currentLevel = game.Levels().GetItem(currentLevelNumber);
 }
 
 void RaceModeButton::Initialise() {
@@ -144,9 +145,9 @@ void RaceModeButton::Initialise() {
 void RaceModeButton::CoinsToEnter() {
     const auto mode = ModeData();
     if (!Network::IsReachable()) return VeskGameConstants::ShowNoInternetPopup();
-    const Level* level =
-        GameManager::IsActive() ? GameManager::Instance->Levels().GetItem(currentLevelNumber) : nullptr;
-    if (!mode || !dynamic_cast<const MultiplayerLevel*>(level)) {
+    // Looked up again: the level list may have been rebuilt since the tile was made.
+    currentLevel = GameManager::IsActive() ? GameManager::Instance->Levels().GetItem(currentLevelNumber) : nullptr;
+    if (!mode || !dynamic_cast<const MultiplayerLevel*>(currentLevel)) {
         Log::Info("MULTIPLAYER --> no race level {} to start", currentLevelNumber);
         return;
     }
@@ -258,11 +259,11 @@ void MatchMakingPanel::OnCreate() {
             Start(PaintShownCar(shown, Prefs::GetInt(playerCar + "Color Number")));
     if (PlayerFlag) PlayerFlag->SetTexture(LocaleFlags::CurrentFlag());
 
-    const auto* race = GameManager::IsActive()
+    currentLevelData = GameManager::IsActive()
                            ? dynamic_cast<const MultiplayerLevel*>(GameManager::Instance->Levels().Selected())
                            : nullptr;
-    if (!race) return CallOff("the selected level is no race");
-    VeskGameConstants::OpponentCarPrefab = race->GetAIVehicle(playerCar);
+    if (!currentLevelData) return CallOff("the selected level is no race");
+    VeskGameConstants::OpponentCarPrefab = currentLevelData->GetAIVehicle(playerCar);
     if (!VeskGameConstants::OpponentCarPrefab) return CallOff("the race has no opponent car");
     const std::string opponentCar = OpponentCarName(VeskGameConstants::OpponentCarPrefab.Get());
     // The colour is drawn among the car's paints but its last; it is used for this race only.

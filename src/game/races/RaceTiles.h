@@ -12,6 +12,7 @@ namespace kerbside {
 class Image;
 class InstantiateVehicle;
 class Level;
+class MultiplayerLevel;
 class RaceMode;
 class RawImage;
 class Text;
@@ -56,7 +57,7 @@ public:
     int CurrentLevelNumber() const { return currentLevelNumber; }
 
     RaceModes Mode = RaceModes::SKILLED;
-    std::string pathPrefix = "races/RaceMode_";
+    std::string pathPrefix = "RaceMode/RaceMode_";
     std::string LevelScene = "Level_{0}";
     Ref<Text> ModeName, PrizeValue, CoinValue, VideoValue;
     /// Shown when the coins do not reach the fee.
@@ -72,6 +73,8 @@ private:
     std::string LowerModeName() const;
 
     std::shared_ptr<const RaceMode> _modeData;
+    /// The chosen race level, drawn when the tile is created; the game manager owns it.
+    const Level* currentLevel = nullptr;
     int currentLevelNumber = 0;
 };
 
@@ -89,6 +92,8 @@ public:
     Ref<Text> AIName;
     Ref<RawImage> AIFlag;
     Ref<InstantiateVehicle> AICarSpawnPoint;
+    /// The selected level, which must be a race.
+    const MultiplayerLevel* currentLevelData = nullptr;
     float LevelLoadDelay = 3;  ///< seconds
     /// Raised at start once both sides are shown; the scene wires it to LoadLevelWithDelay.
     Event<> onMatched;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
@@ -30,8 +32,8 @@ namespace kerbside {
 namespace {
 
 constexpr std::string_view FirstBoxKey = "ftue_giftbox";
-constexpr float CoinBurstSeconds = 1;  // s the wallet counts up before it shows the total
-constexpr float CongratsSeconds = 5;   // s a doubled win stays before the boxes return
+constexpr std::string_view CoinBurstClip = "Burst";
+constexpr float CongratsSeconds = 5;  // s a doubled win stays before the boxes return
 const std::vector<int> DefaultAmounts{100, 125, 150, 175, 200};
 
 RewardSystem* Timer() { return RewardSystem::instance.Get(); }
@@ -64,6 +66,7 @@ void RewardInterface::Describe(Type<RewardInterface>& type) {
         .Field("TimerText", &RewardInterface::TimerText)
         .Field("CollectNowButton", &RewardInterface::CollectNowButton)
         .Field("DoubleItButton", &RewardInterface::DoubleItButton)
+        .Field("CoinAnimation", &RewardInterface::CoinAnimation)
         .Field("BoxesPanel", &RewardInterface::BoxesPanel)
         .Field("RewardScreenPanel", &RewardInterface::RewardScreenPanel)
         .Field("CoinsWonPanel", &RewardInterface::CoinsWonPanel)
@@ -254,19 +257,42 @@ void RewardInterface::UpdateCoinsWonPanel(int won) {
     countUp = Start(CountUp(before, won));
 }
 
+void RewardInterface::PlayCoinBurst() {
+    if (!CoinAnimation) return;
+    CoinAnimation->Stop();
+    CoinAnimation->Play();
+    // What the player sees of the burst: coins that fly from the box to the wallet.
+    if (const Ref<Animation> look = CoinAnimation->Owner().Get<Animation>()) {
+        look->Stop();
+        look->Play(std::string(CoinBurstClip));
+    }
+}
+
+void RewardInterface::StopCoinBurst() {
+    if (CoinAnimation) CoinAnimation->Stop();
+}
+
 Task RewardInterface::CountUp(int from, int won) {
     const int target = from + won;
     int shown = from, remaining = won;
-    float elapsed = 0;
-    while (remaining > 0 && elapsed < CoinBurstSeconds) {
+    PlayCoinBurst();
+    // The wallet counts up while the burst emits; once it has stopped the wallet shows the total.
+    while (remaining > 0) {
         const int step = CoinIncrementStep();
         remaining -= step;
         shown += step;
         if (TotalCoinsDisplay) TotalCoinsDisplay->SetText(std::to_string(std::min(shown, target)));
+        if (CoinAnimation && CoinAnimation->IsPlaying()) {
+            co_await NextFrame();
+            continue;
+        }
+        if (TotalCoinsDisplay) TotalCoinsDisplay->SetText(std::to_string(target));
+        StopCoinBurst();
         co_await NextFrame();
-        elapsed += Time::RealDelta();
+        co_await NextFrame();
     }
     if (TotalCoinsDisplay) TotalCoinsDisplay->SetText(std::to_string(target));
+    StopCoinBurst();
 }
 
 void RewardInterface::WatchVideoToDoubleCoins() {

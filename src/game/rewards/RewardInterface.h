@@ -12,6 +12,7 @@ namespace kerbside {
 class Button;
 class Graphic;
 class Image;
+class ParticleSystem;
 class Text;
 class RewardBox;
 
@@ -60,6 +61,8 @@ public:
     Ref<Object> congratsText, Title, TimeRemainingPanel, BoxesPanel, RewardScreenPanel, CoinsWonPanel, NoInternetPanel;
     Ref<Text> TimerText, BoxWon, CoinsWon, CoinsWonCaptionText, TotalCoinsDisplay;
     Ref<Object> CollectNowButton, DoubleItButton;
+    /// The coin burst of a win; the wallet counts up while it emits.
+    Ref<ParticleSystem> CoinAnimation;
     /// Covers what lies below when the screen is not a menu state.
     Ref<Object> overlayBackdrop;
     LocalisableText YouWonCoinsText, TotalCoinsWonText;
@@ -80,6 +83,8 @@ private:
     void EnableBoxes(bool enable);
     void UpdateCoinsWonPanel(int won);
     Task CountUp(int from, int won);
+    void PlayCoinBurst();
+    void StopCoinBurst();
 
     TaskHandle countUp;
     /// A doubled or opened win is being paid: a second tap must not pay again.

@@ -56,14 +56,19 @@ void PedestrianTrigger::OnTriggerEnter(Collider& other) {
     if (const Ref<Collider> own = Owner().Get<Collider>()) own->SetEnabled(false);
 }
 
+void RockFall::OnStart() { body = Owner().Get<Rigidbody>(); }
+
 void RockFall::Release(const Object& passer) {
-    const Ref<Rigidbody> body = Owner().Get<Rigidbody>();
     if (body && passer.HasTag("Car")) body->SetKinematic(false);
 }
 
-void RockFallTrigger::OnTriggerEnter(Collider& other) {
+void RockFallTrigger::OnStart() {
     const Ref<Object> parent = Owner().Parent();
-    if (const Ref<RockFall> rock = parent ? parent->Get<RockFall>() : nullptr) rock->Release(other.Owner());
+    rockFall = parent ? parent->Get<RockFall>() : nullptr;
+}
+
+void RockFallTrigger::OnTriggerEnter(Collider& other) {
+    if (rockFall) rockFall->Release(other.Owner());
 }
 
 void AnimatorsTrigger::OnTriggerEnter(Collider& other) {

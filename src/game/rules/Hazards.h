@@ -44,6 +44,11 @@ class RockFall : public Component {
 public:
     static void Describe(Type<RockFall>&) {}
     void Release(const Object& passer);
+
+private:
+    void OnStart() override;
+
+    Ref<Rigidbody> body;
 };
 
 /// Lets its parent's rock fall on the car that enters.
@@ -51,7 +56,11 @@ class RockFallTrigger : public Component {
 public:
     static void Describe(Type<RockFallTrigger>&) {}
 
+    /// The parent's rock, taken at start.
+    Ref<RockFall> rockFall;
+
 private:
+    void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
 };
 

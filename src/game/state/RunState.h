@@ -38,6 +38,8 @@ struct NavigationState {
     static inline FreeDriveModes freeDriveMode = FreeDriveModes::Day;
     static inline bool DailyRewardOpen = false;
     static inline bool ShowingDailyRewardsFromFreeGift = false;
+    /// A rewarded screen stands over the menu; closing the calendar clears it.
+    static inline bool isRewardedScreenOpen = false;
 };
 
 /// A level's results, carried from the level to the end screens. Level play resets most of them at the start.

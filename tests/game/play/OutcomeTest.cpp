@@ -9,6 +9,7 @@
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/UIManager.h"
+#include "game/races/RaceOpponent.h"
 #include "game/state/PrefArrayCodec.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
@@ -96,6 +97,22 @@ TEST_F(OutcomeTest, ATieGoesToTheFinisherOverAnOpponentStillOnTheRoad) {
     ScoreManager::SetAIPointsBalance(4);
     VeskGameConstants::PlayerFinishTime = {};
     EXPECT_FALSE(hub().isPlayerWinner()) << "a player who has not finished wins no tie";
+}
+
+// The opponent's health left is counted when the race is judged, as the player's is: an opponent that kept more of
+// its health beats a player who earned the same points on the road.
+TEST_F(OutcomeTest, TheOpponentsHealthLeftCountsWhenTheRaceIsJudged) {
+    Build("- {name: Opponent, AIStats: {MaxHealth: 3}}", LoadMode::Additive);
+    VeskGameConstants::HealthPoint.Set(2);
+    hub().maxDamage = 4;
+    hub().currentDamage = 1;  // the player earns 1 x 2
+    ScoreManager::SetPlayerPointsBalance(5);
+    ScoreManager::SetAIPointsBalance(5);
+    VeskGameConstants::PlayerFinishTime = TimeSpan::FromSeconds(70);
+    VeskGameConstants::AIFinishTime = TimeSpan::FromSeconds(90);
+    EXPECT_FALSE(hub().isPlayerWinner());
+    EXPECT_EQ(ScoreManager::GetAIPointsBalance(), 11);
+    EXPECT_EQ(ScoreManager::GetPlayerPointsBalance(), 7);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
+#include "engine/animation/Animator.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/races/RaceData.h"
 #include "game/races/RaceScreens.h"
 #include "game/services/VeskPimocaching.h"
@@ -26,7 +28,7 @@ protected:
                 WorldLevelNumbers: [{Min: 1, Max: 150}, {Min: 151, Max: 151}, {Min: 152, Max: 159}]}
 )");
         Step();
-        VeskGameConstants::_currentRaceModeData = RaceMode::Load("races/RaceMode_1");
+        VeskGameConstants::_currentRaceModeData = RaceMode::Load("RaceMode/RaceMode_1");
         VeskGameConstants::OpponentCarPrefab = Resources::LoadTemplate("races/OpponentHatch");
         VeskPimocaching::pimoLoaded = false;
         ScoreManager::SetCoinBalance(100);
@@ -103,6 +105,39 @@ TEST_F(RaceEndTest, TheUnlockBarAndTheGarageTakeTheOpponentsCar) {
     EXPECT_EQ(VeskGameConstants::CurrentCar(), "hm_hbk_001");
     EXPECT_EQ(VeskGameConstants::PreviousSelectedCar(), "ts_sed_007");
     EXPECT_TRUE(VeskGameConstants::comingToGarageFromEnd);
+}
+
+// The reveal fills the player's bar, then the opponent's, to their share of the target; after an accident it runs
+// twice as fast, the player's bar stays empty and the lose message says why.
+TEST_F(RaceEndTest, TheRevealFillsEachBarInTurnOrShowsTheAccident) {
+    struct Case {
+        bool pedestrian;
+        float playerFilledBy;  // s after opening
+        int playerScore;
+        const char* playerPercent;
+        const char* reason;
+    };
+    for (const Case& check : {Case{false, 0.7f, 70, "70%", "lose"}, Case{true, 0.35f, 0, "0%", "lose_pedestrian"}}) {
+        VeskGameConstants::gameOverByPedestrian = check.pedestrian;
+        VeskGameConstants::gameOverByTrains = check.pedestrian;  // the pedestrian comes first
+        ScoreManager::SetPlayerPointsBalance(7);
+        ScoreManager::SetAIPointsBalance(13);
+        Scenes::Load("RaceResults", LoadMode::Additive);
+        Step();
+        RaceResultPanel& screen = The<RaceResultPanel>();
+        ASSERT_TRUE(screen.ResultShowAnim && screen.PlayerScorePercent && screen.AIScorePercent);
+        EXPECT_FLOAT_EQ(screen.ResultShowAnim->Speed(), check.pedestrian ? 2.f : 1.f);
+        StepSeconds(check.playerFilledBy - 0.2f);
+        EXPECT_EQ(screen.AIScore(), 0) << "the opponent's bar waits for the player's";
+        StepSeconds(2);
+        EXPECT_EQ(screen.PlayerScore(), check.playerScore);
+        EXPECT_EQ(screen.PlayerScorePercent->GetText(), check.playerPercent);
+        EXPECT_EQ(screen.AIScore(), 130);
+        EXPECT_EQ(screen.LoseReason, check.reason);
+        EXPECT_EQ(screen.LoseTextMessage->Owner().IsActive(), check.pedestrian);
+        Scenes::Unload("RaceResults");
+        Step(2);
+    }
 }
 
 // A race driven in a car on test uses up its last test drive: the player's own car is back before the end screen.

@@ -99,6 +99,11 @@ TEST_F(OlderScreensTest, ACalendarDayWithoutItsUnitShowsAndPaysNothing) {
     EXPECT_EQ(Prefs::GetInt("currentDay"), 1);
     DailyRewards::instance->ClaimPrize();  // the same day again
     EXPECT_EQ(Prefs::GetInt("currentDay"), 1);
+
+    VeskGameConstants::isRewardedScreenOpen = true;
+    calendar.CloseDailyRewards();
+    EXPECT_FALSE(VeskGameConstants::isRewardedScreenOpen || VeskGameConstants::DailyRewardOpen ||
+                 VeskGameConstants::ShowingDailyRewardsFromFreeGift);
 }
 
 TEST_F(OlderScreensTest, EachUnlockFamilyStoresItsKeyCongratulatesAndDrivesToItsOwnList) {

@@ -2,7 +2,9 @@
 
 #include "engine/platform/Installation.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/rewards/RewardSystem.h"
@@ -84,6 +86,21 @@ TEST_F(RewardInterfaceTest, ABoxPaysItsAmountTimesTheMultiplierOnceAndADoublePay
     EXPECT_FALSE(VeskGameConstants::isWatchVideoForRewardDoubleCoin);
     StepSeconds(5.5f);  // back on the box screen, shut until the interval has passed
     EXPECT_EQ(pictures(), screen.disableSprites);
+}
+
+TEST_F(RewardInterfaceTest, TheWalletCountsUpWhileTheCoinBurstPlaysAndShowsTheTotalOnceItEnds) {
+    RewardInterface& screen = Open("home");
+    ASSERT_TRUE(screen.CoinAnimation && screen.TotalCoinsDisplay);
+    screen.RewardBoxOpened(150, 0);
+    Step(3);
+    EXPECT_TRUE(screen.CoinAnimation->IsPlaying());
+    const int midway = std::stoi(screen.TotalCoinsDisplay->GetText());
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 150);
+    StepSeconds(1.5f);
+    EXPECT_FALSE(screen.CoinAnimation->IsPlaying());
+    EXPECT_EQ(screen.TotalCoinsDisplay->GetText(), "150");
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), 150);
 }
 
 TEST_F(RewardInterfaceTest, EveryBoxGetsAnAmountFromTheListHoweverLongItIs) {

@@ -287,6 +287,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Crossing the double line is noted silently: the zone goes, nothing is counted or shown.
         Case{.rule = "DoubleLine", .obeys = true, .drive = Drive::Cruise, .speed = 25, .carX = 1.75f},
         Case{.rule = "DoubleLine", .obeys = false, .drive = Drive::Cruise, .speed = 25, .gone = "Zone"},
+        // The oncoming car passes a driver who keeps to the lane; one on the line breaks it.
+        Case{.rule = "OncomingCar", .obeys = true, .drive = Drive::Cruise, .speed = 20},
+        Case{.rule = "OncomingCar",
+             .obeys = false,
+             .drive = Drive::Cruise,
+             .speed = 20,
+             .carX = -1.4f,
+             .gone = "Line/Zone"},
         Case{.rule = "NoParking", .obeys = true, .drive = Drive::Cruise, .speed = 25},
         // Standing a second in it: fifty physics steps, each a broken rule.
         Case{.rule = "NoParking",

@@ -333,6 +333,7 @@ void DailyRewardsInterface::CloseRewardPanel() {
 
 void DailyRewardsInterface::CloseDailyRewards() {
     VeskGameConstants::DailyRewardOpen = false;
+    VeskGameConstants::isRewardedScreenOpen = false;
     VeskGameConstants::ShowingDailyRewardsFromFreeGift = false;
     Scenes::Unload("DailyReward");
 }

@@ -16,10 +16,11 @@
 namespace kerbside {
 namespace {
 
-constexpr float ParkAfter = 1;        ///< seconds from the start
-constexpr float FromTheRight = 0.8f;  ///< dot product of the car's forward and the zone's right axis
-constexpr float FirstControl = 2;     ///< seconds before the first control step
-constexpr float RampStep = 0.05f;     ///< seconds between steps of the start-up ramp
+constexpr float ParkAfter = 1;                          ///< seconds from the start
+constexpr float FromTheRight = 0.8f;                    ///< dot product of the car's forward and the zone's right axis
+constexpr float FirstControl = 2;                       ///< seconds before the first control step
+constexpr float RampStep = 0.05f;                       ///< seconds between steps of the start-up ramp
+constexpr std::string_view TownTraffic = "TrafficCar";  ///< the tag of the lane traffic's cars
 
 bool HasBody(const Collider& other) { return other.Owner().GetInParents<Rigidbody>() != nullptr; }
 
@@ -83,6 +84,7 @@ void AIBehaviour::Touch(Collider& other, bool entering) {
     Object* held = Car();
     if (!held || !HasBody(other)) return;
     if (isFrontDetector) {
+        if (other.HasTag(TownTraffic)) return WaypointCarHolds::Freeze(*held, WaypointCarHolds::CrossingTraffic);
         if (!other.HasTag("Car")) return;
         if (entering) Log::Info("Collider{}", other.Owner().Name());
         WaypointCarHolds::Freeze(*held, WaypointCarHolds::FrontDetector);
@@ -98,7 +100,9 @@ void AIBehaviour::Touch(Collider& other, bool entering) {
 
 void AIBehaviour::OnTriggerExit(Collider& other) {
     Object* held = Car();
-    if (!held || !isFrontDetector || !HasBody(other) || !(other.HasTag("Car") || other.HasTag("ai"))) return;
+    if (!held || !isFrontDetector || !HasBody(other)) return;
+    if (other.HasTag(TownTraffic)) return WaypointCarHolds::Release(*held, WaypointCarHolds::CrossingTraffic);
+    if (!(other.HasTag("Car") || other.HasTag("ai"))) return;
     Log::Info("{} Exited {}", held->Name(), other.Owner().Name());
     WaypointCarHolds::Release(*held, WaypointCarHolds::FrontDetector);
 }

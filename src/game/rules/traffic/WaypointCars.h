@@ -18,7 +18,7 @@ class WaypointCarHolds : public Component {
 public:
     static void Describe(Type<WaypointCarHolds>&) {}
 
-    enum Reason : unsigned { Parked = 1, FrontDetector = 2, SignZone = 4, LastWaypoint = 8 };
+    enum Reason : unsigned { Parked = 1, FrontDetector = 2, SignZone = 4, LastWaypoint = 8, CrossingTraffic = 16 };
 
     /// Freezes the car (its body's position, its driver switched off) for `reason`.
     static void Freeze(Object& car, Reason reason);
@@ -35,8 +35,8 @@ private:
 
 /// A zone on a child of a waypoint car. The wake-up zone parks its car a second after the start and lets it go when
 /// the player's car or another waypoint car comes near; the front detector (`isFrontDetector`) holds the car behind
-/// the player's car, and an emergency vehicle held so costs the emergency-vehicle penalty. At its last waypoint the car
-/// parks for good.
+/// the player's car, and an emergency vehicle held so costs the emergency-vehicle penalty. It also waits while the
+/// town's traffic crosses in front of it, at no cost. At its last waypoint the car parks for good.
 class AIBehaviour : public CoreMonoBeh {
 public:
     static void Describe(Type<AIBehaviour>& type);

@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/framework/loop/CoreUpdateManager.h"
 #include "game/rules/traffic/WaypointCars.h"
+#include "game/state/ScoreManager.h"
 #include "kits/paths/PathPace.h"
 #include "kits/paths/RouteDriver.h"
 #include "kits/paths/TestCar.h"
@@ -66,6 +67,25 @@ TEST_F(WaypointCarsTest, WakingDoesNotUndoTheFrontDetectorsHold) {
     EXPECT_FALSE(Frozen("Van"));
     StepSeconds(4);
     EXPECT_GT(Named("Van").Position().z, 5.f) << "it drove off";
+}
+
+// A car of the town's traffic crossing in front holds it, without a penalty, until it has gone by.
+TEST_F(WaypointCarsTest, TheFrontDetectorWaitsForTownTrafficCrossingItsPath) {
+    Build(TestGroundYaml() + WaypointCarYaml("Van", 0) + PlayerYaml(3.5f, 0) +
+          "- {name: Town, tag: TrafficCar, position: [50, 1, 50], Rigidbody: {kinematic: true}, "
+          "BoxCollider: {size: [4.4, 1.4, 1.8]}}\n");
+    StepSeconds(1.5f);
+    ASSERT_FALSE(Frozen("Van"));
+    const int coins = ScoreManager::GetCoinBalance();
+    Named("Town").SetPosition({0, 1, Named("Van").Position().z + 5});
+    StepSeconds(2);
+    EXPECT_TRUE(Frozen("Van"));
+    const float held = Named("Van").Position().z;
+    Named("Town").SetPosition({50, 1, 50});
+    StepSeconds(3);
+    EXPECT_FALSE(Frozen("Van"));
+    EXPECT_GT(Named("Van").Position().z, held + 2) << "it drove on";
+    EXPECT_EQ(ScoreManager::GetCoinBalance(), coins);
 }
 
 // Another waypoint car wakes it too; the last waypoint parks it for good.
@@ -150,6 +170,31 @@ TEST_F(AIControllerTest, ScalesItsStepsAndEasesThePaceDownFromASlowStart) {
     EXPECT_FLOAT_EQ(Controller().HighTime(), 30);
     EXPECT_GE(pace.Pace(), 10.f);
     EXPECT_LE(pace.Pace(), 30.f);
+}
+
+// The oncoming car of a lesson glides down the far lane and parks at the far kerb beside where the line begins.
+TEST_F(WaypointCarsTest, TheOncomingCarGlidesDownTheFarLaneAndParksAtTheKerb) {
+    Build(R"(
+- name: Street
+  MeshCollider:
+    vertices: [[-500, 0, -500], [-500, 0, 500], [500, 0, 500], [500, 0, -500]]
+    indices: [0, 1, 2, 0, 2, 3]
+- {name: Rule, from: rules/OncomingCar}
+)",
+          LoadMode::Additive);
+    Object& car = *Named("Rule").FindChild("Car");
+    ASSERT_TRUE(car.Get<AIController>());
+    float furthestOut = 0;
+    for (float seconds = 0; seconds < 40; seconds += FrameSeconds) {
+        Step();
+        if (car.Position().z > 25) furthestOut = std::max(furthestOut, std::abs(car.Position().x + 3.5f));
+    }
+    EXPECT_LT(furthestOut, 0.3f) << "it keeps to the middle of its lane";
+    const Vec3 parked = car.Position();
+    EXPECT_LT(parked.x, -5.25f) << "out of the lane";
+    EXPECT_NEAR(parked.z, 5, 1.5f);
+    StepSeconds(2);
+    EXPECT_LT(glm::distance(car.Position(), parked), 0.01f) << "parked for good";
 }
 
 }  // namespace
