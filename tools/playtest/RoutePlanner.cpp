@@ -167,7 +167,7 @@ std::optional<Route> PlanRoute(const LaneGraph& graph, Vec3 from, Vec3 heading, 
         if (!lane.junction.empty()) {
             const float at = drawing.Length() + Distance(Flat(drawing.points.back()), Flat(lane.path.PointAt(enter)));
             // Traffic keeps right, so a left turn crosses the oncoming lanes.
-            route.junctions.push_back({at, -1, lane.yields || lane.turn == "left"});
+            route.junctions.push_back({.at = at, .yields = lane.yields || lane.turn == "left"});
             for (size_t j = 0; j < graph.Junctions().size(); ++j)
                 if (graph.Junctions()[j].name == lane.junction) route.junctions.back().junction = static_cast<int>(j);
             if (i > 0) MarkStopLine(route.junctions.back(), graph, chain[i - 1].lane, at);
