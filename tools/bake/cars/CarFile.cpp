@@ -12,6 +12,7 @@
 // Lamps and blinkers carry their lit colour as emission, for the game to switch. The far model is one node, Far.
 #include "bake/cars/CarFile.h"
 
+#include <limits>
 #include <sstream>
 
 #include <tiny_gltf.h>
@@ -80,9 +81,7 @@ public:
             primitive.attributes["TEXCOORD_0"] =
                 AddAccessor(uvs.data(), uvs.size() * 4, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC2,
                             part.corners.size(), TINYGLTF_TARGET_ARRAY_BUFFER);
-            primitive.indices =
-                AddAccessor(part.indices.data(), part.indices.size() * 4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
-                            TINYGLTF_TYPE_SCALAR, part.indices.size(), TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+            primitive.indices = AddIndices(part);
             primitive.material = MaterialFor(part.slot);
             gltfMesh.primitives.push_back(std::move(primitive));
         }
@@ -113,6 +112,16 @@ public:
     }
 
 private:
+    /// Two bytes an index wherever the part's corners allow it, as they do for every car.
+    int AddIndices(const MeshBuilder::Part& part) {
+        if (part.corners.size() > std::numeric_limits<uint16_t>::max() + size_t{1})
+            return AddAccessor(part.indices.data(), part.indices.size() * 4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
+                               TINYGLTF_TYPE_SCALAR, part.indices.size(), TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+        const std::vector<uint16_t> shorts(part.indices.begin(), part.indices.end());
+        return AddAccessor(shorts.data(), shorts.size() * 2, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
+                           TINYGLTF_TYPE_SCALAR, shorts.size(), TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+    }
+
     int AddAccessor(const void* data, size_t bytes, int componentType, int type, size_t count, int target) {
         std::vector<unsigned char>& buffer = model.buffers[0].data;
         while (buffer.size() % 4) buffer.push_back(0);
@@ -213,8 +222,7 @@ Node DataOf(const CarDescription& described, const CarFrame& frame, size_t nearT
         {"collider", Node::Map{{"centre", List3({0, (colliderBottom + s.height) / 2, (frame.noseZ + frame.tailZ) / 2})},
                                {"size", List3({s.width, s.height - colliderBottom, s.length})}}},
         {"triangles", Node::Map{{"near", nearTriangles}, {"far", farTriangles}}},
-        {"files",
-         Node::Map{{"near", "cars/" + described.name + ".glb"}, {"far", "cars/" + described.name + "_far.glb"}}}};
+        {"files", Node::Map{{"far", "cars/" + described.name + "_far.glb"}}}};
 }
 
 }  // namespace

@@ -39,7 +39,6 @@ void PlanCars(Bakery& bakery) {
             const Node description = bakery.ReadYaml(file);
             const Node profile = bakery.ReadYaml(body);
             const BakedCar baked = BakeCar(ReadCarDescription(name, description, profile));
-            output.Write(std::string(Folder) + name + ".glb", baked.near);
             output.Write(std::string(Folder) + name + "_far.glb", baked.far);
             output.WriteData(std::string(Folder) + name, baked.data);
         });

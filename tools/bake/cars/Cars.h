@@ -4,8 +4,9 @@
 
 namespace kerbside {
 
-/// cars/<name>.yaml, a short description naming a profile in cars/bodies/, becomes cars/<name>.glb (the near model),
-/// cars/<name>_far.glb (the far one) and cars/<name>.json (sizes, wheels and collider, for the car's template).
+/// cars/<name>.yaml, a short description naming a profile in cars/bodies/, becomes cars/<name>_far.glb (the far
+/// model) and cars/<name>.json (sizes, wheels and collider, for the car's template). The near model ships only taken
+/// apart, in the car's template (CarsPrefab/parts/<name>/).
 void PlanCars(Bakery& bakery);
 
 }  // namespace kerbside

@@ -148,7 +148,8 @@ TEST(CarsTest, EveryDescriptionBakesIntoAWholeCarWithinItsBudget) {
         ASSERT_FALSE(entry.IsNull()) << job << " failed to bake";
         const Result<Node> data = Json::Parse(*ReadFile(assets / "cars" / (name + ".json")));
         ASSERT_TRUE(data) << name;
-        ExpectWhole(name, ReadGlb(*ReadFile(assets / "cars" / (name + ".glb"))), *data);
+        EXPECT_FALSE(fs::exists(assets / "cars" / (name + ".glb"))) << "the near model ships only in parts";
+        EXPECT_FALSE((*data)["files"].Has("near")) << name;
         const tinygltf::Model far = ReadGlb(*ReadFile(assets / "cars" / (name + "_far.glb")));
         EXPECT_LT(Tree{far}.Triangles(Tree{far}.Root()) * 2, size_t((*data)["triangles"]["near"].AsInt())) << name;
         ++categories[(*data)["category"].AsString()];
@@ -227,7 +228,7 @@ TEST(CarsTest, AMalformedDescriptionGivesOneErrorNamingTheFileAndTheFault) {
         ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
         EXPECT_THAT(errors[0], testing::StartsWith("cars/bad.yaml: "));
         EXPECT_THAT(errors[0], testing::HasSubstr(c.fault));
-        EXPECT_TRUE(fs::exists(folder.Path() / "assets/cars/good.glb"));
+        EXPECT_TRUE(fs::exists(folder.Path() / "assets/cars/good_far.glb"));
     }
 }
 
