@@ -4,6 +4,7 @@
 
 #include "bake/Bakery.h"
 #include "bake/Synth.h"
+#include "bake/VorbisFile.h"
 #include "engine/core/Strings.h"
 
 namespace kerbside {
@@ -15,6 +16,7 @@ constexpr std::string_view Extension = ".sound.yaml";
 constexpr float LoudestPeak = -1;  // dBFS
 constexpr float EchoTail = 4;      // seconds that an echo is followed for
 constexpr float ShortestRamp = 0.002f;
+constexpr float MusicQuality = 0.5f;  // of the compressor's 0 to 1
 
 /// "A4" is 440 Hz; "C#5", "Bb3".
 std::optional<float> NoteHertz(std::string_view name) {
@@ -293,7 +295,14 @@ void PlanSounds(Bakery& bakery) {
     for (const std::string& file : bakery.Claim("sounds", Extension)) {
         const std::string name = file.substr(0, file.size() - Extension.size());
         bakery.AddJob(file, {file}, [&bakery, file, name](Output& output) {
-            output.Write(name + ".wav", EncodeWav(RenderSound(bakery.ReadYaml(file), Rate), Rate));
+            const Node description = bakery.ReadYaml(file);
+            const std::vector<float> samples = RenderSound(description, Rate);
+            // Music runs for most of a minute: compressed, it is a tenth of its size, and no ear hears the
+            // difference under an engine. Effects are short and played at once, so they stay plain.
+            if (description.Has("tempo"))
+                output.Write(name + ".ogg", EncodeVorbis(samples, Rate, MusicQuality));
+            else
+                output.Write(name + ".wav", EncodeWav(samples, Rate));
         });
     }
 }

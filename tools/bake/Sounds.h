@@ -9,7 +9,8 @@ namespace kerbside {
 
 class Bakery;
 
-/// Plans a job for each sound description, "sounds/NAME.sound.yaml", which makes "sounds/NAME.wav" (mono, 48 kHz).
+/// Plans a job for each sound description, "sounds/NAME.sound.yaml", which makes "sounds/NAME.wav" (mono, 48 kHz), or
+/// for music "sounds/NAME.ogg" (Ogg Vorbis, mono, 48 kHz).
 ///
 /// An effect lists its voices, each a note of a wave (sine, triangle, square, saw, noise):
 ///

@@ -3,12 +3,13 @@
 #include <AL/al.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/Vorbis.h"
 #include "engine/audio/Wav.h"
 
 namespace kerbside {
 
 Result<Asset<AudioClip>> AudioClip::Decode(std::string_view bytes) {
-    Result<WavData> wav = ReadWav(bytes);
+    Result<WavData> wav = LooksLikeOgg(bytes) ? ReadVorbis(bytes) : ReadWav(bytes);
     if (!wav) return Failure{"the sound cannot be read: " + wav.Error()};
     return Asset<AudioClip>::Make(wav->sampleRate, wav->channels, std::move(wav->samples));
 }

@@ -14,8 +14,10 @@ namespace kerbside {
 class AudioClip {
 public:
     static constexpr std::string_view Extension = ".wav";
-    /// Reads a PCM WAV file (8, 16, 24 or 32 bits, or 32-bit float; one or two channels). A cut-off, hostile or
-    /// oversized file is a failure.
+    /// Long sounds such as music are kept compressed, and decoded whole when loaded.
+    static constexpr std::string_view CompressedExtension = ".ogg";
+    /// Reads a PCM WAV file (8, 16, 24 or 32 bits, or 32-bit float; one or two channels) or an Ogg Vorbis stream. A
+    /// cut-off, hostile or oversized file is a failure.
     static Result<Asset<AudioClip>> Decode(std::string_view bytes);
 
     AudioClip(int sampleRate, int channels, std::vector<int16_t> samples);

@@ -50,6 +50,10 @@ void Shader::Set(const char* uniform, const Mat4& value) const {
     glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
 }
 
-int Shader::Location(const char* uniform) const { return glGetUniformLocation(program.Name(), uniform); }
+int Shader::Location(const char* uniform) const {
+    const std::string_view name(uniform);
+    if (const auto found = locations.find(name); found != locations.end()) return found->second;
+    return locations.emplace(name, glGetUniformLocation(program.Name(), uniform)).first->second;
+}
 
 }  // namespace kerbside

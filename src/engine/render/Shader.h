@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/core/Math.h"
 #include "engine/render/gl/GlObject.h"
@@ -24,9 +26,16 @@ public:
     void Set(const char* uniform, const Mat4& value) const;
 
 private:
+    /// Asked of GL once per name: the driver's own look-up costs more than the upload it serves.
     int Location(const char* uniform) const;
 
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     GlObject program{GlObject::Kind::Program};
+    mutable std::unordered_map<std::string, int, NameHash, std::equal_to<>> locations;
 };
 
 }  // namespace kerbside

@@ -54,7 +54,10 @@ template <class T>
 Asset<T> Load(const std::string& path) {
     return std::static_pointer_cast<T>(detail::Cached(typeid(T), path, [&]() -> std::shared_ptr<T> {
         if constexpr (DecodedAsset<T>) {
-            const auto bytes = ReadBytes(path + std::string(T::Extension));
+            auto bytes = ReadBytes(path + std::string(T::Extension));
+            if constexpr (requires { T::CompressedExtension; }) {
+                if (!bytes) bytes = ReadBytes(path + std::string(T::CompressedExtension));
+            }
             if (!bytes) return nullptr;
             Result<Asset<T>> decoded = T::Decode(*bytes);
             if (!decoded) throw ContentError(decoded.Error());

@@ -20,7 +20,7 @@ TEST_F(ShippedSoundsTest, EverySoundIsClearOfClippingAndStartsAndEndsOrLoopsWith
                                          "sounds/EngineLow", "sounds/EngineHigh"};
     int music = 0;
     for (const std::string& file : Resources::List("sounds/")) {
-        if (!file.ends_with(".wav")) continue;
+        if (!file.ends_with(".wav") && !file.ends_with(".ogg")) continue;
         const std::string path = file.substr(0, file.size() - 4);
         const Asset<AudioClip> clip = Resources::Load<AudioClip>(path);
         const std::vector<int16_t>& samples = clip->Samples();
