@@ -8,8 +8,6 @@ constexpr float HalfViewHeight = 0.577f;
 /// Far wider than the widest screen at 1 m.
 constexpr float HalfWidth = 100;
 
-glm::u8vec4 Bytes(Color color) { return glm::u8vec4(glm::round(glm::clamp(color.ToVector(), 0.f, 1.f) * 255.f)); }
-
 float HeightAt(float fraction) { return fraction * 2 * HalfViewHeight - HalfViewHeight; }
 
 }  // namespace
@@ -17,7 +15,7 @@ float HeightAt(float fraction) { return fraction * 2 * HalfViewHeight - HalfView
 Asset<Mesh> GradientPlaneMesh(const GradientBand& band) {
     const float top = HeightAt(band.top), bottom = HeightAt(band.bottom);
     const auto corner = [](float x, float y, Color color) {
-        return Vertex{.position = {x, y, GradientPlaneDistance}, .normal = -Axis::Forward, .color = Bytes(color)};
+        return Vertex{.position = {x, y, GradientPlaneDistance}, .normal = -Axis::Forward, .color = VertexColor(color)};
     };
     std::vector<Vertex> vertices{corner(-HalfWidth, top, band.topColor), corner(HalfWidth, top, band.topColor),
                                  corner(-HalfWidth, bottom, band.bottomColor),

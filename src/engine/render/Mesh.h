@@ -5,6 +5,7 @@
 
 #include <glm/gtc/type_precision.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Shapes.h"
 #include "engine/render/gl/GlObject.h"
@@ -18,6 +19,11 @@ struct Vertex {
     Vec2 uv{0};
     glm::u8vec4 color{255};  ///< sRGB and alpha, multiplying the material's
 };
+
+/// A colour as a vertex keeps it: each channel clamped to 0..1 and rounded to a byte.
+inline glm::u8vec4 VertexColor(Color color) {
+    return glm::u8vec4(glm::round(glm::clamp(color.ToVector(), 0.f, 1.f) * 255.f));
+}
 
 /// Triangles, clockwise from the front, in one part for each material slot. Shared as an Asset, read from a binary
 /// glTF file, or built at run time (see MeshBuilder).

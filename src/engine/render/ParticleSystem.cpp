@@ -23,8 +23,6 @@ const Asset<Texture>& SoftDot() {
     return dot;
 }
 
-glm::u8vec4 Bytes(Color color) { return glm::u8vec4(glm::round(glm::clamp(color.ToVector(), 0.f, 1.f) * 255.f)); }
-
 }  // namespace
 
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {
@@ -125,7 +123,7 @@ void ParticleSystem::Collect(Vec3 eye, std::vector<Surface>& into) const {
     for (const Particle* particle : order) {
         const float t = particle->age / particle->life;
         const float half = Lerp(startSize, endSize, t) * 0.5f;
-        const glm::u8vec4 color = Bytes(Lerp(startColor, endColor, t) * particle->tint);
+        const glm::u8vec4 color = VertexColor(Lerp(startColor, endColor, t) * particle->tint);
         const Vec3 facing = Normalized(eye - particle->position);
         const Vec3 right = Normalized(Cross(facing, Axis::Up)) * half;
         const Vec3 up = Cross(right, facing);

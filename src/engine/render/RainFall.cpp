@@ -16,8 +16,6 @@ constexpr float AheadShare = 0.6f;
 
 float Centred(float value, float half) { return value - 2 * half * std::floor((value + half) / (2 * half)); }
 
-glm::u8vec4 Bytes(Color color) { return glm::u8vec4(glm::round(glm::clamp(color.ToVector(), 0.f, 1.f) * 255.f)); }
-
 }  // namespace
 
 void RainFall::Describe(Type<RainFall>& type) {
@@ -71,7 +69,7 @@ Bounds RainFall::WorldBounds() const {
 void RainFall::Collect(Vec3 eye, std::vector<Surface>& into) const {
     if (drops.empty()) return;
     const Vec3 along = Normalized(Velocity());
-    const glm::u8vec4 head = Bytes(color), tail = Bytes(color.WithAlpha(0));
+    const glm::u8vec4 head = VertexColor(color), tail = VertexColor(color.WithAlpha(0));
     std::vector<Vertex> vertices;
     vertices.reserve(drops.size() * 3);
     Mesh::Part triangles;
