@@ -174,7 +174,6 @@ void BaseGarage::SetCarCategory(std::string category, float delay) {
     previousCategory = category;
     VeskGameConstants::CurrentCarCategory.Set(category);
     const VehicleCategory parsed = CategoryNamed(category);
-    _categoryChanged(parsed);
     ClearStand();
     VeskGameConstants::Last_Current_Index.Set(0);
     LocalGarageOrder.clear();

@@ -11,8 +11,14 @@ struct CurrentChoices {
     /// The player's own car, restored after a lent car or a test drive.
     static constexpr Stored<std::string> PreviousSelectedCar{
         "PreviousSelectedCar", "ts_sed_007", {.log = "Set Previous Car "}};
-    /// A VehicleCategory name.
-    static constexpr Stored<std::string> CurrentCarCategory{"CurrentCarCategory", "SUV"};
+    /// A VehicleCategory name. Setting it while a garage is open announces the category to the garage's listeners.
+    struct CarCategory {
+        std::string operator()() const { return stored(); }
+        void Set(const std::string& category) const;
+        constexpr std::string_view Key() const { return stored.Key(); }
+        Stored<std::string> stored;
+    };
+    static constexpr CarCategory CurrentCarCategory{{"CurrentCarCategory", "SUV"}};
     static constexpr Stored<GameMode> gameMode{"CurrentGameMode", GameMode::Academy, Unsaved};
     static constexpr Stored<MENUSTATE> MainMenuState{"MainMenuState", MENUSTATE::Academy_Menu};
     static constexpr Stored<GameMode> gameModePlayed{"gameModePlayed", GameMode::Academy};

@@ -13,6 +13,7 @@
 #include "game/framework/localisation/GlobalLocalisation.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
+#include "game/garage/BaseGarage.h"
 #include "game/levels/AcademyLevel.h"
 #include "game/races/RaceOpponent.h"
 #include "game/services/GooglePlus.h"
@@ -71,6 +72,12 @@ int CurrentChoices::OpponentColour::operator()() const { return Prefs::GetInt(Op
 void CurrentChoices::OpponentColour::Set(int colour) const {
     Prefs::SetInt(OpponentColourKey(), colour);
     Prefs::Save();
+}
+
+void CurrentChoices::CarCategory::Set(const std::string& category) const {
+    stored.Set(category);
+    if (const Ref<BaseGarage> garage = BaseGarage::_inst)
+        garage->_categoryChanged(ParseEnum<VehicleCategory>(category).value_or(VehicleCategory::SUV));
 }
 
 int ProgressRecords::Experience::operator()() const { return Prefs::GetInt("totalXPCount", 0); }

@@ -34,6 +34,17 @@ protected:
     }
 };
 
+TEST_F(BaseGarageTest, EveryCategoryStoredWhileTheGarageIsOpenIsAnnouncedOnce) {
+    Open("SUV");
+    std::vector<VehicleCategory> heard;
+    Garage()._categoryChanged.AddListener(nullptr, [&](VehicleCategory category) { heard.push_back(category); });
+    Garage().SetCarCategory("BUS", 0);
+    VeskGameConstants::CurrentCarCategory.Set("MUSCLE");  // as the shop's car packs do
+    VeskGameConstants::CurrentCarCategory.Set("no such kind");
+    EXPECT_EQ(heard, (std::vector{VehicleCategory::BUS, VehicleCategory::MUSCLE, VehicleCategory::SUV}));
+    EXPECT_EQ(Prefs::GetString("CurrentCarCategory", ""), "no such kind");
+}
+
 TEST_F(BaseGarageTest, NothingActsWhileTheIndexIsOutsideTheCategory) {
     Open("CONCEPT");  // the Vesk Prism first, for coins
     ScoreManager::SetCoinBalance(100000);
