@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Pointing.h"
@@ -74,6 +75,16 @@ TEST_F(DialogTest, AnOkDialogIsAnsweredByATapOnTheNextFrame) {
     EXPECT_EQ(Manager().Count, 0);
     Step();
     EXPECT_FALSE(made);
+}
+
+TEST_F(DialogTest, AMadeDialogsCanvasIsGivenTheManagersCamera) {
+    StartScene("- {name: UiCam}");
+    EXPECT_FALSE(Manager().Create("GeneralMessage").Owner().GetInChildren<Canvas>(Search::IncludeInactive)->Camera());
+    Manager().UiCamera = Object::Find("UiCam");
+    const Ref<Canvas> canvas =
+        Manager().Create("GeneralMessage").Owner().GetInChildren<Canvas>(Search::IncludeInactive);
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->Camera(), Object::Find("UiCam"));
 }
 
 TEST_F(DialogTest, EachButtonSetAnswersWithItsResult) {

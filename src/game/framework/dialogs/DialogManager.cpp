@@ -4,6 +4,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/References.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Canvas.h"
 #include "game/framework/preferences/PreferencesFactory.h"
 #include "game/gamestructure/GameManager.h"
 
@@ -30,7 +31,8 @@ void DialogPrefabOverride::Describe(Type<DialogPrefabOverride>& type) {
 }
 
 void DialogManager::Describe(Type<DialogManager>& type) {
-    type.Field("DialogPrefabOverrides", &DialogManager::DialogPrefabOverrides);
+    type.Field("UiCamera", &DialogManager::UiCamera)
+        .Field("DialogPrefabOverrides", &DialogManager::DialogPrefabOverrides);
 }
 
 Ref<Object> DialogManager::LoadPrefab(const std::string& templateName) const {
@@ -55,6 +57,9 @@ DialogInstance& DialogManager::Create(Ref<Object> prefab, const std::string& tem
 
     Object& made = prefab->Instantiate(Owner());
     made.SetLocalPosition(Vec3(0));
+    if (UiCamera) {
+        if (const Ref<Canvas> canvas = made.GetInChildren<Canvas>(Search::IncludeInactive)) canvas->SetCamera(UiCamera);
+    }
     const Ref<DialogInstance> dialog = made.Get<DialogInstance>();
     if (!dialog) throw ContentError(prefab->Name() + " has no DialogInstance");
 

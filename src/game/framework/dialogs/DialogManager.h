@@ -50,6 +50,8 @@ public:
     /// The override of that name, else the shipped template; null when neither exists.
     Ref<Object> LoadPrefab(const std::string& templateName) const;
 
+    /// Given to the first canvas of each dialog made; may be absent.
+    Ref<Object> UiCamera;
     std::vector<DialogPrefabOverride> DialogPrefabOverrides = {{"GeneralMessage", nullptr},
                                                                {"GameFeedbackDialog", nullptr}};
     /// Dialogs shown and not yet closed.
