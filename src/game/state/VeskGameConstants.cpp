@@ -275,9 +275,13 @@ const std::string& VeskGameConstants::CurrentLocale() {
 
 std::string VeskGameConstants::GetLocaleCode() {
     const Locale locale = Device::CurrentLocale();
-    if (locale.language.empty()) return std::string(FallbackLocale);
+    if (locale.language.empty()) {
+        Log::Info("locale null");
+        return std::string(FallbackLocale);
+    }
     // A locale without a country still reads as language and country, as the game's codes always have both.
     const std::string code = locale.language + "_" + locale.country;
+    Log::Info("Android lang: {}", code);
     Log::Info("Locale: {}", code);
     return code;
 }
