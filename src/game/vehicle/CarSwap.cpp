@@ -38,12 +38,23 @@ void PlayerCarIntegration::OnCreate() {
     oldWheels = Child(&Owner(), "Wheels");
     newWheels = Child(newCar, "Wheels");
     if (!newBody || !newWheels) return;
+    TakeWheels();
+    TakeLamps();
+    TakeDoors();
+    ReplaceBody();
+    Delay("DestroyWheels", 1, [this] { DestroyWheels(); });
+    newCar->Destroy();
+}
+
+void PlayerCarIntegration::TakeWheels() {
     ConnectWheel& wheels = vehicle->carWheels.wheels;
     wheels.frontRight = Child(newWheels, "FrontRight");
     wheels.frontLeft = Child(newWheels, "FrontLeft");
     wheels.backRight = Child(newWheels, "BackRight");
     wheels.backLeft = Child(newWheels, "BackLeft");
+}
 
+void PlayerCarIntegration::TakeLamps() {
     newReverseLights = Child(newBody, "Reverse_Lights");
     oldReverseLights = Child(oldBody, "Reverse_Lights");
     Drop(oldReverseLights);
@@ -66,28 +77,30 @@ void PlayerCarIntegration::OnCreate() {
     if (vehicle->brakeLightsObj.empty()) vehicle->brakeLightsObj.resize(1);
     vehicle->brakeLightsObj[0] = newTailLight;
 
+    // The rig's own headlights and shadow stay: they move to the new body.
     headlights = Child(oldBody, "Headlights");
     dipperHeadlights = Child(oldBody, "dipper headlights");
     shadow = Child(oldBody, "Shadow");
     for (const Ref<Object>& kept : {headlights, dipperHeadlights, shadow})
         if (kept) kept->SetParent(newBody);
+}
 
+void PlayerCarIntegration::TakeDoors() {
     doors = Child(newBody, "Doors");
-    if (doors) {
-        leftDoor = Child(doors, "Door_Left");
-        rightDoor = Child(doors, "Door_Right");
-        if (leftDoor) car->leftDoor = leftDoor->Get<MeshRenderer>();
-        if (rightDoor) car->rightDoor = rightDoor->Get<MeshRenderer>();
-    }
+    if (!doors) return;
+    leftDoor = Child(doors, "Door_Left");
+    rightDoor = Child(doors, "Door_Right");
+    if (leftDoor) car->leftDoor = leftDoor->Get<MeshRenderer>();
+    if (rightDoor) car->rightDoor = rightDoor->Get<MeshRenderer>();
+}
 
+void PlayerCarIntegration::ReplaceBody() {
     Drop(oldWheels);
     Drop(oldBody);
     newBody->SetParent(&Owner());
     newWheels->SetParent(&Owner());
     car->body = newBody->Get<MeshRenderer>();
     car->carName = Owner().Name();
-    Delay("DestroyWheels", 1, [this] { DestroyWheels(); });
-    newCar->Destroy();
 }
 
 void PlayerCarIntegration::DestroyWheels() {

@@ -30,6 +30,10 @@ public:
 
 private:
     void OnCreate() override;
+    void TakeWheels();
+    void TakeLamps();
+    void TakeDoors();
+    void ReplaceBody();
 };
 
 /// A level with several player cars, one driven at a time.

@@ -27,6 +27,15 @@ bool Copies(GameOver::CopyType copy, bool isWon) {
     return copy == GameOver::CopyType::Always || (copy == GameOver::CopyType::OnWin && isWon);
 }
 
+void ShowChild(Object& root, std::string_view name, bool shown) {
+    if (const Ref<Object> found = root.FindDescendant(name)) found->SetActive(shown);
+}
+
+void WriteChild(Object& root, std::string_view name, const std::string& text) {
+    const Ref<Object> found = root.FindDescendant(name);
+    if (const Ref<Text> label = found ? found->Get<Text>() : nullptr) label->SetText(text);
+}
+
 }  // namespace
 
 std::string MinutesAndSeconds(double seconds) {
@@ -88,43 +97,19 @@ void GameOver::Show(bool isWon) {
     Level* level = LevelManager::Level();
     Player* player = game ? game->GetPlayer() : nullptr;
     if (!game || !level || !player || !Dialog) return;
-    Object& root = Owner();
-    const auto child = [&](std::string_view name) { return root.FindDescendant(name); };
-    const auto show = [&](std::string_view name, bool shown) {
-        if (const Ref<Object> found = child(name)) found->SetActive(shown);
-    };
-    const auto write = [&](std::string_view name, const std::string& text) {
-        const Ref<Object> found = child(name);
-        if (const Ref<Text> label = found ? found->Get<Text>() : nullptr) label->SetText(text);
-    };
 
     if (Copies(UpdatePlayerScore, isWon)) player->SetScore(player->Score() + level->Score());
     if (Copies(UpdatePlayerCoins, isWon)) player->AddCoins(level->Coins());
 
-    show("Lost", !isWon);
-    for (const char* name : {"GameWon", "WorldWon", "LevelWon", "Won"}) show(name, false);
+    ShowChild(Owner(), "Lost", !isWon);
+    for (const char* name : {"GameWon", "WorldWon", "LevelWon", "Won"}) ShowChild(Owner(), name, false);
     if (isWon) {
-        show("Won", true);
+        ShowChild(Owner(), "Won", true);
         GameHelper::ProcessCurrentLevelComplete();
     }
-    const std::vector<FormatArg> achievement{level->Score(), level->Name()};
-    write("AchievementText", KeyText(".Achievement", achievement));
-
-    if (ShowStars) ShowStarsOf(*level);
-    show("Stars", ShowStars);
-
     const double elapsed =
         LevelManager::Instance ? (Time::LocalDate() - LevelManager::Instance->StartTime).TotalSeconds() : 0;
-    if (ShowTime) write("TimeResult", MinutesAndSeconds(elapsed));
-    if (ShowCoins) write("CoinsResult", std::to_string(level->Coins()));
-    if (ShowScore) {
-        const std::vector<FormatArg> score{level->Score()};
-        std::string text = KeyText(".ScoreResult", score);
-        if (level->HighScore() > level->OldHighScore()) {
-            text += "\n" + GlobalLocalisation::GetText(LocalisationBase + ".NewHighScore").value_or("");
-        }
-        write("ScoreResult", text);
-    }
+    WriteResults(*level, elapsed);
     UpdateNeededCoins();
 
     player->UpdatePlayerPrefs();
@@ -143,6 +128,25 @@ void GameOver::Show(bool isWon) {
                                                          {"Coins", int64_t{level->Coins()}},
                                                          {"time", elapsed},
                                                          {"level", int64_t{level->Number}}});
+}
+
+void GameOver::WriteResults(Level& level, double elapsed) {
+    const std::vector<FormatArg> achievement{level.Score(), level.Name()};
+    WriteChild(Owner(), "AchievementText", KeyText(".Achievement", achievement));
+
+    if (ShowStars) ShowStarsOf(level);
+    ShowChild(Owner(), "Stars", ShowStars);
+
+    if (ShowTime) WriteChild(Owner(), "TimeResult", MinutesAndSeconds(elapsed));
+    if (ShowCoins) WriteChild(Owner(), "CoinsResult", std::to_string(level.Coins()));
+    if (ShowScore) {
+        const std::vector<FormatArg> score{level.Score()};
+        std::string text = KeyText(".ScoreResult", score);
+        if (level.HighScore() > level.OldHighScore()) {
+            text += "\n" + GlobalLocalisation::GetText(LocalisationBase + ".NewHighScore").value_or("");
+        }
+        WriteChild(Owner(), "ScoreResult", text);
+    }
 }
 
 void GameOver::ShowStarsOf(Level& level) {

@@ -49,6 +49,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     bool CoinsChanged(PlayerCoinsChangedMessage&);
+    void WriteResults(Level& level, double elapsed);
     void ShowStarsOf(Level& level);
     void RestoreTimeScale();
     std::string KeyText(std::string_view suffix, std::span<const FormatArg> parameters) const;
