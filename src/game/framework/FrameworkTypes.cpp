@@ -38,95 +38,40 @@
 namespace kerbside {
 
 void RegisterFrameworkTypes(TypeRegistry& types) {
-    types.Add<CoreUpdateManager>();
-    types.Add<TestBehaviour>();
-    types.Add<HeapMemoryAllocation>();
-    types.Add<DialogInstance>();
-    types.Add<DialogManager>();
-    types.Add<PauseWindow>();
-    types.Add<GameOver>();
-    types.Add<OnButtonClickPauseLevel>();
-    types.Add<Settings>();
-    types.Add<ShowDialogOnce>();
-    types.Add<OnButtonClickShowSettings>();
-    types.Add<OnButtonClickSwapDialogInstance>();
-    types.Add<DialogCallbackShowButtons>();
-    types.Add<OnButtonClickExit>();
-    types.Add<OnButtonClickLoadScene>();
-    types.Add<OnButtonClickLoadUrl>();
-    types.Add<GridlayoutSizeWidthToFill>();
-    types.Add<SyncStateImageColors>();
-    types.Add<SyncStateTextColors>();
-    types.Add<MatchTextSizes>();
-    types.Add<GradientBackground, GradientText>();
-    types.Add<ScaleTextBasedOnScreenSize>();
-    types.Add<ScrollRectEnsureVisible>();
-    types.Add<FreePrizeManager>();
-    types.Add<EnableIfPrizeAvailable>();
-    types.Add<TimeToFreePrizeDisplay>();
-    types.Add<OnButtonClickShowFreePrizeDialog>();
-    types.Add<ShowGameFeedback>();
-    types.Add<EnableBasedUponModulusOfGamesPlayed>();
-    types.Add<EnableBasedUponModulusOfLevelsPlayed>();
-    types.Add<EnableBasedUponNumberOfGamesPlayed>();
-    types.Add<EnableBasedUponNumberOfLevelsPlayed>();
-    types.Add<GameConstants>();
-    types.Add<SceneMode>();
-    types.Add<LevelOfDetail>();
-    types.Add<AutoDestructWhenParticleSystemFinished>();
-    types.Add<ParticlePlayer>();
-    types.Add<ScrollMaterialComponent>();
-    types.Add<SetSortingLayer>();
-    types.Add<GradientBackgroundSplitMiddle>();
-    types.Add<SetCubeUvs>();
-    types.Add<SetQuadUvs>();
-    types.Add<AlignScreenBounds>();
-    types.Add<CenterInCamera>();
-    types.Add<FixedMovement>();
-    types.Add<FixedRotation>();
-    types.Add<LookAtTransform>();
-    types.Add<TimeRemaining>();
-    types.Add<MoveWithTransform>();
-    types.Add<ObjectDestroyer>();
-    types.Add<OnMouseClickOrTapLoadScene>();
-    types.Add<OnMouseClickOrTapLoadLevel>();
-    types.Add<OnMouseClickOrTapSwapDialogInstance>();
-    types.Add<OnButtonLoadScene>();
-    types.Add<OnEscapeLoadScene>();
-    types.Add<OnEscapeLoadLevel>();
-    types.Add<OnEscapeQuit>();
-    types.Add<SetAnimatorStartValues>();
-    types.Add<SetBoolOnce>();
-    types.Add<SetTriggerOnce>();
-    types.Add<CopyBackgroundVolume>();
-    types.Add<CopyGlobalEffectVolume>();
-    types.Add<StartStopBackgroundMusic>();
-    types.Add<LogToDisk>();
-    types.Add<LogToScreen>();
-    types.Add<DummyGameLoop>();
-    types.Add<AdvertisingManager>();
-    types.Add<ShowHideAdvert>();
-    types.Add<Movement>();
-    types.Add<SpawnCoins>();
-    types.Add<ShowAdvert>();
-    types.Add<OnButtonClickWatchAdvertForCoins>();
-    types.Add<EnableIfSocialSdkPresent>();
-    types.Add<EnableIfSocialPermissionsGranted>();
-    types.Add<EnableIfSocialUserDataLoaded>();
-    types.Add<OnButtonClickSocialAppRequest>();
-    types.Add<OnButtonClickSocialShareLink>();
-    types.Add<NetworkPlayManager>();
-    types.Add<NetworkManagerCallbacks>();
-    types.Add<SetupLocalNetworking>();
-    types.Add<NetworkGameSetupInterfaceManager>();
-    types.Add<NetworkGameSetupJoinButton>();
-    types.Add<PlayerNetworkPlayManager>();
-    types.Add<LocaliseText>();
-    types.Add<LocaliseImage>();
-    types.Add<LocaliseSpriteRenderer>();
-    types.Add<OnButtonClickSetLanguage>();
-    types.Add<EnableIfLanguage>();
-    types.Add<EnableIfMultipleLanguages>();
+    // The update loop and memory.
+    types.Add<CoreUpdateManager, TestBehaviour, HeapMemoryAllocation>();
+    // Dialogs and the buttons that open and answer them.
+    types.Add<DialogInstance, DialogManager, PauseWindow, GameOver, OnButtonClickPauseLevel, Settings, ShowDialogOnce,
+              OnButtonClickShowSettings, OnButtonClickSwapDialogInstance, DialogCallbackShowButtons, OnButtonClickExit,
+              OnButtonClickLoadScene, OnButtonClickLoadUrl>();
+    // Layout, colours and text sizes of the UI.
+    types.Add<GridlayoutSizeWidthToFill, SyncStateImageColors, SyncStateTextColors, MatchTextSizes, GradientBackground,
+              GradientText, ScaleTextBasedOnScreenSize, ScrollRectEnsureVisible>();
+    // The free prize, the feedback prompt and what shows by games or levels played.
+    types.Add<FreePrizeManager, EnableIfPrizeAvailable, TimeToFreePrizeDisplay, OnButtonClickShowFreePrizeDialog,
+              ShowGameFeedback, EnableBasedUponModulusOfGamesPlayed, EnableBasedUponModulusOfLevelsPlayed,
+              EnableBasedUponNumberOfGamesPlayed, EnableBasedUponNumberOfLevelsPlayed>();
+    types.Add<GameConstants, SceneMode>();
+    // Display effects.
+    types.Add<LevelOfDetail, AutoDestructWhenParticleSystemFinished, ParticlePlayer, ScrollMaterialComponent,
+              SetSortingLayer, GradientBackgroundSplitMiddle, SetCubeUvs, SetQuadUvs>();
+    // Placement on screen and in the world.
+    types.Add<AlignScreenBounds, CenterInCamera, FixedMovement, FixedRotation, LookAtTransform, TimeRemaining,
+              MoveWithTransform, ObjectDestroyer>();
+    // Input, animation and audio.
+    types.Add<OnMouseClickOrTapLoadScene, OnMouseClickOrTapLoadLevel, OnMouseClickOrTapSwapDialogInstance,
+              OnButtonLoadScene, OnEscapeLoadScene, OnEscapeLoadLevel, OnEscapeQuit, SetAnimatorStartValues,
+              SetBoolOnce, SetTriggerOnce, CopyBackgroundVolume, CopyGlobalEffectVolume, StartStopBackgroundMusic>();
+    types.Add<LogToDisk, LogToScreen, DummyGameLoop>();
+    // The inert service wrappers and demo pieces, never started.
+    types.Add<AdvertisingManager, ShowHideAdvert, Movement, SpawnCoins, ShowAdvert, OnButtonClickWatchAdvertForCoins,
+              EnableIfSocialSdkPresent, EnableIfSocialPermissionsGranted, EnableIfSocialUserDataLoaded,
+              OnButtonClickSocialAppRequest, OnButtonClickSocialShareLink, NetworkPlayManager, NetworkManagerCallbacks,
+              SetupLocalNetworking, NetworkGameSetupInterfaceManager, NetworkGameSetupJoinButton,
+              PlayerNetworkPlayManager>();
+    // Localisation.
+    types.Add<LocaliseText, LocaliseImage, LocaliseSpriteRenderer, OnButtonClickSetLanguage, EnableIfLanguage,
+              EnableIfMultipleLanguages>();
 }
 
 }  // namespace kerbside

@@ -256,6 +256,12 @@ void CarCameras::BackCam() {
     Log::Info("working here {} {}", std::string(68, '+'), camCounter());
     isForcedBackCam = false;
     Cars* root = Cars::instance;
+    StepBackCamCounter(root);
+    AimBackCam(root);
+    AnnounceCamPos();
+}
+
+void CarCameras::StepBackCamCounter(Cars* root) {
     const bool inside = root && root->interiorPoint;
     const auto normal = [&] {
         if (root) root->SetCurrentCamPos(Cars::allCamPos::normal);
@@ -272,27 +278,30 @@ void CarCameras::BackCam() {
         } else if (counter == 2) {
             normal();
         }
-    } else {
-        if (!inside) Log::Info("shoudl show side view from here {}", counter);
-        if (counter == 3) {
-            counter = 0;
-            camCounter.Set(0);
-            Log::Info("working here {} {}", std::string(63, '='), counter);
-        }
-        if (counter == 0) {
-            normal();
-            isBackCam = false;
-            if (!inside) yawAngle = 30;
-            camCounter.Set(1);
-        } else if (counter == 1) {
-            normal();
-            camCounter.Set(2);
-        } else if (counter == 2) {
-            normal();
-            isBackCam = true;
-            camCounter.Set(0);
-        }
+        return;
     }
+    if (!inside) Log::Info("shoudl show side view from here {}", counter);
+    if (counter == 3) {
+        counter = 0;
+        camCounter.Set(0);
+        Log::Info("working here {} {}", std::string(63, '='), counter);
+    }
+    if (counter == 0) {
+        normal();
+        isBackCam = false;
+        if (!inside) yawAngle = 30;
+        camCounter.Set(1);
+    } else if (counter == 1) {
+        normal();
+        camCounter.Set(2);
+    } else if (counter == 2) {
+        normal();
+        isBackCam = true;
+        camCounter.Set(0);
+    }
+}
+
+void CarCameras::AimBackCam(Cars* root) {
     if (isBackCam) {
         yawAngle = 0;
     } else if (stopCameraUpdate) {
@@ -308,7 +317,6 @@ void CarCameras::BackCam() {
         Log::Info("stop camera update");
         yawAngle = 0;
     }
-    AnnounceCamPos();
 }
 
 void CarCameras::NormalCam() {

@@ -105,6 +105,9 @@ private:
     float PitchCompensation(const Object& followed);
     void LoadPreset(VehicleTypes kind);
     void AnnounceCamPos();
+    /// Each back-view press steps the view counter, except the first after an inside view, which only comes out.
+    void StepBackCamCounter(Cars* root);
+    void AimBackCam(Cars* root);
     Task LoadingHUD_button();
     Task StepField(float& field, float from, float to, float wait);
 
