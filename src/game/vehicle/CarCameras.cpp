@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/catalogue/CarDynamicData.h"
 #include "game/catalogue/CarTypeData.h"
+#include "game/framework/legacy/GameConstants.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/UIManager.h"
 #include "game/state/VeskGameConstants.h"
@@ -22,6 +23,14 @@
 
 namespace kerbside {
 namespace {
+
+/// The older mode holder's city test, snow and rain modes, which pull the camera further back.
+bool OlderWeatherMode() {
+    if (!GameConstants::constants) return false;
+    const GameConstants::Modes mode = GameConstants::constants->currentMode;
+    return mode == GameConstants::Modes::City_test || mode == GameConstants::Modes::Snow ||
+           mode == GameConstants::Modes::Rain;
+}
 
 constexpr float SmallMemoryFar = 200;  ///< metres of view below a gigabyte of memory
 constexpr float LargeMemoryFar = 750;
@@ -309,8 +318,7 @@ void CarCameras::AimBackCam(Cars* root) {
             Log::Info("stop camera update");
             yawAngle = 180;
         }
-        const int mode = static_cast<int>(VeskGameConstants::gameMode());
-        Start(LerpDistance(0.67f, mode >= 3 && mode <= 5 ? 7 : 5));
+        Start(LerpDistance(0.67f, OlderWeatherMode() ? 7 : 5));
         pitchAngle = -0.5f;
         height = 1.8f;
     } else if (root && root->interior) {

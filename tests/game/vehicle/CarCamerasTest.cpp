@@ -9,6 +9,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Stage.h"
 #include "game/catalogue/CarTypeData.h"
+#include "game/framework/legacy/GameConstants.h"
 #include "game/play/CarLink.h"
 #include "game/vehicle/CarCameras.h"
 #include "game/vehicle/Cars.h"
@@ -175,6 +176,29 @@ TEST_F(CarCamerasTest, CycleButtonStepsTheStoredViewAndTellsTheCar) {
     rig.NormalCam();
     EXPECT_EQ(rig.yawAngle, 0);
     EXPECT_EQ(CarCameras::camCounter(), 3);
+}
+
+TEST_F(CarCamerasTest, AFrozenCameraBacksOffFurtherOnlyInTheOlderSnowRainAndCityTestModes) {
+    BuildStreet("ts_sed_007");
+    CarCameras& rig = *CarCameras::instance;
+    rig.stopCameraUpdate = true;
+    const auto press = [&] {
+        rig.distance = 6;
+        CarCameras::camCounter.Set(0);
+        rig.BackCam();
+        StepSeconds(3);
+        return rig.distance;
+    };
+    // The step transition only rises from 0.67: to 5 leaves 6 as it is, to 7 runs two steps of 0.633.
+    EXPECT_FLOAT_EQ(press(), 6) << "without the older holder";
+    Build("- {name: Legacy, GameConstants: {}}", LoadMode::Additive);
+    using Modes = GameConstants::Modes;
+    for (const auto& [mode, distance] :
+         {std::pair{Modes::Free, 6.f}, std::pair{Modes::Licence_test, 6.f}, std::pair{Modes::City_test, 7.27f},
+          std::pair{Modes::Snow, 7.27f}, std::pair{Modes::Rain, 7.27f}}) {
+        GameConstants::constants->currentMode = mode;
+        EXPECT_NEAR(press(), distance, 0.01f) << EnumName(mode);
+    }
 }
 
 TEST_F(CarCamerasTest, EveryViewTheCameraButtonsReachStaysOutsideTheCarAndShowsIt) {
