@@ -238,6 +238,7 @@ void PSCharacterAnimationSettings::Describe(Type<PSCharacterAnimationSettings>& 
         .Field("CarParking", &PSCharacterAnimationSettings::CarParking)
         .Field("BusParking", &PSCharacterAnimationSettings::BusParking)
         .Field("CharCollider", &PSCharacterAnimationSettings::CharCollider)
+        .Field("mask", &PSCharacterAnimationSettings::mask)
         .Method("SetOnGround", &PSCharacterAnimationSettings::SetOnGround)
         .Method("SetParkingByCategory", &PSCharacterAnimationSettings::SetParkingByCategory);
 }
@@ -254,8 +255,8 @@ void PSCharacterAnimationSettings::OnStart() {
 
 void PSCharacterAnimationSettings::SetOnGround() {
     Object& spot = Owner();
-    const auto hit = Physics::Raycast({spot.Position() + Axis::Up * GroundRise, -spot.Up()}, GroundReach,
-                                      LayerMask::All(), QueryTriggers::Ignore);
+    const auto hit = Physics::Raycast({spot.Position() + Axis::Up * GroundRise, -spot.Up()}, GroundReach, mask,
+                                      QueryTriggers::Ignore);
     if (hit) spot.SetPosition(hit->point + Axis::Up * GroundLift);
 }
 
@@ -266,8 +267,8 @@ void PSCharacterAnimationSettings::SetParkingByCategory() {
 
 Vec3 PSCharacterAnimationSettings::Grounded(Vec3 local) const {
     const Vec3 world = Owner().PointToWorld(local);
-    const auto hit = Physics::Raycast({world + Axis::Up * GroundRise, -Axis::Up}, GroundReach, LayerMask::All(),
-                                      QueryTriggers::Ignore);
+    const auto hit =
+        Physics::Raycast({world + Axis::Up * GroundRise, -Axis::Up}, GroundReach, mask, QueryTriggers::Ignore);
     return hit ? Owner().PointToLocal(hit->point + Axis::Up * GroundLift) : local;
 }
 

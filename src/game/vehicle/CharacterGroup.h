@@ -5,6 +5,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorIk.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 #include "game/vehicle/Characters.h"
 
 namespace kerbside {
@@ -78,6 +79,7 @@ public:
     Ref<Object> BusParking;
     Ref<Collider> CharCollider;
     Vec3 _entryExitPos{0};
+    LayerMask mask = LayerMask::All();  ///< what the ground rays hit
 
 private:
     void OnStart() override;

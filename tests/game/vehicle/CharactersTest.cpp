@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/framework/preferences/PreferencesFactory.h"
@@ -31,6 +32,44 @@ TEST_F(CharactersTest, TheDoorLiesOnTheManagersSideOfTheCarOnTheGround) {
         EXPECT_NEAR(car.InitialPos().y, -0.8f, 1e-3f) << test.side << ": on the ground below the car";
         EXPECT_NEAR(car.DoorPos().x, test.door, 1e-5f) << test.side;
         EXPECT_NEAR(car.DoorPos().z, 0.5f, 1e-5f) << test.side;
+    }
+}
+
+TEST_F(CharactersTest, APickUpSpotsPointStandsFurtherOutForABusAndOnTheGroundItsRaysMayHit) {
+    struct Case {
+        const char* category;
+        const char* side;
+        const char* mask;
+        float along, height;  ///< the point's world z and y: the spot faces +Z from the origin, 1 m up
+    };
+    for (const Case& test :
+         {Case{"SEDAN", "RIGHT", "all", 1.5f, 0.3f}, Case{"BUS", "RIGHT", "all", 3, 0.3f},
+          Case{"SEDAN", "LEFT", "all", -1.5f, 0.3f}, Case{"SEDAN", "RIGHT", "[Terrain]", 1.5f, 1.1f}}) {
+        VeskGameConstants::CurrentCarCategory.Set(test.category);
+        Build(fmt::format(R"(
+- {{name: Ground, MeshCollider: {{vertices: [[-9, 0.2, -9], [-9, 0.2, 9], [9, 0.2, 9], [9, 0.2, -9]], indices: [0, 1, 2, 0, 2, 3]}}}}
+- name: Spot
+  position: [0, 1, 0]
+  PSCharacterAnimationSettings: {{parkType: ENTER, Entry_Exit_side: {}, mask: {}, CarParking: ./Car, BusParking: ./Bus,
+                                  CharCollider: ./Point}}
+  children:
+    - {{name: Car}}
+    - {{name: Bus}}
+    - {{name: Point, BoxCollider: {{trigger: true}}}}
+)",
+                          test.side, test.mask));
+        Step();
+        const std::string label = fmt::format("{} {} {}", test.category, test.side, test.mask);
+        PSCharacterAnimationSettings& spot = The<PSCharacterAnimationSettings>("Spot");
+        const bool grounded = std::string_view(test.mask) == "all";
+        EXPECT_NEAR(Named("Spot").Position().y, grounded ? 0.3f : 1, 1e-3f) << label << ": the spot itself";
+        const Vec3 point = spot.EntryExitPos();
+        EXPECT_NEAR(point.z, test.along, 1e-3f) << label;
+        EXPECT_NEAR(point.y, test.height, 1e-3f) << label;
+        const bool bus = std::string_view(test.category) == "BUS";
+        EXPECT_EQ(Named("Car").IsActiveSelf(), !bus) << label;
+        EXPECT_EQ(Named("Bus").IsActiveSelf(), bus) << label;
+        EXPECT_TRUE(spot.CharCollider->IsEnabled()) << label << ": a pick-up spot's trigger is on";
     }
 }
 
