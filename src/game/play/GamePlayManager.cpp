@@ -102,7 +102,7 @@ void GamePlayManager::WakeUp() {
     VeskGameConstants::gameModePlayed.Set(VeskGameConstants::gameMode());
     if (const AcademyLevel* level = SelectedAcademyLevel()) VeskGameConstants::difficultyPlayed.Set(level->Difficulty);
     VeskGameConstants::LastPlayedLevelNo.Set(CurrentLevelNumber());
-    if (GameManager::Instance && GameManager::Instance->BackGroundAudioSource) PlayLevelMusic();
+    PlayLevelMusic();
     currentDamage = maxDamage;
     gameOver = false;
     oldCoinsBalance = ScoreManager::GetCoinBalance();

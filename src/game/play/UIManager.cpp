@@ -18,6 +18,7 @@
 #include "game/play/PauseControl.h"
 #include "game/play/Tutorials.h"
 #include "game/services/VeskFirebaseHelper.h"
+#include "game/shell/AudioManager.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
 #include "game/vehicle/DrivingControls.h"
@@ -147,22 +148,30 @@ void UIManager::Accelerator(float value) {
         auto& hub = GamePlayManager::gameManager;
         if (hub && hub->myCar) CarLink::Throttle(*hub->myCar, value > 0.01f ? (FreeDrive() ? 1.f : 0.5f) : 0.f);
     }
+    NoteUserAction();
 }
 
 void UIManager::Brake(float value) {
     DismissTutorial();
     engineStarted = true;
     if (value != 0) StartEngine();
-    if (!engineStarted) return;
-    CheckSeatBelt(value != 0);
-    auto& hub = GamePlayManager::gameManager;
-    if (!hub || !hub->myCar) return;
-    float amount = 0;
-    if (value <= -0.01f) {
-        const int number = SelectedLevelNumber();
-        amount = !FreeDrive() && number >= 1 && number <= 3 ? -0.5f : -1.f;
+    if (engineStarted) {
+        CheckSeatBelt(value != 0);
+        if (auto& hub = GamePlayManager::gameManager; hub && hub->myCar) {
+            float amount = 0;
+            if (value <= -0.01f) {
+                const int number = SelectedLevelNumber();
+                amount = !FreeDrive() && number >= 1 && number <= 3 ? -0.5f : -1.f;
+            }
+            CarLink::BrakeOrReverse(*hub->myCar, amount);
+        }
     }
-    CarLink::BrakeOrReverse(*hub->myCar, amount);
+    NoteUserAction();
+}
+
+void UIManager::NoteUserAction() {
+    // A pedal brings the engine's sound up and the music down until the car has stood still for a while.
+    if (AudioManager::instance) AudioManager::instance->UserActionHappened();
 }
 
 void UIManager::StartEngine() {

@@ -210,6 +210,7 @@ private:
     void Indicator(bool left);
     void DismissTutorial();
     void CheckSeatBelt(bool pressed);
+    void NoteUserAction();
     void ReadKeys();
     Task LoadMainLater();
 
