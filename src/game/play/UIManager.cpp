@@ -79,6 +79,7 @@ void UIManager::OnCreate() {
 }
 
 void UIManager::OnStart() {
+    TakeCameras();
     HideOnScreenUI();
     UpdateDrive();
     SetActive(LeftHeadlightButton ? Ref<Object>(&LeftHeadlightButton->Owner()) : nullptr, showHeadlightButton);
@@ -279,21 +280,9 @@ void UIManager::tiltSensitivitySet() {
     if (displaySensitivity) displaySensitivity->SetText(fmt::format("{}", testSlider->Value()));
 }
 
-void UIManager::BackCam() { CarLink::NextCameraView(); }
-
-void UIManager::NormalCam() {
-    VeskFirebaseHelper::LogFireBaseEvent("tap_screen_button", "button_name", "camera_third_person_view", true);
-    CarLink::NormalCameraView();
-}
-
-void UIManager::FreeLookButton() { freelook = false; }
-
 void UIManager::OnFrame() {
     ReadKeys();
-    if (Input::PointerCount() >= 2) {
-        systemBool = false;
-        freelook = false;
-    }
+    FollowFreeLookDrag();
 }
 
 float UIManager::KeySteer() const { return keySteer; }

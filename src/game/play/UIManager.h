@@ -9,8 +9,10 @@
 namespace kerbside {
 
 class Button;
+class CameraBrain;
 class CarCameras;
 class DialogInstance;
+class FreeLookCamera;
 class Image;
 class Slider;
 class Sprite;
@@ -164,7 +166,9 @@ public:
     Ref<Object> leftBlinkersNotification, rightBlinkersNotification;
     Ref<Object> LeftWheelObject, RightWheelObject;
     Ref<Object> LHgearOn, RHgearOn, LHgearReverse, RHgearReverse;
-    Ref<UiRect> freeLookTouch;
+    Ref<UiRect> freeLookTouch;  ///< where a one-finger drag turns the free-look rig
+    Ref<CameraBrain> brain;
+    Ref<FreeLookCamera> freeLookObj;
     Ref<CarCameras> cameras;
     std::string SeatBeltIndicatorText = "you have to put the seat belts on!!";
     std::string SeatBeltNotificationText = "PLEASE FASTEN YOUR SEAT BELTS BEFORE DRIVING!";
@@ -211,6 +215,10 @@ private:
     void DismissTutorial();
     void CheckSeatBelt(bool pressed);
     void NoteUserAction();
+    void TakeCameras();
+    void RecentreCamera();
+    Task TurnFreeLookOff();
+    void FollowFreeLookDrag();
     void ReadKeys();
     Task LoadMainLater();
 
