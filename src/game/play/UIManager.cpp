@@ -11,6 +11,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
+#include "game/framework/legacy/GameConstants.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/play/CarLink.h"
@@ -84,6 +85,7 @@ void UIManager::OnStart() {
     UpdateDrive();
     SetActive(LeftHeadlightButton ? Ref<Object>(&LeftHeadlightButton->Owner()) : nullptr, showHeadlightButton);
     SetActive(RightHeadlightButton ? Ref<Object>(&RightHeadlightButton->Owner()) : nullptr, showHeadlightButton);
+    ++GameConstants::gamesPlayed;
     Prefs::SetInt("First Time", 1);
     if (auto& hub = GamePlayManager::gameManager; hub && hub->myCar) ShowGaugeOf(CarLink::ObjectOf(*hub->myCar));
     HideOnScreenUI();

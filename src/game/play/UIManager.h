@@ -198,7 +198,7 @@ public:
     Color headlightOnColor = Colors::White;
     Asset<Sprite> headlightUpper;
     Asset<Sprite> headlightDipper;
-    bool headlightBlinking = false;
+    TaskHandle headlightBlink;
     bool showHeadlightButton = true;
     Ref<Object> revivePanel;
     Ref<Object> pauseButton;
@@ -218,6 +218,7 @@ private:
     void TakeCameras();
     void RecentreCamera();
     Task TurnFreeLookOff();
+    Task BlinkHeadlightImage();
     void FollowFreeLookDrag();
     void ReadKeys();
     Task LoadMainLater();
