@@ -19,6 +19,7 @@
 #include "game/play/LowerNotificationSystem.h"
 #include "game/play/MainParker.h"
 #include "game/play/PauseControl.h"
+#include "game/play/RevivePopUp.h"
 #include "game/play/UIManager.h"
 #include "game/services/FeedbackScript.h"
 #include "game/services/GooglePlus.h"
@@ -202,14 +203,7 @@ void UIManager::WatchAd() {
 
 void UIManager::ReviveVehicle() {
     VeskGameConstants::isWatchReviveVideo = false;
-    const std::string event = "display_revive_popup";
-    VeskFirebaseHelper::LogFireBaseEvent(event, "content_name", VeskGameConstants::ChapterPlayed(), false);
-    VeskFirebaseHelper::LogFireBaseEvent(event, "level", VeskGameConstants::LastPlayedLevelNo(), false);
-    if (VeskGameConstants::gameOverByPedestrian)
-        VeskFirebaseHelper::LogFireBaseEvent(event, "end_reason", "lose_by_pedestrian", false);
-    else if (VeskGameConstants::gameOverByDamage)
-        VeskFirebaseHelper::LogFireBaseEvent(event, "end_reason", "lose_by_health", false);
-    VeskFirebaseHelper::LogFireBaseEvent(event, "action", "revive_video", true);
+    RevivePopUp::LogOutcome("revive_video");
     ++VeskGameConstants::reviveVideoWatched;
     if (PauseWindow::Instance && PauseWindow::Instance->Dialog && PauseWindow::Instance->Dialog->IsShown())
         PauseWindow::Instance->Resume();
@@ -248,14 +242,7 @@ void UIManager::NoThanksOnRevive() {
         ShowOnScreenUI();
         revivePanel->SetActive(false);
     }
-    const std::string event = "display_revive_popup";
-    VeskFirebaseHelper::LogFireBaseEvent(event, "content_name", VeskGameConstants::ChapterPlayed(), false);
-    VeskFirebaseHelper::LogFireBaseEvent(event, "level", VeskGameConstants::LastPlayedLevelNo(), false);
-    if (VeskGameConstants::gameOverByPedestrian)
-        VeskFirebaseHelper::LogFireBaseEvent(event, "end_reason", "lose_by_pedestrian", false);
-    else if (VeskGameConstants::gameOverByDamage)
-        VeskFirebaseHelper::LogFireBaseEvent(event, "end_reason", "lose_by_health", false);
-    VeskFirebaseHelper::LogFireBaseEvent(event, "action", "skip", true);
+    RevivePopUp::LogOutcome("skip");
     VeskGameConstants::Level_win_lose = false;
     if (auto& hub = GamePlayManager::gameManager) hub->currentGameState = AllGameStates::OTHER;
     Scenes::Load("GameOver");
