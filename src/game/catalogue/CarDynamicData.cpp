@@ -11,6 +11,7 @@
 #include "engine/scene/Type.h"
 #include "game/catalogue/CarBundleReceivers.h"
 #include "game/catalogue/LevelPackManager.h"
+#include "game/services/VeskFirebaseRemoteConfig.h"
 #include "game/state/VeskGameConstants.h"
 
 namespace kerbside {
@@ -60,6 +61,15 @@ CarDynamicData::CarDynamicData() : SortedCategoryCars(NoOfCategories) {}
 void CarDynamicData::GameSetup() {
     SingletonPersistant<CarDynamicData>::GameSetup();
     carDynamicData = this;
+}
+
+void CarDynamicData::OnEnable() {
+    if (!IsRegistered()) return;
+    // A remote catalogue already fetched is taken up now; otherwise once the fetch is announced.
+    if (VeskFirebaseRemoteConfig::isFirebaseRemoteDataFetched)
+        LoadGarageData();
+    else
+        VeskFirebaseRemoteConfig::OnFirebaseRemoteConfigDataFetched.AddListener(this, &CarDynamicData::LoadGarageData);
 }
 
 void CarDynamicData::OnStart() {

@@ -88,6 +88,7 @@ protected:
     void GameSetup() override;
 
 private:
+    void OnEnable() override;
     void OnStart() override;
 };
 

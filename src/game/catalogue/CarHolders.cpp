@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.h"
 #include "game/catalogue/CarDynamicData.h"
+#include "game/levels/LoadDynamicData.h"
 
 namespace kerbside {
 
@@ -27,6 +28,7 @@ void CarsPrefabContainerBundle::GameSetup() {
 
 void LoadDefaultDynamicData::OnStart() {
     if (CarDynamicData::carDynamicData) (void)CarDynamicData::carDynamicData->LoadValuesOffline();
+    if (LoadDynamicData::dynamicData) LoadDynamicData::dynamicData->LoadValuesOffline();
 }
 
 }  // namespace kerbside

@@ -33,7 +33,7 @@ protected:
     void GameSetup() override;
 };
 
-/// Makes the catalogue read its shipped text when the scene starts.
+/// Makes the catalogue and the academy's level data read their shipped files when the scene starts.
 class LoadDefaultDynamicData : public Component {
 public:
     static void Describe(Type<LoadDefaultDynamicData>&) {}

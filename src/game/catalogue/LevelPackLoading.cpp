@@ -84,28 +84,38 @@ Task LevelPackManager::LoadBundleFromPersistentDataPath(int packIndex, CarCallba
         Prefs::SetString(assetNameKey, assetName);
     }
 
-    const std::string path = BundlePath(car);
     if (CarBundleFiles::Exists(car)) {
-        OpenDependencies(car);
-        const std::shared_ptr<Bundle> bundle = AssetBundleRefManager::getAssetBundle(path, CacheVersion);
-        const Ref<Object> carTemplate = bundle ? CarBundleFiles::LoadTemplate(*bundle, car) : Ref<Object>();
-        if (carTemplate) {
-            SetCarStatus(car, IS_LOADED_IN_MEMORY);
-            if (callback) {
-                callback(carTemplate);
-            } else {
-                Deliver(carTemplate);
-            }
-            co_return;
-        }
-        Call(callback, {});
-        DeleteCarFile(car);
-        SetCarStatus(car, NOT_DOWNLOADED);
-        if (!callback && CarBundleReceivers::garage) CarBundleReceivers::garage->ShowRedownloadCarPopup();
+        LoadStoredCar(car, callback);
         co_return;
     }
+    co_await RedownloadAndLoad(packIndex, car, std::move(callback));
+}
 
-    // The file has gone: fetch the car again and load it from the fresh file.
+void LevelPackManager::LoadStoredCar(const std::string& car, const CarCallback& callback) {
+    OpenDependencies(car);
+    const std::shared_ptr<Bundle> bundle = AssetBundleRefManager::getAssetBundle(BundlePath(car), CacheVersion);
+    const Ref<Object> carTemplate = bundle ? CarBundleFiles::LoadTemplate(*bundle, car) : Ref<Object>();
+    if (!carTemplate) {
+        DropUnreadableCar(car, callback);
+        return;
+    }
+    SetCarStatus(car, IS_LOADED_IN_MEMORY);
+    if (callback) {
+        callback(carTemplate);
+    } else {
+        Deliver(carTemplate);
+    }
+}
+
+void LevelPackManager::DropUnreadableCar(const std::string& car, const CarCallback& callback) {
+    Call(callback, {});
+    DeleteCarFile(car);
+    SetCarStatus(car, NOT_DOWNLOADED);
+    if (!callback && CarBundleReceivers::garage) CarBundleReceivers::garage->ShowRedownloadCarPopup();
+}
+
+// The file has gone: fetch the car again and load it from the fresh file.
+Task LevelPackManager::RedownloadAndLoad(int packIndex, std::string car, CarCallback callback) {
     SetCarStatus(car, NOT_DOWNLOADED);
     GarageCarDownloads* garage = callback ? nullptr : CarBundleReceivers::garage;
     if (garage) {
@@ -113,6 +123,7 @@ Task LevelPackManager::LoadBundleFromPersistentDataPath(int packIndex, CarCallba
         garage->tempCarCounter = 1;
         garage->ShowDownloadingPanel();
     }
+    auto outcome = std::make_shared<Outcome>();
     co_await FetchCar(packIndex, car, outcome);
     if (outcome->fetch != Fetch::Stored) {
         Call(callback, {});
@@ -123,14 +134,11 @@ Task LevelPackManager::LoadBundleFromPersistentDataPath(int packIndex, CarCallba
     // Through the cache like any loaded car: closing a bundle here would take the templates read from it along.
     OpenDependencies(car);
     co_await NextFrame();
-    const std::shared_ptr<Bundle> fresh = AssetBundleRefManager::getAssetBundle(path, CacheVersion);
+    const std::shared_ptr<Bundle> fresh = AssetBundleRefManager::getAssetBundle(BundlePath(car), CacheVersion);
     const Ref<Object> carTemplate = fresh ? CarBundleFiles::LoadTemplate(*fresh, car) : Ref<Object>();
     co_await NextFrame();
     if (!carTemplate) {
-        Call(callback, {});
-        DeleteCarFile(car);
-        SetCarStatus(car, NOT_DOWNLOADED);
-        if (!callback && CarBundleReceivers::garage) CarBundleReceivers::garage->ShowRedownloadCarPopup();
+        DropUnreadableCar(car, callback);
         co_return;
     }
     SetCarStatus(car, IS_LOADED_IN_MEMORY);

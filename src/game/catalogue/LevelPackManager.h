@@ -114,6 +114,10 @@ private:
     Task LoadManifestToPersistentDataPath(bool isLocal);
     Task DownloadBundleToPersistentDataPath(int packIndex, bool isLocal);
     Task LoadBundleFromPersistentDataPath(int packIndex, CarCallback callback);
+    void LoadStoredCar(const std::string& car, const CarCallback& callback);
+    Task RedownloadAndLoad(int packIndex, std::string car, CarCallback callback);
+    /// A file that does not open as the car's bundle is deleted, so that the car can be fetched afresh.
+    void DropUnreadableCar(const std::string& car, const CarCallback& callback);
     /// Fetches the dependencies whose files are missing or not the listed ones.
     Task FetchDependencies(std::string carName, DependencyLines lines, std::shared_ptr<Outcome> outcome);
     /// Sends the car's request through its slot and keeps the body once it proves to be the listed bundle.

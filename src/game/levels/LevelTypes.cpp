@@ -4,6 +4,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/levels/AcademyGrid.h"
 #include "game/levels/AcademyLevel.h"
+#include "game/levels/ChapterReward.h"
 #include "game/levels/ChapterUnlocks.h"
 #include "game/levels/LevelDataManager.h"
 #include "game/levels/LevelTiles.h"

@@ -10,6 +10,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Type.h"
+#include "game/services/VeskFirebaseRemoteConfig.h"
 #include "game/state/PrefArrayCodec.h"
 #include "game/state/VeskGameConstants.h"
 
@@ -47,6 +48,14 @@ void LoadDynamicData::OnCreate() {
     }
     dynamicData = this;
     Owner().MakePersistent();
+}
+
+void LoadDynamicData::OnEnable() {
+    if (dynamicData.Get() != this) return;
+    if (VeskFirebaseRemoteConfig::isFirebaseRemoteDataFetched)
+        LoadLevelData();
+    else
+        VeskFirebaseRemoteConfig::OnFirebaseRemoteConfigDataFetched.AddListener(this, &LoadDynamicData::LoadLevelData);
 }
 
 void LoadDynamicData::LoadValuesOffline() {

@@ -29,6 +29,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override { LoadValuesOffline(); }
     void LoadValuesOnline();
     void populateValues(const std::string& text);

@@ -6,9 +6,12 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lights.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
 #include "game/catalogue/CarDynamicData.h"
+#include "game/framework/legacy/GameConstants.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/levels/AcademyLevel.h"
@@ -27,6 +30,10 @@
 #include "game/vehicle/ViewAids.h"
 
 namespace kerbside {
+
+namespace {
+float CullScaleOfTier(int tier) { return tier == 0 ? 0.7f : tier == 1 ? 0.85f : 1.f; }
+}  // namespace
 
 void GamePlayManager::Describe(Type<GamePlayManager>& type) {
     type.Field("maxDamage", &GamePlayManager::maxDamage)
@@ -102,11 +109,12 @@ void GamePlayManager::WakeUp() {
     VeskGameConstants::gameModePlayed.Set(VeskGameConstants::gameMode());
     if (const AcademyLevel* level = SelectedAcademyLevel()) VeskGameConstants::difficultyPlayed.Set(level->Difficulty);
     VeskGameConstants::LastPlayedLevelNo.Set(CurrentLevelNumber());
-    if (GameManager::Instance && GameManager::Instance->BackGroundAudioSource) PlayLevelMusic();
+    PlayLevelMusic();
     currentDamage = maxDamage;
     gameOver = false;
     oldCoinsBalance = ScoreManager::GetCoinBalance();
     if (!isFreeMode()) PrepareSpots();
+    if (GameConstants::constants) GameConstants::constants->currentScene = GameConstants::Scenes::LEVEL_SELECT;
     if (isRaining) rain = Object::Find("Rain");
     if (VeskGameConstants::gameMode() == GameMode::Academy) LendLevelCar();
     if (isFreeMode()) Scenes::Load("StarSpawn", LoadMode::Additive);
@@ -161,6 +169,9 @@ void GamePlayManager::OnStart() {
     Prefs::SetInt("playcount", Prefs::GetInt("playcount") + 1);
     gotHitwithAi = false;
     if (!isFreeMode() && !allParkings.empty() && allParkings[0]) currentParkingspot = &allParkings[0]->Owner();
+    GameConstants::citydamage = 0;
+    GameConstants::signaldemage = 0;
+    ++GameConstants::gameplayCount;
     if (const Ref<Object> found = Object::Find("Map")) found->SetActive(false);
     VeskGameConstants::GamePlayCounter.Set(VeskGameConstants::GamePlayCounter() + 1);
     VeskFirebaseHelper::LogFireBaseEvent("gameplay", "gplay_count", VeskGameConstants::GamePlayCounter(), true);
@@ -168,7 +179,16 @@ void GamePlayManager::OnStart() {
         !Prefs::Has("FTUE_start_level_1"))
         Prefs::SetString("FTUE_start_level_1", "oneTime");
     VeskGameConstants::currentStarCount = 0;
+    ApplyMemoryTier();
     if (UIManager::ui) UIManager::ui->UpdateDamage();
+}
+
+void GamePlayManager::ApplyMemoryTier() {
+    // Machines with little memory draw less of the distance, and the smallest go without fog.
+    const int tier = VeskGameConstants::QLevel();
+    if (const Ref<Camera> camera = Camera::Main()) camera->SetCullDistanceScale(CullScaleOfTier(tier));
+    if (tier != 0) return;
+    for (const Ref<SceneLighting>& lighting : Object::FindAllOfType<SceneLighting>()) lighting->SetFog(false);
 }
 
 void GamePlayManager::OnFrame() {

@@ -133,6 +133,7 @@ private:
     void PlayLevelMusic();
     static const AcademyLevel* SelectedAcademyLevel();
     void HideLowEndExtras();
+    void ApplyMemoryTier();
     void PrepareSpots();
     /// Each spot learns its place in the order it is parked in.
     void InitialiseParkingSpots();

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Resources.h"
@@ -17,6 +18,7 @@
 #include "game/play/GamePlayManager.h"
 #include "game/play/TimeTrail.h"
 #include "game/play/UIManager.h"
+#include "game/shell/AudioManager.h"
 #include "game/state/VeskGameConstants.h"
 #include "game/vehicle/CollisionDamage.h"
 
@@ -46,6 +48,18 @@ const AcademyLevel* GamePlayManager::SelectedAcademyLevel() {
 }
 
 void GamePlayManager::PlayLevelMusic() {
+    const bool haveMusic = GameManager::IsActive() && GameManager::Instance->BackGroundAudioSource;
+    if (const Ref<AudioManager> audio = AudioManager::instance) {
+        if (haveMusic) {
+            const Ref<AudioSource> music = GameManager::Instance->BackGroundAudioSource;
+            if (audio->BGAudio.size() > 1)
+                music->SetClip(audio->BGAudio[Random::Range(0, static_cast<int>(audio->BGAudio.size()))]);
+            music->SetOutput(audio->InGameMusicMixer);
+        }
+        // The engine stays silent until play begins or a pedal is pressed.
+        audio->AudioDefaultValuesSetForFadeInSFX();
+    }
+    if (!haveMusic) return;
     // The music source belongs to the game manager; the level only makes it play flat, not from a place.
     GameManager::Instance->BackGroundAudioSource->SetSpatialBlend(0);
     GameManager::Instance->BackGroundAudioSource->Play();
@@ -82,9 +96,8 @@ void GamePlayManager::LendLevelCar() {
 }
 
 void GamePlayManager::RestoreLentCar() {
-    if (GameManager::Instance && GameManager::Instance->BackGroundAudioSource) {
-        // Menu music takes the source back; there is no separate mixer group here.
-    }
+    if (AudioManager::instance && GameManager::IsActive() && GameManager::Instance->BackGroundAudioSource)
+        GameManager::Instance->BackGroundAudioSource->SetOutput(AudioManager::instance->MenuMusicMixer);
     if (!lentCar) return;
     lentCar = false;
     FinishPendingCarRestore();

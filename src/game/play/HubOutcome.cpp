@@ -219,12 +219,7 @@ void GamePlayManager::ReviveFrame() {
     CreepDrag();
     const Ref<RevivePopUp>& popup = RevivePopUp::instance;
     if (!popup || popup->isCounting || !popup->WasShown()) return;
-    const std::string event = "display_revive_popup";
-    VeskFirebaseHelper::LogFireBaseEvent(event, "content_name", VeskGameConstants::ChapterPlayed(), false);
-    VeskFirebaseHelper::LogFireBaseEvent(event, "level", VeskGameConstants::LastPlayedLevelNo(), false);
-    if (const std::string reason = EndReason(); !reason.empty())
-        VeskFirebaseHelper::LogFireBaseEvent(event, "end_reason", reason, false);
-    VeskFirebaseHelper::LogFireBaseEvent(event, "action", "time_over", true);
+    RevivePopUp::LogOutcome("time_over");
     VeskGameConstants::Level_win_lose = false;
     currentGameState = AllGameStates::GAMELOSE;
     Log::Info("Lose From here------");

@@ -5,12 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/platform/Alerts.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/InputField.h"
 #include "game/framework/dialogs/PauseWindow.h"
 #include "game/framework/localisation/GlobalLocalisation.h"
 #include "game/play/AdjustPosition.h"
@@ -19,11 +19,15 @@
 #include "game/play/LowerNotificationSystem.h"
 #include "game/play/MainParker.h"
 #include "game/play/PauseControl.h"
+#include "game/play/RevivePopUp.h"
 #include "game/play/UIManager.h"
+#include "game/services/FeedbackScript.h"
 #include "game/services/GooglePlus.h"
 #include "game/services/VeskAdHelper.h"
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/state/VeskGameConstants.h"
+#include "game/vehicle/CarCameras.h"
+#include "game/vehicle/Instructors.h"
 
 namespace kerbside {
 
@@ -101,6 +105,8 @@ void UIManager::ShowBlueprintNotification(const std::string& message) { ShowDama
 void UIManager::ShowBlinkersNotification() {
     const Ref<Object> panel = blinkersNotificationPanel();
     if (!panel) return;
+    if (const Ref<LoadInstructorImage> instructor = panel->GetInChildren<LoadInstructorImage>(Search::IncludeInactive))
+        instructor->SetProperInstructorMood();
     panel->SetActive(true);
     Delay("HideBlinkersNotification", 5, [this] { HideBlinkersNotification(); });
 }
@@ -110,6 +116,7 @@ void UIManager::HideBlinkersNotification() {
 }
 
 void UIManager::UpdateHeadlightButton(int state) {
+    if (CarCameras::instance && state >= 0 && state <= 2) CarCameras::instance->headlightsOn = state != 2;
     const Ref<Image> image = headlightButtonImage();
     if (!image) return;
     if (state == 0 || state == 1) {
@@ -122,12 +129,22 @@ void UIManager::UpdateHeadlightButton(int state) {
 }
 
 void UIManager::BlinkHeadlightsButton() {
-    headlightBlinking = true;
+    headlightBlink.Stop();
+    headlightBlink = Start(BlinkHeadlightImage());
     Delay("StopHeadlightBlink", 4, [this] { StopHeadlightBlink(); });
 }
 
+Task UIManager::BlinkHeadlightImage() {
+    // Two flashes a second between the "on" tint and white, until stopped.
+    constexpr float HalfBlink = 0.25f;  // s
+    for (bool lit = true;; lit = !lit) {
+        if (const Ref<Image> image = headlightButtonImage()) image->SetColor(lit ? headlightOnColor : Colors::White);
+        co_await Seconds(HalfBlink);
+    }
+}
+
 void UIManager::StopHeadlightBlink() {
-    headlightBlinking = false;
+    headlightBlink.Stop();
     if (const Ref<Image> image = headlightButtonImage()) image->SetColor(Colors::White);
 }
 
@@ -186,14 +203,7 @@ void UIManager::WatchAd() {
 
 void UIManager::ReviveVehicle() {
     VeskGameConstants::isWatchReviveVideo = false;
-    const std::string event = "display_revive_popup";
-    VeskFirebaseHelper::LogFireBaseEvent(event, "content_name", VeskGameConstants::ChapterPlayed(), false);
-    VeskFirebaseHelper::LogFireBaseEvent(event, "level", VeskGameConstants::LastPlayedLevelNo(), false);
-    if (VeskGameConstants::gameOverByPedestrian)
-        VeskFirebaseHelper::LogFireBaseEvent(event, "end_reason", "lose_by_pedestrian", false);
-    else if (VeskGameConstants::gameOverByDamage)
-        VeskFirebaseHelper::LogFireBaseEvent(event, "end_reason", "lose_by_health", false);
-    VeskFirebaseHelper::LogFireBaseEvent(event, "action", "revive_video", true);
+    RevivePopUp::LogOutcome("revive_video");
     ++VeskGameConstants::reviveVideoWatched;
     if (PauseWindow::Instance && PauseWindow::Instance->Dialog && PauseWindow::Instance->Dialog->IsShown())
         PauseWindow::Instance->Resume();
@@ -232,14 +242,7 @@ void UIManager::NoThanksOnRevive() {
         ShowOnScreenUI();
         revivePanel->SetActive(false);
     }
-    const std::string event = "display_revive_popup";
-    VeskFirebaseHelper::LogFireBaseEvent(event, "content_name", VeskGameConstants::ChapterPlayed(), false);
-    VeskFirebaseHelper::LogFireBaseEvent(event, "level", VeskGameConstants::LastPlayedLevelNo(), false);
-    if (VeskGameConstants::gameOverByPedestrian)
-        VeskFirebaseHelper::LogFireBaseEvent(event, "end_reason", "lose_by_pedestrian", false);
-    else if (VeskGameConstants::gameOverByDamage)
-        VeskFirebaseHelper::LogFireBaseEvent(event, "end_reason", "lose_by_health", false);
-    VeskFirebaseHelper::LogFireBaseEvent(event, "action", "skip", true);
+    RevivePopUp::LogOutcome("skip");
     VeskGameConstants::Level_win_lose = false;
     if (auto& hub = GamePlayManager::gameManager) hub->currentGameState = AllGameStates::OTHER;
     Scenes::Load("GameOver");
@@ -248,13 +251,17 @@ void UIManager::NoThanksOnRevive() {
 void UIManager::CloseAd(const std::string&) { NoThanksOnRevive(); }
 
 void UIManager::ShowFeedbackPanel() {
-    if (!Network::IsReachable())
-        Alerts::Show({"No Internet", "Please switch on your internet and try again.", {"OK"}, nullptr});
+    if (!Network::IsReachable()) VeskGameConstants::ShowNoInternetPopup();
 }
 
 void UIManager::BuyInvincibility() { ShowFeedbackPanel(); }
-void UIManager::HideFeedbackPanel() {}
-void UIManager::HideFeedbackPanelLater() {}
+
+void UIManager::HideFeedbackPanel() {
+    if (const Ref<FeedbackScript> form = FeedbackScript::feedbackScript; form && form->feedbackText)
+        form->feedbackText->SetText("");
+}
+
+void UIManager::HideFeedbackPanelLater() { HideFeedbackPanel(); }
 
 void UIManager::WinLevel() {
     auto& hub = GamePlayManager::gameManager;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
@@ -13,6 +12,8 @@
 #include "game/play/UIManager.h"
 #include "game/races/RaceOpponent.h"
 #include "game/services/VeskFirebaseHelper.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/DeviceSetup.h"
 #include "game/state/VeskGameConstants.h"
 #include "game/vehicle/CarCameras.h"
 #include "kits/paths/RouteDriver.h"
@@ -46,10 +47,7 @@ void InGameHUD::ShowOnly(int page) {
 
 void InGameHUD::OnStart() {
     if (freeDriveTextiphone) {
-        // A phone is a screen of at most 6.5 inches across.
-        const Vec2 pixels = Device::ScreenSize();
-        const float dpi = Device::DotsPerInch();
-        const bool phone = dpi > 0 && Length(pixels) / dpi <= 6.5f;
+        const bool phone = DeviceSize::isPhone();
         freeDriveTextiphone->SetActive(phone);
         if (freeDriveTextipad) freeDriveTextipad->SetActive(!phone);
     }
@@ -69,6 +67,7 @@ void InGameHUD::OnStart() {
         else
             Delay("ShowTutorial", 6, [this] { ShowTutorial(); });
     }
+    if (AudioManager::instance) AudioManager::instance->MuteSfx(true);
     NextPage();
 }
 
@@ -81,6 +80,7 @@ void InGameHUD::NextPage() {
     ++pageCounter;
     ShowOnly(pageCounter);
     if (pageCounter != static_cast<int>(allPages.size())) return;
+    if (AudioManager::instance) AudioManager::instance->MuteSfx(false);
     Owner().SetActive(false);
     CarLink::StartChaseCamera();
     if (auto& hub = GamePlayManager::gameManager) hub->currentGameState = AllGameStates::INGAME;
@@ -89,6 +89,7 @@ void InGameHUD::NextPage() {
     Log::Info("LEVEL START TIME {}", VeskGameConstants::levelStartTime.ToString("HH:mm"));
     if (UIManager::ui) UIManager::ui->ShowOnScreenUI();
     Owner().Destroy();
+    if (AudioManager::instance) AudioManager::instance->AudioStartLevelValuesSetForFadeInSFX();
 }
 
 void InGameHUD::ShowTutorial() { ShowOnly(0); }

@@ -43,6 +43,10 @@ void RevivePopUp::OnEnable() {
     isCounting = true;
     shown = true;
     VeskAdHelper::ToggleBanner(false);
+    RevivePopUp::LogOutcome("shown");
+}
+
+void RevivePopUp::LogOutcome(std::string_view action) {
     const std::string event = "display_revive_popup";
     VeskFirebaseHelper::LogFireBaseEvent(event, "content_name", VeskGameConstants::ChapterPlayed(), false);
     VeskFirebaseHelper::LogFireBaseEvent(event, "level", VeskGameConstants::LastPlayedLevelNo(), false);
@@ -50,7 +54,7 @@ void RevivePopUp::OnEnable() {
         VeskFirebaseHelper::LogFireBaseEvent(event, "end_reason", "lose_by_pedestrian", false);
     else if (VeskGameConstants::gameOverByDamage)
         VeskFirebaseHelper::LogFireBaseEvent(event, "end_reason", "lose_by_health", false);
-    VeskFirebaseHelper::LogFireBaseEvent(event, "action", "shown", true);
+    VeskFirebaseHelper::LogFireBaseEvent(event, "action", std::string(action), true);
 }
 
 int RevivePopUp::TimeRemaining() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -21,6 +23,9 @@ public:
     int TimeRemaining() const;
     /// True once the offer has been shown in this level.
     bool WasShown() const { return shown; }
+    /// Reports what became of the offer ("shown", "revive_video", "skip", "time_over"), with the level and the cause
+    /// of the loss.
+    static void LogOutcome(std::string_view action);
 
     int ReviveDuration = 8;  // s
     float startTime = 0;     // s of real time

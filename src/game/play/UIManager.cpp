@@ -11,6 +11,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
+#include "game/framework/legacy/GameConstants.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/play/CarLink.h"
@@ -18,6 +19,7 @@
 #include "game/play/PauseControl.h"
 #include "game/play/Tutorials.h"
 #include "game/services/VeskFirebaseHelper.h"
+#include "game/shell/AudioManager.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
 #include "game/vehicle/DrivingControls.h"
@@ -78,10 +80,12 @@ void UIManager::OnCreate() {
 }
 
 void UIManager::OnStart() {
+    TakeCameras();
     HideOnScreenUI();
     UpdateDrive();
     SetActive(LeftHeadlightButton ? Ref<Object>(&LeftHeadlightButton->Owner()) : nullptr, showHeadlightButton);
     SetActive(RightHeadlightButton ? Ref<Object>(&RightHeadlightButton->Owner()) : nullptr, showHeadlightButton);
+    ++GameConstants::gamesPlayed;
     Prefs::SetInt("First Time", 1);
     if (auto& hub = GamePlayManager::gameManager; hub && hub->myCar) ShowGaugeOf(CarLink::ObjectOf(*hub->myCar));
     HideOnScreenUI();
@@ -147,22 +151,30 @@ void UIManager::Accelerator(float value) {
         auto& hub = GamePlayManager::gameManager;
         if (hub && hub->myCar) CarLink::Throttle(*hub->myCar, value > 0.01f ? (FreeDrive() ? 1.f : 0.5f) : 0.f);
     }
+    NoteUserAction();
 }
 
 void UIManager::Brake(float value) {
     DismissTutorial();
     engineStarted = true;
     if (value != 0) StartEngine();
-    if (!engineStarted) return;
-    CheckSeatBelt(value != 0);
-    auto& hub = GamePlayManager::gameManager;
-    if (!hub || !hub->myCar) return;
-    float amount = 0;
-    if (value <= -0.01f) {
-        const int number = SelectedLevelNumber();
-        amount = !FreeDrive() && number >= 1 && number <= 3 ? -0.5f : -1.f;
+    if (engineStarted) {
+        CheckSeatBelt(value != 0);
+        if (auto& hub = GamePlayManager::gameManager; hub && hub->myCar) {
+            float amount = 0;
+            if (value <= -0.01f) {
+                const int number = SelectedLevelNumber();
+                amount = !FreeDrive() && number >= 1 && number <= 3 ? -0.5f : -1.f;
+            }
+            CarLink::BrakeOrReverse(*hub->myCar, amount);
+        }
     }
-    CarLink::BrakeOrReverse(*hub->myCar, amount);
+    NoteUserAction();
+}
+
+void UIManager::NoteUserAction() {
+    // A pedal brings the engine's sound up and the music down until the car has stood still for a while.
+    if (AudioManager::instance) AudioManager::instance->UserActionHappened();
 }
 
 void UIManager::StartEngine() {
@@ -270,21 +282,9 @@ void UIManager::tiltSensitivitySet() {
     if (displaySensitivity) displaySensitivity->SetText(fmt::format("{}", testSlider->Value()));
 }
 
-void UIManager::BackCam() { CarLink::NextCameraView(); }
-
-void UIManager::NormalCam() {
-    VeskFirebaseHelper::LogFireBaseEvent("tap_screen_button", "button_name", "camera_third_person_view", true);
-    CarLink::NormalCameraView();
-}
-
-void UIManager::FreeLookButton() { freelook = false; }
-
 void UIManager::OnFrame() {
     ReadKeys();
-    if (Input::PointerCount() >= 2) {
-        systemBool = false;
-        freelook = false;
-    }
+    FollowFreeLookDrag();
 }
 
 float UIManager::KeySteer() const { return keySteer; }

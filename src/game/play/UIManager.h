@@ -9,8 +9,10 @@
 namespace kerbside {
 
 class Button;
+class CameraBrain;
 class CarCameras;
 class DialogInstance;
+class FreeLookCamera;
 class Image;
 class Slider;
 class Sprite;
@@ -164,7 +166,9 @@ public:
     Ref<Object> leftBlinkersNotification, rightBlinkersNotification;
     Ref<Object> LeftWheelObject, RightWheelObject;
     Ref<Object> LHgearOn, RHgearOn, LHgearReverse, RHgearReverse;
-    Ref<UiRect> freeLookTouch;
+    Ref<UiRect> freeLookTouch;  ///< where a one-finger drag turns the free-look rig
+    Ref<CameraBrain> brain;
+    Ref<FreeLookCamera> freeLookObj;
     Ref<CarCameras> cameras;
     std::string SeatBeltIndicatorText = "you have to put the seat belts on!!";
     std::string SeatBeltNotificationText = "PLEASE FASTEN YOUR SEAT BELTS BEFORE DRIVING!";
@@ -194,7 +198,7 @@ public:
     Color headlightOnColor = Colors::White;
     Asset<Sprite> headlightUpper;
     Asset<Sprite> headlightDipper;
-    bool headlightBlinking = false;
+    TaskHandle headlightBlink;
     bool showHeadlightButton = true;
     Ref<Object> revivePanel;
     Ref<Object> pauseButton;
@@ -210,6 +214,12 @@ private:
     void Indicator(bool left);
     void DismissTutorial();
     void CheckSeatBelt(bool pressed);
+    void NoteUserAction();
+    void TakeCameras();
+    void RecentreCamera();
+    Task TurnFreeLookOff();
+    Task BlinkHeadlightImage();
+    void FollowFreeLookDrag();
     void ReadKeys();
     Task LoadMainLater();
 

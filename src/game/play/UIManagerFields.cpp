@@ -2,6 +2,7 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
@@ -25,6 +26,7 @@ void UIManager::Describe(Type<UIManager>& type) {
         .Field("LeftWheelObject", &UIManager::LeftWheelObject)
         .Field("LeftSteering", &UIManager::LeftSteering)
         .Field("RightSteering", &UIManager::RightSteering)
+        .Field("freeLookTouch", &UIManager::freeLookTouch)
         .Field("speedText", &UIManager::speedText)
         .Field("gearText", &UIManager::gearText)
         .Field("RightWheelObject", &UIManager::RightWheelObject)

@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/gamestructure/GameManager.h"
-#include "game/levels/ChapterUnlocks.h"
+#include "game/levels/ChapterReward.h"
 #include "game/races/RaceData.h"
 #include "game/races/RaceScreens.h"
 #include "game/races/RaceTiles.h"

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Object.h"
@@ -37,11 +38,6 @@ constexpr float AccidentRevealSpeed = 2;  // after an accident there are no bars
 bool LostByAccident() {
     return VeskGameConstants::gameOverByPedestrian || VeskGameConstants::gameOverByTrains ||
            VeskGameConstants::gameOverByDamage;
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 std::string DaysSinceInstall() {
@@ -139,7 +135,7 @@ void RaceResultPanel::SetAIStats() {
         if (const Ref<Object> shown = AICarSpawnPoint->InstantiateVehiclePrefab(car))
             Start(PaintShownCar(shown, MultiplayerAiColorSwitch::OpponentCarColorNo));
     const auto& player = VeskGameConstants::_currentAIPlayer;
-    if (AIName) AIName->SetText(player ? Upper(player->Name()) : "");
+    if (AIName) AIName->SetText(player ? ToUpper(player->Name()) : "");
     if (AIFlag) AIFlag->SetTexture(player ? player->Flag : Asset<Texture>());
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/Prefs.h"
@@ -47,11 +48,6 @@ std::string VideoText(int videos) {
         return fmt::format("{} {}", videos, videos > 1 ? "VIDEOS" : "VIDEO");
     const FormatArg count[] = {videos};
     return GlobalLocalisation::FormatText("Races.VideosLeft", count).value_or(std::to_string(videos));
-}
-
-std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
 }
 
 }  // namespace
@@ -111,11 +107,7 @@ std::shared_ptr<const RaceMode> RaceModeButton::ModeData() {
     return _modeData;
 }
 
-std::string RaceModeButton::LowerModeName() const {
-    std::string name(EnumName(Mode));
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name;
-}
+std::string RaceModeButton::LowerModeName() const { return ToLower(EnumName(Mode)); }
 
 void RaceModeButton::OnCreate() {
     Initialise();
@@ -231,9 +223,7 @@ void RaceModeButton::LoadLevel() {
         if (Level* selected = GameManager::Instance->Levels().Selected()) selected->UpdatePlayerPrefs();
     }
     Prefs::Save();
-    std::string key(EnumName(VeskGameConstants::gameMode()));
-    std::ranges::transform(key, key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    key += "_played";
+    const std::string key = ToLower(EnumName(VeskGameConstants::gameMode())) + "_played";
     Prefs::SetInt(key, Prefs::GetInt(key) + 1);
     Prefs::Save();
     VeskGameConstants::LevelSceneToLoad = fmt::format(fmt::runtime(LevelScene), currentLevelNumber);
@@ -277,7 +267,7 @@ void MatchMakingPanel::OnCreate() {
     const Asset<AINamesData> names = Resources::Load<AINamesData>(std::string(AINamesData::Path));
     if (names) VeskGameConstants::_currentAIPlayer = names->GetRandomAIPlayer();
     const auto& player = VeskGameConstants::_currentAIPlayer;
-    if (AIName) AIName->SetText(player ? Upper(player->Name()) : "");
+    if (AIName) AIName->SetText(player ? ToUpper(player->Name()) : "");
     if (AIFlag) AIFlag->SetTexture(player ? player->Flag : Asset<Texture>());
     ready = true;
 }

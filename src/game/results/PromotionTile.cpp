@@ -11,7 +11,7 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/Image.h"
 #include "game/gamestructure/GameManager.h"
-#include "game/levels/ChapterUnlocks.h"
+#include "game/levels/ChapterReward.h"
 #include "game/results/ResultEvents.h"
 #include "game/services/VeskAdHelper.h"
 #include "game/services/VeskPimocaching.h"

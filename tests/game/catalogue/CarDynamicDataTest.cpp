@@ -7,6 +7,7 @@
 #include "engine/core/Json.h"
 #include "engine/platform/Prefs.h"
 #include "game/catalogue/LevelPackManager.h"
+#include "game/services/VeskFirebaseRemoteConfig.h"
 #include "game/state/VeskGameConstants.h"
 #include "support/SceneTest.h"
 
@@ -140,6 +141,12 @@ TEST_F(CarDynamicDataTest, KeepsUnlocksAndTestDrivesUnderTheCarsKeys) {
     EXPECT_EQ(Prefs::GetInt("b_TestDriveLevelPlayed_9"), 0);
     Prefs::SetInt("x_TestDriveBalance", 5);
     EXPECT_EQ(Catalogue().GetTestDriveBalance("x"), 0);
+}
+
+TEST_F(CarDynamicDataTest, TheRemoteConfigurationsAnnouncementReloadsTheCatalogue) {
+    ASSERT_TRUE(Parse(CatalogueOf({{"only", 1, "BUS"}})));
+    VeskFirebaseRemoteConfig::OnFirebaseRemoteConfigDataFetched();
+    EXPECT_GE(Catalogue().SortedDynamicCars.size(), 60u) << "offline by choice, the reload reads the shipped catalogue";
 }
 
 TEST_F(CarDynamicDataTest, ShipsEveryCategoryWithItsFirstCarBuiltIn) {
