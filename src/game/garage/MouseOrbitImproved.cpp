@@ -4,72 +4,116 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
 #include "game/garage/GarageCameras.h"
+#include "game/vehicle/Characters.h"
 
 namespace kerbside {
 namespace {
 
-constexpr float MaxDelta = 30;  // pointer pixels a frame
-constexpr float DegreesPerPixel = 0.2f;
-constexpr float Decay = 2.5f;   // share of the drag's speed lost a second
-constexpr float IdleAfter = 3;  // s after a drag before the stand turns by itself again
+constexpr float MaxDeltaX = 30;  // pointer pixels a frame, doubled
+constexpr float DragGain = 2;    // pointer pixels to drag speed
+constexpr float Decay = 0.1f;    // share of the drag's speed lost per second of frame time, once let go
+constexpr float YawPerDrag = 6;  // degrees a second per unit of drag speed
+constexpr float PitchPerDrag = -3;
+constexpr float EaseToDistance = 2;  // a second
 
 }  // namespace
 
 void MouseOrbitImproved::Describe(Type<MouseOrbitImproved>& type) {
-    type.Field("garageBaseObject", &MouseOrbitImproved::garageBaseObject)
-        .Field("platform", &MouseOrbitImproved::platform, Required)
+    type.Field("target", &MouseOrbitImproved::target)
+        .Field("garageBaseObject", &MouseOrbitImproved::garageBaseObject)
+        .Field("distance", &MouseOrbitImproved::distance)
+        .Field("xSpeed", &MouseOrbitImproved::xSpeed)
+        .Field("ySpeed", &MouseOrbitImproved::ySpeed)
+        .Field("distanceMin", &MouseOrbitImproved::distanceMin)
+        .Field("distanceMax", &MouseOrbitImproved::distanceMax)
+        .Field("yMinLimit", &MouseOrbitImproved::yMinLimit)
+        .Field("yMaxLimit", &MouseOrbitImproved::yMaxLimit)
         .Field("CanTouchRotate", &MouseOrbitImproved::CanTouchRotate)
-        .Field("idleSpeed", &MouseOrbitImproved::idleSpeed)
+        .Field("center", &MouseOrbitImproved::center)
+        .Field("rotationCenter", &MouseOrbitImproved::rotationCenter)
+        .Field("rotatePlatform", &MouseOrbitImproved::rotatePlatform)
+        .Field("platform", &MouseOrbitImproved::platform)
         .Method("ResetPos", &MouseOrbitImproved::ResetPos);
 }
 
 void MouseOrbitImproved::OnStart() {
-    startYaw = platform->LocalEuler().y;
-    x = startYaw;
+    TakeStartPose();
+    if (platform) platformStartYaw = platform->Euler().y;
+}
+
+void MouseOrbitImproved::TakeStartPose() {
+    negDistance = {0, 0, -distance};
+    if (const Ref<Rigidbody> body = Get<Rigidbody>()) body->SetConstraints(body->Constraints() | Freeze::Rotation);
+    originalPos = Owner().LocalPosition();
+    originalRot = Owner().LocalEuler();
 }
 
 void MouseOrbitImproved::ResetPos() {
-    x = startYaw;
-    delta = 0;
-    sinceDrag = 0;
-    platform->SetLocalEuler({0, x, 0});
+    Owner().SetLocalPosition(originalPos);
+    Owner().SetLocalEuler(originalRot);
+    TakeStartPose();
+}
+
+float MouseOrbitImproved::ClampAngle(float angle, float min, float max) {
+    if (angle < -360) angle += 360;
+    if (angle > 360) angle -= 360;
+    return std::clamp(angle, min, max);
 }
 
 void MouseOrbitImproved::OnFrame() {
-    const float dt = Time::RealDelta();
-    // A close view of one part keeps the stand still where the camera expects the car.
-    if (CarCameraSystem::instance && CarCameraSystem::instance->ShowsPart()) {
-        if (x != startYaw) ResetPos();
+    if (!VehicleCharacterSettings::instance) return;
+    if (center && rotationCenter) center->SetEuler({0, rotationCenter->Euler().y, 0});
+    // A close view of one part keeps the stand at the angle the part cameras were placed for.
+    if (rotatePlatform && platform && CarCameraSystem::instance && CarCameraSystem::instance->ShowsPart()) {
+        delta = Vec3(0);
+        x = -platformStartYaw;
+        Apply();
         return;
     }
-    if (CanTouchRotate) {
-        const Vec2 pointer = Input::PointerPosition();
-        const float height = static_cast<float>(Screen::Height());
-        const bool inArea = pointer.y > height / 5 && pointer.y < height * 0.8f;
-        if (Input::PrimaryDown() && inArea) {
-            dragging = true;
-            lastX = pointer.x;
-        }
-        if (dragging && Input::PrimaryHeld()) {
-            delta = std::clamp(pointer.x - lastX, -MaxDelta, MaxDelta);
-            lastX = pointer.x;
-            sinceDrag = 0;
-        }
-        if (Input::PrimaryUp()) dragging = false;
+    if (!CanTouchRotate) return;
+    if (!canRotate) {
+        if (!Input::PrimaryDown()) return;
+        canRotate = true;
     }
-    if (!dragging) {
-        delta -= delta * std::min(1.f, Decay * dt);
-        sinceDrag += dt;
+    ReadDrag();
+    const float dt = Time::Delta();
+    x += delta.x * dt * YawPerDrag;
+    y = ClampAngle(y + delta.y * dt * PitchPerDrag, yMinLimit, yMaxLimit);
+    Apply();
+}
+
+void MouseOrbitImproved::ReadDrag() {
+    const Vec3 pointer(Input::PointerPosition(), 0);
+    if (Input::PrimaryDown()) lastPos = pointer;
+    if (Input::PrimaryHeld() && pointer.y > static_cast<float>(Screen::Height() / 5)) {
+        delta = (pointer - lastPos) * DragGain;
+        lastPos = pointer;
     }
-    x -= delta * DegreesPerPixel;
-    if (!dragging && sinceDrag > IdleAfter) x += idleSpeed * dt;
-    if (x > 360) x -= 360;
-    if (x < -360) x += 360;
-    platform->SetLocalEuler({0, x, 0});
+    delta.x = std::clamp(delta.x, -MaxDeltaX, MaxDeltaX);
+    if (!Input::PrimaryHeld() || Input::PrimaryUp()) {
+        const float fade = Time::Delta() * Decay;
+        delta.x = Lerp(delta.x, 0.f, fade);
+        delta.y = Lerp(delta.y, 0.f, fade);
+    }
+}
+
+void MouseOrbitImproved::Apply() {
+    rotation = FromEuler(y, x, 0);
+    negDistance = Lerp(negDistance, Vec3(0, 0, -distance), Time::Delta() * EaseToDistance);
+    position = rotation * negDistance + (target ? target->Position() : Vec3(0));
+    if (!rotatePlatform) {
+        Owner().SetRotation(rotation);
+        Owner().SetPosition(position);
+        return;
+    }
+    if (!platform) return;
+    platform->SetRotation(rotation);
+    platform->SetEuler({0, -platform->Euler().y, 0});
 }
 
 }  // namespace kerbside

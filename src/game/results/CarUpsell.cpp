@@ -4,21 +4,17 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/CarDynamicData.h"
-#include "game/gamestructure/GameManager.h"
 #include "game/garage/CarDisplays.h"
 #include "game/play/UIManager.h"
 #include "game/results/GameOverPanel.h"
 #include "game/results/ResultEvents.h"
-#include "game/rewards/NotEnoughCurrency.h"
-#include "game/services/VeskAdHelper.h"
-#include "game/services/VeskFirebaseHelper.h"
-#include "game/state/ScoreManager.h"
 #include "game/state/VeskGameConstants.h"
 #include "game/vehicle/CarSoundSettings.h"
 
@@ -29,7 +25,6 @@ constexpr std::string_view CounterKey = "CarUpsellOrderCounter";
 constexpr std::string_view StateKey = "CarUpsellState";
 constexpr std::string_view InterestKey = "isInterestShownInCarUpsell";
 constexpr std::string_view ExitKey = "isExitOnTestDrive";
-constexpr std::string_view GarageFtueKey = "FTUE_Garage";
 constexpr std::string_view TitlesPath = "catalogue/CarTitles.json";
 
 using Offer = CarUpsell::CarUpsellStatus;
@@ -41,11 +36,6 @@ std::string Trimmed(std::string_view name) {
     const size_t first = name.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
     return std::string(name.substr(first, name.find_last_not_of(" \t") - first + 1));
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
 }
 
 _DynamicCarProperties Record(const std::string& name) {
@@ -81,6 +71,10 @@ std::string Videos(int count) {
 }
 
 bool Owned(const std::string& name) { return VeskGameConstants::IsCarUnlocked(name); }
+
+bool EveryCarOfTheOrderOwned() {
+    return std::all_of(Order().begin(), Order().end(), [](const std::string& name) { return Owned(Trimmed(name)); });
+}
 
 /// A bundle car that is not on the device cannot be shown.
 bool MissingDownload(const _DynamicCarProperties& record) {
@@ -160,8 +154,7 @@ void CarUpsell::OnCreate() { instance = this; }
 void CarUpsell::OnStart() { SetupRightPanel(); }
 
 void CarUpsell::SetupRightPanel() {
-    isAllCarUpsellUnlocked =
-        std::all_of(Order().begin(), Order().end(), [](const std::string& name) { return Owned(Trimmed(name)); });
+    isAllCarUpsellUnlocked = EveryCarOfTheOrderOwned();
     ChooseCar();
     if (CarToShow.empty()) {
         // Nothing of the order can be offered: the panel stays empty rather than offer what cannot be had.
@@ -277,9 +270,9 @@ void CarUpsell::LogPanelEvent(const std::string& action) {
              {{"content_name", VeskGameConstants::ChapterPlayed()},
               {"level", VeskGameConstants::LastPlayedLevelNo()},
               {"item_type", "car"},
-              {"item_name", Lower(CarToShow)},
+              {"item_name", ToLower(CarToShow)},
               {"item_no", CarUpsellOrderCounter() + 1},
-              {"item_category", Lower(std::string(EnumName(car._CarCategory)))}},
+              {"item_category", ToLower(std::string(EnumName(car._CarCategory)))}},
              false);
     switch (CarUpsellState()) {
         case Offer::TEST_DRIVE:
@@ -298,9 +291,9 @@ void CarUpsell::LogDriveEvent(const std::string& key, const std::string& value) 
     LogEvent("display_end_screen_right_panel", {{"content_name", VeskGameConstants::ChapterPlayed()},
                                                 {"level", VeskGameConstants::LastPlayedLevelNo()},
                                                 {"type", "car"},
-                                                {"item_name", Lower(CarToShow)},
+                                                {"item_name", ToLower(CarToShow)},
                                                 {"item_no", CarUpsellOrderCounter() + 1},
-                                                {"item_category", Lower(std::string(EnumName(car._CarCategory)))},
+                                                {"item_category", ToLower(std::string(EnumName(car._CarCategory)))},
                                                 {key, value},
                                                 {"action", "tap"}});
 }
@@ -333,195 +326,6 @@ void CarUpsell::LeaveForTheLevel() {
         screen->Replay();
 }
 
-int CarUpsell::CountVideo() {
-    const int count = Prefs::GetInt(Key("_NoAdsWatchedTemp")) + 1;
-    VeskGameConstants::tempvideocount.Set(count);
-    Prefs::SetInt(Key("_NoAdsWatchedTemp"), count);
-    return count;
-}
-
-void CarUpsell::WatchAdForTestDrive() {
-    if (VeskGameConstants::isWatchVideoForTestDrive_LevelEnd) return;
-    LogPanelEvent("tap");
-    VeskGameConstants::isWatchVideoForTestDrive_LevelEnd = true;
-    VeskAdHelper::OnRewardedVideoWatched.Add([self = Ref<CarUpsell>(this)] {
-        if (self) self->TestDriveVideoWatched();
-    });
-    VeskAdHelper::ShowRewardedVideo();
-}
-
-void CarUpsell::TestDriveVideoWatched() {
-    // Cleared whatever happens here, or later videos would be counted as test drives.
-    struct ClearFlag {
-        ~ClearFlag() { VeskGameConstants::isWatchVideoForTestDrive_LevelEnd = false; }
-    } clear;
-    const int left = VideosLeftToTestDrive();
-    if (left <= 0) return;
-    const int count = CountVideo();
-    LogEvent("display_end_screen_right_panel",
-             {{"content_name", VeskGameConstants::ChapterPlayed()}, {"level", VeskGameConstants::LastPlayedLevelNo()}},
-             false);
-    LogEvent("unlock_item_attempt", {{"content_name", VeskGameConstants::ChapterPlayed()},
-                                     {"level", VeskGameConstants::LastPlayedLevelNo()},
-                                     {"item_category", VeskGameConstants::CurrentCarCategory()},
-                                     {"item_name", CarToShow},
-                                     {"item_type", "car"},
-                                     {"type", "test_drive_video_levelend"},
-                                     {"action", "video"},
-                                     {"source", "levelend"},
-                                     {"count", count}});
-    Prefs::SetInt(Key("_NoTestDriveAdsWatched"), left - 1);
-    Prefs::Save();
-    if (left - 1 == 0) {
-        SetInterestShown(true);
-        Prefs::SetInt(std::string(VeskGameConstants::KEY_ISCARTESTDRIVEUNLOCKED) + CarToShow, 1);
-        Prefs::Save();
-        if (!VeskGameConstants::isTestDriving()) {
-            VeskGameConstants::isTestDriving.Set(true);
-            VeskGameConstants::PreviousSelectedCar.Set(VeskGameConstants::CurrentCar());
-        }
-        MakeCurrent();
-        LogEvent("unlock_item", {{"content_name", VeskGameConstants::ChapterPlayed()},
-                                 {"level", VeskGameConstants::LastPlayedLevelNo()},
-                                 {"item_name", CarToShow},
-                                 {"item_no", VeskGameConstants::Last_Current_Index()},
-                                 {"item_category", Lower(std::string(EnumName(car._CarCategory)))},
-                                 {"item_type", "car"},
-                                 {"count", car._TestDriveAdsValue},
-                                 {"type", "test_drive_video_levelend"},
-                                 {"source", "levelend"}});
-    }
-    // The same video counts towards the unlock of a car that unlocks by videos.
-    if (car._UnlockByAds) UnlockVideoWatched();
-    ShowOffer();
-}
-
-void CarUpsell::WatchVideoToUnlockCar() {
-    if (VeskGameConstants::isWatchVideoForCarUnlockLevelEnd || Owned(CarToShow)) return;
-    VeskGameConstants::isWatchVideoForCarUnlockLevelEnd = true;
-    VeskAdHelper::OnRewardedVideoWatched.Add([self = Ref<CarUpsell>(this)] {
-        if (self) self->UnlockVideoWatched();
-    });
-    VeskAdHelper::ShowRewardedVideo();
-}
-
-void CarUpsell::UnlockVideoWatched() {
-    VeskGameConstants::isWatchVideoForCarUnlockLevelEnd = false;
-    const int left = VideosLeftToUnlock();
-    LogEvent("video_watched_cumulative",
-             {{"watch_rewarded_video", "levelend"},
-              {"content_name", VeskGameConstants::ChapterPlayed()},
-              {"level", VeskGameConstants::LastPlayedLevelNo()}},
-             false);
-    if (left <= 0 || Owned(CarToShow)) return;
-    const int count =
-        VeskGameConstants::isWatchVideoForTestDrive_LevelEnd ? VeskGameConstants::tempvideocount() : CountVideo();
-    VeskGameConstants::isWatchVideoForTestDrive_LevelEnd = false;
-    LogEvent("unlock_item_attempt", {{"content_name", VeskGameConstants::ChapterPlayed()},
-                                     {"level", VeskGameConstants::LastPlayedLevelNo()},
-                                     {"item_name", CarToShow},
-                                     {"item_category", VeskGameConstants::CurrentCarCategory()},
-                                     {"item_type", "car"},
-                                     {"type", "car_video_levelend"},
-                                     {"action", "video"},
-                                     {"source", "levelend"},
-                                     {"count", count}});
-    Prefs::SetInt(Key("_NoAdsWatched"), left - 1);
-    Prefs::Save();
-    ShowOffer();
-    if (left - 1 != 0) return;
-    VeskGameConstants::UnlockCar(CarToShow);
-    MakeCurrent();
-    ShowOffer();
-    LogEvent("select_item",
-             {{"item_name", VeskGameConstants::CurrentCar()},
-              {"item_no", VeskGameConstants::Last_Current_Index() + 1},
-              {"item_type", "car"},
-              {"content_name", VeskGameConstants::ChapterPlayed()},
-              {"level", VeskGameConstants::LastPlayedLevelNo()},
-              {"source", "levelend"},
-              {"session", VeskGameConstants::SessionCounter()},
-              {"item_category", VeskGameConstants::CurrentCarCategory()}},
-             false);
-    LogEvent("unlock_item", {{"item_category", VeskGameConstants::CurrentCarCategory()},
-                             {"content_name", VeskGameConstants::ChapterPlayed()},
-                             {"level", VeskGameConstants::LastPlayedLevelNo()},
-                             {"item_name", CarToShow},
-                             {"item_type", "car"},
-                             {"type", "car_video_levelend"},
-                             {"count", car._AdsValue},
-                             {"source", "levelend"}});
-}
-
-void CarUpsell::CoinPurchaseButton() {
-    SetInterestShown(true);
-    LogPanelEvent("tap_coins");
-    // An owned car is never paid for again, however often the button is tapped.
-    if (!car._UnlockByCoin || car._CoinValue == 0 || Owned(CarToShow)) return;
-    if (ScoreManager::GetCoinBalance() < car._CoinValue) {
-        if (ShowNotEnoughCurrencyPopUp::Instance) {
-            ShowNotEnoughCurrencyPopUp::Instance->Item_Type = "car";
-            ShowNotEnoughCurrencyPopUp::Instance->Show(StorePreference::COINS);
-        } else {
-            SetActive(notEnoughCoinsPopup, true);
-        }
-        return;
-    }
-    const int price = car._CoinValue;
-    ScoreManager::UpdateCoinBalance(-price);
-    VeskGameConstants::CoinsSpent.Set(VeskGameConstants::CoinsSpent() + price);
-    VeskGameConstants::CoinsSpentOnCars.Set(VeskGameConstants::CoinsSpentOnCars() + price);
-    VeskFirebaseHelper::UserProperty("total_coins_spent", std::to_string(VeskGameConstants::CoinsSpent()));
-    VeskFirebaseHelper::UserProperty("coins_spent_cars", std::to_string(VeskGameConstants::CoinsSpentOnCars()));
-    VeskGameConstants::UnlockCar(CarToShow);
-    MakeCurrent();
-    VeskGameConstants::IsCoinsBought(price);
-    ShowOffer();
-    LogEvent("unlock_item", {{"item_category", VeskGameConstants::CurrentCarCategory()},
-                             {"content_name", VeskGameConstants::ChapterPlayed()},
-                             {"level", VeskGameConstants::LastPlayedLevelNo()},
-                             {"item_name", CarToShow},
-                             {"item_type", "car"},
-                             {"type", "coins"},
-                             {"count", price},
-                             {"source", "levelend"}});
-}
-
-void CarUpsell::TestDrive() {
-    if (!VeskGameConstants::isTestDriving()) {
-        VeskGameConstants::isTestDriving.Set(true);
-        VeskGameConstants::PreviousSelectedCar.Set(VeskGameConstants::CurrentCar());
-    }
-    if (TestDriveButtonText) TestDriveButtonText->SetText(DrivingText.GetValue());
-    LogDriveEvent("drive", "shown");
-    MakeCurrent();
-    VeskGameConstants::comingToGarageFromEnd = false;
-    LeaveForTheLevel();
-}
-
-void CarUpsell::DriveNow() {
-    MakeCurrent();
-    VeskGameConstants::isTestDriving.Set(false);
-    LogDriveEvent("button", "drive_now");
-    LeaveForTheLevel();
-}
-
-void CarUpsell::GoToGarage() {
-    if (!Prefs::Has(GarageFtueKey)) {
-        Prefs::SetInt(GarageFtueKey, 0);
-        LogEvent("tap_ftue_catalogue", {{"tap", "tap"}}, false);
-    }
-    VeskGameConstants::comingToGarageFromEnd = true;
-    if (VeskGameConstants::isTestDriving() && Owned(VeskGameConstants::PreviousSelectedCar()))
-        VeskGameConstants::PreviousUnlockedCar = VeskGameConstants::PreviousSelectedCar();
-    if (VeskGameConstants::CurrentCar() != CarToShow)
-        VeskGameConstants::PreviousSelectedCar.Set(VeskGameConstants::CurrentCar());
-    MakeCurrent();
-    LogPanelEvent("tap");
-    LogEvent("tap_screen_button", {{"source", "end_screen"}, {"button_name", "car_panel"}});
-    GameManager::LoadSceneWithTransitions("Garage");
-}
-
 void CarUpsell::SetupRightPanelSimulateNext() {
     if (Car) Car->Destroy();
     Car = nullptr;
@@ -539,15 +343,13 @@ void CarUpsell::SetupRightPanelSimulatePrevious() {
 }
 
 void CarUpsell::SetupRightPanelUIForAllCarunlocked() {
-    isAllCarUpsellUnlocked =
-        std::all_of(Order().begin(), Order().end(), [](const std::string& name) { return Owned(Trimmed(name)); });
+    isAllCarUpsellUnlocked = EveryCarOfTheOrderOwned();
     if (isAllCarUpsellUnlocked) SetCarUpsellState(Offer::NONE);
     ShowOffer();
 }
 
 void CarUpsell::SetupTestDrivePanel() {
-    isAllCarUpsellUnlocked =
-        std::all_of(Order().begin(), Order().end(), [](const std::string& name) { return Owned(Trimmed(name)); });
+    isAllCarUpsellUnlocked = EveryCarOfTheOrderOwned();
     ShowOffer();
 }
 

@@ -16,6 +16,7 @@
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/levels/AcademyLevel.h"
+#include "game/play/SceneEffects.h"
 #include "game/results/CoinFlipper.h"
 #include "game/results/ResultEvents.h"
 #include "game/services/VeskAdHelper.h"
@@ -202,6 +203,8 @@ void InterimScreenXPManager::GiveBonus() {
     // One level-up pays once, however often its button is tapped before the panel closes.
     if (bonusPaid) return;
     bonusPaid = true;
+    if (const Ref<ParticleSpawner> spawner = Object::FindOfType<ParticleSpawner>())
+        if (spawner->spawnedParticle) spawner->spawnedParticle->Destroy();
     const int bonus = VeskGameConstants::XPLevelBonus;
     ScoreManager::UpdateCoinBalance(bonus);
     VeskGameConstants::CoinsEarned.Set(VeskGameConstants::CoinsEarned() + bonus);

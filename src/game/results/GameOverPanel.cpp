@@ -17,6 +17,7 @@
 #include "game/gamestructure/items/World.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/levels/LevelDataManager.h"
+#include "game/results/EndScreenSteps.h"
 #include "game/results/PromotionTile.h"
 #include "game/results/ResultEvents.h"
 #include "game/services/VeskAdHelper.h"
@@ -26,14 +27,11 @@
 namespace kerbside {
 namespace {
 
-bool InFreeDrive() { return VeskGameConstants::gameMode() == GameMode::Open_World; }
+using endscreen::CheckForInterstitial;
+using endscreen::InFreeDrive;
 
 bool ChapterFlag(GameMode mode) {
     return Prefs::GetInt(std::string(VeskGameConstants::KEY_ISCHAPTERUNLOCKED) + EnumName(mode)) == 1;
-}
-
-void CheckForInterstitial() {
-    if (VeskAdHelper::instance) VeskAdHelper::instance->CheckForInterstitial();
 }
 
 std::string Pick(const std::vector<LocalisableText>& messages) {
@@ -130,12 +128,7 @@ void GameOverPanel::SendLossEvent(int levelTime) {
 }
 
 void GameOverPanel::ApplyRetryRule() {
-    // One counter for every lesson, starting at -1 and kept through wins.
-    const int losses = VeskGameConstants::LostLevelCount() + 1;
-    VeskGameConstants::LostLevelCount.Set(losses);
-    const int threshold = VeskGameConstants::DynamicRetryCount();
-    if (threshold == -1 || losses < threshold) return;
-    VeskGameConstants::LostLevelCount.Set(-1);
+    if (!endscreen::CountLossForRetry()) return;
     ShowButtons(true, true, false);
     GameHelper::ProcessCurrentLevelComplete();
     Prefs::Save();
@@ -188,26 +181,18 @@ void GameOverPanel::NextLevel() {
     if (levels) levels->LoadCurrentSelectedLevel();
 }
 
-void GameOverPanel::Replay() {
-    VeskGameConstants::levelFromSource = VeskGameConstants::Level_win_lose ? "replay_win" : "replay_lose";
-    if (LevelDataManager::instance) LevelDataManager::instance->RestartLevel();
-}
-
-void GameOverPanel::LoadMenu() {
-    Scenes::Load("Menu");
-    CheckForInterstitial();
-}
+void GameOverPanel::Replay() { endscreen::Replay(); }
 
 void GameOverPanel::OpenLevelSelect() {
-    VeskGameConstants::MainMenuState.Set(InFreeDrive() ? MENUSTATE::FreeDrive_Menu : MENUSTATE::Academy_Menu);
-    LoadMenu();
+    VeskGameConstants::MainMenuState.Set(endscreen::LevelListState());
+    endscreen::LoadMenu();
 }
 
-void GameOverPanel::OpenHome() { LoadMenu(); }
+void GameOverPanel::OpenHome() { endscreen::LoadMenu(); }
 
 void GameOverPanel::OpenMoreGames() {
     VeskGameConstants::MainMenuState.Set(MENUSTATE::MoreGames_Menu);
-    LoadMenu();
+    endscreen::LoadMenu();
 }
 
 void GameOverPanel::OpenFreeGifts() {

@@ -48,7 +48,6 @@ private:
     void SendLossEvent(int levelTime);
     void ApplyRetryRule();
     void SetupLeftPanel();
-    void LoadMenu();
 };
 
 /// Settings opened over the end screen: its back button reopens them. One click handler at most, dropped when the

@@ -20,6 +20,7 @@
 #include "game/gamestructure/GameHelper.h"
 #include "game/levels/LevelDataManager.h"
 #include "game/play/GamePlayManager.h"
+#include "game/results/EndScreenSteps.h"
 #include "game/results/GameOverPanel.h"
 #include "game/results/ResultEvents.h"
 #include "game/rewards/older/GaragePictures.h"
@@ -31,18 +32,15 @@
 namespace kerbside {
 namespace {
 
+using endscreen::CheckForInterstitial;
+using endscreen::InFreeDrive;
+
 void SetActive(const Ref<Object>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
 void SetText(const Ref<Text>& text, const std::string& value) {
     if (text) text->SetText(value);
-}
-
-bool InFreeDrive() { return VeskGameConstants::gameMode() == GameMode::Open_World; }
-
-void CheckForInterstitial() {
-    if (VeskAdHelper::instance) VeskAdHelper::instance->CheckForInterstitial();
 }
 
 std::string StarPick(const std::vector<LocalisableText>& texts) {
@@ -139,11 +137,7 @@ void GameOverManager::OnStart() {
 }
 
 void GameOverManager::ApplyRetryRule() {
-    const int losses = VeskGameConstants::LostLevelCount() + 1;
-    VeskGameConstants::LostLevelCount.Set(losses);
-    const int threshold = VeskGameConstants::DynamicRetryCount();
-    if (threshold == -1 || losses < threshold) return;
-    VeskGameConstants::LostLevelCount.Set(-1);
+    if (!endscreen::CountLossForRetry()) return;
     SetActive(NextLevelButton, true);
     SetActive(ReplayLevelWin, true);
     SetActive(ReplayLevelLoseButton, false);
@@ -178,20 +172,14 @@ void GameOverManager::NextLevel() {
     OpenHome();
 }
 
-void GameOverManager::Replay() {
-    VeskGameConstants::levelFromSource = VeskGameConstants::Level_win_lose ? "replay_win" : "replay_lose";
-    if (LevelDataManager::instance) LevelDataManager::instance->RestartLevel();
-}
+void GameOverManager::Replay() { endscreen::Replay(); }
 
 void GameOverManager::OpenLevelSelect() {
-    VeskGameConstants::MainMenuState.Set(InFreeDrive() ? MENUSTATE::FreeDrive_Menu : MENUSTATE::Academy_Menu);
+    VeskGameConstants::MainMenuState.Set(endscreen::LevelListState());
     OpenHome();
 }
 
-void GameOverManager::OpenHome() {
-    Scenes::Load("Menu");
-    CheckForInterstitial();
-}
+void GameOverManager::OpenHome() { endscreen::LoadMenu(); }
 
 void GameOverManager::OpenMoreGames() {
     VeskGameConstants::MainMenuState.Set(MENUSTATE::MoreGames_Menu);
@@ -292,12 +280,8 @@ void GameOverHandler::OnStart() {
         SetActive(coinsMultiplierButton, true);
         SetText(LevelStatusText, stars >= 3 ? "WELL DONE!" : stars == 2 ? "YOU CAN DO BETTER!" : "WANT TO TRY AGAIN?");
     } else {
-        const int losses = VeskGameConstants::LostLevelCount() + 1;
-        VeskGameConstants::LostLevelCount.Set(losses);
-        const int threshold = VeskGameConstants::DynamicRetryCount();
         // This screen's rule only opens its Next button; the lesson is not completed.
-        if (threshold != -1 && losses >= threshold && !InFreeDrive()) {
-            VeskGameConstants::LostLevelCount.Set(-1);
+        if (!InFreeDrive() && endscreen::CountLossForRetry()) {
             if (nextButton)
                 if (Ref<Button> button = nextButton->Get<Button>()) button->SetInteractable(true);
         }

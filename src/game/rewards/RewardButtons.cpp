@@ -11,6 +11,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/rewards/RewardInterface.h"
 #include "game/rewards/RewardSystem.h"
+#include "game/rewards/ShopMenu.h"
 #include "game/shell/MenuStates.h"
 #include "game/state/VeskGameConstants.h"
 #include "kits/ui/SegmentedControl.h"
@@ -108,8 +109,25 @@ void RewardBackButtonFunction::GoBack() {
     Log::Info("Reward back button ");
     if (CloseNoInternetPopup()) return;
     if (UnloadTopScene()) return;
-    if (RewardInterface* screen = RewardInterface::instance.Get()) return screen->Goback();
-    if (!SceneName.empty()) Scenes::Load(SceneName);
+    if (RewardInterface* screen = RewardInterface::instance.Get()) return LeaveScreen(*screen);
+    LeaveScene();
+}
+
+void RewardBackButtonFunction::LeaveScreen(RewardInterface& screen) {
+    if (screen.CoinsWonPanel && screen.CoinsWonPanel->IsActive()) return screen.CloseCoinsWonPanel();
+    const std::string active = Scenes::ActiveName();
+    if (active != "Profile" && active != "Garage" && ShopMenu::instance) screen.CloseRewardInterface();
+}
+
+void RewardBackButtonFunction::LeaveScene() {
+    const std::string active = Scenes::ActiveName();
+    if (SceneName.empty()) {
+        const std::string& previous = VeskGameConstants::PreviousScene();
+        if (!previous.empty() && previous != "MainScene") Scenes::Load(previous);
+        return;
+    }
+    if (active == "Settings") StoreModeMenuState();
+    Scenes::Load(active == "Garage" || active == "Settings" ? active : SceneName);
 }
 
 }  // namespace kerbside

@@ -7,6 +7,8 @@
 
 namespace kerbside {
 
+class RewardInterface;
+
 class Button;
 class Graphic;
 
@@ -65,11 +67,15 @@ private:
 };
 
 /// Back on the free-gift screen when it is not a menu state (over the end screens): closes a no-internet popup, then
-/// the screen itself.
+/// the scene on top, then the won panel or the screen itself, else leaves for the screen it names.
 class RewardBackButtonFunction : public BackButtonFunction {
 public:
     static void Describe(Type<RewardBackButtonFunction>& type);
     void GoBack() override;
+
+private:
+    static void LeaveScreen(RewardInterface& screen);
+    void LeaveScene();
 };
 
 }  // namespace kerbside

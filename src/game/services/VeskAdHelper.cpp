@@ -14,6 +14,7 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "game/framework/dialogs/DialogManager.h"
 #include "game/play/UIManager.h"
 #include "game/services/VeskFirebaseHelper.h"
 #include "game/shell/AudioManager.h"
@@ -23,6 +24,8 @@
 namespace kerbside {
 
 namespace {
+
+constexpr float SilentDecibels = -80;
 
 /// The request flags in the order a failure clears the first one set, with the label it reports.
 struct Request {
@@ -57,6 +60,13 @@ std::string ClearFirstRequest() {
         return "test_drive_video";
     }
     return {};
+}
+
+/// While an ad is up the game is silent; afterwards it plays at the player's master level again.
+void SilenceGame(bool silent) {
+    if (!AudioManager::instance || !AudioManager::instance->Mixer) return;
+    AudioManager::instance->Mixer->SetFloat(
+        "MasterVolume", silent ? SilentDecibels : AudioManager::ToDecibels(VeskGameConstants::MasterVolume()));
 }
 
 /// The text keys of the tips, shown in turn.
@@ -151,7 +161,11 @@ void VeskAdHelper::ShowRewardedVideo() {
         OnRewardedVideo_NoInternet.CallAndDrop();
         ClearRewardedVideoSubscribers();
         ReportFailure("display_no_internet", "no_internet");
-        Alerts::Show({"No Internet", "Please switch on your internet and try again.", {"OK"}, nullptr});
+        // The game's own dialog, or the system's where a scene has no dialog manager to show it.
+        if (DialogManager::Instance)
+            VeskGameConstants::ShowNoInternetPopup();
+        else
+            Alerts::Show({"No Internet", "Please switch on your internet and try again.", {"OK"}, nullptr});
         return;
     }
     if (!IsRewardedVideoAvailable() || !instance || instance->showing) {
@@ -171,6 +185,7 @@ void VeskAdHelper::ShowRewardedVideo() {
 Task VeskAdHelper::PlayTip() {
     showing = true;
     isVideoAdRewarded = false;
+    SilenceGame(true);
     timeScaleBefore = Time::Scale();
     Time::SetScale(0);
     if (const Ref<Object> shown = Resources::LoadTemplate(std::string(TipTemplate))) {
@@ -212,11 +227,13 @@ void VeskAdHelper::Closed() {
     tip = nullptr;
     Time::SetScale(timeScaleBefore);
     interstitialTimer = 0;
+    SilenceGame(false);
     Prefs::SetInt("fb_watched_video", Prefs::GetInt("fb_watched_video") + 1);
     Prefs::Save();
     VeskFirebaseHelper::UserProperty("watched_video", std::to_string(Prefs::GetInt("fb_watched_video")));
     if (isVideoAdRewarded) {
         isVideoAdRewarded = false;
+        VeskGameConstants::GetVideoLevelWiseAnalyticsEvent();
         if (VeskGameConstants::isWatchReviveVideo && UIManager::ui) UIManager::ui->ReviveVehicle();
         OnRewardedVideoWatched_Closed.CallAndDrop();
     } else {
@@ -334,8 +351,7 @@ void VeskAdHelper::ShowInterstitial() {
     if (const Ref<Object> close = interstitial->FindDescendant("Close"))
         if (const Ref<Button> button = close->Get<Button>())
             button->OnClick().AddListener(this, [this] { CloseInterstitial(); });
-    if (AudioManager::instance && AudioManager::instance->Mixer)
-        AudioManager::instance->Mixer->SetFloat("MasterVolume", -80);
+    SilenceGame(true);
 }
 
 void VeskAdHelper::CloseInterstitial() {
@@ -347,8 +363,7 @@ void VeskAdHelper::CloseInterstitial() {
 
 void VeskAdHelper::InterstitialClosed() {
     interstitialTimer = 0;
-    if (AudioManager::instance && AudioManager::instance->Mixer)
-        AudioManager::instance->Mixer->SetFloat("MasterVolume", VeskGameConstants::MasterVolume());
+    SilenceGame(false);
     VeskGameConstants::isInterstitialLoaded = VeskGameConstants::isInterstitialRequested = false;
     CheckForInterstitial();
 }

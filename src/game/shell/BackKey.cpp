@@ -5,6 +5,8 @@
 #include "engine/scene/Type.h"
 #include "engine/ui/controls/Button.h"
 #include "game/framework/objects/PersistentInstance.h"
+#include "game/levels/ChapterUnlocks.h"
+#include "game/results/CoinFlipper.h"
 #include "game/services/FeedbackScript.h"
 #include "game/state/VeskGameConstants.h"
 #include "kits/ui/SegmentedControl.h"
@@ -115,7 +117,11 @@ void BackButtonFunction::StoreModeMenuState() { Vesk::MainMenuState.Set(ModeMenu
 void BackButtonFunction::GoBack() {
     if (IsOverlayOfEndScreen()) return;
     if (CloseNoInternetPopup()) return;
-    if (CloseFirstPopup()) return;
+    if (CloseFirstPopup()) {
+        // A popup over the win screen held up the multiplier's offer, which runs afresh.
+        if (Scenes::ActiveName() == "InterimScreen" && CoinFlipper::instance) CoinFlipper::instance->InitTimer();
+        return;
+    }
     if (UnloadTopScene()) return;
     if (Vesk::MainMenuState() == MENUSTATE::Shop_Menu && Scenes::IsLoaded("Shop_Menu")) {
         StoreModeMenuState();
@@ -161,6 +167,11 @@ void MenuBackButtonFunction::GoBack() {
     const MENUSTATE state = Vesk::MainMenuState();
     if (state == MENUSTATE::Shop_Menu || state == MENUSTATE::MoreGames_Menu || state == MENUSTATE::Setings) {
         if (MenuButtons) MenuButtons->SetSelectedIndex(0);
+        return;
+    }
+    if (const Ref<NotEnoughCoinsIAP> offer = NotEnoughCoinsIAP::instance;
+        offer && offer->NotEnoughCoinsPopup && offer->NotEnoughCoinsPopup->IsActive()) {
+        offer->NotEnoughCoinsPopup->SetActive(false);
         return;
     }
     Scenes::Load("Intro");

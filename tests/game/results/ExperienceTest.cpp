@@ -1,4 +1,5 @@
 #include "engine/platform/Prefs.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
 #include "game/results/ExperienceLevels.h"
 #include "game/results/MedalUnlockManager.h"
@@ -25,7 +26,9 @@ protected:
 - name: Win
   InterimScreenXPManager: {XPPanel: ./Panel, XPLevelText: ./Level, BonusCoinsText: ./Bonus}
   MedalUnlockManager: {MedalPanel: ./Medal, coinText: ./Coins, bluePrintsText: ./Blueprints}
+  ParticleSpawner: {_particleSystems: [./Confetti]}
   children:
+    - {name: Confetti}
     - {name: Panel, active: false}
     - {name: Medal, active: false}
     - {name: Level, Text: {}}
@@ -40,6 +43,7 @@ protected:
 
 TEST_F(ExperienceTest, TenStarsMakeALevelWhoseBonusIsPaidOnceHoweverOftenItIsCollected) {
     Open(10);
+    ASSERT_TRUE(Object::Find("Confetti(Clone)"));
     EXPECT_TRUE(Named("Win/Panel").IsActive());
     EXPECT_EQ(TextOf("Win/Level"), "2");
     EXPECT_EQ(TextOf("Win/Bonus"), "150");  // 1.25 x 120, down to a multiple of ten
@@ -49,6 +53,7 @@ TEST_F(ExperienceTest, TenStarsMakeALevelWhoseBonusIsPaidOnceHoweverOftenItIsCol
     experience.GiveBonus();
     EXPECT_EQ(ScoreManager::GetCoinBalance(), 150);
     StepSeconds(1.2f);
+    EXPECT_FALSE(Object::Find("Confetti(Clone)"));  // collecting ends the celebration
     EXPECT_FALSE(Named("Win/Panel").IsActive());
     EXPECT_EQ(Prefs::GetInt("currentXPValue"), 1);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/gamestructure/GameManager.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
+#include "game/rewards/RewardButtons.h"
 #include "game/rewards/RewardSystem.h"
 #include "game/services/VeskAdHelper.h"
 #include "game/state/PrefArrayCodec.h"
@@ -119,6 +120,23 @@ TEST_F(RewardInterfaceTest, EveryBoxGetsAnAmountFromTheListHoweverLongItIs) {
         Step(2);
     }
     VeskGameConstants::Rewards = saved;
+}
+
+TEST_F(RewardInterfaceTest, BackOnTheScreenAloneLeavesTheWonPanelThenKeepsTheBoxesWithoutAShopBelow) {
+    Open("home");
+    Scenes::Load("Rewards");  // alone, as when nothing lies below it
+    Step(2);
+    RewardInterface& screen = *RewardInterface::instance;
+    screen.RewardBoxOpened(150, 0);
+    ASSERT_TRUE(screen.CoinsWonPanel->IsActive());
+    const auto back = [&] {
+        Object::FindOfType<RewardBackButtonFunction>()->GoBack();
+        Step(2);
+    };
+    back();
+    EXPECT_FALSE(screen.CoinsWonPanel->IsActive()) << "back on the box screen";
+    back();
+    EXPECT_TRUE(Scenes::IsLoaded("Rewards")) << "closing needs a shop to return to";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "game/services/VeskAdHelper.h"
+#include "game/shell/AudioManager.h"
 #include "game/state/VeskGameConstants.h"
 #include "support/SceneTest.h"
 
@@ -101,6 +102,40 @@ TEST_F(AdManagerTest, TheApplicationKeyIsAnInstallationSettingAndIsNeverLogged) 
         Installation::Override("adMediationKey", c.setting);
         EXPECT_EQ(VeskAdHelper::ApplicationKey(), c.key) << c.setting;
     }
+}
+
+TEST_F(AdManagerTest, AnAdSilencesTheGameAndARewardedOneIsCountedForItsLevel) {
+    VeskGameConstants::MasterVolume.Set(0.75f);
+    Build("- {name: Audio, AudioManager: {audioMaster: sounds/Mixer}}", LoadMode::Additive);
+    Step();
+    const auto master = [] { return *AudioManager::instance->Mixer->GetFloat("MasterVolume"); };
+    const float playerLevel = master();
+    const auto counted = [] { return Prefs::GetInt("Video_Level_Wise_Count_None0"); };
+
+    VeskAdHelper::ShowRewardedVideo();
+    Step();
+    EXPECT_FLOAT_EQ(master(), -80) << "silent while the video shows";
+    The<VeskAdHelper>("Ads").FinishVideo();
+    Step();
+    EXPECT_FLOAT_EQ(master(), playerLevel) << "back at the player's own level";
+    EXPECT_EQ(counted(), 1);
+
+    VeskAdHelper::ShowRewardedVideo();
+    Step();
+    The<VeskAdHelper>("Ads").CloseVideo();  // closed before its end: no reward, not counted
+    Step();
+    EXPECT_EQ(counted(), 1);
+
+    VeskAdHelper& ads = The<VeskAdHelper>("Ads");
+    ads.CheckForInterstitial();
+    Step(2);
+    VeskAdHelper::interstitialTimer = 1000;
+    ads.CheckForInterstitial();
+    StepSeconds(1.5f);
+    ASSERT_TRUE(Shown("HouseInterstitial(Clone)"));
+    EXPECT_FLOAT_EQ(master(), -80);
+    ads.CloseInterstitial();
+    EXPECT_FLOAT_EQ(master(), playerLevel);
 }
 
 }  // namespace

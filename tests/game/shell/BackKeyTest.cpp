@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/platform/Prefs.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
@@ -56,6 +57,23 @@ TEST_F(BackKeyTest, APressClosesTheFirstOpenPopupThenTheAddedSceneThenGoesToScen
     EXPECT_FALSE(Scenes::IsLoaded("Overlay"));
     PressBack();
     EXPECT_TRUE(Scenes::IsLoaded("Menu"));
+}
+
+TEST_F(BackKeyTest, APopupClosedOnTheWinScreenStartsTheMultiplierTimerAfresh) {
+    Provide("scenes/InterimScreen", R"(
+- {name: Screen, BackButtonFunction: {PopupsToDisable: [/Form]}}
+- {name: Form}
+- {name: Timer, CoinFlipper: {}}
+)");
+    Scenes::Load("InterimScreen");
+    Step();
+    const int starts = Prefs::GetInt("currentFlipMode");
+    PressBack();
+    EXPECT_FALSE(Named("Form").IsActiveSelf());
+    EXPECT_EQ(Prefs::GetInt("currentFlipMode"), starts + 1);
+    PressBack();  // nothing more to close: the win screen ignores the key
+    EXPECT_EQ(Prefs::GetInt("currentFlipMode"), starts + 1);
+    EXPECT_TRUE(Scenes::IsLoaded("InterimScreen"));
 }
 
 TEST_F(BackKeyTest, AHandlerEnabledAgainHearsEachPressOnce) {
@@ -116,7 +134,13 @@ TEST_F(BackKeyTest, OnTheMenuBackLeavesTheShopForTheAcademyAndOtherwiseReturnsTo
     EXPECT_EQ(The<SegmentedControl>("Tabs").SelectedIndex(), 0);
     EXPECT_FALSE(Scenes::IsLoaded("Intro"));
 
+    // Free drive's unlock popup closes before the key leaves the menu.
     Vesk::MainMenuState.Set(MENUSTATE::Academy_Menu);
+    Build("- {name: FreeDrive, NotEnoughCoinsIAP: {NotEnoughCoinsPopup: ./Popup}, children: [{name: Popup}]}",
+          LoadMode::Additive);
+    PressBack();
+    EXPECT_FALSE(Named("FreeDrive/Popup").IsActiveSelf());
+    EXPECT_FALSE(Scenes::IsLoaded("Intro"));
     PressBack();
     EXPECT_TRUE(Scenes::IsLoaded("Intro"));
 }
