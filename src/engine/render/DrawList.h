@@ -29,6 +29,9 @@ public:
     void Remove(Light& light);
     void Add(SceneLighting& lighting);
     void Remove(SceneLighting& lighting);
+    /// Of every camera's per-layer cull distances, on top of the camera's own scale: the quality tier's.
+    float CullDistanceScale() const { return cullDistanceScale; }
+    void SetCullDistanceScale(float scale) { cullDistanceScale = scale; }
     /// A static renderer's materials changed, so its batch must be made again.
     void MarkBatchesStale() { batchesStale = true; }
 
@@ -55,6 +58,7 @@ private:
     std::vector<Ref<SceneLighting>> skies;
     StaticBatches batches;
     bool batchesStale = true;
+    float cullDistanceScale = 1;
     uint64_t batchedPoses = 0;  ///< a digest of the merged objects' pose versions
 };
 

@@ -61,6 +61,7 @@ void Renderer::SetTier(QualityTier value) {
     tierChosen = true;
     tier = value;
     quality = QualitySettings::For(value);
+    if (DrawList* list = DrawList::Find()) list->SetCullDistanceScale(quality.cullDistanceScale);
     shadows.reset();
     worldFrame.reset();
 }

@@ -129,6 +129,22 @@ TEST_F(RenderingTest, WhatNoCameraSeesIsNeitherDrawnNorVisibleEvenWithoutDrawing
     EXPECT_EQ(vanished, 1);
 }
 
+TEST_F(RenderingTest, TheQualityTierShortensEveryCamerasCullDistances) {
+    // 16 m away, under a cull distance of 20 m: within it at full reach, beyond it once the low tier takes 30 % off.
+    for (const auto& [tier, cameraScale, seen] : {std::tuple{QualityTier::High, 1.f, true},
+                                                  {QualityTier::Mid, 1.f, true},
+                                                  {QualityTier::Low, 1.f, false},
+                                                  {QualityTier::High, 0.5f, false}}) {
+        Build(Eye() + Panel("Far", "Blue", {0, 0, 16}));
+        Camera& eye = The<Camera>("Eye");
+        eye.SetCullDistance("Default", 20);
+        eye.SetCullDistanceScale(cameraScale);
+        engine->Get<Renderer>().SetTier(tier);
+        Step();
+        EXPECT_EQ(The<MeshRenderer>("Far").IsVisible(), seen) << static_cast<int>(tier) << " " << cameraScale;
+        EXPECT_EQ(Middle(Shot()), seen ? Colors::Blue : Colors::Black) << static_cast<int>(tier) << " " << cameraScale;
+    }
+}
 TEST_F(RenderingTest, ACameraMapsPointsToTheScreenAndBack) {
     Build("- {name: Eye, position: [1, 2, -3], rotation: [10, 30, 0], Camera: {fieldOfView: 50}}\n");
     const Camera& eye = The<Camera>("Eye");
