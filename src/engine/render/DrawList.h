@@ -11,6 +11,7 @@ namespace kerbside {
 
 class Camera;
 class Drawable;
+class Frustum;
 class Light;
 class SceneLighting;
 
@@ -44,8 +45,8 @@ public:
     Light* Sun() const;
     /// Gathers what `camera` sees, as it sees it.
     void CollectSeen(const Camera& camera, std::vector<Surface>& into);
-    /// Gathers what may cast a shadow, anywhere.
-    void CollectCasters(Vec3 eye, std::vector<Surface>& into);
+    /// Gathers what may cast a shadow within the sun's view `light`, as seen from `eye`.
+    void CollectCasters(Vec3 eye, const Frustum& light, std::vector<Surface>& into);
 
     void AfterLateFrame() override;
 
