@@ -61,7 +61,9 @@ void Camera::SetCullDistances(CullDistanceMap metresByLayer) {
 
 float Camera::CullDistance(int layer) const {
     const float metres = layer >= 0 && layer < LayerCount ? reachByLayer[layer] : 0;
-    return metres > 0 ? std::min(metres * cullDistanceScale, farPlane) : farPlane;
+    if (metres <= 0) return farPlane;
+    const DrawList* list = DrawList::Find();
+    return std::min(metres * cullDistanceScale * (list ? list->CullDistanceScale() : 1), farPlane);
 }
 
 glm::ivec2 Camera::FrameSize() const {

@@ -52,7 +52,7 @@ public:
     void SetCullDistance(std::string_view layer, float metres);
     const CullDistanceMap& CullDistances() const { return cullDistances; }
     void SetCullDistances(CullDistanceMap metresByLayer);
-    /// Scales every cull distance; the lower quality tiers shorten the view.
+    /// Scales every cull distance of this camera; the quality tier's scale applies on top.
     float CullDistanceScale() const { return cullDistanceScale; }
     void SetCullDistanceScale(float scale) { cullDistanceScale = scale; }
 

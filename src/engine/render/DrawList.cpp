@@ -29,6 +29,11 @@ struct View {
         : camera(camera), frustum(camera.WorldToClip()), eye(camera.Owner().Position()) {}
 
     bool Sees(const Bounds& box, int layer) const { return camera.Sees(box, layer, frustum); }
+    /// Where the layer fades out, or 0 where only the far plane ends it.
+    float Reach(int layer) const {
+        const float reach = camera.CullDistance(layer);
+        return reach < camera.Far() ? reach : 0;
+    }
 
     const Camera& camera;
     Frustum frustum;
@@ -114,26 +119,31 @@ const StaticBatches& DrawList::Batches() {
 void DrawList::CollectSeen(const Camera& camera, std::vector<Surface>& into) {
     const View view(camera);
     for (const StaticBatches::Batch& batch : Batches().All()) {
-        if (view.Sees(batch.bounds, batch.layer))
-            into.push_back({batch.mesh.Get(), 0, batch.material.Get(), Mat4(1), batch.castsShadow});
+        if (!view.Sees(batch.bounds, batch.layer)) continue;
+        into.push_back({batch.mesh.Get(), 0, batch.material.Get(), Mat4(1), batch.castsShadow});
+        into.back().reach = view.Reach(batch.layer);
     }
     for (const Drawable* drawable : Drawables()) {
         if (drawable->IsBatchable() || !view.Sees(drawable->WorldBounds(), drawable->Owner().Layer())) continue;
         const size_t first = into.size();
         drawable->Collect(view.eye, into);
+        const float reach = view.Reach(drawable->Owner().Layer());
         for (size_t i = first; i < into.size(); ++i) {
             into[i].sortingLayer = drawable->SortingLayer();
             into[i].sortingOrder = drawable->SortingOrder();
+            into[i].reach = reach;
         }
     }
 }
 
-void DrawList::CollectCasters(Vec3 eye, std::vector<Surface>& into) {
+void DrawList::CollectCasters(Vec3 eye, const Frustum& light, std::vector<Surface>& into) {
     for (const StaticBatches::Batch& batch : Batches().All()) {
-        if (batch.castsShadow) into.push_back({batch.mesh.Get(), 0, batch.material.Get(), Mat4(1), true});
+        if (batch.castsShadow && light.Touches(batch.bounds))
+            into.push_back({batch.mesh.Get(), 0, batch.material.Get(), Mat4(1), true});
     }
     for (const Drawable* drawable : Drawables()) {
-        if (!drawable->IsBatchable() && drawable->CastsShadows()) drawable->Collect(eye, into);
+        if (drawable->IsBatchable() || !drawable->CastsShadows() || !light.Touches(drawable->WorldBounds())) continue;
+        drawable->Collect(eye, into);
     }
 }
 

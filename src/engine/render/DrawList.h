@@ -11,6 +11,7 @@ namespace kerbside {
 
 class Camera;
 class Drawable;
+class Frustum;
 class Light;
 class SceneLighting;
 
@@ -29,6 +30,9 @@ public:
     void Remove(Light& light);
     void Add(SceneLighting& lighting);
     void Remove(SceneLighting& lighting);
+    /// Of every camera's per-layer cull distances, on top of the camera's own scale: the quality tier's.
+    float CullDistanceScale() const { return cullDistanceScale; }
+    void SetCullDistanceScale(float scale) { cullDistanceScale = scale; }
     /// A static renderer's materials changed, so its batch must be made again.
     void MarkBatchesStale() { batchesStale = true; }
 
@@ -41,8 +45,8 @@ public:
     Light* Sun() const;
     /// Gathers what `camera` sees, as it sees it.
     void CollectSeen(const Camera& camera, std::vector<Surface>& into);
-    /// Gathers what may cast a shadow, anywhere.
-    void CollectCasters(Vec3 eye, std::vector<Surface>& into);
+    /// Gathers what may cast a shadow within the sun's view `light`, as seen from `eye`.
+    void CollectCasters(Vec3 eye, const Frustum& light, std::vector<Surface>& into);
 
     void AfterLateFrame() override;
 
@@ -55,6 +59,7 @@ private:
     std::vector<Ref<SceneLighting>> skies;
     StaticBatches batches;
     bool batchesStale = true;
+    float cullDistanceScale = 1;
     uint64_t batchedPoses = 0;  ///< a digest of the merged objects' pose versions
 };
 

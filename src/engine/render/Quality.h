@@ -14,7 +14,7 @@ struct QualitySettings {
     float shadowReach = 30;       ///< metres covered to each side of the point the camera looks at
     int multisamples = 0;         ///< per pixel; 0 or 1 is off
     float renderScale = 1;        ///< of the screen's pixels drawn for the world; the UI is always sharp
-    float cullDistanceScale = 1;  ///< shortens every camera's per-layer cull distances
+    float cullDistanceScale = 1;  ///< of every camera's per-layer cull distances; the lower tiers see less far
 
     static QualitySettings For(QualityTier tier);
 };

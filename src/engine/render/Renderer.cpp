@@ -61,6 +61,7 @@ void Renderer::SetTier(QualityTier value) {
     tierChosen = true;
     tier = value;
     quality = QualitySettings::For(value);
+    if (DrawList* list = DrawList::Find()) list->SetCullDistanceScale(quality.cullDistanceScale);
     shadows.reset();
     worldFrame.reset();
 }
@@ -173,7 +174,7 @@ void Renderer::CastShadows() {
     const Vec3 eye = main->Owner().Position();
     const Vec3 focus = eye + Normalized(Flat(main->Owner().Forward())) * quality.shadowReach * 0.6f;
     std::vector<Surface> casters;
-    list.CollectCasters(eye, casters);
+    list.CollectCasters(eye, shadows->Aim(focus, -sun->Owner().Forward()), casters);
     figures.shadowDraws = shadows->Cast(focus, -sun->Owner().Forward(), casters);
     shadowsCast = true;
 }

@@ -1,6 +1,7 @@
 #include "engine/render/Shader.h"
 
 #include <array>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -41,19 +42,39 @@ Shader::Shader(std::string_view vertexSource, std::string_view fragmentSource) {
 
 void Shader::Use() const { glUseProgram(program.Name()); }
 
-void Shader::Set(const char* uniform, int value) const { glUniform1i(Location(uniform), value); }
-void Shader::Set(const char* uniform, float value) const { glUniform1f(Location(uniform), value); }
-void Shader::Set(const char* uniform, Vec2 value) const { glUniform2fv(Location(uniform), 1, &value.x); }
-void Shader::Set(const char* uniform, Vec3 value) const { glUniform3fv(Location(uniform), 1, &value.x); }
-void Shader::Set(const char* uniform, Vec4 value) const { glUniform4fv(Location(uniform), 1, &value.x); }
+void Shader::Set(const char* uniform, int value) const {
+    if (Slot& slot = Find(uniform); Changes(slot, &value, 1)) glUniform1i(slot.location, value);
+}
+void Shader::Set(const char* uniform, float value) const {
+    if (Slot& slot = Find(uniform); Changes(slot, &value, 1)) glUniform1f(slot.location, value);
+}
+void Shader::Set(const char* uniform, Vec2 value) const {
+    if (Slot& slot = Find(uniform); Changes(slot, &value.x, 2)) glUniform2fv(slot.location, 1, &value.x);
+}
+void Shader::Set(const char* uniform, Vec3 value) const {
+    if (Slot& slot = Find(uniform); Changes(slot, &value.x, 3)) glUniform3fv(slot.location, 1, &value.x);
+}
+void Shader::Set(const char* uniform, Vec4 value) const {
+    if (Slot& slot = Find(uniform); Changes(slot, &value.x, 4)) glUniform4fv(slot.location, 1, &value.x);
+}
 void Shader::Set(const char* uniform, const Mat4& value) const {
-    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
+    if (Slot& slot = Find(uniform); Changes(slot, &value[0].x, 16))
+        glUniformMatrix4fv(slot.location, 1, GL_FALSE, &value[0].x);
 }
 
-int Shader::Location(const char* uniform) const {
+Shader::Slot& Shader::Find(const char* uniform) const {
     const std::string_view name(uniform);
-    if (const auto found = locations.find(name); found != locations.end()) return found->second;
-    return locations.emplace(name, glGetUniformLocation(program.Name(), uniform)).first->second;
+    if (const auto found = slots.find(name); found != slots.end()) return found->second;
+    return slots.emplace(name, Slot{.location = glGetUniformLocation(program.Name(), uniform)}).first->second;
+}
+
+bool Shader::Changes(Slot& slot, const void* data, int count) {
+    if (slot.location < 0) return false;
+    const size_t bytes = static_cast<size_t>(count) * sizeof(float);
+    if (slot.size == count && std::memcmp(slot.value.data(), data, bytes) == 0) return false;
+    std::memcpy(slot.value.data(), data, bytes);
+    slot.size = count;
+    return true;
 }
 
 }  // namespace kerbside

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,7 +18,8 @@ public:
 
     void Use() const;
 
-    // Each sets a uniform of the program in use. One that the program lacks is passed over.
+    // Each sets a uniform of the program in use. One that the program lacks is passed over, and so is a value the
+    // uniform already holds: a software renderer checks its state anew after every upload.
     void Set(const char* uniform, int value) const;
     void Set(const char* uniform, float value) const;
     void Set(const char* uniform, Vec2 value) const;
@@ -26,8 +28,17 @@ public:
     void Set(const char* uniform, const Mat4& value) const;
 
 private:
-    /// Asked of GL once per name: the driver's own look-up costs more than the upload it serves.
-    int Location(const char* uniform) const;
+    /// A uniform's place, asked of GL once per name (the driver's look-up costs more than the upload it serves), and
+    /// the value last uploaded to it.
+    struct Slot {
+        int location = -1;
+        int size = 0;  ///< floats held in `value`; 0 before the first upload
+        std::array<float, 16> value{};
+    };
+
+    Slot& Find(const char* uniform) const;
+    /// Whether `count` floats from `data` differ from what the slot holds; if so, they are kept as its value.
+    static bool Changes(Slot& slot, const void* data, int count);
 
     struct NameHash {
         using is_transparent = void;
@@ -35,7 +46,7 @@ private:
     };
 
     GlObject program{GlObject::Kind::Program};
-    mutable std::unordered_map<std::string, int, NameHash, std::equal_to<>> locations;
+    mutable std::unordered_map<std::string, Slot, NameHash, std::equal_to<>> slots;
 };
 
 }  // namespace kerbside

@@ -27,23 +27,23 @@ ShadowMap::ShadowMap(int side, float reach) : side(side), reach(reach), shader(C
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.Name(), 0);
 }
 
-void ShadowMap::Aim(Vec3 focus, Vec3 toSun) {
+Frustum ShadowMap::Aim(Vec3 focus, Vec3 toSun) {
     const Quat toLight = Inverse(FromToRotation(Axis::Forward, -toSun));
     // Moving by whole texels keeps the shadows' edges from crawling.
     const Vec3 center = glm::round(toLight * focus / TexelMetres()) * TexelMetres();
     worldToClip =
         glm::ortho(-reach, reach, -reach, reach, -DepthReach, DepthReach) * Compose(-center, toLight, Vec3(1));
+    return Frustum(worldToClip);
 }
 
 int ShadowMap::Cast(Vec3 focus, Vec3 toSun, std::span<const Surface> casters) {
-    Aim(focus, toSun);
+    const Frustum covered = Aim(focus, toSun);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     glViewport(0, 0, side, side);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     shader.Use();
-    const Frustum covered(worldToClip);
     int drawn = 0;
     for (const Surface& caster : casters) {
         if (!caster.castsShadow || caster.material->IsSeeThrough()) continue;

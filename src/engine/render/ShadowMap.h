@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/render/Frustum.h"
 #include "engine/render/WorldPainter.h"
 
 namespace kerbside {
@@ -12,6 +13,8 @@ public:
     /// `side` is in texels; `reach` is the metres covered to each side of the focus.
     ShadowMap(int side, float reach);
 
+    /// The space whose depth the map holds, once aimed at `focus`.
+    Frustum Aim(Vec3 focus, Vec3 toSun);
     /// Leaves its own frame bound. See-through surfaces cast no shadow. Gives the number of surfaces drawn.
     int Cast(Vec3 focus, Vec3 toSun, std::span<const Surface> casters);
     /// Hands the map to the surface shader, which must be in use.
@@ -21,7 +24,6 @@ public:
 
 private:
     float TexelMetres() const { return 2 * reach / side; }
-    void Aim(Vec3 focus, Vec3 toSun);
 
     int side;
     float reach;

@@ -7,102 +7,10 @@
 
 #include "engine/render/Frustum.h"
 #include "engine/render/ShadowMap.h"
+#include "engine/render/SurfaceShaders.h"
 
 namespace kerbside {
 namespace {
-
-const std::string Atmosphere = R"(
-uniform vec3 eye, toSun, sun, skyAmbient, groundAmbient, zenith, horizon;
-uniform float fogDensity;
-out vec4 pixel;
-vec3 Sky(vec3 direction) { return mix(horizon, zenith, sqrt(max(direction.y, 0.0))); }
-)";
-
-constexpr std::string_view SkyVertex = R"(
-uniform mat4 clipToWorld;
-out vec4 far;
-void main() {
-    gl_Position = vec4(gl_VertexID / 2 * 4 - 1, gl_VertexID % 2 * 4 - 1, 1, 1);
-    far = clipToWorld * gl_Position;
-})";
-
-constexpr const char* SkyFragment = R"(
-in vec4 far;
-void main() { pixel = vec4(Sky(normalize(far.xyz / far.w - eye)), 1); })";
-
-constexpr std::string_view SurfaceVertex = R"(
-layout(location = 0) in vec3 localPosition;
-layout(location = 1) in vec3 localNormal;
-layout(location = 2) in vec2 localUv;
-layout(location = 3) in vec4 localColor;
-uniform mat4 toWorld, normalToWorld, worldToClip, worldToShadow;
-uniform vec4 uvPlacement;
-uniform float shadowLift;
-out vec3 position, normal, shadowPlace;
-out vec2 uv;
-out vec4 tint;
-void main() {
-    position = (toWorld * vec4(localPosition, 1)).xyz;
-    normal = mat3(normalToWorld) * localNormal;
-    // Lifted off the surface along its normal, so that it does not shadow itself.
-    shadowPlace = (worldToShadow * vec4(position + normalize(normal) * shadowLift, 1)).xyz;
-    uv = localUv * uvPlacement.xy + uvPlacement.zw;
-    tint = localColor;
-    gl_Position = worldToClip * vec4(position, 1);
-})";
-
-constexpr const char* SurfaceFragment = R"(
-in vec3 position, normal, shadowPlace;
-in vec2 uv;
-in vec4 tint;
-uniform sampler2D image;
-uniform vec4 color;
-uniform vec3 emission;
-uniform float gloss, shadowLift;
-uniform bool unlit, additive;
-uniform int spotCount;
-uniform vec3 spotPosition[4], spotDirection[4], spotColor[4];
-uniform float spotRange[4], spotCos[4];
-uniform highp sampler2DShadow shadowMap;
-// The map is read only where it can matter: within its square, on surfaces that face the sun.
-float Sunlit(float facing) {
-    float fromMiddle = max(abs(shadowPlace.x), abs(shadowPlace.y));
-    if (shadowLift == 0.0 || facing <= 0.0 || fromMiddle >= 1.0) return 1.0;
-    return max(texture(shadowMap, shadowPlace * 0.5 + 0.5), smoothstep(0.85, 1.0, fromMiddle));
-}
-vec3 Spots(vec3 n) {
-    vec3 sum = vec3(0);
-    for (int i = 0; i < spotCount; ++i) {
-        vec3 towards = spotPosition[i] - position;
-        float reach = length(towards);
-        towards /= max(reach, 0.001);
-        float cone = smoothstep(spotCos[i], mix(spotCos[i], 1.0, 0.5), dot(-towards, spotDirection[i]));
-        float fade = clamp(1.0 - reach / spotRange[i], 0.0, 1.0);
-        // Wrapped, so that a beam skimming the road still lights it as headlights do.
-        sum += spotColor[i] * cone * fade * fade * clamp(dot(n, towards) * 2.0 + 0.3, 0.0, 1.0);
-    }
-    return sum;
-}
-void main() {
-    vec4 base = color * tint * texture(image, uv);
-    vec3 n = normalize(normal), ray = position - eye;
-    if (unlit) {
-        if (additive) base.a *= abs(dot(n, normalize(ray)));
-        float clearAir = exp(-fogDensity * length(ray));
-        pixel = additive ? vec4(base.rgb * base.a * clearAir, 1) : vec4(mix(horizon, base.rgb + emission, clearAir), base.a);
-        return;
-    }
-    float facing = dot(n, toSun);
-    vec3 light = sun * Sunlit(facing);
-    vec3 lit = base.rgb * (mix(groundAmbient, skyAmbient, n.y * 0.5 + 0.5) + light * max(facing, 0.0) + Spots(n));
-    if (gloss > 0.0) {
-        vec3 mirrored = reflect(normalize(ray), n);
-        float grazing = pow(clamp(1.0 - dot(mirrored, n), 0.0, 1.0), 4.0);
-        lit = mix(lit, Sky(mirrored), gloss * mix(0.08, 0.7, grazing));
-        lit += light * gloss * pow(max(dot(mirrored, toSun), 0.0), 80.0);
-    }
-    pixel = vec4(mix(horizon, lit + emission, exp(-fogDensity * length(ray))), base.a);
-})";
 
 constexpr GLenum MaxAnisotropy = 0x84FE;  // of the anisotropic filtering extension
 
@@ -120,9 +28,10 @@ void UseWith(const Shader& shader, const Viewpoint& view, const Lighting& lighti
     shader.Set("zenith", Rgb(lighting.zenith));
     shader.Set("horizon", Rgb(lighting.horizon));
     shader.Set("fogDensity", lighting.fogDensity);
-    shader.Set("shadowMap", ShadowMap::TextureUnit);
-    shader.Set("shadowLift", 0.f);
-    if (view.shadows) view.shadows->Apply(shader);
+    if (view.shadows) {
+        shader.Set("shadowMap", ShadowMap::TextureUnit);
+        view.shadows->Apply(shader);
+    }
     const int spots = std::min<int>(lighting.spots.size(), Lighting::MostSpots);
     shader.Set("spotCount", spots);
     for (int i = 0; i < spots; ++i) {
@@ -136,13 +45,29 @@ void UseWith(const Shader& shader, const Viewpoint& view, const Lighting& lighti
     }
 }
 
+unsigned FeaturesOf(const Material& material, const Viewpoint& view) {
+    if (!material.lit) return 0;
+    unsigned features = SurfaceShaders::Lit;
+    if (material.gloss > 0) features |= SurfaceShaders::Glossy;
+    if (view.shadows) features |= SurfaceShaders::Shadowed;
+    return features;
+}
+
 }  // namespace
 
-WorldPainter::WorldPainter()
-    : surfaceShader(SurfaceVertex, Atmosphere + SurfaceFragment), skyShader(SkyVertex, Atmosphere + SkyFragment) {}
+/// What the last draw of a Paint left bound, so that the next changes only what differs.
+struct WorldPainter::Bound {
+    const Viewpoint& view;
+    const Lighting& lighting;
+    const Shader* shader = nullptr;
+    unsigned prepared = 0;  ///< a bit for each program given this view's uniforms
+    const Texture* texture = nullptr;
+    Mat4 toWorld{1}, normalToWorld{1};
+};
 
 void WorldPainter::Paint(const Viewpoint& view, const Lighting& lighting, std::span<const Surface> surfaces) const {
     std::multimap<float, const Surface*> opaque;
+    Bound bound{.view = view, .lighting = lighting};
     struct SeeThrough {
         float distance;
         const Surface* surface;
@@ -164,15 +89,14 @@ void WorldPainter::Paint(const Viewpoint& view, const Lighting& lighting, std::s
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
-    UseWith(surfaceShader, view, lighting);
-    for (const auto& [distance, surface] : opaque) PaintSurface(*surface);
+    for (const auto& [distance, surface] : opaque) PaintSurface(*surface, bound);
 
     // The sky comes after, so that only the pixels left bare are shaded.
     if (view.sky) {
-        UseWith(skyShader, view, lighting);
+        UseWith(shaders.Sky(), view, lighting);
+        bound.shader = nullptr;
         glFrontFace(GL_CW);
         glDrawArrays(GL_TRIANGLES, 0, 3);
-        surfaceShader.Use();
     }
 
     // By sorting layer and order, then back to front; ties keep the order of collecting.
@@ -186,7 +110,7 @@ void WorldPainter::Paint(const Viewpoint& view, const Lighting& lighting, std::s
     glDepthMask(GL_FALSE);
     for (const auto& [distance, surface] : seeThrough) {
         Blend(*surface->material);
-        PaintSurface(*surface);
+        PaintSurface(*surface, bound);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -203,18 +127,41 @@ void WorldPainter::Blend(const Material& material) const {
     }
 }
 
-void WorldPainter::PaintSurface(const Surface& surface) const {
+const Shader& WorldPainter::Use(const Material& material, Bound& bound) const {
+    const unsigned features = FeaturesOf(material, bound.view);
+    const Shader& shader = shaders.For(features);
+    if (&shader == bound.shader) return shader;
+    bound.shader = &shader;
+    if (bound.prepared & 1u << features) {
+        shader.Use();
+    } else {
+        UseWith(shader, bound.view, bound.lighting);
+        bound.prepared |= 1u << features;
+    }
+    return shader;
+}
+
+void WorldPainter::PaintSurface(const Surface& surface, Bound& bound) const {
     const Material& material = *surface.material;
-    (material.texture ? *material.texture : white).Bind(0, Texture::Edges::Repeat);
-    if (anisotropy > 1) glTexParameterf(GL_TEXTURE_2D, MaxAnisotropy, anisotropy);
-    surfaceShader.Set("toWorld", surface.toWorld);
-    surfaceShader.Set("normalToWorld", glm::transpose(glm::inverse(surface.toWorld)));
-    surfaceShader.Set("color", material.color.ToVector());
-    surfaceShader.Set("emission", Rgb(material.emission));
-    surfaceShader.Set("gloss", material.gloss);
-    surfaceShader.Set("unlit", material.lit ? 0 : 1);
-    surfaceShader.Set("additive", material.additive ? 1 : 0);
-    surfaceShader.Set("uvPlacement", Vec4(material.tiling, material.offset));
+    const Shader& shader = Use(material, bound);
+    const Texture& texture = material.texture ? *material.texture : white;
+    if (&texture != bound.texture) {
+        texture.Bind(0, Texture::Edges::Repeat);
+        if (anisotropy > 1) glTexParameterf(GL_TEXTURE_2D, MaxAnisotropy, anisotropy);
+        bound.texture = &texture;
+    }
+    if (surface.toWorld != bound.toWorld) {
+        bound.toWorld = surface.toWorld;
+        bound.normalToWorld = glm::transpose(glm::inverse(surface.toWorld));
+    }
+    shader.Set("toWorld", bound.toWorld);
+    shader.Set("normalToWorld", bound.normalToWorld);
+    shader.Set("color", material.color.ToVector());
+    shader.Set("emission", Rgb(material.emission));
+    shader.Set("gloss", material.gloss);
+    shader.Set("additive", material.additive ? 1 : 0);
+    shader.Set("uvPlacement", Vec4(material.tiling, material.offset));
+    shader.Set("reach", surface.reach);
     const bool mirrored = glm::determinant(surface.toWorld) < 0;
     glFrontFace(mirrored ? GL_CCW : GL_CW);
     surface.mesh->Draw(surface.part);

@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SurfaceShaders.h"
 
 namespace kerbside {
 
@@ -50,23 +51,24 @@ struct Surface {
     bool blended = false;  ///< drawn with the see-through ones, back to front, whatever its material
     int sortingLayer = 0;  ///< see-through ones draw by layer, then order, before distance
     int sortingOrder = 0;
+    float reach = 0;  ///< metres to where its camera leaves it out, and it has faded into the haze; 0 for never
 };
 
 /// Paints lit surfaces and the sky into the bound frame, which needs a depth buffer. Needs an open context.
 class WorldPainter {
 public:
-    WorldPainter();
-
     void Paint(const Viewpoint& view, const Lighting& lighting, std::span<const Surface> surfaces) const;
     /// Samples per texel for surfaces seen at a slant; 1 is off, as it must be on a software renderer.
     void SetAnisotropy(float samples) { anisotropy = std::max(samples, 1.f); }
 
 private:
-    void PaintSurface(const Surface& surface) const;
+    struct Bound;
+
+    const Shader& Use(const Material& material, Bound& bound) const;
+    void PaintSurface(const Surface& surface, Bound& bound) const;
     void Blend(const Material& material) const;
 
-    Shader surfaceShader;
-    Shader skyShader;
+    mutable SurfaceShaders shaders;
     Texture white{Picture::Filled(1, 1, Colors::White)};
     float anisotropy = 1;
 };

@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WorldPainter.h"
 #include "support/SceneTest.h"
 
 namespace kerbside {
@@ -127,6 +128,34 @@ TEST_F(RenderingTest, WhatNoCameraSeesIsNeitherDrawnNorVisibleEvenWithoutDrawing
     EXPECT_FALSE(behind.IsVisible());
     EXPECT_EQ(appeared, 1);
     EXPECT_EQ(vanished, 1);
+}
+
+TEST_F(RenderingTest, TheQualityTierShortensEveryCamerasCullDistancesAndWhatNearsOneFadesIntoTheHaze) {
+    // 10 m away, under a cull distance of 13 m: clear at full reach; beyond it once the low tier takes 30 % off or the
+    // camera halves its own; within the last fifth of the reach, part way into the horizon's colour.
+    const Color horizon = Lighting{}.horizon;
+    for (const auto& [tier, cameraScale, metres, seen] : {std::tuple{QualityTier::High, 1.f, 13.f, true},
+                                                          {QualityTier::Low, 1.f, 13.f, false},
+                                                          {QualityTier::High, 0.5f, 13.f, false},
+                                                          {QualityTier::High, 1.f, 11.f, true}}) {
+        Build(Eye() + Panel("Far", "Blue", {0, 0, 10}));
+        Camera& eye = The<Camera>("Eye");
+        eye.SetCullDistance("Default", metres);
+        eye.SetCullDistanceScale(cameraScale);
+        engine->Get<Renderer>().SetTier(tier);
+        Step();
+        const std::string label = fmt::format("tier {} scale {} reach {}", static_cast<int>(tier), cameraScale, metres);
+        EXPECT_EQ(The<MeshRenderer>("Far").IsVisible(), seen) << label;
+        const Color middle = Middle(Shot());
+        if (!seen) {
+            EXPECT_EQ(middle, Colors::Black) << label;
+        } else if (metres > 12) {
+            EXPECT_EQ(middle, Colors::Blue) << label;
+        } else {
+            EXPECT_GT(middle.r, 0.2f) << label << ": fading";
+            EXPECT_LT(middle.r, horizon.r - 0.1f) << label << ": not yet gone";
+        }
+    }
 }
 
 TEST_F(RenderingTest, ACameraMapsPointsToTheScreenAndBack) {

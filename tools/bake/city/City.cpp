@@ -78,6 +78,13 @@ Node Tiles(const std::string& name, const std::string& folder, const Sink& sink,
     return Node::Map{{"name", name}, {"children", std::move(children)}};
 }
 
+/// The land's tiles stand on the layer "Terrain": hills and woods on the horizon stay in view wherever a camera's
+/// cull distances leave out the town's nearer, smaller things.
+Node OnTerrain(Node tiles) {
+    for (Node& tile : tiles.Edit("children").EditItems()) tile.Set("layer", "Terrain");
+    return tiles;
+}
+
 /// A static collider of the mesh's triangles, or null for a mesh without any. Ground that a car may touch without
 /// harm is tagged "Street" or lies on the layer "Terrain".
 Node Collider(const std::string& name, const std::string& tag, const std::string& path, const BakedMesh& mesh,
@@ -367,10 +374,10 @@ std::map<std::string, std::string> BakeLand(const std::vector<Node>& description
     std::vector<std::string> slots = LandSlots;
     slots.insert(slots.end(), {"Water", "Wall"});
     Node::List children{
-        Tiles("Land", "city/Land", land, Materials(slots), files),
+        OnTerrain(Tiles("Land", "city/Land", land, Materials(slots), files)),
         Collider("Ground", "Terrain", "city/Land/LandCollider", land.Whole(LandSlots), files, true),
         Collider("Tunnel walls", "", "city/Land/WallCollider", land.Whole(WallSlots), files),
-        Tiles("Woods", "city/Land", woods, Materials(FurnitureSlots), files),
+        OnTerrain(Tiles("Woods", "city/Land", woods, Materials(FurnitureSlots), files)),
     };
     files["city/Land.json"] = Json::Write(Node::Map{{"children", std::move(children)}});
     return files;
