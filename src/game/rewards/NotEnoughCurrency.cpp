@@ -1,5 +1,6 @@
 #include "game/rewards/NotEnoughCurrency.h"
 
+#include "engine/core/Strings.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Type.h"
@@ -10,12 +11,6 @@
 
 namespace kerbside {
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 void SetActive(const Ref<Object>& object, bool active) {
     if (object) object->SetActive(active);
@@ -56,7 +51,7 @@ void ShowNotEnoughCurrencyPopUp::Show(StorePreference currency) {
 void ShowNotEnoughCurrencyPopUp::LogChoice(const std::string& action) const {
     LogEvent("not_enough_popup_shown", {{"content_name", VeskGameConstants::ChapterPlayed()},
                                         {"level", VeskGameConstants::CurrentLevelNumber()},
-                                        {"popup_shown", Lower(EnumName(CurrencyType))},
+                                        {"popup_shown", ToLower(EnumName(CurrencyType))},
                                         {"type", Item_Type},
                                         {"Action", action}});
 }

@@ -6,6 +6,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/Prefs.h"
@@ -38,8 +39,8 @@ const std::vector<int> DefaultAmounts{100, 125, 150, 175, 200};
 
 RewardSystem* Timer() { return RewardSystem::instance.Get(); }
 
-std::string Underscored(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+std::string Underscored(std::string_view source) {
+    std::string text = ToLower(source);
     std::replace(text.begin(), text.end(), ' ', '_');
     return text;
 }

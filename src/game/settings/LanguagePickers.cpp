@@ -16,11 +16,6 @@
 namespace kerbside {
 namespace {
 
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 std::vector<std::string> DataLanguages() {
     const LocalisationData* data = GlobalLocalisation::Data();
     return data ? data->GetLanguageNames() : std::vector<std::string>{};
@@ -68,7 +63,7 @@ void LanguageSelection::OnEnable() {
     // Hidden toggles leave the list, so that the rest line up with the languages.
     std::erase_if(AllLanguagesToggles,
                   [](const Ref<Toggle>& toggle) { return !toggle || !toggle->Owner().IsActive(); });
-    defaultLangauge = Lower(GlobalLocalisation::Language());
+    defaultLangauge = ToLower(GlobalLocalisation::Language());
     allLanguageCodes = DataLanguages();
     reported = false;
 }
@@ -112,7 +107,7 @@ void LanguageSelection::FinalizeLanguageChanges() {
         reported = true;
         VeskFirebaseHelper::LogFireBaseEvent("select_language", "default_language", defaultLangauge, false);
         VeskFirebaseHelper::LogFireBaseEvent("select_language", "changed_language",
-                                             Lower(GlobalLocalisation::Language()), false);
+                                             ToLower(GlobalLocalisation::Language()), false);
         VeskFirebaseHelper::LogFireBaseEvent("select_language", "source", languageChangedScreen, true);
     }
     if (languagePanel) languagePanel->SetActive(false);
@@ -148,8 +143,8 @@ void CreateLanguageButtons::LanguageChanged(int index) {
     PreviousLanguage = GlobalLocalisation::Language();
     GlobalLocalisation::SetLanguage(languages[static_cast<size_t>(index)]);
     selectedLang = index;
-    VeskFirebaseHelper::LogFireBaseEvent("select_language", "default_language", Lower(PreviousLanguage), false);
-    VeskFirebaseHelper::LogFireBaseEvent("select_language", "change_language", Lower(GlobalLocalisation::Language()),
+    VeskFirebaseHelper::LogFireBaseEvent("select_language", "default_language", ToLower(PreviousLanguage), false);
+    VeskFirebaseHelper::LogFireBaseEvent("select_language", "change_language", ToLower(GlobalLocalisation::Language()),
                                          true);
     if (SettingsIcloud::instance && SettingsIcloud::instance->icloudText)
         SettingsIcloud::instance->icloudText->SetText(

@@ -41,4 +41,16 @@ private:
     void OnStart() override;
 };
 
+/// Marks a language list of the other platform's store; it has nothing to do here.
+class LanguagesScript : public Component {
+public:
+    static void Describe(Type<LanguagesScript>&) {}
+};
+
+/// Would read the other platform's own language setting; it has nothing to do here.
+class CheckIOSLanguage : public Component {
+public:
+    static void Describe(Type<CheckIOSLanguage>&) {}
+};
+
 }  // namespace kerbside

@@ -16,7 +16,8 @@ namespace kerbside {
 void RegisterSettingsTypes(TypeRegistry& types) {
     types.Add<ControlSelect, ABSToggle, AutoParkingToggle, SoundControl, SettingsManager, SettingsPage,
               LanguageSelection, CreateLanguageButtons, LocalisationFixerScript, SetPlayername, ProfileButtonStatus,
-              SetRandomImages, SettingsIcloud, IcloudText, ControlMusic, ControlSFX, LanguageSelectionWRToPlatform>();
+              SetRandomImages, SettingsIcloud, IcloudText, ControlMusic, ControlSFX, LanguageSelectionWRToPlatform,
+              LanguagesScript, CheckIOSLanguage>();
     types.Add<LocaleFlagMapping>();
 }
 
