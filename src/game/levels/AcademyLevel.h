@@ -19,7 +19,6 @@ public:
     /// The catalogue name of the car lent for the lesson; empty lends none.
     std::string VehicleName;
     const std::vector<std::string>& MapParts() const { return mapParts; }
-    void SetMapParts(std::vector<std::string> parts) { mapParts = std::move(parts); }
 
 private:
     std::vector<std::string> mapParts;

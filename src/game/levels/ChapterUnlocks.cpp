@@ -13,7 +13,6 @@
 #include "game/gamestructure/items/World.h"
 #include "game/gamestructure/managers/GameItemManagers.h"
 #include "game/levels/AcademyLevel.h"
-#include "game/levels/LevelTiles.h"
 #include "game/services/GooglePlus.h"
 #include "game/services/VeskAdHelper.h"
 #include "game/services/VeskFirebaseHelper.h"

@@ -61,13 +61,12 @@ public:
 
 private:
     void OnCreate() override;
-    /// The academy's lessons of a grade, in order.
     /// The number within its world of a level of the current list.
     static int RelativeNumber(const Level& level);
-    void LoadLevel(const Level& level) const;
-    std::vector<AcademyLevel*> LevelsOf(ACADEMYDIFFICULTY difficulty) const;
     /// Stores the level's scene name and hands its scenes to the loading screen.
-    void LoadSelected();
+    void LoadLevel(const Level& level) const;
+    /// The academy's lessons of a grade, in order.
+    std::vector<AcademyLevel*> LevelsOf(ACADEMYDIFFICULTY difficulty) const;
     void CarryPlayedFrontier(LevelGameItemManager& academy, int window);
 
     bool swapModeOn = false;

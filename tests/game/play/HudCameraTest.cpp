@@ -1,7 +1,9 @@
-// The HUD's free-look drag and the camera buttons that hand the view back to the chase camera.
+// The HUD's free-look drag, the camera buttons that hand the view back to the chase camera, and the headlight button
+// that tells the camera rig about the lights.
 #include "support/SceneTest.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "game/play/UIManager.h"
 #include "game/vehicle/CarCameras.h"
 #include "kits/cameras/FreeLookCamera.h"
@@ -18,9 +20,11 @@ protected:
 - {name: Rig, tag: MainCamera, Camera: {}, CameraBrain: {}, CarCameras: {freeLook: /Look}}
 - name: HUD
   Canvas: {referenceResolution: [1280, 720]}
-  UIManager: {freeLookTouch: ./Area}
+  UIManager: {freeLookTouch: ./Area, LeftHeadlightButton: ./Lights, RightHeadlightButton: ./Lights,
+              headlightOnColor: "#FF8000", headlightOffColor: "#808080"}
   children:
     - {name: Area, UiRect: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}
+    - {name: Lights, UiRect: {sizeDelta: [72, 72]}, Image: {}}
 )");
         Step();
     }
@@ -67,6 +71,25 @@ TEST_F(HudCameraTest, BeforeTheTutorialIsPassedAFingerLeavesTheViewAlone) {
     UIManager::SetTutorialDone(false);
     Finger(1, PointerEvent::Kind::Down);
     EXPECT_FALSE(Look().IsEnabled());
+}
+
+TEST_F(HudCameraTest, TheHeadlightButtonTellsTheRigAndABlinkEndsWhite) {
+    CarCameras& rig = The<CarCameras>("Rig");
+    Image& button = The<Image>("Lights");
+    for (const auto& [state, on] : {std::pair{1, true}, std::pair{2, false}, std::pair{0, true}}) {
+        Hud().UpdateHeadlightButton(state);
+        EXPECT_EQ(rig.headlightsOn, on) << "state " << state;
+    }
+    Hud().BlinkHeadlightsButton();
+    bool lit = false, white = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        lit = lit || button.GetColor() != Colors::White;
+        white = white || button.GetColor() == Colors::White;
+    }
+    EXPECT_TRUE(lit && white) << "the button flashes";
+    StepSeconds(1.5f);
+    EXPECT_EQ(button.GetColor(), Colors::White) << "after 4 s the blink stops on white";
 }
 
 }  // namespace
