@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     std::string size = "1280x720", now, script;
     bool verbose = false, reckless = false, bench = false;
     std::string lessons, sheet;
-    int monkey = -1;
+    int monkey = -1, jobs = 0;
 
     CLI::App commandLine("Plays Kerbside from a script, without a display");
     commandLine.add_option("script", script, "Commands, one a line; else standard input")->check(CLI::ExistingFile);
@@ -62,6 +62,9 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--verbose", verbose, "Print the game's information messages too");
     commandLine.add_option("--lessons", lessons, "Drive lessons A-B, each in a process of its own, and report each");
     commandLine.add_flag("--reckless", reckless, "With --lessons: drive ignoring the rules");
+    // A sanitized game takes several times the memory, so its test runs play fewer lessons at once.
+    commandLine.add_option("--jobs", jobs, "With --lessons: processes at once; else one a core")
+        ->envname("PLAYTEST_JOBS");
     commandLine.add_option("--sheet", sheet, "With --lessons: picture each lesson's start and last spot into this PNG");
     commandLine.add_option("--monkey", monkey, "Press this many random visible controls and keys");
     commandLine.add_flag("--bench", bench, "Play the busiest lesson and print what it costs");
@@ -74,7 +77,7 @@ int main(int argc, char** argv) {
         if (!lessons.empty()) {
             const auto range = ParseLessonRange(lessons);
             if (!range) throw StartupError("lessons are given as A-B, such as 1-3, not " + lessons);
-            const LessonRunOptions runs{range->first, range->second, reckless, options.seed};
+            const LessonRunOptions runs{range->first, range->second, reckless, options.seed, jobs};
             if (!sheet.empty()) return DrawContactSheet(runs, sheet) ? 0 : 1;
             return PlayLessons(runs) ? 0 : 1;
         }

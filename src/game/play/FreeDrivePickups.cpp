@@ -171,15 +171,17 @@ void BlueprintCollector::CollectBluePrint() {
     Prefs::Save();
 }
 
-void Key::Describe(Type<Key>& type) { type.Field("myNumber", &Key::myNumber).Field("speed", &Key::speed); }
+void KeyPickup::Describe(Type<KeyPickup>& type) {
+    type.Field("myNumber", &KeyPickup::myNumber).Field("speed", &KeyPickup::speed);
+}
 
-void Key::OnStart() {
+void KeyPickup::OnStart() {
     if (Prefs::GetInt(PrefKey()) == 1) Owner().Destroy();
 }
 
-void Key::OnFrame() { Owner().Rotate({0, speed * Time::Delta(), 0}); }
+void KeyPickup::OnFrame() { Owner().Rotate({0, speed * Time::Delta(), 0}); }
 
-void Key::OnTriggerEnter(Collider& other) {
+void KeyPickup::OnTriggerEnter(Collider& other) {
     if (!other.HasTag("Car")) return;
     Prefs::SetInt(PrefKey(), 1);
     Prefs::Save();

@@ -99,10 +99,11 @@ public:
     void CollectBluePrint();
 };
 
-/// A numbered key that spins until the car takes it, once for good.
-class Key : public Component {
+/// A numbered key that spins until the car takes it, once for good. Scene files name it "Key"; the class has a name
+/// of its own, since the input layer's key enumeration already holds that one.
+class KeyPickup : public Component {
 public:
-    static void Describe(Type<Key>& type);
+    static void Describe(Type<KeyPickup>& type);
 
     int myNumber = 0;
     float speed = 10;  // degrees a second

@@ -37,8 +37,9 @@ void RegisterPlayTypes(TypeRegistry& types) {
               RotateObject, CameraFacingBillboard, RandomObjectEnabler, ObjectEnableTrigger, TickmarkScript>();
     types.Add<ObstacleHider, ShadowIgnoreLayers, AutoDestruct, Tutorials, NightTutorial, MultipleNotificationCollider,
               EnableDisableObjectsFTUE>();
-    types.Add<StarSpawner, StarObj, StarPickup, FreeDriveCoin, FreeDriveIntroManager, BlueprintCollector, Key,
+    types.Add<StarSpawner, StarObj, StarPickup, FreeDriveCoin, FreeDriveIntroManager, BlueprintCollector,
               BoundaryScript, DistanceCalculator, Pause, PausebannerHide>();
+    types.AddAs<KeyPickup>("Key");
     types.Add<GuideArrow, KeepReadable, LessonOpener, LowerNotificationSystem, LowerNotification, HideNotification,
               RewardToast, NightStart>();
     types.Add<ParticleAttractor, AnimatedTextures, Tiled_Texture_Animation, ColorChanger, MaterialHack,

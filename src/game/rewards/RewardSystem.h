@@ -6,19 +6,11 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "game/state/WorldClock.h"
 
 namespace kerbside {
 
 class Node;
-
-/// The world-clock service's answer. Only its time is used; the rest is kept as it came.
-struct WorldClock {
-    static WorldClock Read(const Node& answer);
-
-    std::string currentDateTime, utcOffset, dayOfTheWeek, timeZoneName;
-    int64_t currentFileTime = 0;
-    std::string ordinalDate, serviceResponse;
-};
 
 /// Decides when the free gift may be collected: `RewardInterval` hours after the last collection, or at once after a
 /// rewarded video unlocked one. It keeps a reference clock, `now`, from the world-clock service when it answers and

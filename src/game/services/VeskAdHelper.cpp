@@ -268,9 +268,11 @@ Task VeskAdHelper::LoadBanner() {
 
 bool VeskAdHelper::BannerWanted() const {
     const std::string scene = Scenes::ActiveName();
+    // Held here: a temporary inside the list below would die before the loop reads it.
+    const std::string city = VeskGameConstants::CommonCitySceneToLoad();
     for (const std::string_view part :
-         {std::string_view(VeskGameConstants::CommonCitySceneToLoad()), std::string_view("Interim"),
-          std::string_view("GameOver"), std::string_view("RaceEnd"), std::string_view("RaceResult")})
+         {std::string_view(city), std::string_view("Interim"), std::string_view("GameOver"),
+          std::string_view("RaceEnd"), std::string_view("RaceResult")})
         if (!part.empty() && scene.find(part) != std::string::npos) return true;
     return false;
 }

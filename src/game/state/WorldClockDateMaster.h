@@ -3,13 +3,9 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "game/state/WorldClock.h"
 
 namespace kerbside {
-
-/// The answer of the world-clock service.
-struct WorldClock {
-    std::string currentDateTime;  ///< "2026-12-29T01:50-05:00"
-};
 
 /// An older day counter that takes the time from a world-clock service when it can, retrying a few times, and from
 /// the device's clock otherwise. Nothing of the game uses it; a scene may hold one. One persistent instance.

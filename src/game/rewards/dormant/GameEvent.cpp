@@ -91,7 +91,7 @@ void GameEvent::NoteState(State state) const {
     // The panels ask twice a second; the log hears of each state once, when the event enters it.
     if (state == noted) return;
     noted = state;
-    const std::string_view kind = EnumName(_eventType);
+    const std::string kind = EnumName(_eventType);
     if (state == State::Expired) Log::Info("GameEvent: {0}-{1} expired", kind, EventId);
     if (state == State::Completed) Log::Info("GameEvent: {0}-{1} completed", kind, EventId);
     if (state == State::Running) Log::Info("GameEvent: {0}-{1} running", kind, EventId);

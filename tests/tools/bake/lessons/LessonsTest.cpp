@@ -113,7 +113,7 @@ lessons:
                            .at("scenes/Level_1");
     EXPECT_EQ(Setting(scene, "Hub")["GamePlayManager"]["allParkings"], Node(Node::List{"../Spots/Spot1"}));
     EXPECT_FALSE(Setting(scene, "Spot0")["active"].AsBool(true));
-    const Node& end = ExtraSpots(scene).at("Spot1");
+    const Node end = ExtraSpots(scene).at("Spot1");
     EXPECT_EQ(end["from"].AsString(), "play/EndSpot");
     EXPECT_TRUE(end["active"].IsNull());
     EXPECT_EQ(end["rotation"], Node(Node::List{0, 180, 0}));
