@@ -96,7 +96,7 @@ void PhysicsWorld::Add(Collider& collider) {
         freeSlots.pop_back();
         colliders[core.slot] = &collider;
     }
-    core.staticVersion = ~0u;
+    core.staticVersion = core.volumeVersion = ~0u;
     dirty = true;
 }
 

@@ -92,7 +92,8 @@ struct ColliderCore {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> staticObject;
     uint32_t staticVersion = ~0u;
-    Vec3 shapeScale{0};  ///< the object's scale when the shape was made
+    uint32_t volumeVersion = ~0u;  ///< the pose version for which a body's collider last worked out its volume
+    Vec3 shapeScale{0};            ///< the object's scale when the shape was made
     int staticLayer = -1;
     bool reshape = true;
     bool hasVolume = false;
