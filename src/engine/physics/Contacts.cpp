@@ -60,6 +60,8 @@ void PhysicsWorld::RefreshVolumes() {
     for (BodyCore* body : bodies) {
         for (Collider* collider : body->attached) {
             ColliderCore& core = collider->Core();
+            // A wheel or a mesh has no volume wherever it stands; asking its object's pose would cost a world update.
+            if (core.volumeVersion != ~0u && !core.hasVolume) continue;
             const uint32_t version = collider->Owner().PoseVersion();
             if (version == core.volumeVersion) continue;
             core.volumeVersion = version;
