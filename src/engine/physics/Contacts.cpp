@@ -54,11 +54,17 @@ bool PhysicsWorld::Collide(const Collider& a, const Collider& b) const {
     return LayersCollide(a.Owner().Layer(), b.Owner().Layer());
 }
 
-/// Static volumes follow their objects in Sync; those on bodies move in every step.
+/// Static volumes follow their objects in Sync; those on bodies move in every step, and are worked out again only
+/// when their objects have moved (or their shapes changed, which Sync marks).
 void PhysicsWorld::RefreshVolumes() {
     for (BodyCore* body : bodies) {
         for (Collider* collider : body->attached) {
             ColliderCore& core = collider->Core();
+            // A wheel or a mesh has no volume wherever it stands; asking its object's pose would cost a world update.
+            if (core.volumeVersion != ~0u && !core.hasVolume) continue;
+            const uint32_t version = collider->Owner().PoseVersion();
+            if (version == core.volumeVersion) continue;
+            core.volumeVersion = version;
             core.hasVolume = collider->GetVolume(core.volume);
             if (core.hasVolume) core.bounds = core.volume.WorldBounds();
         }

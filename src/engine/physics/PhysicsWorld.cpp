@@ -32,8 +32,7 @@ PhysicsWorld::PhysicsWorld()
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
       broadphase(std::make_unique<btDbvtBroadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      dynamics(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                         configuration.get())) {
+      dynamics(std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get())) {
     dynamics->setGravity(ToBullet(gravity));
     NearTriangles::Register(*dispatcher);
     std::fill(std::begin(layerMasks), std::end(layerMasks), ~0u);
@@ -97,7 +96,7 @@ void PhysicsWorld::Add(Collider& collider) {
         freeSlots.pop_back();
         colliders[core.slot] = &collider;
     }
-    core.staticVersion = ~0u;
+    core.staticVersion = core.volumeVersion = ~0u;
     dirty = true;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeVolume.h"
@@ -91,7 +92,8 @@ struct ColliderCore {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> staticObject;
     uint32_t staticVersion = ~0u;
-    Vec3 shapeScale{0};  ///< the object's scale when the shape was made
+    uint32_t volumeVersion = ~0u;  ///< the pose version for which a body's collider last worked out its volume
+    Vec3 shapeScale{0};            ///< the object's scale when the shape was made
     int staticLayer = -1;
     bool reshape = true;
     bool hasVolume = false;
@@ -183,7 +185,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btBroadphaseInterface> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
-    std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
+    std::unique_ptr<DynamicsWorld> dynamics;
 
     std::vector<BodyCore*> bodies;     ///< in the order of enabling
     std::vector<Collider*> colliders;  ///< by slot; null for a free slot

@@ -1,17 +1,16 @@
-// Sphere casts: Bullet's own sweep, object by object, but a mesh's triangles that the sphere already reaches into
-// where it sets out are passed over without Bullet's costly time-of-impact search: it would find them at distance 0,
-// and a sweep reports nothing there. A camera's wide sight sphere starts inside much of the road. So are the
-// triangles whose plane the sphere keeps clear of all the way, which Bullet would search in vain.
+// Sphere casts: Bullet's broadphase finds what lies along the sweep, and Bullet sweeps the sphere against each shape
+// but a mesh. Against a mesh's triangles the sweep is worked out in closed form: where the sphere first meets the
+// triangle's face, one of its edges or one of its corners. Bullet's own answer, a time-of-impact search by steps
+// for each triangle, cost a camera's clear-sight cast more than all else it does. A triangle that the sphere already
+// reaches into where it sets out is not reported: a sweep reports nothing at distance 0.
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <cmath>
+#include <optional>
 
 #include "engine/physics/PhysicsWorld.h"
 
 namespace kerbside {
 namespace {
-
-/// Metres by which a triangle must lie inside the sphere to be passed over: well beyond Bullet's own tolerance.
-constexpr float SureOverlap = 0.01f;
 
 /// The point of the triangle nearest to `p`.
 btVector3 NearestOnTriangle(const btVector3& p, const btVector3& a, const btVector3& b, const btVector3& c) {
@@ -34,51 +33,116 @@ btVector3 NearestOnTriangle(const btVector3& p, const btVector3& a, const btVect
     return a + ab * (vb * denominator) + ac * (vc * denominator);
 }
 
-/// Bullet's sweep against each triangle, as its world query makes it, less the triangles the sphere starts in.
-struct TriangleSweep : btTriangleConvexcastCallback {
+/// The first share of the way along `path` from `start` at which a point comes within `radius` of `corner`.
+std::optional<float> MeetCorner(const btVector3& start, const btVector3& path, const btVector3& corner, float radius) {
+    const btVector3 away = start - corner;
+    const float a = path.length2(), b = away.dot(path), c = away.length2() - radius * radius;
+    const float discriminant = b * b - a * c;
+    if (a <= 0 || b >= 0 || discriminant < 0) return std::nullopt;
+    return (-b - std::sqrt(discriminant)) / a;
+}
+
+/// The same for the segment from `p` to `q`, met between its ends; its ends are corners.
+std::optional<float> MeetEdge(const btVector3& start, const btVector3& path, const btVector3& p, const btVector3& q,
+                              float radius) {
+    const btVector3 edge = q - p, away = start - p;
+    const float ee = edge.length2(), ed = edge.dot(path), ea = edge.dot(away);
+    const float a = ee * path.length2() - ed * ed;
+    const float b = ee * away.dot(path) - ed * ea;
+    const float c = ee * (away.length2() - radius * radius) - ea * ea;
+    const float discriminant = b * b - a * c;
+    if (a <= 1e-12f * ee || b >= 0 || discriminant < 0) return std::nullopt;
+    const float share = (-b - std::sqrt(discriminant)) / a;
+    const float along = (ea + share * ed) / ee;
+    if (along < 0 || along > 1) return std::nullopt;
+    return share;
+}
+
+/// Whether a point in the triangle's plane lies inside it, `facing` being the triangle's own (unit-less) normal.
+bool Within(const btVector3* corner, const btVector3& facing, const btVector3& point) {
+    for (int i = 0; i < 3; ++i) {
+        if ((corner[(i + 1) % 3] - corner[i]).cross(point - corner[i]).dot(facing) < 0) return false;
+    }
+    return true;
+}
+
+/// Where a moving sphere first touches a triangle.
+struct Meeting {
+    float share = 0;  ///< of the way along
+    btVector3 point;  ///< on the triangle
+};
+
+/// A sphere of `radius` moving from `start` along `path`, in the mesh's axes.
+std::optional<Meeting> MeetTriangle(const btVector3* corner, const btVector3& start, const btVector3& path,
+                                    float radius) {
+    const btVector3 facing = (corner[1] - corner[0]).cross(corner[2] - corner[0]);
+    const float area = facing.length();
+    if (area <= 0) return std::nullopt;
+    btVector3 normal = facing / area;
+    float from = normal.dot(start - corner[0]);
+    if (from < 0) {
+        normal = -normal;
+        from = -from;
+    }
+    const float approach = -normal.dot(path);
+    if (from > radius && approach > 0 && from - radius <= approach) {
+        const float share = (from - radius) / approach;
+        const btVector3 touch = start + path * share - normal * radius;
+        // On the face: nothing of the triangle can be met sooner. A touch on the rim is left to the edges.
+        if (Within(corner, facing, touch)) return Meeting{share, touch};
+    }
+    std::optional<float> first;
+    const auto keep = [&](std::optional<float> share) {
+        if (share && *share >= 0 && *share <= 1 && (!first || *share < *first)) first = share;
+    };
+    for (int i = 0; i < 3; ++i) {
+        keep(MeetEdge(start, path, corner[i], corner[(i + 1) % 3], radius));
+        keep(MeetCorner(start, path, corner[i], radius));
+    }
+    if (!first) return std::nullopt;
+    const btVector3 centre = start + path * *first;
+    return Meeting{*first, NearestOnTriangle(centre, corner[0], corner[1], corner[2])};
+}
+
+/// The sweep against each triangle that the mesh's tree finds along it.
+struct TriangleSweep : btTriangleCallback {
     TriangleSweep(const btSphereShape& sphere, const btTransform& from, const btTransform& to,
                   const btCollisionObject& object, const btBvhTriangleMeshShape& mesh,
                   btCollisionWorld::ConvexResultCallback& result)
-        : btTriangleConvexcastCallback(&sphere, from, to, object.getWorldTransform(), mesh.getMargin()),
-          object(object),
+        : object(object),
           result(result),
           start(object.getWorldTransform().invXform(from.getOrigin())),
-          end(object.getWorldTransform().invXform(to.getOrigin())),
-          inside(sphere.getRadius() + mesh.getMargin() - SureOverlap),
-          beyond(sphere.getRadius() + mesh.getMargin() + SureOverlap) {
-        m_hitFraction = result.m_closestHitFraction;
-    }
+          path(object.getWorldTransform().invXform(to.getOrigin()) - start),
+          reach(sphere.getRadius() + mesh.getMargin()) {}
+
     void processTriangle(btVector3* triangle, int part, int index) override {
-        if (inside > 0 &&
-            start.distance2(NearestOnTriangle(start, triangle[0], triangle[1], triangle[2])) < inside * inside) {
-            return;
-        }
+        if (start.distance2(NearestOnTriangle(start, triangle[0], triangle[1], triangle[2])) <= reach * reach) return;
         if (StaysClearOfPlane(triangle)) return;
-        btTriangleConvexcastCallback::processTriangle(triangle, part, index);
+        const std::optional<Meeting> meeting = MeetTriangle(triangle, start, path, reach);
+        if (!meeting || meeting->share <= 0 || meeting->share > result.m_closestHitFraction) return;
+        const btTransform& toWorld = object.getWorldTransform();
+        const btVector3 centre = start + path * meeting->share;
+        const btVector3 normal = toWorld.getBasis() * (centre - meeting->point).normalized();
+        btCollisionWorld::LocalShapeInfo shape;
+        shape.m_shapePart = part;
+        shape.m_triangleIndex = index;
+        btCollisionWorld::LocalConvexResult hit(&object, &shape, normal, toWorld * meeting->point, meeting->share);
+        result.addSingleResult(hit, true);
     }
     /// Whether the sphere stays on one side of the triangle's plane, further from it than it reaches, all the way.
     bool StaysClearOfPlane(const btVector3* triangle) const {
         const btVector3 normal = (triangle[1] - triangle[0]).cross(triangle[2] - triangle[0]);
         const float length = normal.length();
         if (length <= 0) return false;
-        const float from = normal.dot(start - triangle[0]) / length, to = normal.dot(end - triangle[0]) / length;
-        return (from > beyond && to > beyond) || (from < -beyond && to < -beyond);
-    }
-    btScalar reportHit(const btVector3& normal, const btVector3& point, btScalar fraction, int part,
-                       int index) override {
-        if (fraction > result.m_closestHitFraction) return fraction;
-        btCollisionWorld::LocalShapeInfo shape;
-        shape.m_shapePart = part;
-        shape.m_triangleIndex = index;
-        btCollisionWorld::LocalConvexResult hit(&object, &shape, normal, point, fraction);
-        return result.addSingleResult(hit, true);
+        const float from = normal.dot(start - triangle[0]) / length;
+        const float to = normal.dot(start + path - triangle[0]) / length;
+        return (from > reach && to > reach) || (from < -reach && to < -reach);
     }
 
     const btCollisionObject& object;
     btCollisionWorld::ConvexResultCallback& result;
-    btVector3 start, end;  ///< the sphere's centre where it sets out and where it would end, in the mesh's axes
-    float inside;          ///< metres from the start within which a triangle is surely reached into
-    float beyond;          ///< metres from a triangle's plane beyond which the sphere surely does not reach it
+    btVector3 start, path;  ///< the sphere's centre where it sets out, and the way it goes, in the mesh's axes
+    float reach;            ///< metres from a triangle at which the sphere touches it
 };
 
 void SweepMesh(const btSphereShape& sphere, const btTransform& from, const btTransform& to,

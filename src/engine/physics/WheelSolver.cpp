@@ -71,9 +71,10 @@ void WheelSolver::Run() {
         contacts.push_back(Cast(*wheel, core.grounds[i], paths[i], nearby));
         Prepare(contacts.back());
     }
-    body.setLinearVelocity(body.getLinearVelocity() + ToBullet(gravityStep) * body.getLinearFactor());
+    velocity = body.getLinearVelocity() + ToBullet(gravityStep) * body.getLinearFactor();
+    spin = body.getAngularVelocity();
     for (const Contact& contact : contacts) {
-        if (contact.grounded) Push(contact, contact.normal, contact.load * seconds);
+        if (contact.grounded) Push(contact.up, contact.load * seconds);
     }
     for (int iteration = 0; iteration < Iterations; ++iteration) {
         for (Contact& contact : contacts) {
@@ -83,6 +84,8 @@ void WheelSolver::Run() {
             SolveForward(contact);
         }
     }
+    body.setLinearVelocity(velocity);
+    body.setAngularVelocity(spin);
     for (Contact& contact : contacts) Finish(contact);
     body.setLinearVelocity(body.getLinearVelocity() - ToBullet(gravityStep) * body.getLinearFactor());
 }
@@ -160,6 +163,9 @@ void WheelSolver::Prepare(Contact& contact) const {
     contact.sideSoftness = sideFull > 0 ? fade * wheel.sidewaysFriction.extremumSlip / sideFull : 0;
 
     const btVector3 contactPoint = body.getCenterOfMassPosition() + contact.offset;
+    contact.up = AxisOf(contact, contact.normal);
+    contact.ahead = AxisOf(contact, contact.forward);
+    contact.across = AxisOf(contact, contact.side);
     contact.normalMass = body.computeImpulseDenominator(contactPoint, ToBullet(contact.normal));
     contact.forwardMass = body.computeImpulseDenominator(contactPoint, ToBullet(contact.forward));
     contact.sideMass = body.computeImpulseDenominator(contactPoint, ToBullet(contact.side));
@@ -169,18 +175,18 @@ void WheelSolver::Prepare(Contact& contact) const {
 void WheelSolver::SolveBumpStop(Contact& contact) {
     const float e = contact.extension;
     const float slowest = e >= 0 ? -e / seconds : std::min(-BumpRecovery * e / seconds, MostBumpSpeed);
-    const float speed = VelocityAlong(contact, contact.normal);
+    const float speed = Along(contact.up);
     if (contact.normalMass <= 0) return;
     const float total = std::max(0.f, contact.bumpImpulse + (slowest - speed) / contact.normalMass);
-    Push(contact, contact.normal, total - contact.bumpImpulse);
+    Push(contact.up, total - contact.bumpImpulse);
     contact.bumpImpulse = total;
 }
 
 void WheelSolver::SolveSideways(Contact& contact) {
-    const float unpushed = VelocityAlong(contact, contact.side) - contact.sideMass * contact.sideImpulse;
+    const float unpushed = Along(contact.across) - contact.sideMass * contact.sideImpulse;
     const float total =
         Clamp(-unpushed / (contact.sideMass + contact.sideSoftness), -contact.sideLimit, contact.sideLimit);
-    Push(contact, contact.side, total - contact.sideImpulse);
+    Push(contact.across, total - contact.sideImpulse);
     contact.sideImpulse = total;
 }
 
@@ -192,7 +198,7 @@ void WheelSolver::SolveForward(Contact& contact) {
     const float inertia = contact.inertia;
     const float brake = std::max(wheel.brakeTorque, 0.f) * seconds;
     const float limit = contact.forwardLimit;
-    const float unpushed = VelocityAlong(contact, contact.forward) - contact.forwardMass * contact.forwardImpulse;
+    const float unpushed = Along(contact.ahead) - contact.forwardMass * contact.forwardImpulse;
     float total = Clamp(-unpushed / (contact.forwardMass + contact.forwardSoftness), -limit, limit);
     float spin = 0;
     const float held = inertia * contact.spinAtStart - total * radius;
@@ -203,7 +209,7 @@ void WheelSolver::SolveForward(Contact& contact) {
             -limit, limit);
         spin = braked - total * radius / inertia;
     }
-    Push(contact, contact.forward, total - contact.forwardImpulse);
+    Push(contact.ahead, total - contact.forwardImpulse);
     contact.forwardImpulse = total;
     wheel.Solver().spin = spin;
 }
@@ -239,8 +245,24 @@ float WheelSolver::VelocityAlong(const Contact& contact, Vec3 direction) const {
     return Dot(FromBullet(body.getVelocityInLocalPoint(contact.offset)), direction);
 }
 
-void WheelSolver::Push(const Contact& contact, Vec3 direction, float impulse) {
-    if (impulse != 0) body.applyImpulse(ToBullet(direction * impulse), contact.offset);
+/// As Bullet's impulse at the contact would change the body's velocities.
+WheelSolver::Axis WheelSolver::AxisOf(const Contact& contact, Vec3 direction) const {
+    Axis axis;
+    axis.direction = ToBullet(direction);
+    axis.lever = contact.offset.cross(axis.direction);
+    if (body.getInvMass() == 0) return axis;
+    const btVector3 pushed = axis.direction * body.getLinearFactor();
+    axis.linear = pushed * body.getInvMass();
+    axis.angular = body.getInvInertiaTensorWorld() * contact.offset.cross(pushed) * body.getAngularFactor();
+    return axis;
+}
+
+float WheelSolver::Along(const Axis& axis) const { return velocity.dot(axis.direction) + spin.dot(axis.lever); }
+
+void WheelSolver::Push(const Axis& axis, float impulse) {
+    if (impulse == 0) return;
+    velocity += axis.linear * impulse;
+    spin += axis.angular * impulse;
 }
 
 }  // namespace kerbside

@@ -15,6 +15,14 @@ public:
     void Run();
 
 private:
+    /// One direction of a contact, worked out once a step for the solve's many pushes along it.
+    struct Axis {
+        btVector3 direction{0, 0, 0};
+        btVector3 lever{0, 0, 0};    ///< offset across direction: the share of the spin in the speed along it
+        btVector3 linear{0, 0, 0};   ///< metres a second of velocity per newton second pushed along it
+        btVector3 angular{0, 0, 0};  ///< radians a second of spin per newton second pushed along it
+    };
+
     struct Contact {
         WheelCollider* wheel = nullptr;
         bool grounded = false;
@@ -28,6 +36,7 @@ private:
         float forwardSoftness = 0, sideSoftness = 0;
         float normalMass = 0, forwardMass = 0, sideMass = 0;  ///< inverse effective masses
         float bumpImpulse = 0, forwardImpulse = 0, sideImpulse = 0;
+        Axis up, ahead, across;  ///< along normal, forward and side
     };
 
     struct RayPath {
@@ -44,13 +53,18 @@ private:
     void SolveForward(Contact& contact);
     void Finish(Contact& contact);
     float VelocityAlong(const Contact& contact, Vec3 direction) const;
-    void Push(const Contact& contact, Vec3 direction, float impulse);
+    Axis AxisOf(const Contact& contact, Vec3 direction) const;
+    /// The contact's speed along the axis, from the velocities being solved.
+    float Along(const Axis& axis) const;
+    void Push(const Axis& axis, float impulse);
 
     PhysicsWorld& world;
     BodyCore& core;
     btRigidBody& body;
     float seconds;
     Vec3 gravityStep{0};  ///< metres a second that gravity adds in this step
+    // The body's velocities while the contacts are solved, handed back to it before they are reported.
+    btVector3 velocity{0, 0, 0}, spin{0, 0, 0};
 };
 
 }  // namespace kerbside

@@ -64,7 +64,7 @@ void PhysicsWorld::Reassign() {
             core.shapeScale = collider->Owner().Scale();
             core.shape = collider->MakeShape(core.shapeScale);
             core.reshape = false;
-            core.staticVersion = ~0u;
+            core.staticVersion = core.volumeVersion = ~0u;
         }
         core.body = body;
         if (!body) {

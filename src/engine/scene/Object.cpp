@@ -36,6 +36,7 @@ Object::~Object() {
     while (!components.empty()) {
         const std::unique_ptr<Component> last = std::move(components.back());
         components.pop_back();
+        ForgetFound();
     }
 }
 
@@ -140,6 +141,7 @@ Component& Object::Attach(const TypeInfo& type) {
     std::unique_ptr<Referable> made = type.create ? type.create() : nullptr;
     if (!dynamic_cast<Component*>(made.get())) throw ContentError(type.name + " is not a component");
     Component& component = *components.emplace_back(static_cast<Component*>(made.release()));
+    ForgetFound();
     component.owner = this;
     component.info = &type;
     return component;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Entity.h"
@@ -144,6 +147,18 @@ private:
     Object* parent = nullptr;  ///< at the top, a hidden holder that itself has no parent
     std::vector<std::unique_ptr<Object>> children;
     std::vector<std::unique_ptr<Component>> components;
+
+    /// The last few answers of `First`, by the type asked for: a search by type runs a dynamic cast per component,
+    /// and the layout and the frame's hooks ask the same objects the same questions every frame. Forgotten whenever
+    /// the list of components changes.
+    struct FoundComponent {
+        const std::type_info* type = nullptr;
+        void* match = nullptr;  ///< the component as that type, or null for none
+    };
+    static constexpr size_t RememberedTypes = 8;
+    mutable std::array<FoundComponent, RememberedTypes> found{};
+    mutable uint8_t nextFound = 0;
+    void ForgetFound() const { found = {}; }
 };
 
 template <class T, class Visit>
@@ -155,10 +170,17 @@ void Object::ForEach(Visit&& visit) const {
 
 template <class T>
 T* Object::First() const {
-    for (const auto& component : components) {
-        if (T* match = dynamic_cast<T*>(component.get())) return match;
+    const std::type_info* wanted = &typeid(T);
+    for (const FoundComponent& entry : found) {
+        if (entry.type == wanted) return static_cast<T*>(entry.match);
     }
-    return nullptr;
+    T* first = nullptr;
+    for (const auto& component : components) {
+        if ((first = dynamic_cast<T*>(component.get()))) break;
+    }
+    found[nextFound] = {wanted, first};
+    nextFound = static_cast<uint8_t>((nextFound + 1) % RememberedTypes);
+    return first;
 }
 
 template <class T>

@@ -75,6 +75,7 @@ void Stage::RunDestructions() {
             const auto place = std::ranges::find(siblings, target, &std::unique_ptr<Component>::get);
             const std::unique_ptr<Component> removed = std::move(*place);
             siblings.erase(place);
+            target->owner->ForgetFound();
         }
         for (const Ref<Object>& object : objects) {
             if (object) object->Detach();

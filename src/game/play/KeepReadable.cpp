@@ -18,9 +18,9 @@ float KeepReadable::Factor(float distance, float nearDistance, float largest) {
 void KeepReadable::OnStart() { ownScale = Owner().LocalScale(); }
 
 void KeepReadable::OnLateFrame() {
-    const Ref<Object> camera = Object::FindWithTag("MainCamera");
-    if (!camera) return;
-    const float distance = Distance(camera->Position(), Owner().Position());
+    const Ref<Object> eye = camera.Get();
+    if (!eye) return;
+    const float distance = Distance(eye->Position(), Owner().Position());
     Owner().SetLocalScale(ownScale * Factor(distance, nearDistance, largest));
 }
 

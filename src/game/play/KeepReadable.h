@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/TagLookup.h"
 
 namespace kerbside {
 
@@ -21,6 +22,7 @@ private:
     void OnLateFrame() override;
 
     Vec3 ownScale{1};
+    TagLookup camera{"MainCamera"};
 };
 
 }  // namespace kerbside

@@ -35,9 +35,9 @@ void MainParker::OnCreate() { myCheckPoint = Owner().FindChild("CheckPoint"); }
 
 void MainParker::OnFrame() {
     if (!_checkpoint || !myCheckPoint) return;
-    const Ref<Object> camera = Object::FindWithTag("MainCamera");
-    if (!camera) return;
-    const Vec3 look = camera->Position() - Owner().Position();
+    const Ref<Object> eye = camera.Get();
+    if (!eye) return;
+    const Vec3 look = eye->Position() - Owner().Position();
     if (std::abs(look.x) + std::abs(look.z) < 1e-4f) return;
     // The marker turns to the camera about the vertical axis, at once.
     const Quat facing = LookRotation(Vec3(look.x, 0, look.z));

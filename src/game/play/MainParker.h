@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/TagLookup.h"
 
 namespace kerbside {
 
@@ -57,6 +58,8 @@ private:
     void Report(bool isCheckpoint);
     Ref<Rigidbody> CarBody() const;
     float CarYaw() const;
+
+    TagLookup camera{"MainCamera"};
 };
 
 /// One corner trigger of a spot: counts the car in and out of its `MainParker` and samples the car's speed.

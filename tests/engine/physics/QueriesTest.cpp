@@ -1,3 +1,6 @@
+#include <cmath>
+#include <optional>
+
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -138,6 +141,38 @@ TEST_F(QueryListsTest, ASphereCastPassesOverTheMeshItStartsInAndMeetsThoseAhead)
     // The kerb's top edge, 0.8 below the centre, is met once 2 - sqrt(2^2 - 0.8^2) along.
     EXPECT_NEAR(hits[0].distance, 0.167f, 0.02f);
     EXPECT_NEAR(hits[1].distance, 4, 0.02f);
+}
+
+// A sphere meets a mesh's triangle on its face, on an edge or on a corner, from either side, wherever it first
+// comes within its radius; one that passes a corner by more than its radius meets nothing.
+TEST_F(QueryListsTest, ASphereCastMeetsATriangleWhereItFirstTouches) {
+    Build(R"(
+- name: Pane
+  MeshCollider: {vertices: [[0, 0, 10], [4, 0, 10], [0, 4, 10]], indices: [0, 1, 2]}
+)");
+    struct Sweep {
+        std::string_view what;
+        Ray ray;
+        std::optional<float> distance;
+        Vec3 normal;
+    };
+    const Sweep sweeps[] = {
+        {"the face", {{1, 1, 0}, {0, 0, 1}}, 9, {0, 0, -1}},
+        {"the face from behind", {{1, 1, 20}, {0, 0, -1}}, 9, {0, 0, 1}},
+        {"an edge", {{2, -0.6f, 0}, {0, 0, 1}}, 9.2f, {0, -0.6f, -0.8f}},
+        {"a corner", {{-0.3f, -0.4f, 0}, {0, 0, 1}}, 10 - std::sqrt(0.75f), {-0.3f, -0.4f, -std::sqrt(0.75f)}},
+        {"the face, slanting", {{1, 1, 0}, Normalized(Vec3(0.1f, 0, 1))}, 9 * Length(Vec3(0.1f, 0, 1)), {0, 0, -1}},
+        {"past a corner", {{-0.8f, -0.8f, 0}, {0, 0, 1}}, std::nullopt, {}},
+        {"away from the face", {{1, 1, 12}, {0, 0, 1}}, std::nullopt, {}},
+    };
+    for (const Sweep& sweep : sweeps) {
+        SCOPED_TRACE(sweep.what);
+        const std::optional<RaycastHit> hit = Physics::SphereCast(sweep.ray, 1, 20);
+        ASSERT_EQ(hit.has_value(), sweep.distance.has_value());
+        if (!hit) continue;
+        EXPECT_NEAR(hit->distance, *sweep.distance, 1e-3f);
+        EXPECT_NEAR(Distance(hit->normal, sweep.normal), 0, 1e-3f);
+    }
 }
 
 TEST_F(QueryListsTest, OverlapsFindWhatTouchesTheVolume) {

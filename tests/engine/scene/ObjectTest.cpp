@@ -141,6 +141,21 @@ TEST_F(ObjectTest, TemplatesCanBeReadAndChangedWithoutInstancing) {
     EXPECT_EQ(copy.Tag(), "Cab");
 }
 
+// A search by type that found nothing, or found a component since removed, answers anew once the list changes.
+TEST_F(ObjectTest, ASearchByTypeFollowsComponentsAddedAndRemoved) {
+    Build("- {name: Cab, Pointer: {}}");
+    Object& cab = Named("Cab");
+    EXPECT_FALSE(cab.Get<Recorder>());
+    ASSERT_TRUE(cab.Get<Pointer>());
+    Recorder& added = cab.Add<Recorder>();
+    EXPECT_EQ(cab.Get<Recorder>().Get(), &added);
+    EXPECT_TRUE(cab.Get<Component>());
+    cab.Get<Pointer>()->Destroy();
+    Step();
+    EXPECT_FALSE(cab.Get<Pointer>());
+    EXPECT_EQ(cab.Get<Component>().Get(), &added) << "the first component is now the recorder";
+}
+
 TEST_F(ObjectTest, ReferencesReadAsNullOnceTheirTargetIsDestroyed) {
     Build("- {name: Service, Service: {}, children: [{name: Part, Recorder: {}}]}\n- {name: Other}");
     const Ref<Object> part = Named("Part");
