@@ -35,7 +35,7 @@ bool HasExtension(std::string_view name) {
 
 size_t Triangles(std::span<const Surface> surfaces) {
     size_t count = 0;
-    for (const Surface& surface : surfaces) count += surface.mesh->Indices(surface.part).size() / 3;
+    for (const Surface& surface : surfaces) count += surface.mesh->IndexCount(surface.part) / 3;
     return count;
 }
 
