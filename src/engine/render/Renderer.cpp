@@ -63,11 +63,13 @@ void Renderer::SetTier(QualityTier value) {
     quality = QualitySettings::For(value);
     shadows.reset();
     worldFrame.reset();
+    resolvedFrame.reset();
 }
 
 void Renderer::SetRenderScale(float scale) {
     quality.renderScale = Clamp(scale, SmallestRenderScale, 1);
     worldFrame.reset();
+    resolvedFrame.reset();
 }
 
 Picture Renderer::Capture() {
@@ -112,7 +114,8 @@ RenderTarget& Renderer::WorldFrame(glm::ivec2 screenSize) {
     if (!worldFrame || worldFrame->Size() != size) {
         worldFrame = std::make_unique<RenderTarget>(size, quality.multisamples);
         resolvedFrame.reset();
-        if (worldFrame->Samples() > 0) resolvedFrame = std::make_unique<RenderTarget>(size);
+        // Only copied through, so it needs no depth of its own.
+        if (worldFrame->Samples() > 0) resolvedFrame = std::make_unique<RenderTarget>(size, 0, false);
     }
     return *worldFrame;
 }
