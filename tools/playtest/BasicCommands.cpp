@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/PrefStore.h"
@@ -46,6 +48,24 @@ void AddWaits(Playtest& playtest) {
     });
 }
 
+/// A figure of /proc/self/status, such as "VmRSS", in megabytes.
+double StatusMegabytes(std::string_view name) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with(name) || line.size() <= name.size() || line[name.size()] != ':') continue;
+        return ParseDouble(Trim(line.substr(name.size() + 1, line.find(" kB") - name.size() - 1))).value_or(0) / 1024;
+    }
+    throw CommandError("the system does not report " + std::string(name));
+}
+
+void AddMemory(Playtest& playtest) {
+    playtest.AddCommand("memory", [&](const Arguments&) {
+        // The anonymous part is the heap, the drivers' buffers and the stacks; the rest is mapped code and files.
+        playtest.Print(fmt::format("rss_mb={:.1f} anon_mb={:.1f} peak_rss_mb={:.1f}", StatusMegabytes("VmRSS"),
+                                   StatusMegabytes("RssAnon"), StatusMegabytes("VmHWM")));
+    });
+}
+
 void AddPreferences(Playtest& playtest) {
     playtest.AddCommand("pref KEY", [&](const Arguments& arguments) { playtest.Print(StoredText(arguments[0].text)); });
     playtest.AddCommand("set KEY VALUE", [](const Arguments& arguments) {
@@ -84,6 +104,7 @@ void AddBasicCommands(Playtest& playtest) {
     AddWaits(playtest);
     AddPreferences(playtest);
     AddReflection(playtest);
+    AddMemory(playtest);
 }
 
 }  // namespace kerbside

@@ -70,7 +70,7 @@ Vec2 AimAt(const Object& target);
 /// What `tap T` aims at: an object by name or path, or, quoted, a visible text.
 Object& FindTapTarget(const Playtest& playtest, const Word& word);
 
-/// wait, until scene, pref, set, expect, get and call.
+/// wait, until scene, pref, set, expect, get, call and memory.
 void AddBasicCommands(Playtest& playtest);
 /// tap, hold, release, drag, key, ui, until text, show and shot.
 void AddPointerCommands(Playtest& playtest);

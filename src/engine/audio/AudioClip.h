@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,14 +11,15 @@
 namespace kerbside {
 
 /// A sound in memory: 16-bit samples, interleaved when there are two channels. Shared as an Asset; it reaches the
-/// sound device when first played.
+/// sound device when first played. A compressed one keeps only its stream while the device holds its samples, so
+/// that music is not held twice, nor in full while it does not play.
 class AudioClip {
 public:
     static constexpr std::string_view Extension = ".wav";
-    /// Long sounds such as music are kept compressed, and decoded whole when loaded.
+    /// Long sounds such as music are kept compressed, and decoded when played.
     static constexpr std::string_view CompressedExtension = ".ogg";
     /// Reads a PCM WAV file (8, 16, 24 or 32 bits, or 32-bit float; one or two channels) or an Ogg Vorbis stream. A
-    /// cut-off, hostile or oversized file is a failure.
+    /// cut-off, hostile or oversized file is a failure; a stream is decoded whole here to find that out.
     static Result<Asset<AudioClip>> Decode(std::string_view bytes);
 
     AudioClip(int sampleRate, int channels, std::vector<int16_t> samples);
@@ -28,18 +30,27 @@ public:
     int SampleRate() const { return sampleRate; }
     int Channels() const { return channels; }
     /// Sample frames: one sample of each channel.
-    int Frames() const { return static_cast<int>(samples.size()) / channels; }
+    int Frames() const { return frames; }
     float Length() const { return static_cast<float>(Frames()) / static_cast<float>(sampleRate); }  ///< seconds
-    const std::vector<int16_t>& Samples() const { return samples; }
+    /// Decoded again, and then kept, if they were let go.
+    const std::vector<int16_t>& Samples() const;
+    /// Whether the samples are in memory, outside the sound device.
+    bool HoldsSamples() const { return !samples.empty(); }
 
     /// The device's buffer, made on first call. Needs a current sound context. A flat one has two channels, to be
     /// played straight to the ears: a mono clip then sounds at its full level in both.
     unsigned Buffer(bool flat) const;
 
 private:
+    struct Compressed {};
+    AudioClip(Compressed, std::string stream, int sampleRate, int channels, int frames);
+    void Upload(unsigned buffer, bool flat) const;
+
     int sampleRate;
     int channels;
-    std::vector<int16_t> samples;
+    int frames;
+    mutable std::vector<int16_t> samples;
+    std::string stream;                ///< the Ogg Vorbis stream that the samples come from, if any
     mutable unsigned buffers[2] = {};  ///< positional, flat
     mutable int generation = 0;        ///< of the sound context that holds the buffers
 };

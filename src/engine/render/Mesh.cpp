@@ -2,17 +2,38 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+#include <limits>
+
 #include "engine/core/Errors.h"
 
 namespace kerbside {
 namespace {
 
-template <class T>
-GlObject Buffer(GLenum target, const std::vector<T>& data) {
+constexpr size_t MostShortIndexed = size_t{std::numeric_limits<uint16_t>::max()} + 1;
+
+GlObject Buffer(GLenum target, const void* data, size_t bytes) {
     GlObject buffer(GlObject::Kind::Buffer);
     glBindBuffer(target, buffer.Name());
-    glBufferData(target, data.size() * sizeof(T), data.data(), GL_STATIC_DRAW);
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), data, GL_STATIC_DRAW);
     return buffer;
+}
+
+GlObject IndexBuffer(const Mesh::Part& part, bool shortIndices) {
+    if (!shortIndices) return Buffer(GL_ELEMENT_ARRAY_BUFFER, part.data(), part.size() * sizeof(uint32_t));
+    const std::vector<uint16_t> narrow(part.begin(), part.end());
+    return Buffer(GL_ELEMENT_ARRAY_BUFFER, narrow.data(), narrow.size() * sizeof(uint16_t));
+}
+
+/// Copies a buffer's first `bytes` out of GL.
+void ReadBuffer(const GlObject& buffer, void* into, size_t bytes) {
+    if (bytes == 0) return;
+    glBindBuffer(GL_COPY_READ_BUFFER, buffer.Name());
+    const void* mapped = glMapBufferRange(GL_COPY_READ_BUFFER, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT);
+    if (!mapped) throw std::logic_error("a mesh cannot be read back from GL");
+    std::memcpy(into, mapped, bytes);
+    glUnmapBuffer(GL_COPY_READ_BUFFER);
+    glBindBuffer(GL_COPY_READ_BUFFER, 0);
 }
 
 void Attribute(GLuint index, int count, GLenum type, size_t offset) {
@@ -34,14 +55,27 @@ Mesh::Mesh(std::vector<Vertex> points, std::vector<Part> triangles, std::vector<
             if (index >= vertices.size()) throw ContentError("a mesh's index has no vertex");
             bounds.Include(vertices[index].position);
         }
+        indexCounts.push_back(part.size());
     }
+    vertexCount = vertices.size();
+    shortIndices = vertexCount <= MostShortIndexed;
+}
+
+const std::vector<Vertex>& Mesh::Vertices() const {
+    if (onlyInGl) ReadBack();
+    return vertices;
+}
+
+const std::vector<Mesh::Part>& Mesh::Parts() const {
+    if (onlyInGl) ReadBack();
+    return parts;
 }
 
 size_t Mesh::SlotNamed(std::string_view name) const { return std::ranges::find(slots, name) - slots.begin(); }
 
 size_t Mesh::TriangleCount() const {
     size_t indices = 0;
-    for (const Part& part : parts) indices += part.size();
+    for (const size_t count : indexCounts) indices += count;
     return indices / 3;
 }
 
@@ -49,20 +83,47 @@ void Mesh::Draw(size_t part) const {
     if (!layout) Upload();
     glBindVertexArray(layout.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffers.at(part).Name());
-    glDrawElements(GL_TRIANGLES, parts[part].size(), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCounts[part]),
+                   shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
 }
 
 void Mesh::Upload() const {
+    // Drawn in a new context, after the last one took the only copy with it.
+    if (onlyInGl) throw std::logic_error("a mesh's corners went with the GL context that held them");
     layout = GlObject(GlObject::Kind::VertexArray);
     glBindVertexArray(layout.Name());
-    vertexBuffer = Buffer(GL_ARRAY_BUFFER, vertices);
+    vertexBuffer = Buffer(GL_ARRAY_BUFFER, vertices.data(), vertices.size() * sizeof(Vertex));
     Attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
     Attribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
     Attribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
     Attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     indexBuffers.clear();
-    for (const Part& part : parts) indexBuffers.push_back(Buffer(GL_ELEMENT_ARRAY_BUFFER, part));
+    for (const Part& part : parts) indexBuffers.push_back(IndexBuffer(part, shortIndices));
+    glBindVertexArray(0);
+    vertices = {};
+    parts = {};
+    onlyInGl = true;
+}
+
+void Mesh::ReadBack() const {
+    if (!layout) throw std::logic_error("a mesh's corners went with the GL context that held them");
+    std::vector<Vertex> corners(vertexCount);
+    ReadBuffer(vertexBuffer, corners.data(), corners.size() * sizeof(Vertex));
+    std::vector<Part> triangles;
+    for (size_t part = 0; part < indexCounts.size(); ++part) {
+        Part& indices = triangles.emplace_back(indexCounts[part]);
+        if (!shortIndices) {
+            ReadBuffer(indexBuffers[part], indices.data(), indices.size() * sizeof(uint32_t));
+            continue;
+        }
+        std::vector<uint16_t> narrow(indices.size());
+        ReadBuffer(indexBuffers[part], narrow.data(), narrow.size() * sizeof(uint16_t));
+        std::ranges::copy(narrow, indices.begin());
+    }
+    vertices = std::move(corners);
+    parts = std::move(triangles);
+    onlyInGl = false;
 }
 
 }  // namespace kerbside

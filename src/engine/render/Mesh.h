@@ -26,7 +26,9 @@ inline glm::u8vec4 VertexColor(Color color) {
 }
 
 /// Triangles, clockwise from the front, in one part for each material slot. Shared as an Asset, read from a binary
-/// glTF file, or built at run time (see MeshBuilder).
+/// glTF file, or built at run time (see MeshBuilder). Once drawn, its corners and triangles live in GL alone: a town
+/// is large, and was held twice. Whoever reads them after that (a collider, the static batches) has them read back
+/// from GL, and they are then kept; that needs the context that drew the mesh.
 class Mesh {
 public:
     using Part = std::vector<uint32_t>;
@@ -39,25 +41,35 @@ public:
     Mesh(std::vector<Vertex> vertices, std::vector<Part> parts, std::vector<std::string> slotNames = {});
 
     const Bounds& LocalBounds() const { return bounds; }
-    const std::vector<Vertex>& Vertices() const { return vertices; }
-    const std::vector<Part>& Parts() const { return parts; }
-    size_t PartCount() const { return parts.size(); }
+    const std::vector<Vertex>& Vertices() const;
+    const std::vector<Part>& Parts() const;
+    size_t VertexCount() const { return vertexCount; }
+    size_t PartCount() const { return indexCounts.size(); }
     const std::string& SlotName(size_t part) const { return slots.at(part); }
     /// PartCount() when there is no such slot.
     size_t SlotNamed(std::string_view name) const;
-    const Part& Indices(size_t part) const { return parts.at(part); }
+    const Part& Indices(size_t part) const { return Parts().at(part); }
+    /// Indices(part).size(), without reading anything back.
+    size_t IndexCount(size_t part) const { return indexCounts.at(part); }
     size_t TriangleCount() const;
+    /// Whether the corners and triangles are in memory, outside GL.
+    bool HoldsCopy() const { return !onlyInGl; }
 
     /// For the engine's drawing code, while the context is open.
     void Draw(size_t part) const;
 
 private:
     void Upload() const;
+    void ReadBack() const;
 
-    std::vector<Vertex> vertices;
-    std::vector<Part> parts;
+    mutable std::vector<Vertex> vertices;
+    mutable std::vector<Part> parts;
     std::vector<std::string> slots;
+    std::vector<size_t> indexCounts;
+    size_t vertexCount = 0;
     Bounds bounds;
+    bool shortIndices = false;  ///< GL holds the indices in two bytes each
+    mutable bool onlyInGl = false;
     mutable GlObject layout, vertexBuffer;
     mutable std::vector<GlObject> indexBuffers;
 };

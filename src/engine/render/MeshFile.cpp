@@ -140,8 +140,11 @@ public:
         std::vector<std::string> names;
         for (auto& [name, part] : byMaterial) {
             names.push_back(name);
+            part.shrink_to_fit();
             parts.push_back(std::move(part));
         }
+        // The lists grew by doubling, and a town's meshes are kept for as long as the town: a third was slack.
+        vertices.shrink_to_fit();
         if (parts.empty()) throw ContentError("the file holds no triangles");
         return Asset<Mesh>::Make(std::move(vertices), std::move(parts), std::move(names));
     }

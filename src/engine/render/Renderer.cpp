@@ -35,7 +35,7 @@ bool HasExtension(std::string_view name) {
 
 size_t Triangles(std::span<const Surface> surfaces) {
     size_t count = 0;
-    for (const Surface& surface : surfaces) count += surface.mesh->Indices(surface.part).size() / 3;
+    for (const Surface& surface : surfaces) count += surface.mesh->IndexCount(surface.part) / 3;
     return count;
 }
 
@@ -64,11 +64,13 @@ void Renderer::SetTier(QualityTier value) {
     if (DrawList* list = DrawList::Find()) list->SetCullDistanceScale(quality.cullDistanceScale);
     shadows.reset();
     worldFrame.reset();
+    resolvedFrame.reset();
 }
 
 void Renderer::SetRenderScale(float scale) {
     quality.renderScale = Clamp(scale, SmallestRenderScale, 1);
     worldFrame.reset();
+    resolvedFrame.reset();
 }
 
 Picture Renderer::Capture() {
@@ -113,7 +115,8 @@ RenderTarget& Renderer::WorldFrame(glm::ivec2 screenSize) {
     if (!worldFrame || worldFrame->Size() != size) {
         worldFrame = std::make_unique<RenderTarget>(size, quality.multisamples);
         resolvedFrame.reset();
-        if (worldFrame->Samples() > 0) resolvedFrame = std::make_unique<RenderTarget>(size);
+        // Only copied through, so it needs no depth of its own.
+        if (worldFrame->Samples() > 0) resolvedFrame = std::make_unique<RenderTarget>(size, 0, false);
     }
     return *worldFrame;
 }

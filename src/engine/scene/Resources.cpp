@@ -1,5 +1,7 @@
 #include "engine/scene/Resources.h"
 
+#include <malloc.h>
+
 #include <set>
 
 #include "engine/core/FileIo.h"
@@ -137,6 +139,8 @@ void UnloadUnused() {
     // Freeing a material may leave its pictures unused in turn.
     while (std::erase_if(Library().assets, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0)
         continue;
+    // The heap keeps what was freed in its middle; a town's worth is handed back, not kept for the next one.
+    malloc_trim(0);
 }
 
 std::shared_ptr<void> detail::Cached(const std::type_info& type, const std::string& path, const Loader& load) {

@@ -41,7 +41,7 @@ std::vector<std::string> List(std::string_view prefix);
 /// The data of "<path>.json".
 std::shared_ptr<const Node> LoadData(const std::string& path);
 Ref<Object> LoadTemplate(const std::string& path);
-/// Frees the assets that nothing refers to.
+/// Frees the assets that nothing refers to, and gives the memory back to the system.
 void UnloadUnused();
 
 namespace detail {

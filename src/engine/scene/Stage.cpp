@@ -1,6 +1,7 @@
 #include "engine/scene/Stage.h"
 
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/Resources.h"
 
 namespace kerbside {
 
@@ -44,9 +45,11 @@ void Stage::RequestUnload(std::string name) {
 
 void Stage::RunLoads() {
     if (requests.empty()) return;
+    bool replaced = false;
     for (size_t due = requests.size(); due > 0 && requests.front().progress->allowActivation; --due) {
         const Request request = std::move(requests.front());
         requests.pop_front();
+        replaced = replaced || request.mode == LoadMode::Single;
         // Scenes added together start together, so that each start finds them all. None may go without its start.
         if (request.mode != LoadMode::Additive) RunStarts();
         RunGuarded(nullptr, "a scene load",
@@ -56,6 +59,8 @@ void Stage::RunLoads() {
     }
     RunStarts();
     RunDestructions();
+    // What only the scenes that went used is let go, or each town visited would stay for the rest of the run.
+    if (replaced) Resources::UnloadUnused();
 }
 
 void Stage::Load(const std::string& name, LoadMode mode) {

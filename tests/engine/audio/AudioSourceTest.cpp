@@ -203,6 +203,15 @@ TEST_F(AudioSourceTest, SoundGoesOnWhileTimeIsStoppedAndStopsWithItsObject) {
     EXPECT_GT(Peak(Listen(0.2f)), 0.3f) << "it plays on awake again";
 }
 
+TEST_F(AudioSourceTest, CompressedMusicIsDecodedToPlayAndLeftToTheDeviceOnceItDoes) {
+    Build("- {name: Radio, AudioSource: {clip: sounds/music/DriveTheme, loop: true}}");
+    const AudioClip& music = *The<AudioSource>().Clip();
+    EXPECT_GT(music.Length(), 10);
+    EXPECT_GT(Rms(Channel(Listen(0.5f), 0)), 0.01f);
+    EXPECT_FALSE(music.HoldsSamples());
+    EXPECT_EQ(music.Samples().size(), static_cast<size_t>(music.Frames() * music.Channels())) << "decoded again";
+}
+
 TEST_F(AudioSourceTest, ACutOffClipIsAContentError) {
     std::string bytes = WriteWav(Tone(1000, 0.1f));
     bytes.resize(bytes.size() / 2);

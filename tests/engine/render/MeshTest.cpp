@@ -11,7 +11,10 @@
 #include "engine/core/FileIo.h"
 #include "engine/core/Json.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "engine/platform/Window.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/Shader.h"
+#include "engine/render/gl/RenderTarget.h"
 
 namespace kerbside {
 namespace {
@@ -106,6 +109,45 @@ TEST(MeshTest, BuildsSolidsFacingOutwards) {
             const Vec3 solidCentre = part == 0 ? Vec3(0) : Vec3(0, 0.1f, 0);
             EXPECT_GT(Dot(Cross(b - a, c - a), middle - solidCentre), 0) << "part " << part << " triangle " << i / 3;
         }
+    }
+}
+
+/// A strip of quads with `corners` corners in two parts, each corner with its own normal, uv and colour.
+Mesh Strip(size_t corners) {
+    std::vector<Vertex> vertices(corners);
+    for (size_t i = 0; i < corners; ++i) {
+        const float at = static_cast<float>(i);
+        vertices[i] = {.position = {at, float(i % 2), 0},
+                       .normal = Normalized(Vec3(1, at, 2)),
+                       .uv = {at / 7, 1 - at},
+                       .color = glm::u8vec4(i % 256, i / 256 % 256, 7, 255)};
+    }
+    std::vector<Mesh::Part> parts(2);
+    for (uint32_t i = 0; i + 3 < corners; i += 2) {
+        Mesh::Part& part = parts[i / 2 % 2];
+        part.insert(part.end(), {i, i + 1, i + 2, i + 2, i + 1, i + 3});
+    }
+    return Mesh(std::move(vertices), std::move(parts));
+}
+
+TEST(MeshTest, OnceDrawnItLeavesItsCopyToGlAndReadsTheSameBack) {
+    const Window window({.headless = true});
+    const RenderTarget target({4, 4});
+    const Shader shader("layout(location = 0) in vec3 position; void main() { gl_Position = vec4(position, 1); }",
+                        "out vec4 color; void main() { color = vec4(1); }");
+    // Up to 65536 corners, GL keeps two bytes an index.
+    for (const size_t corners : {size_t{6}, size_t{65536}, size_t{70000}}) {
+        const Mesh expected = Strip(corners);
+        const Mesh mesh = Strip(corners);
+        shader.Use();
+        mesh.Draw(1);
+        EXPECT_FALSE(mesh.HoldsCopy()) << corners;
+        EXPECT_EQ(mesh.IndexCount(1), expected.Indices(1).size());
+        EXPECT_EQ(mesh.TriangleCount(), expected.TriangleCount());
+        ASSERT_EQ(mesh.Vertices().size(), corners);
+        EXPECT_TRUE(mesh.HoldsCopy());
+        EXPECT_EQ(std::memcmp(mesh.Vertices().data(), expected.Vertices().data(), corners * sizeof(Vertex)), 0);
+        EXPECT_EQ(mesh.Parts(), expected.Parts()) << corners;
     }
 }
 

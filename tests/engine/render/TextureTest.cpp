@@ -30,6 +30,26 @@ TEST(TextureTest, DrawsAPngUprightInEachNewContext) {
     EXPECT_EQ(DrawInNewWindow(*texture).pixels, picture.pixels);
 }
 
+TEST(TextureTest, OneFromAFileHoldsOnlyTheFileOnceUploadedAndStillReadsItsPixels) {
+    Picture picture = Picture::Filled(3, 2, Colors::Green);
+    picture.Set(2, 1, Colors::White);
+    const Asset<Texture> texture = *Texture::Decode(picture.EncodePng());
+    EXPECT_FALSE(texture->HoldsPixels()) << "checked, then let go until drawn";
+    EXPECT_EQ(texture->Width(), 3);
+    {
+        const Window window({.headless = true});
+        texture->Bind();
+        EXPECT_FALSE(texture->HoldsPixels());
+    }
+    EXPECT_EQ(texture->Pixels().pixels, picture.pixels);
+
+    // One made from pixels has nothing else to come back to.
+    const Texture made(picture);
+    const Window window({.headless = true});
+    made.Bind();
+    EXPECT_EQ(made.Pixels().pixels, picture.pixels);
+}
+
 TEST(TextureTest, RefusesCutOffAndOversizedFiles) {
     const std::string png = Picture::Filled(8, 8, Colors::Red).EncodePng();
     EXPECT_FALSE(Texture::Decode(png.substr(0, png.size() / 2)));

@@ -25,11 +25,18 @@ struct Engine2 {
     std::string name;
 };
 
+/// Holds a data asset, as a renderer holds its mesh.
+class EngineBay : public Component {
+public:
+    static void Describe(Type<EngineBay>& type) { type.Field("engine", &EngineBay::engine); }
+    Asset<Engine2> engine;
+};
+
 class SceneFileTest : public SceneTest {
 protected:
     SceneFileTest() {
         journal.clear();
-        Types().Add<Recorder, Needy>();
+        Types().Add<Recorder, Needy, EngineBay>();
         Provide("ui/Toast", R"(
 params: {text: Hello, shown: true}
 Recorder: {label: =text}
@@ -163,6 +170,23 @@ TEST_F(SceneFileTest, DataAssetsLoadOnceAndABrokenOneNamesFileAndField) {
     EXPECT_FALSE(Resources::Load<Engine2>("engines/Missing"));
     EXPECT_THAT([] { Resources::Load<Engine2>("engines/Broken"); },
                 testing::ThrowsMessage<ContentError>(HasSubstr("engines/Broken: power: expected a number")));
+}
+
+TEST_F(SceneFileTest, ASingleLoadLetsGoOfWhatOnlyTheScenesBeforeItHeld) {
+    Provide("engines/V8", "{power: 300}");
+    Provide("engines/Electric", "{power: 150}");
+    Provide("engines/Spare", "{power: 90}");
+    Build("- {name: Old, EngineBay: {engine: engines/V8}}\n- {name: Kept, EngineBay: {engine: engines/Electric}}");
+    const std::weak_ptr<Engine2> v8 = The<EngineBay>("Old").engine.Shared();
+    const std::weak_ptr<Engine2> electric = The<EngineBay>("Kept").engine.Shared();
+    const std::weak_ptr<Engine2> spare = Resources::Load<Engine2>("engines/Spare").Shared();
+
+    Build("- {name: Added}", LoadMode::Additive);
+    EXPECT_FALSE(spare.expired()) << "an added scene takes nothing away";
+    Build("- {name: New, EngineBay: {engine: engines/Electric}}");
+    EXPECT_TRUE(v8.expired());
+    EXPECT_TRUE(spare.expired());
+    EXPECT_EQ(The<EngineBay>("New").engine.Shared(), electric.lock()) << "what the new scene uses is not read again";
 }
 
 }  // namespace

@@ -4,14 +4,18 @@
 
 namespace kerbside {
 
-RenderTarget::RenderTarget(glm::ivec2 size, int samples) : size(size), samples(samples > 1 ? samples : 0) {
+RenderTarget::RenderTarget(glm::ivec2 size, int samples, bool depthBuffer)
+    : size(size), samples(samples > 1 ? samples : 0) {
     glBindRenderbuffer(GL_RENDERBUFFER, color.Name());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, this->samples, GL_RGBA8, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color.Name());
-    glBindRenderbuffer(GL_RENDERBUFFER, depth.Name());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, this->samples, GL_DEPTH_COMPONENT24, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Name());
+    if (!depthBuffer) depth = {};
+    if (depth) {
+        glBindRenderbuffer(GL_RENDERBUFFER, depth.Name());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, this->samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Name());
+    }
     glViewport(0, 0, size.x, size.y);
 }
 

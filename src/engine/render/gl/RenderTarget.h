@@ -5,11 +5,12 @@
 
 namespace kerbside {
 
-/// Opaque pixels to draw into in place of the window, with a depth buffer. Making one needs an open context, and leaves
-/// it bound. With samples, it must be copied into a plain frame (CopyTo) before it can be read or shown.
+/// Opaque pixels to draw into in place of the window, with a depth buffer unless only copied into. Making one needs an
+/// open context, and leaves it bound. With samples, it must be copied into a plain frame (CopyTo) before it can be read
+/// or shown.
 class RenderTarget {
 public:
-    explicit RenderTarget(glm::ivec2 size, int samples = 0);
+    explicit RenderTarget(glm::ivec2 size, int samples = 0, bool depthBuffer = true);
 
     glm::ivec2 Size() const { return size; }
     int Samples() const { return samples; }
