@@ -21,7 +21,7 @@ constexpr float SlowShare = 0.5f;       ///< of the lane's speed, below which a 
 constexpr float ChangeChance = 0.02f;   ///< a physics step, so that not every car behind a slow one moves at once
 constexpr float LineRoom = 8;           ///< metres before a stop line within which no car is put down
 constexpr float SenseReach = 60;        ///< metres along its route within which a car looks out for what blocks it
-constexpr float SideRoom = 0.4f;        ///< metres kept free beside a car's body as it passes something
+constexpr float SideRoom = 0.8f;        ///< metres kept free beside a car's body as it passes something
 constexpr float OutlineSpacing = 0.5f;  ///< metres between the points of an outline that are tested
 constexpr float MouthRoom = 1;          ///< metres between the nose and a junction's mouth when waiting there
 constexpr float Upright = 0.7f;         ///< the least upward share of a car's up axis while it stands on its wheels
@@ -257,7 +257,8 @@ Traffic::Touch Traffic::FirstTouch(const PathFollower& car, const Blocker& block
             for (Vec3 point : blocker.outline) {
                 point += shift;
                 const float along = path.Project(point);
-                if (offset + along <= 0 || offset + along >= touch.ahead) continue;
+                // What is already alongside did not stop the car and will not touch it going on.
+                if (offset + along <= car.NoseLength() || offset + along >= touch.ahead) continue;
                 const float off = Distance(Flat(path.PointAt(along)), Flat(point));
                 if (off < across || (off < across + MostCut && off < across + InsideCut(path, along, point)))
                     touch = {offset + along, step, path.DirectionAt(along)};
