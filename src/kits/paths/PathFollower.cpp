@@ -31,6 +31,7 @@ void PathFollower::Describe(Type<PathFollower>& type) {
         .Field("minGap", &PathFollower::minGap)
         .Field("timeGap", &PathFollower::timeGap)
         .Field("noseLength", &PathFollower::noseLength)
+        .Field("halfWidth", &PathFollower::halfWidth)
         .Field("seed", &PathFollower::seed)
         .Field("changeLength", &PathFollower::changeLength)
         .Field("signalSeconds", &PathFollower::signalSeconds)

@@ -75,6 +75,7 @@ public:
     float minGap = 8;          ///< metres from centre to centre when standing behind a car
     float timeGap = 1.2f;      ///< seconds of headway when moving
     float noseLength = 2.3f;   ///< metres from the car's centre to its front
+    float halfWidth = 0.9f;    ///< metres from the car's centre line to its side
     int seed = 1;              ///< for the choice of lanes
     float changeLength = 25;   ///< metres over which it moves into the lane beside
     float signalSeconds = 2;   ///< blinking before it moves across

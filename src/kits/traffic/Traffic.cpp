@@ -17,14 +17,34 @@ constexpr float InLane = 1.8f;       ///< metres off a lane's line within which 
 constexpr float NearbyReach = 40;    ///< metres within which cars look at where the others stand
 constexpr float SameHeading = 0.5f;  ///< cosine of the largest angle between two cars heading the same way
 constexpr float ClearBehind = 14, ClearAhead = 22;  ///< metres of the lane beside that a change needs free
-constexpr float SlowShare = 0.5f;      ///< of the lane's speed, below which a car ahead holds the one behind up
-constexpr float ChangeChance = 0.02f;  ///< a physics step, so that not every car behind a slow one moves at once
-constexpr float LineRoom = 8;          ///< metres before a stop line within which no car is put down
+constexpr float SlowShare = 0.5f;       ///< of the lane's speed, below which a car ahead holds the one behind up
+constexpr float ChangeChance = 0.02f;   ///< a physics step, so that not every car behind a slow one moves at once
+constexpr float LineRoom = 8;           ///< metres before a stop line within which no car is put down
+constexpr float SenseReach = 60;        ///< metres along its route within which a car looks out for what blocks it
+constexpr float SideRoom = 0.8f;        ///< metres kept free beside a car's body as it passes something
+constexpr float OutlineSpacing = 0.5f;  ///< metres between the points of an outline that are tested
+constexpr float MouthRoom = 1;          ///< metres between the nose and a junction's mouth when waiting there
+constexpr float Upright = 0.7f;         ///< the least upward share of a car's up axis while it stands on its wheels
+constexpr float Anticipation = 1;       ///< seconds ahead that a car sees where something moving will be
+constexpr float BendSpan = 3;           ///< metres before and after a point over which a lane's bend is measured
+/// Square metres that, times a bend's curvature, give how far inside its lane a car's body strays there: its wheels
+/// aim a few metres ahead and so cut the corner, and its tail tracks inside its nose.
+constexpr float CutScale = 12;
+constexpr float MostCut = 1.2f;  ///< metres
 
 /// Whether `at` stands on the lane, within a car's width of its line at `along` (its projection). A point beyond either
 /// end projects onto that end, so the whole distance counts, not only the sideways part.
 bool OnLine(const LanePath& path, float along, Vec3 at) {
     return Distance(Flat(path.PointAt(along)), Flat(at)) < InLane;
+}
+
+/// Metres by which a car's body strays inside the lane's bend at `along`, for a point on that side of the lane; none on
+/// the outside of a bend or along a straight.
+float InsideCut(const LanePath& path, float along, Vec3 point) {
+    const float bend =
+        SignedAngle(path.DirectionAt(along - BendSpan), path.DirectionAt(along + BendSpan), Axis::Up) * DegToRad;
+    if (std::abs(bend) < 0.05f || (bend > 0) != (path.Sideways(point) > 0)) return 0;
+    return std::min(std::abs(bend) / (2 * BendSpan) * CutScale, MostCut);
 }
 
 }  // namespace
@@ -44,6 +64,7 @@ void Traffic::Describe(Type<Traffic>& type) {
 }
 
 void Traffic::Adopt(PathFollower& car, int lane, float distance) {
+    if (const float half = Footprint::Of(car.Owner()).halfWidth; half > 0) car.halfWidth = half;
     car.SetRoute(graph, lane, distance);
     cars.push_back(&car);
 }
@@ -55,6 +76,7 @@ void Traffic::OnPhysicsStep() {
     KeepAroundFocus();
     for (const Ref<PathFollower>& car : cars)
         if (AtDeadEnd(*car)) Replace(*car);
+    FindBlockers();
     TellLeaders();
 }
 
@@ -174,27 +196,93 @@ void Traffic::TellLeaders() {
     }
 }
 
-/// The nearest obstacle on the car's lane, or the next, ahead of it.
+/// What the cars must keep clear of in this step: the obstacles, and town cars that a crash or a push put out of their
+/// lanes, where the lanes no longer tell of them.
+void Traffic::FindBlockers() {
+    blockerCount = 0;
+    for (const Ref<Object>& obstacle : obstacles)
+        if (obstacle && obstacle->IsActive()) AddBlocker(*obstacle);
+    for (const Ref<PathFollower>& car : cars)
+        if (OutOfLane(*car)) AddBlocker(car->Owner());
+}
+
+void Traffic::AddBlocker(const Object& object) {
+    if (blockerCount == blockers.size()) blockers.emplace_back();
+    Blocker& blocker = blockers[blockerCount++];
+    blocker.owner = &object;
+    blocker.print = Footprint::Of(object);
+    blocker.print.Outline(OutlineSpacing, blocker.outline);
+    const Ref<Rigidbody> body = object.Get<Rigidbody>();
+    blocker.velocity = body ? body->Velocity() : Vec3(0);
+}
+
+bool Traffic::OutOfLane(const PathFollower& car) const {
+    if (car.crashed || car.Owner().Up().y < Upright) return true;
+    return car.FromLane() < 0 && std::abs(graph->At(car.LaneIndex()).path.Sideways(car.Owner().Position())) > InLane;
+}
+
+/// The nearest blocker whose outline reaches into the way the car's body sweeps along its route ahead, now or, for one
+/// that moves and is not behind the car, where it will be in a moment: a careful driver sees a car nosing out.
 void Traffic::Obstacles(const PathFollower& car, float& gap, float& speed) const {
-    for (const Ref<Object>& obstacle : obstacles) {
-        if (!obstacle || !obstacle->IsActive()) continue;
-        const Vec3 at = obstacle->Position();
-        float offset = 0;
-        for (int lane : {car.LaneIndex(), car.NextLane()}) {
-            if (lane < 0) break;
-            const LanePath& path = graph->At(lane).path;
-            const float along = path.Project(at);
-            const float ahead = offset + along - (lane == car.LaneIndex() ? car.Distance() : 0);
-            if (OnLine(path, along, at) && ahead > 0) {
-                if (ahead < gap) {
-                    const Ref<Rigidbody> body = obstacle->Get<Rigidbody>();
-                    gap = ahead, speed = body ? std::max(Dot(body->Velocity(), path.DirectionAt(along)), 0.f) : 0;
-                }
-                break;
-            }
-            offset += path.Length() - (lane == car.LaneIndex() ? car.Distance() : 0);
-        }
+    const Vec3 at = Flat(car.Owner().Position());
+    for (size_t i = 0; i < blockerCount; ++i) {
+        const Blocker& blocker = blockers[i];
+        if (blocker.owner == &car.Owner() || Distance(at, blocker.print.centre) > SenseReach + blocker.print.Radius())
+            continue;
+        Touch touch = FirstTouch(car, blocker, Vec3(0));
+        const Vec3 shift = Flat(blocker.velocity) * Anticipation;
+        if (Length(shift) > OutlineSpacing && Dot(blocker.print.centre - at, car.Owner().Forward()) > 0)
+            if (const Touch soon = FirstTouch(car, blocker, shift); soon.ahead < touch.ahead) touch = soon;
+        if (!std::isfinite(touch.ahead)) continue;
+        const float wait = WaitShort(car, touch);
+        if (wait >= gap) continue;
+        gap = wait;
+        speed = wait < touch.ahead + car.NoseLength() ? 0 : std::max(Dot(blocker.velocity, touch.direction), 0.f);
     }
+}
+
+/// Where along the route (lane by lane: the car's own, the next and the one after) the car's body, kept `SideRoom`
+/// clear and straying inside the bends, would first touch the blocker's outline moved by `shift`.
+Traffic::Touch Traffic::FirstTouch(const PathFollower& car, const Blocker& blocker, Vec3 shift) const {
+    const float across = car.halfWidth + SideRoom;
+    const Vec3 centre = blocker.print.centre + shift;
+    const int route[] = {car.LaneIndex(), car.NextLane(), car.AfterNext()};
+    float offset = -car.Distance();
+    for (int step = 0; step < 3 && route[step] >= 0 && offset < SenseReach; ++step) {
+        const LanePath& path = graph->At(route[step]).path;
+        // A lane that passes farther off than the outline reaches cannot touch it.
+        const float middle = path.Project(centre);
+        if (Distance(Flat(path.PointAt(middle)), centre) < across + MostCut + blocker.print.Radius()) {
+            Touch touch;
+            for (Vec3 point : blocker.outline) {
+                point += shift;
+                const float along = path.Project(point);
+                // What is already alongside did not stop the car and will not touch it going on.
+                if (offset + along <= car.NoseLength() || offset + along >= touch.ahead) continue;
+                const float off = Distance(Flat(path.PointAt(along)), Flat(point));
+                if (off < across || (off < across + MostCut && off < across + InsideCut(path, along, point)))
+                    touch = {offset + along, step, path.DirectionAt(along)};
+            }
+            if (std::isfinite(touch.ahead)) return touch;
+        }
+        offset += path.Length();
+    }
+    return {};
+}
+
+/// The gap, as to the centre of a car ahead, at which the car stops for what it would touch: a car's length short of
+/// it, as behind a car; or at the mouth of the junction it is about to enter, when standing behind the blocker would
+/// leave its tail among the junction's crossing lanes.
+float Traffic::WaitShort(const PathFollower& car, const Touch& touch) const {
+    const float behind = touch.ahead + car.NoseLength();
+    if (touch.step < 1) return behind;
+    const Lane& entering = graph->At(car.NextLane());
+    const float remaining = Remaining(car);
+    const float tail = touch.ahead - car.minGap;
+    const bool inJunction = !entering.crossing.empty() || entering.turn != 0;
+    if (!inJunction || tail >= remaining + entering.path.Length() || remaining - car.NoseLength() < MouthRoom)
+        return behind;
+    return std::min(behind, remaining + car.minGap - car.NoseLength() - MouthRoom);
 }
 
 /// Behind a slow car, with the lane beside free around it, a car signals and moves over.

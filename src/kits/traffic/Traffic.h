@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Component.h"
 #include "kits/paths/LaneNetwork.h"
+#include "kits/traffic/Footprint.h"
 #include "kits/traffic/TrafficLights.h"
 
 namespace kerbside {
@@ -16,7 +17,9 @@ class PathFollower;
 /// `carCount` copies of `carTemplate` on the lanes around `focus` (the camera), taking away those left far behind. A
 /// car at the end of a lane that leads nowhere (the edge of the map) is put back on a free lane. A car held up by a
 /// slow one moves into a free lane beside it. Cars also keep their distance from each of `obstacles` (the player's
-/// car) that stands or drives on their lane ahead.
+/// car) and from a town car knocked out of its lane, wherever any part of one reaches, or in a moment will reach, into
+/// the way a car's body sweeps along its route; one that stands across the way through a junction, or just beyond it,
+/// is waited for at the junction's mouth, not inside it.
 class Traffic : public Component {
 public:
     static void Describe(Type<Traffic>& type);
@@ -48,9 +51,27 @@ public:
     std::vector<Ref<Object>> obstacles;
 
 private:
+    /// Something in the way of the cars, as its outline on the ground.
+    struct Blocker {
+        const Object* owner = nullptr;
+        Footprint print;
+        Vec3 velocity{0};
+        std::vector<Vec3> outline;
+    };
+    struct Touch {
+        float ahead = INFINITY;  ///< metres along the route from the car's centre
+        int step = -1;           ///< 0 on the car's lane, 1 on the next, 2 on the one after
+        Vec3 direction{0};       ///< the route's there
+    };
+
     void OnPhysicsStep() override;
+    void FindBlockers();
+    void AddBlocker(const Object& object);
+    bool OutOfLane(const PathFollower& car) const;
     void TellLeaders();
     void Obstacles(const PathFollower& car, float& gap, float& speed) const;
+    Touch FirstTouch(const PathFollower& car, const Blocker& blocker, Vec3 shift) const;
+    float WaitShort(const PathFollower& car, const Touch& touch) const;
     void ThinkOfChanging(PathFollower& car, float gap, float speed);
     bool BesideClear(int lane, float distance) const;
     float Remaining(const PathFollower& car) const;
@@ -67,6 +88,8 @@ private:
     std::shared_ptr<LaneNetwork> graph;
     std::vector<TrafficLights> junctions;
     std::vector<Ref<PathFollower>> cars;
+    std::vector<Blocker> blockers;  ///< kept from step to step, so that their outlines are not made anew
+    size_t blockerCount = 0;        ///< of `blockers`, those of this step
     RandomSource random{7};
 };
 

@@ -321,3 +321,65 @@ TEST_F(TrafficTest, TrafficWaitsBehindAnObstacleInItsLane) {
 
 }  // namespace
 }  // namespace kerbside
+
+#include "kits/traffic/Footprint.h"
+
+namespace kerbside {
+namespace {
+
+/// Metres between two outlines on the ground, to within their points' spacing.
+float Apart(const Footprint& first, const Footprint& second) {
+    std::vector<Vec3> a, b;
+    first.Outline(0.25f, a);
+    second.Outline(0.25f, b);
+    float nearest = INFINITY;
+    for (Vec3 p : a)
+        for (Vec3 q : b) nearest = std::min(nearest, Distance(p, q));
+    return nearest;
+}
+
+// A town car heading west turns left into a road south, cutting the corner as cars do, past the mouth of the road
+// north where the player's car stands. Wherever the player's car stands in its way, on its lane but off its line or
+// with its nose out over the line into the turn, the town car stops short of it, on the road in, never in the
+// junction; and it drives on once the player's car has gone.
+TEST_F(TrafficTest, ATownCarStopsShortOfThePlayersCarStandingInItsWay) {
+    struct Case {
+        const char* where;
+        float x, z, yaw;  ///< the player's car
+    };
+    for (const Case& test : {Case{"nose out over the line into the turn", 3.3f, 2.2f, 0},
+                             Case{"across the road in, off its line", 30, 13.9f, 80}}) {
+        auto graph = std::make_shared<LaneNetwork>();
+        std::vector<Vec3> turn;
+        for (int step = 0; step <= 12; ++step) {  // a quarter circle of 12 m round (12, 0, 0)
+            const float a = static_cast<float>(step) / 12 * Pi / 2;
+            turn.emplace_back(12 - 12 * std::sin(a), 0, 12 * std::cos(a));
+        }
+        graph->AddLane({.path = LanePath({{150, 0, 12}, {12, 0, 12}}), .speed = 10, .next = {1}});
+        graph->AddLane({.path = LanePath(turn), .speed = 6, .next = {2}, .turn = -1});
+        graph->AddLane({.path = LanePath({{0, 0, 0}, {0, 0, -300}}), .speed = 10});
+        Build(TestGroundYaml() + "\n- {name: Traffic, Traffic: {obstacles: [/Player]}}\n" +
+              fmt::format("- {{name: Player, position: [{}, 0.8, {}], rotation: [0, {}, 0], "
+                          "BoxCollider: {{size: [1.8, 1.4, 4.5]}}}}\n",
+                          test.x, test.z, test.yaw) +
+              TestCarYaml("Car", 120, 12, -90, true));
+        Traffic& traffic = The<Traffic>("Traffic");
+        traffic.SetGraph(graph);
+        PathFollower& car = The<PathFollower>("Car");
+        traffic.Adopt(car, 0);
+        float closest = INFINITY;
+        for (int frame = 0; frame < CeilToInt(25 / FrameSeconds); ++frame) {
+            Step();
+            closest = std::min(closest, Apart(Footprint::Of(car.Owner()), Footprint::Of(Named("Player"))));
+        }
+        EXPECT_GT(closest, 1.f) << test.where << ": metres between the bodies";
+        EXPECT_LT(std::abs(car.Speed()), 0.3f) << test.where;
+        EXPECT_EQ(car.LaneIndex(), 0) << test.where << ": it waits before the junction";
+        Named("Player").SetPosition({-40, 0.8f, 60});
+        StepSeconds(20);
+        EXPECT_EQ(car.LaneIndex(), 2) << test.where << ": it drove on";
+    }
+}
+
+}  // namespace
+}  // namespace kerbside
