@@ -3,6 +3,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/city/LaneGraph.h"
 
+#include <limits>
+
 namespace kerbside {
 namespace {
 
@@ -10,6 +12,8 @@ constexpr float SampleStep = 0.5f;
 /// Metres from the route's line within which another is in the car's way, and metres kept to its centre.
 constexpr float WayHalfWidth = 2.3f;
 constexpr float KeepBehind = 4.5f;
+/// Metres off the route's line beyond which a standing car is squeezed past by a driver who ignores the rules.
+constexpr float SqueezeBy = 1.0f;
 /// Metres from the route's line within which a person stands in the car's way: one on the pavement beside a kerbside
 /// bay or a parking lane is passed.
 constexpr float PersonHalfWidth = 1.4f;
@@ -46,6 +50,14 @@ std::optional<float> Passes(const Route& route, Vec3 point, float from, float re
     return std::nullopt;
 }
 
+/// Metres between the point and the route over the stretch where the route first comes within reach of it.
+float ClosestApproach(const Route& route, Vec3 point, float from) {
+    float closest = std::numeric_limits<float>::max();
+    for (float at = from; at <= from + 2 * WayHalfWidth; at += SampleStep)
+        closest = std::min(closest, Distance(Flat(route.path.PointAt(at)), Flat(point)));
+    return closest;
+}
+
 }  // namespace
 
 void RoadUsers::Sense(const Object& car, float frameSeconds) {
@@ -73,14 +85,15 @@ void RoadUsers::Sense(const Object& car, float frameSeconds) {
 
 void RoadUsers::Read(std::vector<Limit>& limits, const Route& route, const LaneGraph& graph, float along, float reach,
                      float nose, bool courtesy) const {
-    InTheWay(limits, route, along, reach, nose);
+    InTheWay(limits, route, along, reach, nose, courtesy);
     if (!courtesy) return;
     AboutToCross(limits, route, along, nose);
     GiveWay(limits, route, graph, along, nose);
     Zebras(limits, route, graph, along, reach, nose);
 }
 
-void RoadUsers::InTheWay(std::vector<Limit>& limits, const Route& route, float along, float reach, float nose) const {
+void RoadUsers::InTheWay(std::vector<Limit>& limits, const Route& route, float along, float reach, float nose,
+                         bool courtesy) const {
     const Vec3 centre = route.path.PointAt(along), heading = route.path.DirectionAt(along);
     for (const User& user : users) {
         // Beside or behind the car's centre is not ahead of it, even where the route turns across its lane: a car that
@@ -89,6 +102,10 @@ void RoadUsers::InTheWay(std::vector<Limit>& limits, const Route& route, float a
         const auto at = Passes(route, user.at, along + 1, reach, user.walking ? PersonHalfWidth : WayHalfWidth);
         if (!at) continue;
         const float pace = std::max(0.f, Dot(user.velocity, route.path.DirectionAt(*at)));
+        // A reckless driver squeezes past a car that stands beside its line, which may itself be waiting for it.
+        if (!courtesy && !user.walking && Length(user.velocity) < Moving &&
+            ClosestApproach(route, user.at, *at) > SqueezeBy)
+            continue;
         limits.push_back({std::max(along, *at - nose - KeepBehind), pace > 0.5f ? pace * 0.9f : 0, "road user"});
     }
 }

@@ -28,7 +28,8 @@ public:
               float nose, bool courtesy) const;
 
 private:
-    void InTheWay(std::vector<Limit>& limits, const Route& route, float along, float reach, float nose) const;
+    void InTheWay(std::vector<Limit>& limits, const Route& route, float along, float reach, float nose,
+                  bool courtesy) const;
     void AboutToCross(std::vector<Limit>& limits, const Route& route, float along, float nose) const;
     void GiveWay(std::vector<Limit>& limits, const Route& route, const LaneGraph& graph, float along, float nose) const;
     void Zebras(std::vector<Limit>& limits, const Route& route, const LaneGraph& graph, float along, float reach,
