@@ -12,6 +12,8 @@ void BakedCollider::Describe(Type<BakedCollider>& type) { type.Field("mesh", &Ba
 void BakedCollider::OnCreate() {
     if (!mesh) return;
     Owner().Add<MeshCollider>().SetMesh(*mesh);
+    // The collider keeps its own copy of the triangles; the mesh, never drawn, can then go with the next unload.
+    mesh = nullptr;
 }
 
 }  // namespace kerbside

@@ -14,8 +14,6 @@ class BakedCollider : public Component {
 public:
     static void Describe(Type<BakedCollider>& type);
 
-    const Asset<Mesh>& GetMesh() const { return mesh; }
-
 private:
     void OnCreate() override;
 
