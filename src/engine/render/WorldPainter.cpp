@@ -1,10 +1,10 @@
 #include "engine/render/WorldPainter.h"
 
 #include <algorithm>
-#include <map>
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/DrawOrder.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/SurfaceShaders.h"
@@ -66,7 +66,7 @@ struct WorldPainter::Bound {
 };
 
 void WorldPainter::Paint(const Viewpoint& view, const Lighting& lighting, std::span<const Surface> surfaces) const {
-    std::multimap<float, const Surface*> opaque;
+    std::vector<OpaqueDraw> opaque;
     Bound bound{.view = view, .lighting = lighting};
     struct SeeThrough {
         float distance;
@@ -77,19 +77,21 @@ void WorldPainter::Paint(const Viewpoint& view, const Lighting& lighting, std::s
     for (const Surface& surface : surfaces) {
         const Bounds box = surface.mesh->LocalBounds().Transformed(surface.toWorld);
         if (!seen.Touches(box)) continue;
+        // By the middle of its bounds, so that a large batch such as the street under the car comes after the car.
         const float distance = Distance(view.position, box.Center());
         if (surface.blended || surface.material->IsSeeThrough()) {
             seeThrough.push_back({distance, &surface});
         } else {
-            opaque.emplace(distance, &surface);
+            opaque.push_back({FeaturesOf(*surface.material, view), distance, &surface});
         }
     }
+    SortFrontToBack(opaque);
 
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
-    for (const auto& [distance, surface] : opaque) PaintSurface(*surface, bound);
+    for (const OpaqueDraw& draw : opaque) PaintSurface(*draw.surface, bound);
 
     // The sky comes after, so that only the pixels left bare are shaded.
     if (view.sky) {
