@@ -18,7 +18,7 @@ namespace kerbside {
 namespace {
 
 /// Sources that can sound at once; the device's own limit is 256. The device sets aside room for 256 voices whatever
-/// is asked, so a lower limit would save no memory, and a busy lesson holds a few dozen at most.
+/// is asked, so a lower limit would save no memory; a busy lesson holds under twenty.
 constexpr int MostVoices = 255;
 /// The game uses no effects; each voice would carry the state of its sends to them, 0.7 MB in all.
 constexpr int EffectSends = 0;
