@@ -5,6 +5,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -16,8 +17,11 @@
 namespace kerbside {
 namespace {
 
-/// Sources that can sound at once; the device's own limit is 256.
+/// Sources that can sound at once; the device's own limit is 256. The device sets aside room for 256 voices whatever
+/// is asked, so a lower limit would save no memory; a busy lesson holds under twenty.
 constexpr int MostVoices = 255;
+/// The game uses no effects; each voice would carry the state of its sends to them, 0.7 MB in all.
+constexpr int EffectSends = 0;
 
 int generation = 0;
 
@@ -40,7 +44,7 @@ struct Audio::Device {
     bool OpenSpeakers(const std::string& name) {
         device = alcOpenDevice(name.empty() ? nullptr : name.c_str());
         if (!device) return false;
-        const ALCint attributes[] = {ALC_MONO_SOURCES, MostVoices, 0};
+        const ALCint attributes[] = {ALC_MONO_SOURCES, MostVoices, ALC_MAX_AUXILIARY_SENDS, EffectSends, 0};
         return MakeContext(attributes);
     }
 
@@ -63,6 +67,8 @@ struct Audio::Device {
                                      ALC_FALSE,
                                      ALC_MONO_SOURCES,
                                      MostVoices,
+                                     ALC_MAX_AUXILIARY_SENDS,
+                                     EffectSends,
                                      0};
         return MakeContext(attributes);
     }

@@ -106,38 +106,50 @@ bool CapsuleCollider::GetVolume(ShapeVolume& volume) const {
     return true;
 }
 
-/// The triangles as Bullet reads them, at one scale.
-struct MeshCollider::Data {
-    std::vector<float> positions;
-    std::vector<int> indices;
+namespace {
+
+/// What one of Bullet's mesh shapes reads: the collider's triangles, with their corners scaled when the object is.
+struct ShapeTriangles {
+    std::shared_ptr<const MeshTriangles> triangles;
+    std::vector<Vec3> scaled;  ///< empty at a scale of 1, where the collider's own corners are read
     btTriangleIndexVertexArray array;
 };
 
-namespace {
+static_assert(sizeof(Vec3) == 3 * sizeof(float), "Bullet reads corners as three floats each");
 
 /// Keeps the triangles alive as long as the shape that reads them.
 struct SharedMeshShape : btBvhTriangleMeshShape {
-    template <class Data>
-    explicit SharedMeshShape(std::shared_ptr<Data> data) : btBvhTriangleMeshShape(&data->array, true), keep(data) {}
-    std::shared_ptr<void> keep;
+    explicit SharedMeshShape(std::shared_ptr<ShapeTriangles> data)
+        : btBvhTriangleMeshShape(&data->array, true), keep(std::move(data)) {}
+    std::shared_ptr<ShapeTriangles> keep;
 };
 
 }  // namespace
 
 void MeshCollider::Describe(Type<MeshCollider>& type) {
     type.Extends<Collider>()
-        .Field("vertices", &MeshCollider::vertices)
-        .Field("indices", &MeshCollider::indices)
+        .Property("vertices", &MeshCollider::Vertices, &MeshCollider::SetVertices)
+        .Property("indices", &MeshCollider::Indices, &MeshCollider::SetIndices)
         .AfterRead(&MeshCollider::CheckIndices);
 }
 
-MeshCollider::MeshCollider() = default;
+MeshCollider::MeshCollider() : triangles(std::make_shared<const MeshTriangles>()) {}
 MeshCollider::~MeshCollider() = default;
 
 void MeshCollider::SetTriangles(std::vector<Vec3> newVertices, std::vector<int> newIndices) {
-    vertices = std::move(newVertices);
-    indices = std::move(newIndices);
+    triangles = std::make_shared<const MeshTriangles>(MeshTriangles{std::move(newVertices), std::move(newIndices)});
     CheckIndices();
+    Reshape();
+}
+
+// A scene file sets the two one after the other; they are checked together once both are read.
+void MeshCollider::SetVertices(std::vector<Vec3> newVertices) {
+    triangles = std::make_shared<const MeshTriangles>(MeshTriangles{std::move(newVertices), triangles->indices});
+    Reshape();
+}
+
+void MeshCollider::SetIndices(std::vector<int> newIndices) {
+    triangles = std::make_shared<const MeshTriangles>(MeshTriangles{triangles->vertices, std::move(newIndices)});
     Reshape();
 }
 
@@ -146,6 +158,7 @@ void MeshCollider::SetMesh(const Mesh& mesh) {
     points.reserve(mesh.Vertices().size());
     for (const Vertex& vertex : mesh.Vertices()) points.push_back(vertex.position);
     std::vector<int> all;
+    all.reserve(mesh.TriangleCount() * 3);
     for (const Mesh::Part& part : mesh.Parts()) {
         for (const uint32_t index : part) all.push_back(static_cast<int>(index));
     }
@@ -153,31 +166,31 @@ void MeshCollider::SetMesh(const Mesh& mesh) {
 }
 
 void MeshCollider::CheckIndices() const {
-    if (indices.size() % 3 != 0) throw ContentError("a mesh collider needs three indices a triangle");
-    for (const int index : indices) {
-        if (index < 0 || static_cast<size_t>(index) >= vertices.size())
+    if (Indices().size() % 3 != 0) throw ContentError("a mesh collider needs three indices a triangle");
+    for (const int index : Indices()) {
+        if (index < 0 || static_cast<size_t>(index) >= Vertices().size())
             throw ContentError("a mesh collider's index " + std::to_string(index) + " has no vertex");
     }
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::MakeShape(Vec3 scale) const {
-    if (indices.size() < 3) return nullptr;
-    auto made = std::make_shared<Data>();
-    made->positions.reserve(vertices.size() * 3);
-    for (const Vec3& vertex : vertices) {
-        const Vec3 scaled = vertex * scale;
-        made->positions.insert(made->positions.end(), {scaled.x, scaled.y, scaled.z});
+    if (Indices().size() < 3) return nullptr;
+    auto made = std::make_shared<ShapeTriangles>();
+    made->triangles = triangles;
+    if (scale != Vec3(1)) {
+        made->scaled.reserve(Vertices().size());
+        for (const Vec3& vertex : Vertices()) made->scaled.push_back(vertex * scale);
     }
-    made->indices.assign(indices.begin(), indices.end());
+    const std::vector<Vec3>& corners = made->scaled.empty() ? Vertices() : made->scaled;
     btIndexedMesh part;
-    part.m_numTriangles = static_cast<int>(indices.size() / 3);
-    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(made->indices.data());
+    part.m_numTriangles = static_cast<int>(TriangleCount());
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(Indices().data());
     part.m_triangleIndexStride = 3 * sizeof(int);
-    part.m_numVertices = static_cast<int>(vertices.size());
-    part.m_vertexBase = reinterpret_cast<const unsigned char*>(made->positions.data());
-    part.m_vertexStride = 3 * sizeof(float);
+    part.m_numVertices = static_cast<int>(corners.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(corners.data());
+    part.m_vertexStride = sizeof(Vec3);
     made->array.addIndexedMesh(part, PHY_INTEGER);
-    return std::make_unique<SharedMeshShape>(made);
+    return std::make_unique<SharedMeshShape>(std::move(made));
 }
 
 }  // namespace kerbside

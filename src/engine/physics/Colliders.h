@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -62,7 +63,14 @@ private:
     CapsuleAxis direction = CapsuleAxis::Y;
 };
 
-/// Triangles, for static ground and buildings. Two meshes never collide, and on a body a mesh meets no trigger.
+/// A mesh collider's corners and triangles. They are not changed once made: Bullet reads them where they are.
+struct MeshTriangles {
+    std::vector<Vec3> vertices;  ///< metres, local
+    std::vector<int> indices;    ///< three per triangle
+};
+
+/// Triangles, for static ground and buildings. Two meshes never collide, and on a body a mesh meets no trigger. At
+/// its object's own scale of 1, Bullet reads the collider's triangles themselves: a town's are large.
 class MeshCollider : public Collider {
 public:
     static void Describe(Type<MeshCollider>& type);
@@ -73,18 +81,20 @@ public:
     /// Three indices a triangle; throws ContentError for an index with no vertex.
     void SetTriangles(std::vector<Vec3> vertices, std::vector<int> indices);
     void SetMesh(const Mesh& mesh);
-    size_t TriangleCount() const { return indices.size() / 3; }
+    const std::vector<Vec3>& Vertices() const { return triangles->vertices; }
+    const std::vector<int>& Indices() const { return triangles->indices; }
+    size_t TriangleCount() const { return triangles->indices.size() / 3; }
 
     std::unique_ptr<btCollisionShape> MakeShape(Vec3 scale) const override;
     bool GetVolume(ShapeVolume&) const override { return false; }
 
 private:
-    struct Data;
+    void SetVertices(std::vector<Vec3> vertices);
+    void SetIndices(std::vector<int> indices);
     void CheckIndices() const;
 
-    std::vector<Vec3> vertices;  ///< metres, local
-    std::vector<int> indices;    ///< three per triangle
-    std::shared_ptr<Data> data;  ///< what Bullet reads, kept while any shape uses it
+    /// Shared with the shapes made from it, which keep it for as long as Bullet may read them.
+    std::shared_ptr<const MeshTriangles> triangles;
 };
 
 }  // namespace kerbside

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstring>
 #include <map>
 
@@ -129,8 +130,9 @@ public:
         const Mat4 toFile = parentToFile * LocalMatrix(node);
         if (node.mesh >= static_cast<int>(model.meshes.size())) throw ContentError("a mesh's node names no mesh");
         if (node.mesh >= 0) {
+            GatheredCorners gathered;
             for (const tinygltf::Primitive& primitive : model.meshes[node.mesh].primitives)
-                Primitive(primitive, toFile);
+                Primitive(primitive, toFile, gathered);
         }
         for (const int child : node.children) Node(child, toFile, depth + 1);
     }
@@ -150,21 +152,34 @@ public:
     }
 
 private:
-    void Primitive(const tinygltf::Primitive& primitive, const Mat4& toFile) {
+    /// The corner lists a mesh's parts name (position, normal and uv accessors), with where each was gathered to.
+    /// A file's parts usually share one set, one part for each material: it is gathered once, not once a part.
+    using GatheredCorners = std::map<std::array<int, 3>, uint32_t>;
+
+    void Primitive(const tinygltf::Primitive& primitive, const Mat4& toFile, GatheredCorners& gathered) {
         if (primitive.mode != TINYGLTF_MODE_TRIANGLES) return;
         const auto position = primitive.attributes.find("POSITION");
         if (position == primitive.attributes.end()) throw ContentError("a mesh's part has no positions");
         if (position->second < 0 || position->second >= static_cast<int>(model.accessors.size()))
             throw ContentError("a mesh names a missing accessor");
         const size_t count = model.accessors[position->second].count;
+        const std::array<int, 3> lists{position->second, AccessorOf(primitive, "NORMAL"),
+                                       AccessorOf(primitive, "TEXCOORD_0")};
+        const auto [at, unseen] = gathered.try_emplace(lists, static_cast<uint32_t>(vertices.size()));
+        if (unseen) Corners(primitive, position->second, count, toFile);
+        Mesh::Part& part = byMaterial[MaterialName(primitive.material)];
+        for (const uint32_t index : Indices(model, primitive.indices, count)) part.push_back(at->second + index);
+    }
+
+    /// Appends the corners of a part, in our space.
+    void Corners(const tinygltf::Primitive& primitive, int positionAccessor, size_t count, const Mat4& toFile) {
         if (vertices.size() + count > MostVertices) throw ContentError("the mesh is too large");
-        const float* positions = Floats(model, position->second, 3, count);
+        const float* positions = Floats(model, positionAccessor, 3, count);
         const float* normals = Optional(primitive, "NORMAL", 3, count);
         const float* uvs = Optional(primitive, "TEXCOORD_0", 2, count);
 
         // The file's space is right-handed; mirroring X makes it ours and turns its anticlockwise fronts clockwise.
         const glm::mat3 normalToFile = glm::transpose(glm::inverse(glm::mat3(toFile)));
-        const uint32_t first = static_cast<uint32_t>(vertices.size());
         for (size_t i = 0; i < count; ++i) {
             Vertex vertex;
             vertex.position = Vec3(toFile * Vec4(positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2], 1));
@@ -175,13 +190,16 @@ private:
             vertex.normal.x = -vertex.normal.x;
             vertices.push_back(vertex);
         }
-        Mesh::Part& part = byMaterial[MaterialName(primitive.material)];
-        for (const uint32_t index : Indices(model, primitive.indices, count)) part.push_back(first + index);
+    }
+
+    static int AccessorOf(const tinygltf::Primitive& primitive, const std::string& name) {
+        const auto found = primitive.attributes.find(name);
+        return found == primitive.attributes.end() ? -1 : found->second;
     }
 
     const float* Optional(const tinygltf::Primitive& primitive, const std::string& name, int width, size_t count) {
-        const auto found = primitive.attributes.find(name);
-        return found == primitive.attributes.end() ? nullptr : Floats(model, found->second, width, count);
+        const int accessor = AccessorOf(primitive, name);
+        return accessor < 0 ? nullptr : Floats(model, accessor, width, count);
     }
 
     std::string MaterialName(int index) const {

@@ -135,10 +135,14 @@ Ref<Object> LoadTemplate(const std::string& path) {
 }
 
 void UnloadUnused() {
-    Library().data.clear();
     // Freeing a material may leave its pictures unused in turn.
     while (std::erase_if(Library().assets, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0)
         continue;
+    ForgetData();
+}
+
+void ForgetData() {
+    Library().data.clear();
     // The heap keeps what was freed in its middle; a town's worth is handed back, not kept for the next one.
     malloc_trim(0);
 }

@@ -43,6 +43,9 @@ std::shared_ptr<const Node> LoadData(const std::string& path);
 Ref<Object> LoadTemplate(const std::string& path);
 /// Frees the assets that nothing refers to, and gives the memory back to the system.
 void UnloadUnused();
+/// Lets go of the data files read so far, which the objects built from them have copied: a town's lanes and paths
+/// are large. Assets stay.
+void ForgetData();
 
 namespace detail {
 using Loader = std::function<std::shared_ptr<void>()>;

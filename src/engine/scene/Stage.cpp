@@ -60,7 +60,11 @@ void Stage::RunLoads() {
     RunStarts();
     RunDestructions();
     // What only the scenes that went used is let go, or each town visited would stay for the rest of the run.
-    if (replaced) Resources::UnloadUnused();
+    if (replaced) {
+        Resources::UnloadUnused();
+    } else {
+        Resources::ForgetData();
+    }
 }
 
 void Stage::Load(const std::string& name, LoadMode mode) {

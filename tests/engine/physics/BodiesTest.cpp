@@ -388,6 +388,29 @@ TEST_F(BodiesTest, ABoxDroppedOnAMeshRestsOnItWhateverItsTurn) {
     }
 }
 
+// Bullet reads the collider's own triangles at a scale of 1, and a scaled copy otherwise; triangles replaced while a
+// body lies on them must be the ones it meets from then on.
+TEST_F(BodiesTest, ABodyMeetsAMeshAtItsObjectsScaleAndItsTrianglesOnceReplaced) {
+    for (const float height : {1.f, 2.f}) {
+        Build(fmt::format(R"(
+- name: Ground
+  scale: [1, {}, 1]
+  MeshCollider: {{vertices: [[-5, 1, -5], [-5, 1, 5], [5, 1, 5], [5, 1, -5]], indices: [0, 1, 2, 0, 2, 3]}}
+- name: Ball
+  position: [0, 4, 0]
+  Rigidbody: {{}}
+  SphereCollider: {{radius: 0.5}}
+)",
+                          height));
+        StepSeconds(2);
+        EXPECT_NEAR(Named("Ball").Position().y, height + 0.5f, 0.02f) << "scale " << height;
+        The<MeshCollider>("Ground").SetTriangles({{-5, 0.25f, -5}, {-5, 0.25f, 5}, {5, 0.25f, 5}, {5, 0.25f, -5}},
+                                                 {0, 1, 2, 0, 2, 3});
+        StepSeconds(2);
+        EXPECT_NEAR(Named("Ball").Position().y, 0.25f * height + 0.5f, 0.02f) << "scale " << height;
+    }
+}
+
 TEST_F(BodiesTest, AMeshWithABadIndexIsAContentError) {
     Build(R"(
 - name: Ground

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "bake/Art.h"
 #include "bake/Yaml.h"
+#include "engine/core/Base64.h"
 #include "engine/core/FileIo.h"
 #include "engine/core/Json.h"
 #include "engine/platform/TemporaryFolder.h"
@@ -93,6 +95,50 @@ TEST(MeshTest, TheBakePacksATextFileAndItsBufferIntoOneThatReadsTheSame) {
     EXPECT_EQ((*packed)->LocalBounds().max, original->LocalBounds().max);
     EXPECT_EQ((*packed)->TriangleCount(), original->TriangleCount());
     EXPECT_LT((*packed)->SlotNamed("Roof"), 2u);
+}
+
+/// The file in text form with its buffer inside; `edit` changes the glTF before it is written.
+std::string Repacked(const std::string& glb, const std::function<void(Node&)>& edit) {
+    const auto [text, buffer] = Unpack(glb, "");
+    Node gltf = *Json::Parse(text);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(buffer.data());
+    gltf.Edit("buffers").EditItems()[0].Set(
+        "uri", "data:application/octet-stream;base64," + EncodeBase64({bytes, buffer.size()}));
+    edit(gltf);
+    return Json::Write(gltf);
+}
+
+TEST(MeshTest, PartsThatShareTheirCornersReadThemOnceForEachPlaceTheMeshStands) {
+    // The bake writes one list of corners that every material's part indexes.
+    const std::string house = House();
+    const Asset<Mesh> once = *Mesh::Decode(house);
+    uint32_t jsonLength = 0;
+    std::memcpy(&jsonLength, house.data() + 12, 4);
+    const Node gltf = *Json::Parse(house.substr(20, jsonLength));
+    const size_t corners = static_cast<size_t>(gltf["accessors"].Items()[0]["count"].AsInt());
+    EXPECT_EQ(once->VertexCount(), corners);
+
+    // A second node with the same mesh, 10 m along, is a second set of corners, and its triangles are its own.
+    const Result<Asset<Mesh>> twice = Mesh::Decode(Repacked(house, [](Node& file) {
+        file.Set("nodes",
+                 *Json::Parse(R"([{"children": [1, 2]}, {"mesh": 0}, {"mesh": 0, "translation": [0, 0, 10]}])"));
+        file.Edit("scenes").EditItems()[0].Set("nodes", *Json::Parse("[0]"));
+    }));
+    ASSERT_TRUE(twice) << twice.Error();
+    const Mesh& pair = **twice;
+    EXPECT_EQ(pair.VertexCount(), 2 * corners);
+    EXPECT_EQ(pair.LocalBounds().max, Vec3(3, 4, 13));
+    for (size_t part = 0; part < pair.PartCount(); ++part) {
+        const Mesh::Part& indices = pair.Indices(part);
+        const Mesh::Part& single = once->Indices(once->SlotNamed(pair.SlotName(part)));
+        ASSERT_EQ(indices.size(), 2 * single.size());
+        for (size_t i = 0; i < single.size(); ++i) {
+            const Vec3 first = pair.Vertices()[indices[i]].position;
+            const Vec3 moved = pair.Vertices()[indices[single.size() + i]].position;
+            EXPECT_EQ(first, once->Vertices()[single[i]].position);
+            EXPECT_EQ(moved - first, Vec3(0, 0, 10)) << "part " << part << " index " << i;
+        }
+    }
 }
 
 TEST(MeshTest, BuildsSolidsFacingOutwards) {
