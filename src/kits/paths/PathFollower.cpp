@@ -281,28 +281,37 @@ void PathFollower::ReportSpeed() {
 }
 
 /// A car on wheels made kinematic (far from everything, see RestingCars) works its pedals as on its wheels, and its
-/// speed follows what their torques would do: the pull of the driven wheels and the hold of the brakes, each within
-/// the tyres' grip, and the body's drag. So it keeps the pace it would have kept on its wheels.
+/// speed follows what their torques would do: the pull of the driven wheels and the hold of the brakes, within the
+/// tyres' grip, against the body and the wheels' spin, and the body's drag. So it keeps the pace it would have kept on
+/// its wheels.
 void PathFollower::GlideOnWheels(float dt) {
-    ReportSpeed();
+    // The driver is asked as on its wheels, so that its own reckoning goes on; the glide keeps its own speed, as the
+    // body's, made kinematic, stood still for the step in which it turned.
+    if (driver.speedQuery) {
+        float told = speed;
+        driver.speedQuery(told);
+    }
     const Pedals pedals = PedalsNow();
     const float bend = SignedAngle(RouteDirection(0), RouteDirection(wheelbase), Axis::Up);
     Decide(Clamp(bend, -maxSteer, maxSteer), pedals.brake, pedals.throttle);
-    float pull = 0, hold = 0, grip = 0;
-    const float weight = body->Mass() * std::abs(Physics::Gravity().y);
-    const float share = weight / static_cast<float>(frontWheels.size() + backWheels.size());
+    // The wheels turn with the car, so their spin takes its share of every push: each adds half its mass.
+    const float mass = std::max(body->Mass(), 1e-3f);
+    float pull = 0, hold = 0, grip = 0, turning = mass;
+    const float share =
+        mass * std::abs(Physics::Gravity().y) / static_cast<float>(frontWheels.size() + backWheels.size());
     for (const auto* wheels : {&frontWheels, &backWheels})
         for (const Ref<WheelCollider>& wheel : *wheels) {
             const float radius = std::max(wheel->radius, 1e-3f);
             const WheelFrictionCurve& tyre = wheel->forwardFriction;
             const float limit = std::min(tyre.stiffness * tyre.extremumValue / 10000, MostGrip) * share;
             pull += Clamp(wheel->motorTorque / radius, -limit, limit);
-            hold += std::min(std::max(wheel->brakeTorque, 0.f) / radius, limit);
+            hold += std::max(wheel->brakeTorque, 0.f) / radius;
             grip += limit;
+            turning += std::max(wheel->mass, 0.f) / 2;
         }
-    const float mass = std::max(body->Mass(), 1e-3f);
-    float moving = speed + Clamp(pull, -grip, grip) / mass * dt;
-    const float braked = hold / mass * dt;
+    float moving = speed + pull / turning * dt;
+    // A brake that the tyres cannot follow locks its wheel, which then slides within their grip.
+    const float braked = std::min(hold / turning, grip / mass) * dt;
     moving = std::abs(moving) <= braked ? 0 : moving - (moving > 0 ? braked : -braked);
     speed = moving * std::max(0.f, 1 - body->Drag() * dt);
     speed = std::min(speed, std::min(StopDistance(), std::max(leaderGap - minGap, 0.f)) / dt);
