@@ -18,6 +18,27 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a,
     return true;
 }
 
+/// A static collider is never paired with a kinematic body (nor with another static): neither could move the other,
+/// and a kinematic car gliding over the town would otherwise be tested against its triangles in every sub-step.
+/// Kinematic bodies still meet each other, so that one walking into another that stands is told of it.
+struct MovablePairs : btOverlapFilterCallback {
+    static bool Fixed(const btCollisionObject* object) {
+        return object && object->isStaticObject() && !object->isKinematicObject();
+    }
+    static bool Unmoved(const btCollisionObject* object) { return object && object->isStaticOrKinematicObject(); }
+
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0 ||
+            (b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0)
+            return false;
+        const auto* first = static_cast<const btCollisionObject*>(a->m_clientObject);
+        const auto* second = static_cast<const btCollisionObject*>(b->m_clientObject);
+        return !(Fixed(first) && Unmoved(second)) && !(Fixed(second) && Unmoved(first));
+    }
+};
+
+MovablePairs movablePairs;
+
 }  // namespace
 
 BodyCore::BodyCore(Rigidbody& owner) : owner(owner) {}
@@ -34,6 +55,7 @@ PhysicsWorld::PhysicsWorld()
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       dynamics(std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get())) {
     dynamics->setGravity(ToBullet(gravity));
+    broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&movablePairs);
     NearTriangles::Register(*dispatcher);
     std::fill(std::begin(layerMasks), std::end(layerMasks), ~0u);
     gContactAddedCallback = CombineMaterials;

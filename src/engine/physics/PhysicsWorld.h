@@ -164,6 +164,7 @@ private:
     void AddStatic(Collider& collider);
     void RemoveStatic(Collider& collider);
     void RebuildShape(BodyCore& core);
+    void RollWheels(BodyCore& core);
     void SyncStatic(Collider& collider);
     void ReaddBody(BodyCore& core);
     void RemakeJoints();

@@ -102,6 +102,7 @@ void PhysicsWorld::ApplySettings(BodyCore& core) {
         }
         // The mass first: Bullet files a body that it adds with none as static, and never moves it after.
         RebuildShape(core);
+        if (!core.kinematicInWorld) RollWheels(core);
         readd = true;
     }
     const int gravityFlag = BT_DISABLE_WORLD_GRAVITY;
@@ -117,6 +118,19 @@ void PhysicsWorld::ApplySettings(BodyCore& core) {
     body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
     body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
     if (readd) ReaddBody(core);
+}
+
+/// A body let go after moving kinematically keeps the velocity it moved with; its wheels, which stood still meanwhile,
+/// are set rolling with it, or the first solve would brake it hard against their grip.
+void PhysicsWorld::RollWheels(BodyCore& core) {
+    const btRigidBody& body = *core.body;
+    for (WheelCollider* wheel : core.wheels) {
+        const Object& owner = wheel->Owner();
+        const btVector3 hub = ToBullet(owner.PointToWorld(wheel->Center()));
+        const Vec3 along = AngleAxis(wheel->steerAngle, owner.Up()) * owner.Forward();
+        const float ground = Dot(FromBullet(body.getVelocityInLocalPoint(hub - body.getCenterOfMassPosition())), along);
+        wheel->Solver().spin = ground / std::max(wheel->radius, 1e-3f);
+    }
 }
 
 void PhysicsWorld::RebuildShape(BodyCore& core) {

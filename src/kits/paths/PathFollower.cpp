@@ -1,5 +1,6 @@
 #include "kits/paths/PathFollower.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/scene/Object.h"
@@ -18,6 +19,7 @@ constexpr float PanicDecel = 7;     ///< metres a second squared
 constexpr float Reaction = 0.3f;    ///< seconds
 constexpr float LaneWidth = 3.5f;   ///< metres moved across in a lane change
 constexpr float ChangeRoom = 10;    ///< metres of lane that must be left after a change
+constexpr float MostGrip = 1.3f;    ///< the largest friction coefficient a tyre reaches, as the wheels' solver has it
 
 }  // namespace
 
@@ -215,10 +217,17 @@ void PathFollower::OnPhysicsStep() {
     JudgeYellow();
     targetSpeed = PlanSpeed();
     const float was = travelled;
-    if (frontWheels.empty() || backWheels.empty() || !body || body->IsKinematic())
-        Glide(dt);
-    else
+    const bool onWheels = !frontWheels.empty() && !backWheels.empty() && body;
+    if (onWheels && !body->IsKinematic()) {
         DriveWheels(dt);
+        wheelsDrove = true;
+    } else if (onWheels) {
+        // It glides on at the height over its lane that its springs held it.
+        if (std::exchange(wheelsDrove, false)) rideHeight = Owner().Position().y - RoutePoint(0).y;
+        GlideOnWheels(dt);
+    } else {
+        Glide(dt);
+    }
     CrossOver(travelled - was);
     ShowBlinker();
 }
@@ -242,11 +251,7 @@ void PathFollower::Decide(float steering, float brake, float throttle) {
 
 void PathFollower::DriveWheels(float) {
     speed = Dot(body->Velocity(), Owner().Forward());
-    if (driver.speedQuery) {
-        float reported = std::abs(speed);
-        driver.speedQuery(reported);
-        speed = speed < 0 ? -reported : reported;
-    }
+    ReportSpeed();
     Advance(graph->At(lane).path.Project(Owner().Position()));
     if (distance >= graph->At(lane).path.Length() - 0.05f) Advance(graph->At(lane).path.Length());
 
@@ -255,11 +260,63 @@ void PathFollower::DriveWheels(float) {
     const float heading = std::atan2(target.x, target.z);
     const float steer = std::atan(2 * wheelbase * std::sin(heading) / lookAhead) * RadToDeg;
 
+    const Pedals pedals = PedalsNow();
+    Decide(Clamp(steer, -maxSteer, maxSteer), pedals.brake, pedals.throttle);
+}
+
+PathFollower::Pedals PathFollower::PedalsNow() const {
     const float error = targetSpeed - speed;
     const bool holding = targetSpeed < Hold && speed < 1;
-    const float throttle = holding || error < -0.3f ? 0 : Clamp01(0.15f + 0.5f * error);
-    const float brake = holding ? 1 : error < -0.5f ? Clamp01(-0.6f * error) : 0;
-    Decide(Clamp(steer, -maxSteer, maxSteer), brake, throttle);
+    return {.brake = holding         ? 1
+                     : error < -0.5f ? Clamp01(-0.6f * error)
+                                     : 0,
+            .throttle = holding || error < -0.3f ? 0 : Clamp01(0.15f + 0.5f * error)};
+}
+
+void PathFollower::ReportSpeed() {
+    if (!driver.speedQuery) return;
+    float reported = std::abs(speed);
+    driver.speedQuery(reported);
+    speed = speed < 0 ? -reported : reported;
+}
+
+/// A car on wheels made kinematic (far from everything, see RestingCars) works its pedals as on its wheels, and its
+/// speed follows what their torques would do: the pull of the driven wheels and the hold of the brakes, within the
+/// tyres' grip, against the body and the wheels' spin, and the body's drag. So it keeps the pace it would have kept on
+/// its wheels.
+void PathFollower::GlideOnWheels(float dt) {
+    // The driver is asked as on its wheels, so that its own reckoning goes on; the glide keeps its own speed, as the
+    // body's, made kinematic, stood still for the step in which it turned.
+    if (driver.speedQuery) {
+        float told = speed;
+        driver.speedQuery(told);
+    }
+    const Pedals pedals = PedalsNow();
+    const float bend = SignedAngle(RouteDirection(0), RouteDirection(wheelbase), Axis::Up);
+    Decide(Clamp(bend, -maxSteer, maxSteer), pedals.brake, pedals.throttle);
+    // The wheels turn with the car, so their spin takes its share of every push: each adds half its mass.
+    const float mass = std::max(body->Mass(), 1e-3f);
+    float pull = 0, hold = 0, grip = 0, turning = mass;
+    const float share =
+        mass * std::abs(Physics::Gravity().y) / static_cast<float>(frontWheels.size() + backWheels.size());
+    for (const auto* wheels : {&frontWheels, &backWheels})
+        for (const Ref<WheelCollider>& wheel : *wheels) {
+            const float radius = std::max(wheel->radius, 1e-3f);
+            const WheelFrictionCurve& tyre = wheel->forwardFriction;
+            const float limit = std::min(tyre.stiffness * tyre.extremumValue / 10000, MostGrip) * share;
+            pull += Clamp(wheel->motorTorque / radius, -limit, limit);
+            hold += std::max(wheel->brakeTorque, 0.f) / radius;
+            grip += limit;
+            turning += std::max(wheel->mass, 0.f) / 2;
+        }
+    float moving = speed + pull / turning * dt;
+    // A brake that the tyres cannot follow locks its wheel, which then slides within their grip.
+    const float braked = std::min(hold / turning, grip / mass) * dt;
+    moving = std::abs(moving) <= braked ? 0 : moving - (moving > 0 ? braked : -braked);
+    speed = moving * std::max(0.f, 1 - body->Drag() * dt);
+    speed = std::min(speed, std::min(StopDistance(), std::max(leaderGap - minGap, 0.f)) / dt);
+    Advance(distance + speed * dt);
+    Place();
 }
 
 void PathFollower::Glide(float dt) {
@@ -272,8 +329,16 @@ void PathFollower::Glide(float dt) {
     const bool slowing = targetSpeed < speed - 0.2f || (targetSpeed < Hold && speed < Hold);
     const float bend = SignedAngle(RouteDirection(0), RouteDirection(wheelbase), Axis::Up);
     Decide(Clamp(bend, -maxSteer, maxSteer), slowing ? 1.f : 0.f, targetSpeed > speed ? 1.f : 0.f);
-    const Vec3 position = Beside(0);
-    const Quat rotation = LookRotation(Flat(RouteDirection(0)));
+    Place();
+}
+
+/// On its lane's line (or on its way across to the next), turned along it.
+void PathFollower::Place() {
+    const Vec3 position = Beside(0) + Vec3(0, rideHeight, 0);
+    // On wheels it leans with the road, as it will when its wheels carry it again; a glider keeps level.
+    const Vec3 heading = RouteDirection(0);
+    const bool wheeled = !frontWheels.empty() && !backWheels.empty();
+    const Quat rotation = LookRotation(wheeled ? heading : Flat(heading));
     if (body && body->IsKinematic()) {
         body->MovePosition(position);
         body->MoveRotation(rotation);

@@ -95,8 +95,16 @@ private:
     Vec3 RouteDirection(float ahead) const;
     float StopDistance() const;
     float PlanSpeed() const;
+    struct Pedals {
+        float brake, throttle;  ///< 0..1
+    };
+
     void DriveWheels(float dt);
+    Pedals PedalsNow() const;
+    void ReportSpeed();
     void Glide(float dt);
+    void GlideOnWheels(float dt);
+    void Place();
     void Decide(float steering, float brake, float throttle);
     void ShowBlinker();
     void CrossOver(float moved);
@@ -115,11 +123,13 @@ private:
     bool held = false;
     bool braking = false;
     int blinker = 0;
-    int fromLane = -1;     ///< the lane it is leaving
-    int changeSide = 0;    ///< the side it asked to change to, while signalling
-    float changeWait = 0;  ///< seconds of signalling left before it moves across
-    float offset = 0;      ///< metres to the right of its lane's line while it moves across
-    float travelled = 0;   ///< metres
+    int fromLane = -1;         ///< the lane it is leaving
+    int changeSide = 0;        ///< the side it asked to change to, while signalling
+    float changeWait = 0;      ///< seconds of signalling left before it moves across
+    float offset = 0;          ///< metres to the right of its lane's line while it moves across
+    float travelled = 0;       ///< metres
+    bool wheelsDrove = false;  ///< its wheels drove it in the last step
+    float rideHeight = 0;      ///< metres its origin glides over its lane's line
     DriverHooks driver;
     Ref<Rigidbody> body;
     std::vector<Ref<WheelCollider>> frontWheels, backWheels;

@@ -60,7 +60,8 @@ void Traffic::Describe(Type<Traffic>& type) {
         .Field("spawnClearance", &Traffic::spawnClearance)
         .Field("mergeReach", &Traffic::mergeReach)
         .Field("laneChangeGap", &Traffic::laneChangeGap)
-        .Field("obstacles", &Traffic::obstacles);
+        .Field("obstacles", &Traffic::obstacles)
+        .Field("restBeyond", &Traffic::restBeyond);
 }
 
 void Traffic::Adopt(PathFollower& car, int lane, float distance) {
@@ -78,6 +79,8 @@ void Traffic::OnPhysicsStep() {
         if (AtDeadEnd(*car)) Replace(*car);
     FindBlockers();
     TellLeaders();
+    resting.beyond = restBeyond;
+    resting.Update(cars, obstacles, *graph, Time::Delta());
 }
 
 float Traffic::Remaining(const PathFollower& car) const {

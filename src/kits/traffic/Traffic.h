@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "kits/paths/LaneNetwork.h"
 #include "kits/traffic/Footprint.h"
+#include "kits/traffic/RestingCars.h"
 #include "kits/traffic/TrafficLights.h"
 
 namespace kerbside {
@@ -19,7 +20,8 @@ class PathFollower;
 /// slow one moves into a free lane beside it. Cars also keep their distance from each of `obstacles` (the player's
 /// car) and from a town car knocked out of its lane, wherever any part of one reaches, or in a moment will reach, into
 /// the way a car's body sweeps along its route; one that stands across the way through a junction, or just beyond it,
-/// is waited for at the junction's mouth, not inside it.
+/// is waited for at the junction's mouth, not inside it. Cars more than `restBeyond` metres from every obstacle, and
+/// out of every camera's view, glide on their lanes as kinematic bodies (see RestingCars).
 class Traffic : public Component {
 public:
     static void Describe(Type<Traffic>& type);
@@ -36,6 +38,8 @@ public:
     /// Puts a car that is already in the scene under this traffic's care, on `lane`.
     void Adopt(PathFollower& car, int lane, float distance = -1);
     const std::vector<Ref<PathFollower>>& Cars() const { return cars; }
+    /// Whether the car glides kinematically, far from everything.
+    bool IsResting(const PathFollower& car) const { return resting.IsResting(car); }
 
     Ref<Object> carTemplate;
     /// When not empty, each new car is a copy of one of these, at random, in place of `carTemplate`.
@@ -49,6 +53,7 @@ public:
     float mergeReach = 60;      ///< metres before a merge from which cars on the merging lanes take turns
     float laneChangeGap = 30;   ///< metres behind a slow car from which a car looks for a free lane beside; 0: never
     std::vector<Ref<Object>> obstacles;
+    float restBeyond = 0;  ///< metres from every obstacle beyond which unseen cars glide; 0: never
 
 private:
     /// Something in the way of the cars, as its outline on the ground.
@@ -91,6 +96,7 @@ private:
     std::vector<Blocker> blockers;  ///< kept from step to step, so that their outlines are not made anew
     size_t blockerCount = 0;        ///< of `blockers`, those of this step
     RandomSource random{7};
+    RestingCars resting;
 };
 
 }  // namespace kerbside

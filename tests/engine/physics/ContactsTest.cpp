@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <functional>
 
 #include "Listener.h"
@@ -229,6 +231,50 @@ TEST_F(ContactsTest, ACollisionDescribesTheTouch) {
     Named("Box").SetPosition({0, 10, 0});
     Step(2);
     EXPECT_EQ(box.Summary(), "CollisionEnter CollisionStay+ CollisionExit");
+}
+
+// Only what one of the two could move touches: a static collider is never paired with a kinematic body, however
+// deep it reaches into it (a kinematic car gliding over the town is tested against none of its triangles), while a
+// kinematic body still touches another, and a body that moves. A body made kinematic ends its touch with the static,
+// and takes it up again once let go.
+TEST_F(ContactsTest, OnlyWhatOneSideCouldMoveTouches) {
+    struct Case {
+        std::string_view wall;  ///< the Rigidbody line of the wall, if any
+        std::string_view boxHears;
+    };
+    for (const Case& test : {Case{"", ""}, Case{"Rigidbody: {kinematic: true}", "CollisionEnter CollisionStay+"},
+                             Case{"Rigidbody: {useGravity: false}", "CollisionEnter CollisionStay+"}}) {
+        Build(fmt::format(R"(
+- name: Wall
+  {}
+  BoxCollider: {{size: [1, 1, 1]}}
+- name: Box
+  position: [0.6, 0, 0]
+  Rigidbody: {{kinematic: true}}
+  BoxCollider: {{size: [1, 1, 1]}}
+  Listener: {{}}
+)",
+                          test.wall));
+        Step(3);
+        EXPECT_EQ(The<Listener>("Box").Summary(), test.boxHears) << "a wall with " << test.wall;
+    }
+    Build(R"(
+- name: Floor
+  position: [0, -0.5, 0]
+  BoxCollider: {size: [20, 1, 20]}
+- name: Box
+  position: [0, 0.5, 0]
+  Rigidbody: {}
+  BoxCollider: {size: [1, 1, 1]}
+  Listener: {}
+)");
+    StepSeconds(1);
+    The<Rigidbody>("Box").SetKinematic(true);
+    StepSeconds(1);
+    The<Rigidbody>("Box").SetKinematic(false);
+    StepSeconds(1);
+    EXPECT_EQ(The<Listener>("Box").Summary(),
+              "CollisionEnter CollisionStay+ CollisionExit CollisionEnter CollisionStay+");
 }
 
 }  // namespace

@@ -242,5 +242,41 @@ TEST_F(WheelRigTest, RunsTheSameTwiceBitForBit) {
     EXPECT_GT(Distance(first.front(), first.back()), 5) << "the run went somewhere";
 }
 
+/// Moves its kinematic body straight ahead at `speed`, as a follower glides a far car along its lane.
+class Glider : public Component {
+public:
+    float speed = 0;  ///< metres a second
+
+private:
+    void OnPhysicsStep() override {
+        const Ref<Rigidbody> body = Owner().Get<Rigidbody>();
+        if (body->IsKinematic()) body->MovePosition(Owner().Position() + Owner().Forward() * speed * Time::Delta());
+    }
+};
+
+// A car that glided kinematically rolls on at the speed it glided once it is let go: its wheels, still meanwhile,
+// roll with it from the first step, so that it neither brakes against their grip nor pitches, sinks or bounces.
+TEST_F(WheelRigTest, RollsOnAtItsSpeedWhenLetGoAfterGliding) {
+    Types().Add<Glider>();
+    BuildSaloon();
+    const float height = Named("Car").Position().y;
+    Glider& glider = Named("Car").Add<Glider>();
+    glider.speed = 10;
+    Body().SetKinematic(true);
+    StepSeconds(1);
+    Body().SetKinematic(false);
+    glider.SetEnabled(false);
+    float slowest = INFINITY, worstPitch = 0, worstDrop = 0;
+    for (int frame = 0; frame < CeilToInt(1 / FrameSeconds); ++frame) {
+        Step();
+        slowest = std::min(slowest, Driver().ForwardSpeed());
+        worstPitch = std::max(worstPitch, std::abs(Named("Car").Forward().y));
+        worstDrop = std::max(worstDrop, std::abs(Named("Car").Position().y - height));
+    }
+    EXPECT_GT(slowest, 9.5f) << "metres a second, coasting on from 10";
+    EXPECT_LT(worstPitch, 0.01f) << "the nose's rise or fall, as a share";
+    EXPECT_LT(worstDrop, 0.02f) << "metres up or down";
+}
+
 }  // namespace
 }  // namespace kerbside

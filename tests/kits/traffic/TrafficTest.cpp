@@ -1,3 +1,4 @@
+#include "engine/physics/Rigidbody.h"
 #include "kits/paths/PathFollower.h"
 #include "kits/paths/TestCar.h"
 #include "kits/traffic/Traffic.h"
@@ -297,6 +298,69 @@ TEST_F(TrafficTest, ACarHeldUpBySlowTrafficSignalsAndMovesIntoTheFreeLaneBeside)
     EXPECT_EQ(fast.FromLane(), -1);
     EXPECT_GT(closest, 3.f) << "metres between the cars' centres";
     EXPECT_LT(worstOff, 1.8f) << "metres off the nearer lane's line";
+}
+
+// Far from the player's car and out of every camera's view, a town car on wheels glides along its lane as a kinematic
+// body, at the height its springs held it, and stops at a red light short of the line as it would on its wheels. Once
+// the player's car comes near it drives on its wheels again from where it was and at the speed it glided: no jump, no
+// drop, no lurch. A car that a camera sees never glides.
+TEST_F(TrafficTest, AFarUnseenCarGlidesOnItsLaneAndDrivesOnItsWheelsAgainWhenThePlayersCarComesNear) {
+    const auto build = [&](std::string_view camera) {
+        auto graph = std::make_shared<LaneNetwork>();
+        const int signal = graph->AddSignal(Signal::Red);
+        graph->AddLane({.path = LanePath({{0, 0, -300}, {0, 0, 600}}), .speed = 12, .stopAt = 400, .signal = signal});
+        Build(TestGroundYaml() + "\n- {name: Traffic, Traffic: {obstacles: [/Player], restBeyond: 50}}\n" +
+              "- {name: Player, position: [300, 0.8, 0], BoxCollider: {size: [1.8, 1.4, 4.5]}}\n" +
+              TestCarYaml("Car", 0, -280, 0, true) + std::string(camera));
+        The<Traffic>("Traffic").SetGraph(graph);
+        The<Traffic>("Traffic").Adopt(The<PathFollower>("Car"), 0);
+        return graph;
+    };
+    build("- {name: Camera, position: [0, 5, -320], Camera: {}}\n");
+    StepSeconds(6);
+    EXPECT_FALSE(The<Traffic>("Traffic").IsResting(The<PathFollower>("Car"))) << "the camera sees it";
+    EXPECT_FALSE(The<Rigidbody>("Car").IsKinematic());
+
+    const std::shared_ptr<LaneNetwork> graph = build("");
+    Traffic& traffic = The<Traffic>("Traffic");
+    PathFollower& car = The<PathFollower>("Car");
+    Object& body = Named("Car");
+    StepSeconds(1.5f);
+    const float height = body.Position().y;  // settled on its springs, still on its wheels
+    ASSERT_FALSE(traffic.IsResting(car));
+    StepSeconds(3);
+    ASSERT_TRUE(traffic.IsResting(car));
+    EXPECT_TRUE(The<Rigidbody>("Car").IsKinematic());
+    EXPECT_NEAR(body.Position().y, height, 0.01f) << "it glides at its height over the road";
+    EXPECT_GT(car.Speed(), 5);
+
+    StepSeconds(40);
+    EXPECT_TRUE(traffic.IsResting(car));
+    EXPECT_LT(std::abs(car.Speed()), 0.1f) << "it waits at red";
+    EXPECT_LT(body.Position().z + car.NoseLength(), 100.1f) << "short of the line";
+    EXPECT_GT(body.Position().z + car.NoseLength(), 95.f) << "and up to it";
+
+    graph->SetSignal(0, Signal::Green);
+    StepSeconds(3);
+    ASSERT_TRUE(traffic.IsResting(car));
+    const float glided = car.Speed();
+    EXPECT_GT(glided, 3) << "it drives off at green";
+    Named("Player").SetPosition({8, 0.8f, body.Position().z + 40});
+    const Vec3 was = body.Position();
+    Step();
+    EXPECT_FALSE(traffic.IsResting(car));
+    EXPECT_FALSE(The<Rigidbody>("Car").IsKinematic());
+    EXPECT_LT(Distance(Flat(body.Position()), Flat(was)), glided * FrameSeconds + 0.1f) << "no jump";
+    float slowest = INFINITY, worstDrop = 0, worstTilt = 0;
+    for (int frame = 0; frame < CeilToInt(1 / FrameSeconds); ++frame) {
+        Step();
+        slowest = std::min(slowest, car.Speed());
+        worstDrop = std::max(worstDrop, std::abs(body.Position().y - height));
+        worstTilt = std::max(worstTilt, 1 - body.Up().y);
+    }
+    EXPECT_GT(slowest, glided - 0.5f) << "metres a second: no lurch as its wheels take it";
+    EXPECT_LT(worstDrop, 0.02f) << "metres: no sink or bounce";
+    EXPECT_LT(worstTilt, 1e-3f);
 }
 
 // The player's car stands in the lane: traffic stops behind it, clear of it, and goes on when it has moved away.
