@@ -45,7 +45,10 @@ Renderer::Renderer(bool headless) : headless(headless) {}
 Renderer::~Renderer() = default;
 
 Window& Renderer::OpenWindow() {
-    if (!window) window = std::make_unique<Window>(WindowSettings{.size = Screen::Size(), .headless = headless});
+    if (!window) {
+        window = std::make_unique<Window>(WindowSettings{.size = Screen::Size(), .headless = headless});
+        windowFormat = RenderTarget::FormatOf(0);
+    }
     if (!tierChosen) ChooseTier();
     return *window;
 }
@@ -75,8 +78,9 @@ void Renderer::SetRenderScale(float scale) {
 
 Picture Renderer::Capture() {
     OpenWindow();
-    const RenderTarget target(Screen::Size());
-    DrawFrame(target.Framebuffer(), Screen::Size());
+    // In the window's format, so that a picture and the window share one multisampled frame.
+    const RenderTarget target(Screen::Size(), 0, true, windowFormat.value_or(ColorFormat::Rgba8));
+    DrawFrame(target.Framebuffer(), Screen::Size(), target.Format());
     return target.Read();
 }
 
@@ -85,7 +89,7 @@ void Renderer::BeginFrame() {
 }
 
 void Renderer::Draw() {
-    DrawFrame(0, OpenWindow().PixelSize());
+    DrawFrame(0, OpenWindow().PixelSize(), windowFormat);
     window->Present();
 }
 
@@ -93,7 +97,7 @@ void Renderer::Finish() {
     if (window) glFinish();
 }
 
-void Renderer::DrawFrame(unsigned framebuffer, glm::ivec2 size) {
+void Renderer::DrawFrame(unsigned framebuffer, glm::ivec2 size, std::optional<ColorFormat> format) {
     const auto bindFrame = [&] {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, size.x, size.y);
@@ -102,7 +106,7 @@ void Renderer::DrawFrame(unsigned framebuffer, glm::ivec2 size) {
     bindFrame();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    DrawWorld(framebuffer, size);
+    DrawWorld(framebuffer, size, format);
     std::erase_if(overlays, [](const Ref<Overlay>& overlay) { return !overlay; });
     for (const Ref<Overlay>& overlay : overlays) {
         bindFrame();
@@ -110,18 +114,24 @@ void Renderer::DrawFrame(unsigned framebuffer, glm::ivec2 size) {
     }
 }
 
-RenderTarget& Renderer::WorldFrame(glm::ivec2 screenSize) {
+RenderTarget& Renderer::WorldFrame(glm::ivec2 screenSize, std::optional<ColorFormat> screenFormat) {
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(screenSize) * quality.renderScale)), glm::ivec2(1));
-    if (!worldFrame || worldFrame->Size() != size) {
-        worldFrame = std::make_unique<RenderTarget>(size, quality.multisamples);
+    // In the screen's format, a multisampled frame of the screen's size resolves straight into it.
+    const ColorFormat format = screenFormat.value_or(ColorFormat::Rgba8);
+    if (!worldFrame || worldFrame->Size() != size || worldFrame->Format() != format) {
+        worldFrame = std::make_unique<RenderTarget>(size, quality.multisamples, true, format);
         resolvedFrame.reset();
-        // Only copied through, so it needs no depth of its own.
-        if (worldFrame->Samples() > 0) resolvedFrame = std::make_unique<RenderTarget>(size, 0, false);
     }
     return *worldFrame;
 }
 
-void Renderer::DrawWorld(unsigned framebuffer, glm::ivec2 size) {
+RenderTarget& Renderer::ResolvedFrame() {
+    // Only copied through, so it needs no depth of its own.
+    if (!resolvedFrame) resolvedFrame = std::make_unique<RenderTarget>(worldFrame->Size(), 0, false);
+    return *resolvedFrame;
+}
+
+void Renderer::DrawWorld(unsigned framebuffer, glm::ivec2 size, std::optional<ColorFormat> format) {
     figures = {};
     DrawList* list = DrawList::Find();
     if (!list) return;
@@ -136,7 +146,7 @@ void Renderer::DrawWorld(unsigned framebuffer, glm::ivec2 size) {
     CastShadows();
 
     const bool direct = quality.renderScale >= 1 && quality.multisamples <= 1;
-    RenderTarget* frame = direct ? nullptr : &WorldFrame(size);
+    RenderTarget* frame = direct ? nullptr : &WorldFrame(size, format);
     if (frame) {
         // What no camera covers is black, as it is on the screen.
         glBindFramebuffer(GL_FRAMEBUFFER, frame->Framebuffer());
@@ -159,8 +169,8 @@ void Renderer::DrawWorld(unsigned framebuffer, glm::ivec2 size) {
     }
     glDisable(GL_SCISSOR_TEST);
     if (!frame) return;
-    if (resolvedFrame) {
-        frame->CopyTo(resolvedFrame->Framebuffer(), resolvedFrame->Size());
+    if (frame->Samples() > 0 && !frame->CanResolveInto(format, size)) {
+        frame->CopyTo(ResolvedFrame().Framebuffer(), frame->Size());
         frame = resolvedFrame.get();
     }
     frame->CopyTo(framebuffer, size);

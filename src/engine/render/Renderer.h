@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/platform/Window.h"
@@ -14,6 +15,7 @@ namespace kerbside {
 class Camera;
 class Engine;
 class RenderTarget;
+enum class ColorFormat;
 class ShadowMap;
 class WorldPainter;
 
@@ -53,11 +55,13 @@ public:
     void Draw() override;
 
 private:
-    void DrawFrame(unsigned framebuffer, glm::ivec2 size);
-    void DrawWorld(unsigned framebuffer, glm::ivec2 size);
+    /// `format` is the frame's, when a multisampled frame could resolve into it (RenderTarget::FormatOf).
+    void DrawFrame(unsigned framebuffer, glm::ivec2 size, std::optional<ColorFormat> format);
+    void DrawWorld(unsigned framebuffer, glm::ivec2 size, std::optional<ColorFormat> format);
     void DrawCamera(const Camera& camera, glm::ivec2 frameSize);
     void CastShadows();
-    RenderTarget& WorldFrame(glm::ivec2 screenSize);
+    RenderTarget& WorldFrame(glm::ivec2 screenSize, std::optional<ColorFormat> screenFormat);
+    RenderTarget& ResolvedFrame();
     void ChooseTier();
 
     bool headless;
@@ -65,6 +69,7 @@ private:
     QualityTier tier = QualityTier::Low;
     QualitySettings quality;
     std::unique_ptr<Window> window;
+    std::optional<ColorFormat> windowFormat;
     std::unique_ptr<WorldPainter> painter;
     std::unique_ptr<ShadowMap> shadows;
     std::unique_ptr<RenderTarget> worldFrame, resolvedFrame;

@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "bake/Art.h"
 #include "bake/Yaml.h"
 #include "engine/platform/Screen.h"
@@ -155,6 +157,27 @@ TEST_F(RenderingTest, TheQualityTierShortensEveryCamerasCullDistancesAndWhatNear
             EXPECT_GT(middle.r, 0.2f) << label << ": fading";
             EXPECT_LT(middle.r, horizon.r - 0.1f) << label << ": not yet gone";
         }
+    }
+}
+
+TEST_F(RenderingTest, OnlyTheHighTierSmoothsEdgesAndTheWindowShowsWhatAPictureShows) {
+    Build(Eye() + Panel("Tilted", "Red", {0, 0, 3}, "rotation: [0, 0, 30],"));
+    Renderer& renderer = engine->Get<Renderer>();
+    for (const QualityTier tier : {QualityTier::Low, QualityTier::High}) {
+        renderer.SetTier(tier);
+        const Picture picture = Shot();
+        int mixed = 0;
+        for (size_t i = 0; i < picture.pixels.size(); i += Picture::Channels)
+            mixed += picture.pixels[i] > 20 && picture.pixels[i] < 235;
+        EXPECT_EQ(mixed > Side / 2, tier == QualityTier::High) << static_cast<int>(tier) << ": " << mixed;
+
+        // A window without a display keeps what was drawn into it once shown.
+        renderer.Draw();
+        Picture screen = Picture::Filled(Side, Side, Colors::Black);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, Side, Side, GL_RGBA, GL_UNSIGNED_BYTE, screen.pixels.data());
+        screen.FlipRows();
+        EXPECT_EQ(screen.pixels, picture.pixels) << static_cast<int>(tier);
     }
 }
 
