@@ -55,6 +55,13 @@ int ShadowMap::Cast(Vec3 focus, Vec3 toSun, std::span<const Surface> casters) {
     return drawn;
 }
 
+bool ShadowMap::Reaches(const Bounds& box) const {
+    // Grown by the lift, which moves the place where a surface reads the map.
+    const Vec3 lift(TexelMetres() * LiftInTexels);
+    const Bounds placed = Bounds{box.min - lift, box.max + lift}.Transformed(worldToClip);
+    return placed.min.x < 1 && placed.max.x > -1 && placed.min.y < 1 && placed.max.y > -1;
+}
+
 void ShadowMap::Apply(const Shader& surfaceShader) const {
     glActiveTexture(GL_TEXTURE0 + TextureUnit);
     glBindTexture(GL_TEXTURE_2D, depth.Name());

@@ -57,5 +57,29 @@ TEST_F(WorldPainterTest, ASurfaceBehindTheCameraStillCastsItsShadow) {
     EXPECT_LT(Paint({wall}, sunBehind, &shadows).At(8, 8).r, 0.4f);
 }
 
+// The programs leave out spot lights and the shadow map for what lies beyond their reach, judged by a surface's bounds:
+// a wide wall whose middle is out of reach is still lit and shadowed where it comes within it.
+TEST_F(WorldPainterTest, SpotsAndShadowsReachAWideSurfaceWhoseMiddleIsOutOfTheirReach) {
+    const Vec3 back = -Axis::Forward;
+    const Mesh wide({{{-2, -2, 0}, back}, {{-2, 2, 0}, back}, {{40, 2, 0}, back}, {{40, -2, 0}, back}},
+                    {{0, 1, 2, 0, 2, 3}});
+    Surface wall = Wall(red, 8);
+    wall.mesh = &wide;
+    const Lighting dark{.toSun = -Axis::Forward, .sun = Colors::Black};
+    const auto spotReaching = [&](float range) {
+        Lighting lit = dark;
+        lit.spots.push_back({.position = {0, 0, 6}, .color = Colors::White, .range = range, .cosHalfAngle = 0.5f});
+        return lit;
+    };
+    const float unlit = Paint({wall}, dark).At(8, 8).r;
+    EXPECT_GT(Paint({wall}, spotReaching(4)).At(8, 8).r, unlit + 0.1f);
+    EXPECT_FLOAT_EQ(Paint({wall}, spotReaching(1.5f)).At(8, 8).r, unlit);
+
+    const Lighting sunBehind{.toSun = -Axis::Forward};
+    ShadowMap shadows(256, 10);
+    shadows.Cast({0, 0, 8}, sunBehind.toSun, std::vector{wall, Wall(green, -3)});
+    EXPECT_LT(Paint({wall}, sunBehind, &shadows).At(8, 8).r, 0.4f);
+}
+
 }  // namespace
 }  // namespace kerbside
