@@ -19,17 +19,20 @@ GlObject Buffer(GLenum target, const void* data, size_t bytes) {
     return buffer;
 }
 
-GlObject IndexBuffer(const Mesh::Part& part, bool shortIndices) {
-    if (!shortIndices) return Buffer(GL_ELEMENT_ARRAY_BUFFER, part.data(), part.size() * sizeof(uint32_t));
-    const std::vector<uint16_t> narrow(part.begin(), part.end());
-    return Buffer(GL_ELEMENT_ARRAY_BUFFER, narrow.data(), narrow.size() * sizeof(uint16_t));
+/// Every part's indices, one after the other.
+template <class Index>
+GlObject IndexBuffer(const std::vector<Mesh::Part>& parts) {
+    std::vector<Index> all;
+    for (const Mesh::Part& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return Buffer(GL_ELEMENT_ARRAY_BUFFER, all.data(), all.size() * sizeof(Index));
 }
 
-/// Copies a buffer's first `bytes` out of GL.
-void ReadBuffer(const GlObject& buffer, void* into, size_t bytes) {
+/// Copies `bytes` of a buffer, from `offset` on, out of GL.
+void ReadBuffer(const GlObject& buffer, void* into, size_t bytes, size_t offset = 0) {
     if (bytes == 0) return;
     glBindBuffer(GL_COPY_READ_BUFFER, buffer.Name());
-    const void* mapped = glMapBufferRange(GL_COPY_READ_BUFFER, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT);
+    const void* mapped = glMapBufferRange(GL_COPY_READ_BUFFER, static_cast<GLintptr>(offset),
+                                          static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT);
     if (!mapped) throw std::logic_error("a mesh cannot be read back from GL");
     std::memcpy(into, mapped, bytes);
     glUnmapBuffer(GL_COPY_READ_BUFFER);
@@ -79,12 +82,16 @@ size_t Mesh::TriangleCount() const {
     return indices / 3;
 }
 
-void Mesh::Draw(size_t part) const {
+void Mesh::Draw(size_t part) const { Draw(part, part + 1); }
+
+void Mesh::Draw(size_t first, size_t end) const {
+    if (first >= end || end > PartCount()) throw std::out_of_range("a mesh has no such parts");
     if (!layout) Upload();
+    size_t start = 0, count = 0;
+    for (size_t part = 0; part < end; ++part) (part < first ? start : count) += indexCounts[part];
     glBindVertexArray(layout.Name());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffers.at(part).Name());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCounts[part]),
-                   shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(start * IndexBytes()));
     glBindVertexArray(0);
 }
 
@@ -98,8 +105,8 @@ void Mesh::Upload() const {
     Attribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
     Attribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
     Attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    indexBuffers.clear();
-    for (const Part& part : parts) indexBuffers.push_back(IndexBuffer(part, shortIndices));
+    // Bound while the layout is, so that the layout keeps it.
+    indexBuffer = shortIndices ? IndexBuffer<uint16_t>(parts) : IndexBuffer<uint32_t>(parts);
     glBindVertexArray(0);
     vertices = {};
     parts = {};
@@ -111,14 +118,15 @@ void Mesh::ReadBack() const {
     std::vector<Vertex> corners(vertexCount);
     ReadBuffer(vertexBuffer, corners.data(), corners.size() * sizeof(Vertex));
     std::vector<Part> triangles;
-    for (size_t part = 0; part < indexCounts.size(); ++part) {
+    size_t start = 0;
+    for (size_t part = 0; part < indexCounts.size(); start += indexCounts[part++]) {
         Part& indices = triangles.emplace_back(indexCounts[part]);
         if (!shortIndices) {
-            ReadBuffer(indexBuffers[part], indices.data(), indices.size() * sizeof(uint32_t));
+            ReadBuffer(indexBuffer, indices.data(), indices.size() * sizeof(uint32_t), start * sizeof(uint32_t));
             continue;
         }
         std::vector<uint16_t> narrow(indices.size());
-        ReadBuffer(indexBuffers[part], narrow.data(), narrow.size() * sizeof(uint16_t));
+        ReadBuffer(indexBuffer, narrow.data(), narrow.size() * sizeof(uint16_t), start * sizeof(uint16_t));
         std::ranges::copy(narrow, indices.begin());
     }
     vertices = std::move(corners);

@@ -57,10 +57,13 @@ public:
 
     /// For the engine's drawing code, while the context is open.
     void Draw(size_t part) const;
+    /// Parts `first` to `end`, not including `end`, in one draw; for a pass that does not mind their materials.
+    void Draw(size_t first, size_t end) const;
 
 private:
     void Upload() const;
     void ReadBack() const;
+    size_t IndexBytes() const { return shortIndices ? sizeof(uint16_t) : sizeof(uint32_t); }
 
     mutable std::vector<Vertex> vertices;
     mutable std::vector<Part> parts;
@@ -71,7 +74,7 @@ private:
     bool shortIndices = false;  ///< GL holds the indices in two bytes each
     mutable bool onlyInGl = false;
     mutable GlObject layout, vertexBuffer;
-    mutable std::vector<GlObject> indexBuffers;
+    mutable GlObject indexBuffer;  ///< every part's indices, one part after the other
 };
 
 }  // namespace kerbside

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/WorldPainter.h"
+#include "engine/scene/References.h"
 #include "engine/scene/Type.h"
 
 namespace kerbside {
@@ -12,6 +13,8 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
         .Field("materials", &MeshRenderer::materials)
         .Field("farMesh", &MeshRenderer::farMesh)
         .Field("farDistance", &MeshRenderer::farDistance)
+        .Field("farFrom", &MeshRenderer::farFrom)
+        .Field("nearOnly", &MeshRenderer::nearOnly)
         .Field("castShadows", &MeshRenderer::castShadows)
         .Field("static", &MeshRenderer::isStatic);
 }
@@ -57,7 +60,9 @@ Bounds MeshRenderer::WorldBounds() const {
     if (!mesh) return {};
     const uint32_t version = Owner().PoseVersion();
     if (boundsMesh.Get() == mesh.Get() && boundsVersion == version) return worldBounds;
-    worldBounds = mesh->LocalBounds().Transformed(Owner().Matrix());
+    Bounds local = mesh->LocalBounds();
+    if (farMesh) local.Include(farMesh->LocalBounds());
+    worldBounds = local.Transformed(Owner().Matrix());
     boundsMesh = mesh;
     boundsVersion = version;
     return worldBounds;
@@ -66,7 +71,9 @@ Bounds MeshRenderer::WorldBounds() const {
 void MeshRenderer::Collect(Vec3 eye, std::vector<Surface>& into) const {
     if (!mesh) return;
     const Mat4& toWorld = Owner().Matrix();
-    const bool far = farMesh && Distance(eye, Vec3(toWorld[3])) > farDistance;
+    const bool far =
+        (farMesh || nearOnly) && Distance(eye, farFrom ? farFrom->Position() : Vec3(toWorld[3])) > farDistance;
+    if (far && nearOnly) return;
     const Mesh& shown = far ? *farMesh : *mesh;
     for (size_t part = 0; part < shown.PartCount(); ++part) {
         const Asset<kerbside::Material> material = SlotMaterial(shown.SlotName(part));

@@ -17,6 +17,11 @@ namespace kerbside {
 ///
 /// In a scene file: `MeshRenderer: {mesh: cars/Hatch, materials: {Body: paint/Red, Glass: glass/Clear}}`. A slot left
 /// out draws with the first material given. Objects marked `static` may be merged with their neighbours.
+///
+/// Beyond `farDistance` from the eye it draws `farMesh` instead, or nothing if it is `nearOnly`: a model in parts, such
+/// as a car's body, doors and wheels, is drawn far off as one simpler mesh on one part while the others step aside.
+/// The distance is measured to `farFrom` (the whole model's object, so that its parts change together), or else to
+/// its own object.
 class MeshRenderer : public Drawable {
 public:
     static void Describe(Type<MeshRenderer>& type);
@@ -43,7 +48,7 @@ public:
 
     Bounds WorldBounds() const override;
     void Collect(Vec3 eye, std::vector<Surface>& into) const override;
-    bool IsBatchable() const override { return isStatic && !farMesh && mesh; }
+    bool IsBatchable() const override { return isStatic && !farMesh && !nearOnly && mesh; }
 
 private:
     void MarkBatchStale() const;
@@ -53,6 +58,8 @@ private:
     std::map<std::string, Asset<kerbside::Material>, std::less<>> own;
     Asset<Mesh> farMesh;     ///< simpler, drawn beyond farDistance
     float farDistance = 60;  ///< metres
+    Ref<Object> farFrom;
+    bool nearOnly = false;
     bool castShadows = true;
     bool isStatic = false;  ///< never moves: may be merged with its neighbours
     // The world bounds as last worked out, every frame for every camera's culling; held with the mesh and pose

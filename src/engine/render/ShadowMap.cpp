@@ -45,14 +45,32 @@ int ShadowMap::Cast(Vec3 focus, Vec3 toSun, std::span<const Surface> casters) {
     glDisable(GL_CULL_FACE);
     shader.Use();
     int drawn = 0;
-    for (const Surface& caster : casters) {
-        if (!caster.castsShadow || caster.material->IsSeeThrough()) continue;
-        if (!covered.Touches(caster.mesh->LocalBounds().Transformed(caster.toWorld))) continue;
-        shader.Set("toClip", worldToClip * caster.toWorld);
-        caster.mesh->Draw(caster.part);
+    const auto casts = [&](const Surface& caster) {
+        return caster.castsShadow && !caster.material->IsSeeThrough() &&
+               covered.Touches(caster.mesh->LocalBounds().Transformed(caster.toWorld));
+    };
+    for (size_t i = 0; i < casters.size(); ++i) {
+        const Surface& first = casters[i];
+        if (!casts(first)) continue;
+        // Depth needs no material, so the parts of a mesh that follow one another in place draw at once.
+        size_t end = first.part + 1;
+        while (i + 1 < casters.size() && casters[i + 1].mesh == first.mesh && casters[i + 1].part == end &&
+               casters[i + 1].toWorld == first.toWorld && casts(casters[i + 1])) {
+            ++i;
+            ++end;
+        }
+        shader.Set("toClip", worldToClip * first.toWorld);
+        first.mesh->Draw(first.part, end);
         ++drawn;
     }
     return drawn;
+}
+
+bool ShadowMap::Reaches(const Bounds& box) const {
+    // Grown by the lift, which moves the place where a surface reads the map.
+    const Vec3 lift(TexelMetres() * LiftInTexels);
+    const Bounds placed = Bounds{box.min - lift, box.max + lift}.Transformed(worldToClip);
+    return placed.min.x < 1 && placed.max.x > -1 && placed.min.y < 1 && placed.max.y > -1;
 }
 
 void ShadowMap::Apply(const Shader& surfaceShader) const {

@@ -17,6 +17,9 @@ public:
     Frustum Aim(Vec3 focus, Vec3 toSun);
     /// Leaves its own frame bound. See-through surfaces cast no shadow. Gives the number of surfaces drawn.
     int Cast(Vec3 focus, Vec3 toSun, std::span<const Surface> casters);
+    /// Whether any of `box` lies within the square of ground the map covers, as last aimed; outside it nothing is
+    /// shadowed, so the map need not be read.
+    bool Reaches(const Bounds& box) const;
     /// Hands the map to the surface shader, which must be in use.
     void Apply(const Shader& surfaceShader) const;
 

@@ -60,9 +60,6 @@ uniform vec4 color;
 uniform vec3 emission;
 uniform float gloss, reach;
 uniform bool additive;
-uniform int spotCount;
-uniform vec3 spotPosition[4], spotDirection[4], spotColor[4];
-uniform float spotRange[4], spotCos[4];
 // What of a surface shows through the haze: the fog's, and towards its layer's cull distance, where it is left out,
 // none at all, so that nothing vanishes at once.
 float ClearAir(float distance) {
@@ -81,6 +78,10 @@ float Sunlit(float facing) {
 #else
 float Sunlit(float facing) { return 1.0; }
 #endif
+#ifdef SPOTLIT
+uniform int spotCount;
+uniform vec3 spotPosition[4], spotDirection[4], spotColor[4];
+uniform float spotRange[4], spotCos[4];
 vec3 Spots(vec3 n) {
     vec3 sum = vec3(0);
     for (int i = 0; i < spotCount; ++i) {
@@ -94,8 +95,15 @@ vec3 Spots(vec3 n) {
     }
     return sum;
 }
+#else
+vec3 Spots(vec3 n) { return vec3(0); }
+#endif
 void main() {
+#ifdef TEXTURED
     vec4 base = color * tint * texture(image, uv);
+#else
+    vec4 base = color * tint;
+#endif
     vec3 n = normalize(normal), ray = position - eye;
     float clearAir = ClearAir(length(ray));
 #ifndef LIT
@@ -120,13 +128,15 @@ std::string Defines(unsigned features) {
     if (features & SurfaceShaders::Lit) defines += "#define LIT\n";
     if (features & SurfaceShaders::Glossy) defines += "#define GLOSSY\n";
     if (features & SurfaceShaders::Shadowed) defines += "#define SHADOWED\n";
+    if (features & SurfaceShaders::Spotlit) defines += "#define SPOTLIT\n";
+    if (features & SurfaceShaders::Textured) defines += "#define TEXTURED\n";
     return defines;
 }
 
 }  // namespace
 
 const Shader& SurfaceShaders::For(unsigned features) {
-    if (!(features & Lit)) features = 0;
+    if (!(features & Lit)) features &= Textured;
     std::unique_ptr<Shader>& shader = surfaces.at(features);
     if (!shader) {
         const std::string defines = Defines(features);

@@ -45,11 +45,24 @@ void UseWith(const Shader& shader, const Viewpoint& view, const Lighting& lighti
     }
 }
 
-unsigned FeaturesOf(const Material& material, const Viewpoint& view) {
-    if (!material.lit) return 0;
-    unsigned features = SurfaceShaders::Lit;
+/// A spot light adds nothing beyond its range.
+bool SpotsReach(const Lighting& lighting, const Bounds& box) {
+    const int spots = std::min<int>(lighting.spots.size(), Lighting::MostSpots);
+    for (int i = 0; i < spots; ++i) {
+        const Vec3 from = lighting.spots[i].position;
+        if (Distance(from, glm::clamp(from, box.min, box.max)) < lighting.spots[i].range) return true;
+    }
+    return false;
+}
+
+/// What the program must do for a surface within `box`: only what can change its pixels.
+unsigned FeaturesOf(const Material& material, const Bounds& box, const Viewpoint& view, const Lighting& lighting) {
+    unsigned features = material.texture ? SurfaceShaders::Textured : 0u;
+    if (!material.lit) return features;
+    features |= SurfaceShaders::Lit;
     if (material.gloss > 0) features |= SurfaceShaders::Glossy;
-    if (view.shadows) features |= SurfaceShaders::Shadowed;
+    if (view.shadows && view.shadows->Reaches(box)) features |= SurfaceShaders::Shadowed;
+    if (SpotsReach(lighting, box)) features |= SurfaceShaders::Spotlit;
     return features;
 }
 
@@ -69,6 +82,7 @@ void WorldPainter::Paint(const Viewpoint& view, const Lighting& lighting, std::s
     std::vector<OpaqueDraw> opaque;
     Bound bound{.view = view, .lighting = lighting};
     struct SeeThrough {
+        unsigned program;
         float distance;
         const Surface* surface;
     };
@@ -79,10 +93,11 @@ void WorldPainter::Paint(const Viewpoint& view, const Lighting& lighting, std::s
         if (!seen.Touches(box)) continue;
         // By the middle of its bounds, so that a large batch such as the street under the car comes after the car.
         const float distance = Distance(view.position, box.Center());
+        const unsigned program = FeaturesOf(*surface.material, box, view, lighting);
         if (surface.blended || surface.material->IsSeeThrough()) {
-            seeThrough.push_back({distance, &surface});
+            seeThrough.push_back({program, distance, &surface});
         } else {
-            opaque.push_back({FeaturesOf(*surface.material, view), distance, &surface});
+            opaque.push_back({program, distance, &surface});
         }
     }
     SortFrontToBack(opaque);
@@ -91,7 +106,7 @@ void WorldPainter::Paint(const Viewpoint& view, const Lighting& lighting, std::s
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
-    for (const OpaqueDraw& draw : opaque) PaintSurface(*draw.surface, bound);
+    for (const OpaqueDraw& draw : opaque) PaintSurface(*draw.surface, draw.program, bound);
 
     // The sky comes after, so that only the pixels left bare are shaded.
     if (view.sky) {
@@ -110,9 +125,9 @@ void WorldPainter::Paint(const Viewpoint& view, const Lighting& lighting, std::s
     });
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    for (const auto& [distance, surface] : seeThrough) {
+    for (const auto& [program, distance, surface] : seeThrough) {
         Blend(*surface->material);
-        PaintSurface(*surface, bound);
+        PaintSurface(*surface, program, bound);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -129,8 +144,7 @@ void WorldPainter::Blend(const Material& material) const {
     }
 }
 
-const Shader& WorldPainter::Use(const Material& material, Bound& bound) const {
-    const unsigned features = FeaturesOf(material, bound.view);
+const Shader& WorldPainter::Use(unsigned features, Bound& bound) const {
     const Shader& shader = shaders.For(features);
     if (&shader == bound.shader) return shader;
     bound.shader = &shader;
@@ -143,14 +157,13 @@ const Shader& WorldPainter::Use(const Material& material, Bound& bound) const {
     return shader;
 }
 
-void WorldPainter::PaintSurface(const Surface& surface, Bound& bound) const {
+void WorldPainter::PaintSurface(const Surface& surface, unsigned program, Bound& bound) const {
     const Material& material = *surface.material;
-    const Shader& shader = Use(material, bound);
-    const Texture& texture = material.texture ? *material.texture : white;
-    if (&texture != bound.texture) {
-        texture.Bind(0, Texture::Edges::Repeat);
+    const Shader& shader = Use(program, bound);
+    if (const Texture* texture = material.texture.Get(); texture && texture != bound.texture) {
+        texture->Bind(0, Texture::Edges::Repeat);
         if (anisotropy > 1) glTexParameterf(GL_TEXTURE_2D, MaxAnisotropy, anisotropy);
-        bound.texture = &texture;
+        bound.texture = texture;
     }
     if (surface.toWorld != bound.toWorld) {
         bound.toWorld = surface.toWorld;

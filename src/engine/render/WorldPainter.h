@@ -64,12 +64,11 @@ public:
 private:
     struct Bound;
 
-    const Shader& Use(const Material& material, Bound& bound) const;
-    void PaintSurface(const Surface& surface, Bound& bound) const;
+    const Shader& Use(unsigned features, Bound& bound) const;
+    void PaintSurface(const Surface& surface, unsigned program, Bound& bound) const;
     void Blend(const Material& material) const;
 
     mutable SurfaceShaders shaders;
-    Texture white{Picture::Filled(1, 1, Colors::White)};
     float anisotropy = 1;
 };
 

@@ -209,6 +209,23 @@ TEST_F(RenderingTest, AFarRendererDrawsItsSimplerMesh) {
     }
 }
 
+// Far off, a model in parts draws as one simpler mesh, the other parts stepping aside; all of them change by the
+// model's own distance, so that a part nearer the eye than its model does not stay behind.
+TEST_F(RenderingTest, AModelInPartsChangesToItsFarMeshAllAtOnce) {
+    ProvideBytes("test/Plain.glb", MeshFromShapes(*ParseYaml("parts: {Face: [{box: [2, 2, 0.02]}]}")));
+    ProvideBytes("test/Detailed.glb",
+                 MeshFromShapes(*ParseYaml("parts: {Face: [{box: [2, 2, 0.02]}, {box: [1, 1, 0.1]}]}")));
+    const std::string far = "farDistance: 8, farFrom: ..,";
+    for (const auto& [distance, triangles] : {std::pair{6.f, 36u}, {9.f, 12u}}) {
+        Build(Eye() + "- {name: Car, position: [0, 0, " + std::to_string(distance) + "], children: [" +
+              "{name: Body, MeshRenderer: {mesh: test/Detailed, farMesh: test/Plain, " + far +
+              " materials: {Face: test/Red}}}, {name: Side, position: [3, 0, -2], MeshRenderer: {mesh: test/Panel, " +
+              far + " nearOnly: true, materials: {Face: test/Green}}}]}");
+        EXPECT_EQ(Middle(Shot()), Colors::Red) << distance;
+        EXPECT_EQ(engine->Get<Renderer>().LastFrame().triangles, triangles) << distance;
+    }
+}
+
 TEST_F(RenderingTest, ParticlesShowAndRunOutTheirLives) {
     Build(Eye() +
           "- {name: Sparks, position: [0, 0, 3], ParticleSystem: {playOnStart: false, lifetime: 0.5, "

@@ -29,6 +29,9 @@ namespace {
 constexpr std::string_view Tuning = "vehicle/CarTuning.yaml";
 constexpr std::string_view Prefabs = "CarsPrefab/";
 constexpr float Travel = 0.2f;  ///< metres of suspension
+// Metres from the eye to the car beyond which its far model (the one parked cars use) stands in for its parts; a
+// car there is a few dozen pixels long, too small to see its wheels turn.
+constexpr float FarMetres = 60;
 constexpr const char* Wheels[] = {"WheelFR", "WheelFL", "WheelRR", "WheelRL"};
 /// Where a downloaded car finds the parts that every downloadable car shares.
 constexpr std::string_view CommonParts = "CarsPrefab/Common/";
@@ -91,8 +94,21 @@ std::string MaterialsOf(const std::string& name, const CarParts& parts) {
     return "{" + out + "}";
 }
 
-std::string Part(const std::string& name, const std::string& node, const std::string& materials) {
-    return fmt::format("{{mesh: CarsPrefab/parts/{}/{}, materials: {}}}", name, node, materials);
+/// How a part of the car gives way to the car's far model: `far` is empty for none, else the far model's asset, which
+/// the body draws while the other parts step aside; `root` is the path from the part's object to the car's.
+struct FarModel {
+    std::string far;
+    std::string root;
+};
+
+std::string Part(const std::string& name, const std::string& node, const std::string& materials,
+                 const FarModel& model = {}) {
+    std::string far;
+    if (!model.far.empty()) {
+        far = fmt::format(", farDistance: {}, farFrom: {}, {}", FarMetres, model.root,
+                          node == "Body" ? "farMesh: " + model.far : std::string("nearOnly: true"));
+    }
+    return fmt::format("{{mesh: CarsPrefab/parts/{}/{}, materials: {}{}}}", name, node, materials, far);
 }
 
 /// A lamp's glow: a small disc in the given colour, and a beam for the head lamps.
@@ -150,7 +166,8 @@ std::string EngineSound() {
            source("Crash", "Crash", false, 1);
 }
 
-std::string TemplateYaml(const CarDescription& spec, const Node& data, const CarParts& parts, const Tune& tune) {
+std::string TemplateYaml(const CarDescription& spec, const Node& data, const CarParts& parts, const Tune& tune,
+                         const std::string& far) {
     const std::string& name = spec.name;
     const std::string materials = MaterialsOf(name, parts);
     const Node& collider = data["collider"];
@@ -209,15 +226,15 @@ children:
 - {{name: DoorRight, position: {18}, MeshRenderer: {19}}}
 )",
         name, tune.mass, radius, Travel, tune.springs, tune.dampers, tune.carPower, tune.carPower * 1.25f,
-        tune.brakePower, tune.lock, tune.centre, spec.size.wheelWidth, tune.heavy, Part(name, "Body", materials),
-        V(shellCentre), V(shellSize), V(parts.places.at("DoorLeft")), Part(name, "DoorLeft", materials),
-        V(parts.places.at("DoorRight")), Part(name, "DoorRight", materials), spec.size.width / 2 + 0.6f, tune.limit,
-        tune.authorised);
+        tune.brakePower, tune.lock, tune.centre, spec.size.wheelWidth, tune.heavy,
+        Part(name, "Body", materials, {far, ".."}), V(shellCentre), V(shellSize), V(parts.places.at("DoorLeft")),
+        Part(name, "DoorLeft", materials, {far, ".."}), V(parts.places.at("DoorRight")),
+        Part(name, "DoorRight", materials, {far, ".."}), spec.size.width / 2 + 0.6f, tune.limit, tune.authorised);
     for (const char* wheel : Wheels) {
         // The wheel collider hangs from here; resting half-way down its travel, the wheel sits on the model's hub.
         const Vec3 hub = parts.places.at(wheel) + Vec3(0, Travel / 2, 0);
         out += fmt::format("- {{name: {}, position: {}, children: [{{name: RimMount, MeshRenderer: {}}}]}}\n", wheel,
-                           V(hub), Part(name, wheel, materials));
+                           V(hub), Part(name, wheel, materials, {far, "../.."}));
     }
     for (const char* marker : {"SpoilerAnchor", "SeatDriver", "SeatPassenger"})
         if (parts.places.count(marker))
@@ -292,7 +309,9 @@ std::map<std::string, std::string> CarTemplateFiles(const Bakery& bakery, const 
     for (const auto& [slot, finish] : parts.finishes)
         files[fmt::format("CarsPrefab/materials/{}/{}.json", name, slot)] = Json::Write(MaterialData(slot, finish));
     const Tune tune = TuneFor(bakery.ReadYaml(std::string(Tuning)), spec.bodyName, name);
-    std::string yaml = TemplateYaml(spec, baked.data, parts, tune);
+    // A downloaded car's bundle holds no far model; the game's own cars have theirs beside the parked ones.
+    const std::string far = downloadable ? "" : "cars/" + name + "_far";
+    std::string yaml = TemplateYaml(spec, baked.data, parts, tune, far);
     if (downloadable) {
         // A downloaded car takes its lamps from the shared bundle beside it, not from the installed game.
         yaml = Replace(yaml, "CarsPrefab/parts/Glow", std::string(CommonParts) + "Glow");
