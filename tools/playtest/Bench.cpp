@@ -60,7 +60,9 @@ TierFigures DrawFrames(Engine& engine, Renderer& renderer, QualityTier tier, Fra
         engine.RunFrame(1.f / Playtest::FramesPerSecond, Drawing::Draw);
         renderer.Finish();
         if (i >= WarmUpFrames) times.push_back(span.WallMilliseconds());
-        if (log) log->Write(i < WarmUpFrames ? "warm-up" : EnumName(tier), span, engine.LastFrameTimes());
+        if (log)
+            log->Write(i < WarmUpFrames ? "warm-up" : EnumName(tier), span, engine.LastFrameTimes(),
+                       &renderer.LastFrame());
     }
     double total = 0;
     for (const double time : times) total += time;

@@ -6,6 +6,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Errors.h"
+#include "engine/render/Renderer.h"
 
 namespace kerbside {
 namespace {
@@ -22,7 +23,7 @@ FrameLog::FrameLog(const std::filesystem::path& file) : out(file) {
     if (!out) throw StartupError("the frame times cannot be written to " + file.string());
     out << "during,wall_ms,cpu_ms,steps";
     for (size_t phase = 0; phase < FramePhaseCount; ++phase) out << ',' << EnumName(static_cast<FramePhase>(phase));
-    out << '\n';
+    out << ",draws,triangles,shadow_draws\n";
 }
 
 FrameLog::Span::Span() : wallStart(std::chrono::steady_clock::now()), cpuStart(ThreadCpuMilliseconds()) {}
@@ -33,11 +34,12 @@ double FrameLog::Span::WallMilliseconds() const {
 
 double FrameLog::Span::CpuMilliseconds() const { return ThreadCpuMilliseconds() - cpuStart; }
 
-void FrameLog::Write(std::string_view during, const Span& span, const FrameTimes& times) {
+void FrameLog::Write(std::string_view during, const Span& span, const FrameTimes& times, const FrameFigures* drawn) {
     out << fmt::format("{},{:.3f},{:.3f},{}", during, span.WallMilliseconds(), span.CpuMilliseconds(),
                        times.physicsSteps);
     for (const double milliseconds : times.milliseconds) out << fmt::format(",{:.3f}", milliseconds);
-    out << '\n';
+    if (drawn) out << fmt::format(",{},{},{}", drawn->draws, drawn->triangles, drawn->shadowDraws);
+    out << (drawn ? "\n" : ",,,\n");
 }
 
 }  // namespace kerbside

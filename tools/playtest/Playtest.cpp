@@ -96,7 +96,9 @@ void Playtest::Step(int frames) {
         engine.RunFrame(1.f / FramesPerSecond, drawEachFrame ? Drawing::Draw : Drawing::Skip);
         if (drawEachFrame) engine.Get<Renderer>().Finish();
         if (onFrame) onFrame(span.WallMilliseconds());
-        if (frameLog) frameLog->Write(during, span, engine.LastFrameTimes());
+        if (frameLog)
+            frameLog->Write(during, span, engine.LastFrameTimes(),
+                            drawEachFrame ? &engine.Get<Renderer>().LastFrame() : nullptr);
         ThrowOnFault();
     }
 }

@@ -1,8 +1,47 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 namespace kerbside {
+namespace {
+
+/// Half the width and height, at least a pixel each way; each pixel is the mean of the two by two below it.
+Picture Halved(const Picture& full) {
+    Picture half{.width = std::max(1, full.width / 2), .height = std::max(1, full.height / 2)};
+    half.pixels.resize(static_cast<size_t>(half.width) * half.height * Picture::Channels);
+    const auto at = [&](int x, int y) {
+        return &full.pixels[(static_cast<size_t>(std::min(y, full.height - 1)) * full.width +
+                             std::min(x, full.width - 1)) *
+                            Picture::Channels];
+    };
+    uint8_t* out = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const uint8_t* corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                        at(2 * x + 1, 2 * y + 1)};
+            for (int c = 0; c < Picture::Channels; ++c, ++out)
+                *out = static_cast<uint8_t>((corners[0][c] + corners[1][c] + corners[2][c] + corners[3][c] + 2) / 4);
+        }
+    }
+    return half;
+}
+
+/// Every smaller copy down to one pixel, made here: GL's glGenerateMipmap draws them, and a software renderer first
+/// waits for all that the frame has drawn so far, which stalls the frame in which a picture is first seen.
+void UploadSmallerCopies(const Picture& full) {
+    if (full.width == 1 && full.height == 1) return;
+    Picture level = Halved(full);
+    for (int i = 1;; ++i) {
+        glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        if (level.width == 1 && level.height == 1) return;
+        level = Halved(level);
+    }
+}
+
+}  // namespace
 
 Result<Asset<Texture>> Texture::Decode(std::string_view bytes) {
     Result<Picture> decoded = Picture::Decode(bytes);
@@ -58,7 +97,7 @@ void Texture::Upload() const {
     uploaded = GlObject(GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, uploaded.Name());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, source.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    UploadSmallerCopies(source);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     if (!encoded.empty()) picture = {.width = width, .height = height, .pixels = {}};
 }
