@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include <malloc.h>
+
 #include <AL/al.h>
 
 #include "engine/audio/Audio.h"
@@ -37,7 +39,7 @@ AudioClip::~AudioClip() {
 }
 
 const std::vector<int16_t>& AudioClip::Samples() const {
-    if (!HoldsSamples() && !stream.empty()) samples = Decoded(ReadVorbis(stream));
+    if (!HoldsSamples() && !stream.empty()) samples = Decoded(ReadVorbis(stream, frames));
     return samples;
 }
 
@@ -71,8 +73,11 @@ bool AudioClip::StartDecoding(bool flat) const {
     decodingInto = {buffer, Audio::Generation(), flat};
     // The worker reads only the stream and the clip's fixed shape, and writes only the new buffer, which no source
     // plays until the future is done.
-    decoding =
-        std::async(std::launch::async, [this, buffer, flat] { Upload(buffer, flat, Decoded(ReadVorbis(stream))); });
+    decoding = std::async(std::launch::async, [this, buffer, flat] {
+        Upload(buffer, flat, Decoded(ReadVorbis(stream, frames)));
+        // The samples were allocated in this thread's own heap, which nothing else hands back to the system.
+        malloc_trim(0);
+    });
     return true;
 }
 

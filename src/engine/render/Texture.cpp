@@ -28,16 +28,23 @@ Picture Halved(const Picture& full) {
     return half;
 }
 
-/// Every smaller copy down to one pixel, made here: GL's glGenerateMipmap draws them, and a software renderer first
-/// waits for all that the frame has drawn so far, which stalls the frame in which a picture is first seen.
-void UploadSmallerCopies(const Picture& full) {
-    if (full.width == 1 && full.height == 1) return;
-    Picture level = Halved(full);
-    for (int i = 1;; ++i) {
-        glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.pixels.data());
-        if (level.width == 1 && level.height == 1) return;
-        level = Halved(level);
+int LevelCount(int width, int height) {
+    int levels = 1;
+    for (int side = std::max(width, height); side > 1; side /= 2) ++levels;
+    return levels;
+}
+
+/// The picture and every smaller copy down to one pixel, made here: GL's glGenerateMipmap draws them, and a software
+/// renderer first waits for all that the frame has drawn so far, which stalls the frame in which a picture is first
+/// seen. The storage is made whole first, so that the driver does not copy the levels into it as they come.
+void UploadWithSmallerCopies(const Picture& full) {
+    glTexStorage2D(GL_TEXTURE_2D, LevelCount(full.width, full.height), GL_RGBA8, full.width, full.height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, full.width, full.height, GL_RGBA, GL_UNSIGNED_BYTE, full.pixels.data());
+    Picture level;
+    for (int i = 1; i < LevelCount(full.width, full.height); ++i) {
+        level = Halved(i == 1 ? full : level);
+        glTexSubImage2D(GL_TEXTURE_2D, i, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.pixels.data());
     }
 }
 
@@ -96,8 +103,7 @@ void Texture::Upload() const {
         throw std::logic_error("a picture's pixels do not match its size");
     uploaded = GlObject(GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, uploaded.Name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, source.pixels.data());
-    UploadSmallerCopies(source);
+    UploadWithSmallerCopies(source);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     if (!encoded.empty()) picture = {.width = width, .height = height, .pixels = {}};
 }
