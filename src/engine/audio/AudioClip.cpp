@@ -1,7 +1,5 @@
 #include "engine/audio/AudioClip.h"
 
-#include <malloc.h>
-
 #include <AL/al.h>
 
 #include "engine/audio/Audio.h"
@@ -73,11 +71,8 @@ bool AudioClip::StartDecoding(bool flat) const {
     decodingInto = {buffer, Audio::Generation(), flat};
     // The worker reads only the stream and the clip's fixed shape, and writes only the new buffer, which no source
     // plays until the future is done.
-    decoding = std::async(std::launch::async, [this, buffer, flat] {
-        Upload(buffer, flat, Decoded(ReadVorbis(stream, frames)));
-        // The samples were allocated in this thread's own heap, which nothing else hands back to the system.
-        malloc_trim(0);
-    });
+    decoding = std::async(std::launch::async,
+                          [this, buffer, flat] { Upload(buffer, flat, Decoded(ReadVorbis(stream, frames))); });
     return true;
 }
 
