@@ -7,22 +7,46 @@
 namespace kerbside {
 namespace {
 
-/// Half the width and height, at least a pixel each way; each pixel is the mean of the two by two below it.
+/// Where a pixel of a copy `to` wide falls between two of the picture `from` wide: the first of them and how far
+/// towards the second. This is a filtered draw at half size, as GL makes its smaller copies; for an odd side it is not
+/// quite half, and the copy still lines up with the picture.
+struct Tap {
+    int first = 0;
+    float towards = 0;
+};
+
+std::vector<Tap> Taps(int from, int to) {
+    std::vector<Tap> taps(static_cast<size_t>(to));
+    for (int i = 0; i < to; ++i) {
+        const float at =
+            std::max(0.f, (static_cast<float>(i) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f);
+        const int first = std::min(static_cast<int>(at), from - 1);
+        taps[static_cast<size_t>(i)] = {first, first + 1 < from ? at - static_cast<float>(first) : 0};
+    }
+    return taps;
+}
+
+/// Half the width and height, at least a pixel each way, each pixel blended from the two by two below it.
 Picture Halved(const Picture& full) {
     Picture half{.width = std::max(1, full.width / 2), .height = std::max(1, full.height / 2)};
     half.pixels.resize(static_cast<size_t>(half.width) * half.height * Picture::Channels);
-    const auto at = [&](int x, int y) {
-        return &full.pixels[(static_cast<size_t>(std::min(y, full.height - 1)) * full.width +
-                             std::min(x, full.width - 1)) *
-                            Picture::Channels];
+    const std::vector<Tap> across = Taps(full.width, half.width), down = Taps(full.height, half.height);
+    const auto at = [&](int x, int y, int channel) {
+        return static_cast<float>(
+            full.pixels[(static_cast<size_t>(std::min(y, full.height - 1)) * full.width + std::min(x, full.width - 1)) *
+                            Picture::Channels +
+                        channel]);
     };
     uint8_t* out = half.pixels.data();
-    for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            const uint8_t* corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
-                                        at(2 * x + 1, 2 * y + 1)};
-            for (int c = 0; c < Picture::Channels; ++c, ++out)
-                *out = static_cast<uint8_t>((corners[0][c] + corners[1][c] + corners[2][c] + corners[3][c] + 2) / 4);
+    for (const Tap& row : down) {
+        for (const Tap& column : across) {
+            for (int c = 0; c < Picture::Channels; ++c, ++out) {
+                const float top =
+                    Lerp(at(column.first, row.first, c), at(column.first + 1, row.first, c), column.towards);
+                const float bottom =
+                    Lerp(at(column.first, row.first + 1, c), at(column.first + 1, row.first + 1, c), column.towards);
+                *out = static_cast<uint8_t>(Lerp(top, bottom, row.towards) + 0.5f);
+            }
         }
     }
     return half;
