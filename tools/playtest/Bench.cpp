@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Renderer.h"
@@ -44,21 +45,24 @@ int BusiestLesson() {
     return busiest;
 }
 
-struct FrameTimes {
+struct TierFigures {
     double fps = 0;
     double p99 = 0;  // ms
     FrameFigures last;
 };
 
-FrameTimes DrawFrames(Engine& engine, Renderer& renderer, QualityTier tier) {
+TierFigures DrawFrames(Engine& engine, Renderer& renderer, QualityTier tier, FrameLog* log) {
     renderer.SetTier(tier);
     renderer.SetRenderScale(1);
     std::vector<double> times;
     for (int i = 0; i < WarmUpFrames + TimedFrames; ++i) {
-        const auto start = Clock::now();
+        const FrameLog::Span span;
         engine.RunFrame(1.f / Playtest::FramesPerSecond, Drawing::Draw);
         renderer.Finish();
-        if (i >= WarmUpFrames) times.push_back(MillisecondsSince(start));
+        if (i >= WarmUpFrames) times.push_back(span.WallMilliseconds());
+        if (log)
+            log->Write(i < WarmUpFrames ? "warm-up" : EnumName(tier), span, engine.LastFrameTimes(),
+                       &renderer.LastFrame());
     }
     double total = 0;
     for (const double time : times) total += time;
@@ -84,7 +88,7 @@ double PeakResidentMegabytes() {
 
 }  // namespace
 
-Status RunBenchmark(EngineOptions options, std::ostream& output) {
+Status RunBenchmark(EngineOptions options, std::ostream& output, FrameLog* frameLog) {
     const TemporaryFolder scratch;
     if (options.data.empty()) options.data = scratch.Path();
     Engine engine(options);
@@ -92,6 +96,7 @@ Status RunBenchmark(EngineOptions options, std::ostream& output) {
     StartGame();
     std::ostringstream quiet;
     Playtest playtest(engine, quiet);
+    playtest.frameLog = frameLog;
     try {
         Run(playtest, "until scene Intro\n");
         const int lesson = BusiestLesson();
@@ -109,13 +114,14 @@ Status RunBenchmark(EngineOptions options, std::ostream& output) {
         playtest.onFrame = nullptr;
         Scenes::Loaded().RemoveListener(loads);
 
+        playtest.Label("simulation");
         const auto simulating = Clock::now();
         playtest.Step(SimulatedSeconds * Playtest::FramesPerSecond);
         const double simRealtime = SimulatedSeconds * 1000.0 / MillisecondsSince(simulating);
 
         Renderer& renderer = engine.Get<Renderer>();
-        const FrameTimes low = DrawFrames(engine, renderer, QualityTier::Low);
-        const FrameTimes high = DrawFrames(engine, renderer, QualityTier::High);
+        const TierFigures low = DrawFrames(engine, renderer, QualityTier::Low, frameLog);
+        const TierFigures high = DrawFrames(engine, renderer, QualityTier::High, frameLog);
 
         output << fmt::format(
             "lesson={}\nsim_realtime_x={:.0f}\nfps_low={:.1f}\nfps_high={:.1f}\nframe_p99_ms={:.1f}\n"

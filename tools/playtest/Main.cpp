@@ -22,7 +22,7 @@ DateTime ReadDate(const std::string& text) {
     return *date;
 }
 
-Status Play(EngineOptions options, std::istream& script) {
+Status Play(EngineOptions options, std::istream& script, FrameLog* frameLog, bool draw) {
     const TemporaryFolder scratch;
     if (options.data.empty()) options.data = scratch.Path();
 
@@ -33,7 +33,10 @@ Status Play(EngineOptions options, std::istream& script) {
         Engine engine(options);
         InstallGame(engine);
         StartGame();
-        if (Status played = Playtest(engine, std::cout).Run(script); !played) return played;
+        Playtest playtest(engine, std::cout);
+        playtest.frameLog = frameLog;
+        playtest.drawEachFrame = draw;
+        if (Status played = playtest.Run(script); !played) return played;
     }
     if (faulted) return Failure{"an error was logged while starting or quitting"};
     return Success{};
@@ -44,8 +47,8 @@ Status Play(EngineOptions options, std::istream& script) {
 int main(int argc, char** argv) {
     EngineOptions options{.assets = ShippedAssets(), .locale = "en_GB"};
     std::string size = "1280x720", now, script;
-    bool verbose = false, reckless = false, bench = false;
-    std::string lessons, sheet;
+    bool verbose = false, reckless = false, bench = false, draw = false;
+    std::string lessons, sheet, frameTimes;
     int monkey = -1, jobs = 0;
 
     CLI::App commandLine("Plays Kerbside from a script, without a display");
@@ -68,6 +71,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--sheet", sheet, "With --lessons: picture each lesson's start and last spot into this PNG");
     commandLine.add_option("--monkey", monkey, "Press this many random visible controls and keys");
     commandLine.add_flag("--bench", bench, "Play the busiest lesson and print what it costs");
+    commandLine.add_option("--frame-times", frameTimes, "Write each frame's times, phase by phase, to this CSV file");
+    commandLine.add_flag("--draw", draw, "Draw every frame, as the game does, not only for shot");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
@@ -81,14 +86,17 @@ int main(int argc, char** argv) {
             if (!sheet.empty()) return DrawContactSheet(runs, sheet) ? 0 : 1;
             return PlayLessons(runs) ? 0 : 1;
         }
+        std::optional<FrameLog> frameLog;
+        if (!frameTimes.empty()) frameLog.emplace(frameTimes);
+        FrameLog* log = frameLog ? &*frameLog : nullptr;
         if (bench) {
-            const Status measured = RunBenchmark(options, std::cout);
+            const Status measured = RunBenchmark(options, std::cout, log);
             if (!measured) fmt::print(stderr, "playtest: {}\n", measured.Error());
             return measured ? 0 : 1;
         }
         std::ifstream file(script);
         std::istringstream monkeyScript(fmt::format("monkey {} {}\n", monkey, options.seed));
-        const Status played = Play(options, monkey >= 0 ? monkeyScript : script.empty() ? std::cin : file);
+        const Status played = Play(options, monkey >= 0 ? monkeyScript : script.empty() ? std::cin : file, log, draw);
         if (!played) fmt::print(stderr, "playtest: {}\n", played.Error());
         return played ? 0 : 1;
     } catch (const std::exception& error) {

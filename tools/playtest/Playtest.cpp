@@ -1,10 +1,10 @@
 #include "playtest/Playtest.h"
 
-#include <chrono>
 #include <iomanip>
 #include <sstream>
 
 #include "engine/core/Strings.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Stage.h"
 
 namespace kerbside {
@@ -59,7 +59,7 @@ Status Playtest::Run(std::istream& script) {
         Step();
         while (std::getline(script, line)) {
             ++number;
-            RunLine(line);
+            RunLine(number, line);
         }
         return Success{};
     } catch (const std::exception& error) {
@@ -68,7 +68,7 @@ Status Playtest::Run(std::istream& script) {
     }
 }
 
-void Playtest::RunLine(std::string_view line) {
+void Playtest::RunLine(int number, std::string_view line) {
     Arguments words = SplitWords(line);
     if (words.empty()) return;
 
@@ -81,6 +81,7 @@ void Playtest::RunLine(std::string_view line) {
     if (words.size() < command.fewestArguments || words.size() > command.mostArguments) {
         throw CommandError("usage: " + command.usage);
     }
+    during = fmt::format("{} {}", number, found->first);
     command.action(words);
     ThrowOnFault();
 }
@@ -91,10 +92,13 @@ void Playtest::ThrowOnFault() const {
 
 void Playtest::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        engine.RunFrame(1.f / FramesPerSecond);
-        if (onFrame)
-            onFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const FrameLog::Span span;
+        engine.RunFrame(1.f / FramesPerSecond, drawEachFrame ? Drawing::Draw : Drawing::Skip);
+        if (drawEachFrame) engine.Get<Renderer>().Finish();
+        if (onFrame) onFrame(span.WallMilliseconds());
+        if (frameLog)
+            frameLog->Write(during, span, engine.LastFrameTimes(),
+                            drawEachFrame ? &engine.Get<Renderer>().LastFrame() : nullptr);
         ThrowOnFault();
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
+#include "playtest/FrameLog.h"
 
 namespace kerbside {
 
@@ -45,6 +46,12 @@ public:
     static constexpr int FramesPerSecond = 30;
     /// Told the wall-clock milliseconds of each frame that `Step` runs, for benchmarks.
     std::function<void(double milliseconds)> onFrame;
+    /// Where each frame's times go, if anywhere.
+    FrameLog* frameLog = nullptr;
+    /// Draws and finishes every frame, as the game does, rather than only for pictures.
+    bool drawEachFrame = false;
+    /// Names what runs in the frame log until the next command.
+    void Label(std::string what) { during = std::move(what); }
 
 private:
     struct Command {
@@ -54,13 +61,14 @@ private:
         Action action;
     };
 
-    void RunLine(std::string_view line);
+    void RunLine(int number, std::string_view line);
     void ThrowOnFault() const;
 
     Engine& engine;
     std::ostream& output;
     std::map<std::string, Command> commands;
     std::string firstFault;
+    std::string during = "0 start-up";  ///< the script's line number and command, for the frame log
     Log::Listener faultListener;
 };
 
@@ -84,6 +92,6 @@ void AddMonkeyCommand(Playtest& playtest);
 void AddPopupCommand(Playtest& playtest);
 
 /// `playtest --bench`: plays the busiest lesson and prints its costs as `name=value` lines.
-Status RunBenchmark(EngineOptions options, std::ostream& output);
+Status RunBenchmark(EngineOptions options, std::ostream& output, FrameLog* frameLog = nullptr);
 
 }  // namespace kerbside

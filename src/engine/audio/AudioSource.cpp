@@ -131,6 +131,7 @@ void AudioSource::Update(const Hearing& hearing) {
     const float baseGain = placement.gain;
     for (Shot& shot : shots) {
         placement.gain = baseGain * shot.volumeScale;
+        shot.voice->Refill();
         shot.voice->Place(placement);
     }
 }

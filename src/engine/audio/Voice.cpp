@@ -51,10 +51,19 @@ void Voice::Play(Asset<AudioClip> played, bool loop, bool playFlat) {
     Stop();
     clip = std::move(played);
     flat = playFlat;
+    looping = loop;
     if (!source || !clip) return;
+    waiting = true;
+    StartOnceDecoded();
+}
+
+void Voice::StartOnceDecoded() {
+    if (pausedWaiting || !clip->Prepare(flat)) return;
+    waiting = false;
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, flat ? AL_TRUE : AL_FALSE);
     alSourcei(source, AL_BUFFER, static_cast<ALint>(clip->Buffer(flat)));
-    alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    alSourcei(source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+    if (startAt > 0) alSourcef(source, AL_SEC_OFFSET, startAt);
     alSourcePlay(source);
 }
 
@@ -90,6 +99,7 @@ void Voice::Queue(unsigned buffer) {
 }
 
 void Voice::Refill() {
+    if (waiting) StartOnceDecoded();
     if (!streaming || State(source) == AL_PAUSED) return;
     ALint done = 0;
     alGetSourcei(source, AL_BUFFERS_PROCESSED, &done);
@@ -107,24 +117,34 @@ void Voice::Stop() {
         alSourceStop(source);
         alSourcei(source, AL_BUFFER, 0);
     }
-    streaming = false;
+    streaming = waiting = pausedWaiting = false;
+    startAt = 0;
     streamedFrames = 0;
     clip = nullptr;
     generator = nullptr;
 }
 
 void Voice::Pause() {
+    if (waiting) pausedWaiting = true;
     if (State(source) == AL_PLAYING) alSourcePause(source);
 }
 
 void Voice::Resume() {
+    if (waiting) {
+        pausedWaiting = false;
+        StartOnceDecoded();
+    }
     if (State(source) == AL_PAUSED) alSourcePlay(source);
 }
 
-bool Voice::IsPlaying() const { return State(source) == AL_PLAYING || (streaming && State(source) != AL_PAUSED); }
-bool Voice::IsPaused() const { return State(source) == AL_PAUSED; }
+bool Voice::IsPlaying() const {
+    if (waiting) return !pausedWaiting;
+    return State(source) == AL_PLAYING || (streaming && State(source) != AL_PAUSED);
+}
+bool Voice::IsPaused() const { return waiting ? pausedWaiting : State(source) == AL_PAUSED; }
 
 float Voice::Time() const {
+    if (waiting) return startAt;
     if (!source) return 0;
     ALfloat seconds = 0;
     alGetSourcef(source, AL_SEC_OFFSET, &seconds);
@@ -137,10 +157,16 @@ float Voice::Time() const {
 }
 
 void Voice::SetTime(float seconds) {
-    if (source && clip && !streaming) alSourcef(source, AL_SEC_OFFSET, Clamp(seconds, 0.f, clip->Length()));
+    if (!source || !clip || streaming) return;
+    if (waiting) {
+        startAt = Clamp(seconds, 0.f, clip->Length());
+        return;
+    }
+    alSourcef(source, AL_SEC_OFFSET, Clamp(seconds, 0.f, clip->Length()));
 }
 
 void Voice::SetLoop(bool loop) {
+    looping = loop;
     if (source && !streaming) alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 

@@ -25,7 +25,8 @@ struct Placement {
 };
 
 /// One sound on the device: a device source playing a clip or streaming a generator. Without a sound context it is
-/// silent and never plays.
+/// silent and never plays. A clip that is still being decoded starts at the first Refill after it is done, counting
+/// as playing meanwhile.
 class Voice {
 public:
     Voice();
@@ -47,11 +48,12 @@ public:
     void SetLoop(bool loop);
 
     void Place(const Placement& placement);
-    /// Tops up a stream's queue; call once a frame.
+    /// Tops up a stream's queue, or starts a clip once decoded; call once a frame.
     void Refill();
 
 private:
     void Queue(unsigned buffer);
+    void StartOnceDecoded();
 
     unsigned source = 0;
     Asset<AudioClip> clip;
@@ -60,6 +62,11 @@ private:
     int64_t streamedFrames = 0;  ///< sample frames generated, of which the queued ones are still to play
     bool streaming = false;
     bool flat = true;
+    bool looping = false;
+    // Until the clip is decoded: whether it is to start, whether it was paused meanwhile, and where it is to begin.
+    bool waiting = false;
+    bool pausedWaiting = false;
+    float startAt = 0;  ///< seconds
 };
 
 }  // namespace kerbside

@@ -1,5 +1,6 @@
 #include "engine/audio/Vorbis.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -34,7 +35,7 @@ bool EndsWhole(std::string_view bytes) {
 
 bool LooksLikeOgg(std::string_view bytes) { return bytes.starts_with(OggMagic); }
 
-Result<WavData> ReadVorbis(std::string_view bytes) {
+Result<WavData> ReadVorbis(std::string_view bytes, int64_t expectedFrames) {
     if (!EndsWhole(bytes)) return Failure{"the Ogg Vorbis stream is cut off"};
     int error = 0;
     const std::unique_ptr<stb_vorbis, Closer> stream(stb_vorbis_open_memory(
@@ -44,6 +45,8 @@ Result<WavData> ReadVorbis(std::string_view bytes) {
     if (info.channels < 1 || info.channels > 2) return Failure{"an Ogg Vorbis stream has one or two channels"};
     WavData data{.sampleRate = static_cast<int>(info.sample_rate), .channels = info.channels};
     // Read a piece at a time: the length that the stream's last page claims is not to be trusted.
+    data.samples.reserve(static_cast<size_t>(std::clamp<int64_t>(expectedFrames, 0, WavData::MostFrames)) *
+                         info.channels);
     std::vector<short> piece(static_cast<size_t>(FramesPerRead) * info.channels);
     int64_t frames = 0;
     for (;;) {

@@ -48,11 +48,12 @@ public:
     /// Gathers what may cast a shadow within the sun's view `light`, as seen from `eye`.
     void CollectCasters(Vec3 eye, const Frustum& light, std::vector<Surface>& into);
 
+    /// The static renderers, merged; made again where they changed since the last call.
+    const StaticBatches& Batches();
+
     void AfterLateFrame() override;
 
 private:
-    const StaticBatches& Batches();
-
     std::vector<Ref<Drawable>> drawables;
     std::vector<Ref<Camera>> cameras;
     std::vector<Ref<Light>> lights;

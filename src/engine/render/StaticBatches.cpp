@@ -8,12 +8,9 @@
 namespace kerbside {
 namespace {
 
-using Key = std::tuple<int, int, int, const Material*, bool>;
-
 struct Pile {
     std::vector<Vertex> vertices;
     Mesh::Part indices;
-    Asset<Material> material;
 };
 
 void Append(Pile& pile, const Mesh& mesh, size_t part, const Mat4& toWorld) {
@@ -40,31 +37,52 @@ void Append(Pile& pile, const Mesh& mesh, size_t part, const Mat4& toWorld) {
 
 }  // namespace
 
+StaticBatches::Batch StaticBatches::Merge(const Key& key, Asset<Material> material, std::span<const Member> group) {
+    Pile pile;
+    for (const Member& member : group) Append(pile, *member.mesh, member.part, member.toWorld);
+    Batch batch{.mesh = Asset<Mesh>::Make(std::move(pile.vertices), std::vector<Mesh::Part>{std::move(pile.indices)}),
+                .material = std::move(material),
+                .layer = std::get<2>(key),
+                .castsShadow = std::get<4>(key)};
+    batch.bounds = batch.mesh->LocalBounds();
+    batch.block = {std::get<0>(key), std::get<1>(key)};
+    return batch;
+}
+
+StaticBatches::Key StaticBatches::KeyOf(const Batch& batch) {
+    return {batch.block.x, batch.block.y, batch.layer, batch.material.Get(), batch.castsShadow};
+}
+
 void StaticBatches::Rebuild(std::span<const MeshRenderer* const> renderers) {
-    std::map<Key, Pile> piles;
+    std::map<Key, std::vector<Member>> groups;
+    std::map<Key, Asset<Material>> materials;
     for (const MeshRenderer* renderer : renderers) {
-        const Mesh& mesh = *renderer->GetMesh();
-        const Mat4& toWorld = renderer->Owner().Matrix();
+        const Asset<Mesh>& mesh = renderer->GetMesh();
         const Vec3 center = renderer->WorldBounds().Center();
         const int blockX = FloorToInt(center.x / BlockMetres), blockZ = FloorToInt(center.z / BlockMetres);
-        for (size_t part = 0; part < mesh.PartCount(); ++part) {
-            const Asset<Material> material = renderer->SlotMaterial(mesh.SlotName(part));
+        for (size_t part = 0; part < mesh->PartCount(); ++part) {
+            const Asset<Material> material = renderer->SlotMaterial(mesh->SlotName(part));
             if (!material) continue;
             const Key key{blockX, blockZ, renderer->Owner().Layer(), material.Get(), renderer->CastsShadows()};
-            Pile& pile = piles[key];
-            pile.material = material;
-            Append(pile, mesh, part, toWorld);
+            groups[key].push_back({mesh, part, renderer->Owner().Matrix()});
+            materials[key] = material;
         }
     }
-    batches.clear();
-    for (auto& [key, pile] : piles) {
-        Batch& batch = batches.emplace_back();
-        batch.mesh = Asset<Mesh>::Make(std::move(pile.vertices), std::vector<Mesh::Part>{std::move(pile.indices)});
-        batch.material = pile.material;
-        batch.bounds = batch.mesh->LocalBounds();
-        batch.layer = std::get<2>(key);
-        batch.castsShadow = std::get<4>(key);
+    // Merging reads each part's corners back from GL and uploads the result, so a batch as it was is kept.
+    std::map<Key, size_t> before;
+    for (size_t i = 0; i < batches.size(); ++i) before[KeyOf(batches[i])] = i;
+    std::vector<Batch> rebuilt;
+    std::vector<std::vector<Member>> rebuiltMembers;
+    for (auto& [key, group] : groups) {
+        if (const auto kept = before.find(key); kept != before.end() && members[kept->second] == group) {
+            rebuilt.push_back(std::move(batches[kept->second]));
+        } else {
+            rebuilt.push_back(Merge(key, materials[key], group));
+        }
+        rebuiltMembers.push_back(std::move(group));
     }
+    batches = std::move(rebuilt);
+    members = std::move(rebuiltMembers);
 }
 
 }  // namespace kerbside

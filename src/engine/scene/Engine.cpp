@@ -70,18 +70,32 @@ void Engine::RunSystems(void (System::*step)(Args...), Args... args) {
 }
 
 void Engine::RunFrame(float realSeconds, Drawing drawing) {
+    PhaseClock clock(lastFrame);
     AdvanceClock(realSeconds);
     RunSystems(&System::BeginFrame);
-    RunPhysics();
+    clock.Mark(FramePhase::Input);
+    lastFrame.physicsSteps = RunPhysics();
+    clock.Mark(FramePhase::Physics);
     stage->RunHook(FrameHook::Frame);
+    clock.Mark(FramePhase::Frame);
     stage->scheduler.RunFrame();
+    clock.Mark(FramePhase::Tasks);
     RunSystems(&System::Animate);
+    clock.Mark(FramePhase::Animation);
     stage->RunHook(FrameHook::LateFrame);
+    clock.Mark(FramePhase::LateFrame);
     RunSystems(&System::AfterLateFrame);
-    if (drawing == Drawing::Draw) RunSystems(&System::Draw);
+    clock.Mark(FramePhase::AfterLateFrame);
+    if (drawing == Drawing::Draw) {
+        RunSystems(&System::Draw);
+        clock.Mark(FramePhase::Draw);
+    }
     stage->scheduler.RunEndOfFrame();
+    clock.Mark(FramePhase::EndOfFrame);
     stage->RunDestructions();
+    clock.Mark(FramePhase::Destruction);
     stage->RunLoads();
+    clock.Mark(FramePhase::Loads);
 }
 
 void Engine::AdvanceClock(float realSeconds) {
@@ -94,16 +108,19 @@ void Engine::AdvanceClock(float realSeconds) {
     unsimulated += clock.delta;
 }
 
-void Engine::RunPhysics() {
+int Engine::RunPhysics() {
     RunSystems(&System::BeforePhysics);
     const float frameDelta = std::exchange(Time::clock.delta, Time::FixedDelta);
+    int steps = 0;
     for (; unsimulated + StepTolerance >= Time::FixedDelta && Time::Scale() > 0; unsimulated -= Time::FixedDelta) {
+        ++steps;
         stage->RunHook(FrameHook::PhysicsStep);
         RunSystems(&System::StepPhysics, Time::FixedDelta);
         stage->scheduler.RunAfterPhysicsStep();
     }
     Time::clock.delta = frameDelta;
     RunSystems(&System::AfterPhysics, Clamp01(static_cast<float>(unsimulated / Time::FixedDelta)));
+    return steps;
 }
 
 void Engine::NotifyPause(bool paused) { stage->NotifyPause(paused); }

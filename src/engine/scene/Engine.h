@@ -9,6 +9,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Event.h"
+#include "engine/scene/FrameTimes.h"
 #include "engine/scene/System.h"
 
 namespace kerbside {
@@ -64,6 +65,8 @@ public:
     }
 
     void RunFrame(float realSeconds, Drawing drawing = Drawing::Skip);
+    /// Where the last frame's time went.
+    const FrameTimes& LastFrameTimes() const { return lastFrame; }
 
     // The window's news, passed on to every component on an active object.
     void NotifyPause(bool paused);
@@ -82,7 +85,8 @@ private:
 
     System& Adopt(size_t slot, std::unique_ptr<System> system);
     void AdvanceClock(float realSeconds);
-    void RunPhysics();
+    /// Returns the number of steps run.
+    int RunPhysics();
     template <class... Args>
     void RunSystems(void (System::*step)(Args...), Args... args);
 
@@ -91,6 +95,7 @@ private:
     std::unique_ptr<Stage> stage;
     std::vector<std::unique_ptr<System>> systems;
     std::vector<System*> bySlot;
+    FrameTimes lastFrame;
     double unsimulated = 0;  ///< scaled seconds that physics has yet to cover
     int targetFrameRate = 30;
     bool quitRequested = false;

@@ -171,8 +171,8 @@ void GameManager::PlayEffect(Asset<AudioClip> clip, float pitchLow, float pitchH
 }
 
 void GameManager::TakeAudioSources() {
-    std::vector<Ref<AudioSource>> sources;
-    Owner().ForEach<AudioSource>([&](AudioSource& source) { sources.emplace_back(&source); });
+    // Its own, then its children's: one object holds a single source, so the music and the effects sit below it.
+    const std::vector<Ref<AudioSource>> sources = Owner().GetAllInChildren<AudioSource>(Search::IncludeInactive);
     if (sources.empty()) return;
     BackGroundAudioSource = sources.front();
     if (sources.size() >= 2) EffectAudioSources.assign(sources.begin() + 1, sources.end());

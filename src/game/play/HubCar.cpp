@@ -52,8 +52,7 @@ void GamePlayManager::PlayLevelMusic() {
     if (const Ref<AudioManager> audio = AudioManager::instance) {
         if (haveMusic) {
             const Ref<AudioSource> music = GameManager::Instance->BackGroundAudioSource;
-            if (audio->BGAudio.size() > 1)
-                music->SetClip(audio->BGAudio[Random::Range(0, static_cast<int>(audio->BGAudio.size()))]);
+            if (audio->BGAudio.size() > 1) music->SetClip(audio->AnyTheme());
             music->SetOutput(audio->InGameMusicMixer);
         }
         // The engine stays silent until play begins or a pedal is pressed.

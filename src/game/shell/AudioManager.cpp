@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
@@ -135,6 +136,12 @@ Task AudioManager::FadeCarSound(bool fadeIn) {
         if (t >= 1) co_return;
         co_await NextFrame();
     }
+}
+
+Asset<AudioClip> AudioManager::AnyTheme() const {
+    if (BGAudio.empty()) return nullptr;
+    RandomSource copy = Random::source;
+    return BGAudio[static_cast<size_t>(copy.Range(0, static_cast<int>(BGAudio.size())))];
 }
 
 }  // namespace kerbside

@@ -45,6 +45,9 @@ public:
     Asset<AudioMixer> Mixer;
     MixerGroup CarEngineMixer, MenuMusicMixer, InGameMusicMixer, SFXMixer;
     std::vector<Asset<AudioClip>> BGAudio;
+    /// One of BGAudio at random, drawn from a copy of the random source: which theme plays must not shift the game's
+    /// own draws (traffic, rewards), so that a run plays the same with sound and without.
+    Asset<AudioClip> AnyTheme() const;
     Asset<AudioClip> honkAudio, blipAudio;
 
     float timeToFadeInOut = 1;  ///< s of one balance change, in real time

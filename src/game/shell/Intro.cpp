@@ -84,7 +84,7 @@ void Intro::StartMusic() {
     if (!audio || audio->BGAudio.size() <= 1 || !GameManager::IsActive()) return;
     const Ref<AudioSource> source = GameManager::Instance->BackGroundAudioSource;
     if (!source) return;
-    source->SetClip(audio->BGAudio[Random::Range(0, static_cast<int>(audio->BGAudio.size()))]);
+    source->SetClip(audio->AnyTheme());
     Delay("StartMusic", MusicDelay, [source] {
         if (source) source->Play();
     });

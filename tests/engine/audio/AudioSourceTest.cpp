@@ -1,7 +1,13 @@
 #include "engine/audio/AudioSource.h"
 
+#include <time.h>
+
+#include <chrono>
+#include <thread>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/Wav.h"
+#include "engine/core/FileIo.h"
 #include "support/SceneTest.h"
 
 namespace kerbside {
@@ -43,6 +49,13 @@ float Peak(std::span<const float> samples) {
     return peak;
 }
 
+/// CPU time of this thread, which a loaded machine does not stretch.
+double MainThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 int ZeroCrossings(std::span<const float> samples) {
     int crossings = 0;
     for (size_t i = 1; i < samples.size(); ++i) crossings += (samples[i - 1] < 0) != (samples[i] < 0);
@@ -59,6 +72,33 @@ protected:
     }
 
     Audio& Sound() { return engine->Get<Audio>(); }
+
+    /// The drive's music, read from its file into a clip of its own: not yet decoded, and held by the test alone.
+    Asset<AudioClip> FreshTheme() {
+        const Result<std::string> bytes = ReadFile(engine->Options().assets / "sounds/music/DriveTheme.ogg");
+        if (!bytes) throw std::runtime_error(bytes.Error());
+        return *AudioClip::Decode(*bytes);
+    }
+
+    /// Steps frames, a tenth of a second at a time, until something sounds; gives up after five seconds of the wall
+    /// clock, which a decode on a loaded machine stays well inside.
+    std::vector<float> ListenUntilHeard() {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        std::vector<float> heard;
+        while (Rms(heard) < 0.01f && std::chrono::steady_clock::now() < giveUp) {
+            heard = Listen(0.1f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_GT(Rms(heard), 0.01f) << "nothing was heard";
+        return heard;
+    }
+
+    void WaitForDecode(const AudioClip& clip) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!clip.Prepare(true) && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(clip.Prepare(true));
+    }
 
     /// Lets a frame pass for changes of level to settle, then steps `seconds` of frames and gives what was mixed.
     std::vector<float> Listen(float seconds) {
@@ -207,9 +247,69 @@ TEST_F(AudioSourceTest, CompressedMusicIsDecodedToPlayAndLeftToTheDeviceOnceItDo
     Build("- {name: Radio, AudioSource: {clip: sounds/music/DriveTheme, loop: true}}");
     const AudioClip& music = *The<AudioSource>().Clip();
     EXPECT_GT(music.Length(), 10);
-    EXPECT_GT(Rms(Channel(Listen(0.5f), 0)), 0.01f);
+    EXPECT_TRUE(The<AudioSource>().IsPlaying()) << "it counts as playing while it decodes";
+    EXPECT_GT(Rms(Channel(ListenUntilHeard(), 0)), 0.01f);
     EXPECT_FALSE(music.HoldsSamples());
     EXPECT_EQ(music.Samples().size(), static_cast<size_t>(music.Frames() * music.Channels())) << "decoded again";
+}
+
+TEST_F(AudioSourceTest, MusicDecodesOffTheFrameAndStartsFromItsBeginningOnceDone) {
+    const Asset<AudioClip> theme = FreshTheme();
+    Build("- {name: Radio, AudioSource: {playOnAwake: false}}");
+    AudioSource& radio = The<AudioSource>();
+    radio.SetClip(theme);
+    const double start = MainThreadMilliseconds();
+    radio.Play();
+    Step();
+    EXPECT_LT(MainThreadMilliseconds() - start, 15) << "the decode, twice that, is not the frame's";
+    ListenUntilHeard();
+    EXPECT_LT(radio.Time(), 0.5f) << "it begins at the start, not where it would have been";
+}
+
+TEST_F(AudioSourceTest, MusicStoppedPausedOrLetGoWhileItDecodesDoesAsTold) {
+    Build(R"(
+- {name: Stopped, AudioSource: {playOnAwake: false}}
+- {name: Paused, AudioSource: {playOnAwake: false}}
+- {name: Gone, AudioSource: {playOnAwake: false}}
+)");
+    const Asset<AudioClip> theme = FreshTheme();
+    for (const char* name : {"Stopped", "Paused", "Gone"}) {
+        The<AudioSource>(name).SetClip(theme);
+        The<AudioSource>(name).Play();
+    }
+    The<AudioSource>("Stopped").Stop();
+    The<AudioSource>("Paused").Pause();
+    Named("Gone").Destroy();
+    EXPECT_FALSE(The<AudioSource>("Stopped").IsPlaying());
+    EXPECT_FALSE(The<AudioSource>("Paused").IsPlaying());
+
+    WaitForDecode(*theme);
+    EXPECT_EQ(Peak(Listen(0.3f)), 0) << "nothing sounds once it is decoded";
+    The<AudioSource>("Paused").UnPause();
+    EXPECT_GT(Rms(Channel(Listen(0.3f), 0)), 0.01f) << "the paused one starts when resumed";
+}
+
+// Each round lets a clip go at a different point of its decode, with sources starting and stopping it; a sanitizer
+// build finds any race between the worker and the frame, or a clip freed under the worker.
+TEST_F(AudioSourceTest, ClipsLetGoAtAnyPointOfTheirDecodeAreSafe) {
+    Build("- {name: A, AudioSource: {playOnAwake: false}}\n- {name: B, AudioSource: {playOnAwake: false}}");
+    AudioSource& a = The<AudioSource>("A");
+    AudioSource& b = The<AudioSource>("B");
+    for (int round = 0; round < 8; ++round) {
+        Asset<AudioClip> theme = FreshTheme();
+        a.SetClip(theme);
+        b.SetClip(theme);
+        a.Play();
+        b.Play();
+        Step(round % 3);
+        if (round % 2) a.Stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(4 * round));
+        Step();
+        a.SetClip(nullptr);
+        b.SetClip(nullptr);
+        theme = nullptr;
+        Step();
+    }
 }
 
 TEST_F(AudioSourceTest, ACutOffClipIsAContentError) {

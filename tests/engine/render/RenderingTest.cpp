@@ -4,11 +4,13 @@
 #include "bake/Yaml.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/GradientPlane.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/StaticBatches.h"
 #include "engine/render/WorldPainter.h"
 #include "support/SceneTest.h"
 
@@ -304,6 +306,34 @@ TEST_F(RenderingTest, StaticBatchingKeepsThePictureAndSavesDraws) {
     EXPECT_NE(Middle(merged), Colors::Black);
     Named("Panel4").SetPosition({0, 0, -10});
     EXPECT_EQ(Middle(Shot()), Colors::Black) << "a static object that moves is merged again where it stands";
+}
+
+TEST_F(RenderingTest, AStaticObjectThatComesOrGoesMergesOnlyItsOwnBlockAgain) {
+    // "Far" stands three blocks away from the panels in sight.
+    Build(Eye() + Panel("Left", "Red", {-0.6f, 0, 6}, "scale: [0.5, 1, 1],", "static: true,") +
+          Panel("Far", "Red", {3 * StaticBatches::BlockMetres, 0, 6}, "", "static: true,") +
+          Panel("Right", "Blue", {0.6f, 0, 6}, "scale: [0.5, 1, 1], active: false,", "static: true,"));
+    const auto meshes = [&] {
+        std::vector<const Mesh*> all;
+        for (const StaticBatches::Batch& batch : DrawList::Find()->Batches().All()) all.push_back(batch.mesh.Get());
+        return all;
+    };
+    Shot();
+    const std::vector<const Mesh*> before = meshes();
+    ASSERT_EQ(before.size(), 2u);
+
+    Named("Right").SetActive(true);
+    EXPECT_EQ(Shot().At(Side / 2 + 3, Side / 2), Colors::Blue) << "the newcomer is drawn";
+    const std::vector<const Mesh*> joined = meshes();
+    ASSERT_EQ(joined.size(), 3u);
+    EXPECT_EQ(std::ranges::count(joined, before[0]) + std::ranges::count(joined, before[1]), 2)
+        << "the red blocks keep their meshes";
+
+    Named("Left").SetActive(false);
+    EXPECT_EQ(Shot().At(Side / 2 - 3, Side / 2), Colors::Black) << "what went is no longer drawn";
+    const std::vector<const Mesh*> left = meshes();
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(std::ranges::count(left, before[0]) + std::ranges::count(left, before[1]), 1) << "far keeps its mesh";
 }
 
 TEST_F(RenderingTest, SortingLayersAndOrdersDrawSeeThroughSurfacesBeforeDistanceDoes) {

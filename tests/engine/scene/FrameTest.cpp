@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Random.h"
 #include "support/Recorder.h"
 #include "support/SceneTest.h"
@@ -91,6 +94,31 @@ TEST_F(FrameTest, HalfTimeHalvesStepsAndStretchesScaledWaits) {
     Step(1);
     EXPECT_THAT(JournalOf({"Task."}), ElementsAre("Task.Scaled"));
     EXPECT_THAT(JournalOf({"A.PhysicsStep"}), SizeIs(25));
+}
+
+/// Stalls in a step, as a slow device would.
+class Stall : public System {
+public:
+    void StepPhysics(float) override { std::this_thread::sleep_for(std::chrono::milliseconds(3)); }
+    void Draw() override { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }
+};
+
+TEST_F(FrameTest, EachFrameCountsItsStepsAndChargesItsTimeToThePhaseThatSpentIt) {
+    engine->Add<Stall>();
+    std::vector<int> steps;
+    for (int i = 0; i < 6; ++i) {
+        engine->RunFrame(1.f / 30, i == 4 ? Drawing::Draw : Drawing::Skip);
+        const FrameTimes& times = engine->LastFrameTimes();
+        steps.push_back(times.physicsSteps);
+        EXPECT_GE(times.Of(FramePhase::Physics), 3 * times.physicsSteps) << i;
+        if (i == 4) {
+            EXPECT_GE(times.Of(FramePhase::Draw), 10);
+        } else {
+            EXPECT_EQ(times.Of(FramePhase::Draw), 0) << "nothing drawn in frame " << i;
+        }
+        EXPECT_GE(times.Total(), times.Of(FramePhase::Physics) + times.Of(FramePhase::Draw));
+    }
+    EXPECT_THAT(steps, ElementsAre(1, 2, 2, 1, 2, 2)) << "30 frames a second against 50 steps";
 }
 
 TEST_F(FrameTest, TheSameSeedGivesTheSameRun) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
@@ -41,6 +42,21 @@ TEST_F(GameManagerTest, CountsLaunchesAndSavesThemOnQuit) {
 
     Restart();
     EXPECT_EQ(StartManager().TimesGamePlayed, 2);
+}
+
+TEST_F(GameManagerTest, TakesTheMusicAndTheEffectsFromTheSourcesBelowIt) {
+    Build(R"(
+- name: Game
+  GameManager: {}
+  children:
+    - {name: Music, AudioSource: {loop: true}}
+    - {name: Effects, AudioSource: {}}
+)");
+    GameManager& manager = *GameManager::Instance;
+    ASSERT_TRUE(manager.BackGroundAudioSource);
+    EXPECT_EQ(manager.BackGroundAudioSource->Owner().Name(), "Music");
+    ASSERT_EQ(manager.EffectAudioSources.size(), 1u);
+    EXPECT_EQ(manager.EffectAudioSources[0]->Owner().Name(), "Effects");
 }
 
 TEST_F(GameManagerTest, HandsItsPreferenceChoicesToTheFacadeAndWarnsOfAMissingPassPhrase) {
