@@ -1,6 +1,7 @@
 #include "playtest/Autopilot.h"
 
 #include "engine/core/Strings.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Lights.h"
 #include "engine/scene/Resources.h"
@@ -53,6 +54,21 @@ bool IsNight() {
     for (const Ref<Light>& light : Object::FindAllOfType<Light>())
         if (light->IsRunning() && light->Kind() == LightKind::Sun) sun = std::max(sun, light->Intensity());
     return sun < DuskSun;
+}
+
+/// Metres ahead of the car's centre that its solid body reaches, on the ground.
+float BodyAhead(const Object& car) {
+    const Vec3 centre = Flat(car.Position()), forward = Normalized(Flat(car.Forward()));
+    float ahead = 0;
+    for (const Ref<Collider>& collider : car.GetAllInChildren<Collider>()) {
+        if (collider->IsTrigger()) continue;
+        const Bounds bounds = collider->WorldBounds();
+        if (bounds.IsEmpty()) continue;
+        for (const float x : {bounds.min.x, bounds.max.x})
+            for (const float z : {bounds.min.z, bounds.max.z})
+                ahead = std::max(ahead, Dot(Vec3(x, 0, z) - centre, forward));
+    }
+    return ahead;
 }
 
 /// The car's forward at a yaw, in degrees.
@@ -148,6 +164,8 @@ void Autopilot::Prepare() {
         wheelbase = std::max(1.5f, Distance(Flat(front), Flat(rear)));
         carLength = wheelbase + 1.8f;
     }
+    // A bus or a lorry overhangs its axles by more than a car: the nose is where its body reaches.
+    carLength = std::max(carLength, 2 * BodyAhead(car->Owner()));
 }
 
 DriveOutcome Autopilot::Drive() {

@@ -64,6 +64,8 @@ private:
     void Indicate();
     void HoldSpeed(const Pose& pose);
     float TargetSpeed(const Pose& pose);
+    /// A box junction ahead whose exit is not clear is waited before, not entered.
+    void WaitBeforeBox(std::vector<Limit>& limits, const RoadReading::Floor& box) const;
     void RememberStops(const std::vector<Limit>& limits, const Pose& pose);
     void Settle(const Pose& pose);
     void BackIn();
@@ -87,13 +89,15 @@ private:
     Ref<Object> goalSpot;
     Vec3 goalAt{0};  ///< where the spot stood when the route to it was planned
     bool stopAtGoal = true;
-    bool reversing = false;
-    bool runaway = false;  ///< rolling into a runaway ramp, the brakes gone
-    float pinnedFor = 0;   ///< s with the accelerator down and the car not moving
-    float backingFor = 0;  ///< s left of backing off
-    float rampDepth = 0;   ///< metres along the runaway route where the car is well into the bed
-    bool night = false;    ///< dark enough for headlights        ///< backing into the bay, on the route's reverse leg
-    float along = 0;       ///< metres along the route of the car's centre
+    bool reversing = false;        ///< backing into the bay, on the route's reverse leg
+    bool runaway = false;          ///< rolling into a runaway ramp, the brakes gone
+    float pinnedFor = 0;           ///< s with the accelerator down and the car not moving
+    float waitedFor = 0;           ///< s at rest held back by another car in the way
+    bool heldByCar = false;        ///< the speed held last frame was set by another car in the way
+    float backingFor = 0;          ///< s left of backing off
+    float rampDepth = 0;           ///< metres along the runaway route where the car is well into the bed
+    bool night = false;            ///< dark enough for headlights
+    float along = 0;               ///< metres along the route of the car's centre
     float wheelbase = 2.7f;        ///< metres between the axles
     float carLength = 4.5f;        ///< metres
     float lastIndicatorTap = -10;  ///< s of the drive

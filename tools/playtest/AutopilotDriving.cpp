@@ -26,6 +26,13 @@ constexpr float ReverseFloor = 0.5f;
 constexpr float LookAhead = 70;
 /// Seconds that the car stands at a stop line before it goes on.
 constexpr float StandAtStop = 1;
+/// Metres before a box junction at which the car waits for its exit to clear: room to be up to the box's minimum speed
+/// by its edge.
+constexpr float BoxRunUp = 6;
+/// Metres from where a light's stop is planned to where its judge sees the nose, and seconds of green to spare
+/// when the nose is there.
+constexpr float LineReach = 1.5f;
+constexpr float GreenSpare = 1;
 /// Seconds between taps on an indicator, so that the lamp's answer is seen before the next.
 constexpr float IndicatorPause = 0.4f;
 
@@ -101,6 +108,20 @@ void Autopilot::RememberStops(const std::vector<Limit>& limits, const Pose& pose
     }
 }
 
+void Autopilot::WaitBeforeBox(std::vector<Limit>& limits, const RoadReading::Floor& box) const {
+    if (box.from <= along) return;
+    // What stops the car before the box stops it there anyway; what would hold it slow inside, or with its tail still
+    // in, blocks the box.
+    const bool blocked = std::ranges::any_of(limits, [&](const Limit& limit) {
+        return limit.at >= box.from && limit.at < box.until && limit.speed < box.speed;
+    });
+    if (!blocked) return;
+    // Held far enough back to be up to the box's minimum by its edge once the exit clears; within that run-up, at its
+    // edge, as long as the car can still stop there.
+    const float waitAt = box.from - BoxRunUp > along ? box.from - BoxRunUp : box.from - 0.5f;
+    limits.push_back({waitAt, 0, "box exit not clear", false});
+}
+
 float Autopilot::TargetSpeed(const Pose& pose) {
     const bool careful = style == DrivingStyle::Careful;
     float target = careful ? CarefulPace : RecklessPace;
@@ -127,9 +148,14 @@ float Autopilot::TargetSpeed(const Pose& pose) {
         for (const float at : stops) limits.push_back({at, 0, "stop line"});
     }
     if (stopAtGoal) limits.push_back({route->goal, 0, "goal"});
+    if (floor.box) WaitBeforeBox(limits, floor);
     const float stopping = pose.speed * pose.speed / (2 * PlannedBraking * 2.5f);
+    heldByCar = false;
     for (const Limit& limit : limits) {
         if (!limit.firm && limit.at - along < stopping) continue;
+        // A light that is still green is driven through if the nose is over its line well before it turns.
+        if (limit.from > 0 && (limit.at + LineReach - along) / std::max(pose.speed, 0.5f) < limit.from - GreenSpare)
+            continue;
         float allowed = under(limit.at, limit.speed);
         // What lies past a minimum's zone is braked for from its end, harder, as long as that still stops in time.
         if (floor.speed > 0 && limit.at > floor.until) {
@@ -139,6 +165,7 @@ float Autopilot::TargetSpeed(const Pose& pose) {
         // The last metres before a stop are crept, so that the car halts where it should.
         if (limit.speed == 0 && limit.at - along > 0.3f) allowed = std::max(allowed, std::min(Creep, target));
         if (limit.speed == 0 && limit.at - along <= 0.3f) allowed = 0;
+        if (allowed < target) heldByCar = limit.why == RoadUsers::CarInTheWay;
         target = std::min(target, allowed);
     }
     return target;

@@ -1,5 +1,6 @@
 #include "playtest/RoadReading.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/Colliders.h"
 #include "game/rules/Hazards.h"
 #include "game/rules/Signals.h"
@@ -119,13 +120,18 @@ void RoadReading::ReadKeepBack(std::vector<Limit>& limits, float along, float re
 
 RoadReading::Floor RoadReading::FloorAt(float along) const {
     Floor floor;
-    const auto keepAbove = [&](const Component& zone, float speedUnits) {
-        if (!Entry(zone.Owner(), along, FloorLead)) return;
+    const auto keepAbove = [&](const Component& zone, float speedUnits, bool box) {
+        const auto entry = Entry(zone.Owner(), along, FloorLead);
+        if (!entry) return;
+        floor.from = floor.speed > 0 ? std::min(floor.from, *entry) : *entry;
         floor.speed = std::max(floor.speed, speedUnits / Units * OverMinimum);
         floor.until = std::max(floor.until, Exit(zone.Owner(), along));
+        floor.box |= box;
     };
-    for (const auto& zone : Running(zones.minimums)) keepAbove(*zone, static_cast<float>(zone->speedLimit) / 1.3f);
-    for (const auto& zone : Running(zones.bands)) keepAbove(*zone, static_cast<float>(zone->minSpeedLimit) / 2);
+    for (const auto& zone : Running(zones.minimums))
+        keepAbove(*zone, static_cast<float>(zone->speedLimit) / 1.3f, zone->isDontBlockRoad);
+    for (const auto& zone : Running(zones.bands))
+        keepAbove(*zone, static_cast<float>(zone->minSpeedLimit) / 2, zone->isDontBlockRoad);
     return floor;
 }
 
@@ -141,7 +147,8 @@ float RoadReading::Exit(const Object& zone, float along) const {
 }
 
 void RoadReading::ReadLines(std::vector<Limit>& limits, float along, float reach) const {
-    // A stop line stays until the car has stopped in the zone before it; a give-way zone wants the car slow in it.
+    // A stop line stays until the car has stopped in the zone before it; a give-way zone wants the car slow in it. A
+    // line that the nose is already over is past stopping for: held there, the car would stand on it for ever.
     for (const auto& zone : Running(zones.stopSigns)) {
         if (zone->isStopper) continue;
         if (zone->isYieldStopSign) {
@@ -150,7 +157,7 @@ void RoadReading::ReadLines(std::vector<Limit>& limits, float along, float reach
             continue;
         }
         if (!zone->myChild || !zone->myChild->IsActive()) continue;
-        if (const auto at = Entry(*zone->myChild, along, reach))
+        if (const auto at = Entry(*zone->myChild, along, reach); at && *at > along)
             limits.push_back({*at - LineMargin, 0, "stop sign", true, true});
     }
     for (const auto& zone : Running(zones.stopLines)) {
@@ -160,18 +167,37 @@ void RoadReading::ReadLines(std::vector<Limit>& limits, float along, float reach
                 limits.push_back({*at, 20 * YieldShare / Units, "give way"});
             continue;
         }
-        if (const auto at = Entry(*zone->myChild, along, reach))
+        if (const auto at = Entry(*zone->myChild, along, reach); at && *at > along)
             limits.push_back({*at - LineMargin, 0, "stop line", true, true});
     }
 }
 
+std::optional<float> RoadReading::GreenLeft(const TrafficSignalTrigger& judge) const {
+    const Ref<Object> judges = judge.Owner().Parent();
+    const Ref<Object> light = judges ? judges->Parent() : nullptr;
+    const Ref<TrafficSignal> cycle = light ? light->Get<TrafficSignal>() : nullptr;
+    if (!cycle) return std::nullopt;
+    const float since = greenSince.try_emplace(&judge, Time::Now()).first->second;
+    return std::max(0.f, cycle->GreenLightTime - (Time::Now() - since));
+}
+
 void RoadReading::ReadSignals(std::vector<Limit>& limits, float along, float reach) const {
+    // Every light is watched, near or far, so that a green is timed from when it came on.
+    for (const auto& judge : zones.signals) {
+        if (judge && !judge->IsRunning()) greenSince.erase(judge.Get());
+        if (judge && judge->IsRunning() && judge->signalType == SignalLight::GREEN)
+            greenSince.try_emplace(judge.Get(), Time::Now());
+    }
     for (const auto& judge : Running(zones.signals)) {
-        if (judge->signalType == SignalLight::GREEN) continue;
         const auto at = Entry(judge->Owner(), along, reach);
         if (!at) continue;
         // A judge only watches traffic that runs along its right axis; a light for the cross street is not ours.
         if (Dot(route.path.DirectionAt(*at + nose), judge->Owner().Right()) <= 0.8f) continue;
+        if (judge->signalType == SignalLight::GREEN) {
+            if (const auto left = GreenLeft(*judge))
+                limits.push_back({*at - LineMargin, 0, "green ending", false, false, *left});
+            continue;
+        }
         const bool amber = judge->signalType == SignalLight::YELLOW;
         limits.push_back({*at - LineMargin, 0, amber ? "amber light" : "red light", !amber});
     }

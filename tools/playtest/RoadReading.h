@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ struct Limit {
     std::string why;
     bool firm = true;   ///< false for an amber light, which the car goes through when it cannot stop in time
     bool line = false;  ///< a stop line, where the car must come to rest even once the line has lifted
+    /// s from now after which it holds, for a green light that will turn red; a car that is over the line by then
+    /// need not stop
+    float from = 0;
 };
 
 /// What the autopilot reads of the road along its route: the rule zones and what their numbers ask, stop and give-way
@@ -47,8 +51,10 @@ public:
     std::vector<Limit> Ahead(float along, float reach, bool rules, const RoadUsers& users) const;
     /// A speed that a zone the car is in, or is about to enter, asks it to keep above.
     struct Floor {
-        float speed = 0;  ///< metres a second; 0 for none
-        float until = 0;  ///< metres along the route of the car's centre when its tail has left the zone
+        float speed = 0;   ///< metres a second; 0 for none
+        float until = 0;   ///< metres along the route of the car's centre when its tail has left the zone
+        float from = 0;    ///< metres along the route of the car's centre when its nose enters the zone
+        bool box = false;  ///< a box junction, which must not be blocked: entered only when its exit is clear
     };
     Floor FloorAt(float along) const;
 
@@ -60,6 +66,8 @@ private:
     void ReadZones(std::vector<Limit>& limits, float along, float reach) const;
     void ReadLines(std::vector<Limit>& limits, float along, float reach) const;
     void ReadSignals(std::vector<Limit>& limits, float along, float reach) const;
+    /// s until a lesson light's green, seen on, turns red.
+    std::optional<float> GreenLeft(const TrafficSignalTrigger& judge) const;
     /// Level crossings whose lamps are lit hold the car at their line until the train has gone and they go dark.
     void ReadCrossings(std::vector<Limit>& limits, float along, float reach) const;
     /// Drawbridges whose lamps are lit hold the car at their line until the leaves are down and the arm is up.
@@ -96,6 +104,8 @@ private:
     const Route& route;
     const LaneGraph& graph;
     Zones zones;
+    /// When each lesson light's green was first seen: it turns red with no amber once its green time is up.
+    mutable std::map<const TrafficSignalTrigger*, float> greenSince;
     std::shared_ptr<const LaneNetwork> townLanes;  ///< the lanes of the town's traffic, whose signals it reads
     std::vector<TownLine> townLines;
     Ref<Object> car;

@@ -58,6 +58,28 @@ float ClosestApproach(const Route& route, Vec3 point, float from) {
     return closest;
 }
 
+/// Where the route, from `from` over `reach`, passes closest to the point; and the way across the route's line from the
+/// point to it, so that one who keeps pace beside the route, or comes down the next lane, is not taken to cross it.
+struct Nearest {
+    float at = 0;     ///< metres along the route
+    float gap = 0;    ///< metres from the point
+    Vec3 towards{0};  ///< unit, across the route's line, from the point's side to the line
+};
+
+std::optional<Nearest> Abreast(const Route& route, Vec3 point, float from, float reach) {
+    std::optional<Nearest> best;
+    for (float at = from; at <= std::min(from + reach, route.path.Length()); at += SampleStep) {
+        const float gap = Distance(Flat(route.path.PointAt(at)), Flat(point));
+        if (!best || gap < best->gap) best = Nearest{at, gap, Vec3(0)};
+    }
+    if (!best) return best;
+    const Vec3 onto = Flat(route.path.PointAt(best->at) - point);
+    const Vec3 along = Normalized(Flat(route.path.DirectionAt(best->at)));
+    const Vec3 across = onto - along * Dot(onto, along);
+    best->towards = Length(across) > 1e-3f ? Normalized(across) : Vec3(0);
+    return best;
+}
+
 }  // namespace
 
 void RoadUsers::Sense(const Object& car, float frameSeconds) {
@@ -83,6 +105,15 @@ void RoadUsers::Sense(const Object& car, float frameSeconds) {
     seen = std::move(now);
 }
 
+bool RoadUsers::ClearBehind(Vec3 at, Vec3 forward, float reach) const {
+    const Vec3 back = -Normalized(Flat(forward));
+    return std::ranges::none_of(users, [&](const User& user) {
+        const Vec3 offset = Flat(user.at - at);
+        const float behind = Dot(offset, back);
+        return behind > 0 && behind < reach && Length(offset - back * behind) < WayHalfWidth;
+    });
+}
+
 void RoadUsers::Read(std::vector<Limit>& limits, const Route& route, const LaneGraph& graph, float along, float reach,
                      float nose, bool courtesy) const {
     InTheWay(limits, route, along, reach, nose, courtesy);
@@ -106,20 +137,22 @@ void RoadUsers::InTheWay(std::vector<Limit>& limits, const Route& route, float a
         if (!courtesy && !user.walking && Length(user.velocity) < Moving &&
             ClosestApproach(route, user.at, *at) > SqueezeBy)
             continue;
-        limits.push_back({std::max(along, *at - nose - KeepBehind), pace > 0.5f ? pace * 0.9f : 0, "road user"});
+        limits.push_back(
+            {std::max(along, *at - nose - KeepBehind), pace > 0.5f ? pace * 0.9f : 0, std::string(CarInTheWay)});
     }
 }
 
 void RoadUsers::AboutToCross(std::vector<Limit>& limits, const Route& route, float along, float nose) const {
+    const Vec3 centre = route.path.PointAt(along), heading = route.path.DirectionAt(along);
     for (const User& user : users) {
-        const auto at = Passes(route, user.at, along + 1, WatchAhead, WatchBeside);
-        if (!at) continue;
-        const Vec3 onto = Flat(route.path.PointAt(*at) - user.at);
-        const float gap = Length(onto);
+        // One beside or behind the car that steers in would meet its side or tail, which no braking spares.
+        if (Dot(Flat(user.at - centre), Flat(heading)) < 0) continue;
+        const auto abreast = Abreast(route, user.at, along + 1, WatchAhead);
+        if (!abreast || abreast->gap > WatchBeside) continue;
         // People count from the kerb; cars from further off, while they move.
-        const bool near = user.walking ? gap < WayHalfWidth + KerbReach : Length(user.velocity) > Moving;
-        if (!near || gap <= WayHalfWidth || Dot(user.velocity, onto) / std::max(gap, 1e-3f) < Crossing) continue;
-        limits.push_back({std::max(along, *at - nose - KeepBehind), 0, "someone crossing"});
+        const bool near = user.walking ? abreast->gap < WayHalfWidth + KerbReach : Length(user.velocity) > Moving;
+        if (!near || abreast->gap <= WayHalfWidth || Dot(user.velocity, abreast->towards) < Crossing) continue;
+        limits.push_back({std::max(along, abreast->at - nose - KeepBehind), 0, "someone crossing"});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "playtest/RoadReading.h"
@@ -19,9 +20,14 @@ public:
         bool walking = false;
     };
 
+    /// Why a limit is set for one in the car's way.
+    static constexpr std::string_view CarInTheWay = "road user";
+
     /// Looks again, once a frame; `car` is the player's own, which is never a road user.
     void Sense(const Object& car, float frameSeconds);
     const std::vector<User>& Users() const { return users; }
+    /// No one stands within `reach` metres behind a car at `at` facing `forward`, within its width.
+    bool ClearBehind(Vec3 at, Vec3 forward, float reach) const;
 
     /// Stops and paces for the route from `along` over `reach`. Without `courtesy` only those the car would run into.
     void Read(std::vector<Limit>& limits, const Route& route, const LaneGraph& graph, float along, float reach,

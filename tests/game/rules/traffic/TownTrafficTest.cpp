@@ -67,6 +67,10 @@ Watch WatchTenMinutes(TownTrafficTest& test, const std::function<void(float)>& m
     std::vector<Seen> seen;
     Watch watch;
     constexpr float Window = 120;  ///< seconds in which a car on the road must make 40 m
+    /// Metres off its lane's line that a car keeps to, half a lane; and metres past half way between two lanes' lines
+    /// that one changing lanes may swing.
+    constexpr float HalfLane = 1.75f;
+    constexpr float ChangeSlack = 0.1f;
     const int frames = CeilToInt(600 / FrameSeconds);
     const auto started = std::chrono::steady_clock::now();
     for (int frame = 1; frame <= frames; ++frame) {
@@ -86,12 +90,17 @@ Watch WatchTenMinutes(TownTrafficTest& test, const std::function<void(float)>& m
             if (lane.stopAt >= 0 && before < line && car->Distance() >= line &&
                 network.StopSignal(car->LaneIndex()) == Signal::Red)
                 ++watch.reds;
-            // Off the road: further from its lane's line than a lane change explains.
-            float off = std::abs(lane.path.Sideways(car->Owner().Position()));
-            if (car->FromLane() >= 0)
-                off = std::min(off, std::abs(network.At(car->FromLane()).path.Sideways(car->Owner().Position())));
+            // Off the road: further from its lane's line than a lane change explains. Changing lanes, it may stand
+            // half way between the two lines, however far apart they are.
+            const float sideways = lane.path.Sideways(car->Owner().Position());
+            float off = std::abs(sideways), allowed = HalfLane;
+            if (car->FromLane() >= 0) {
+                const float fromSideways = network.At(car->FromLane()).path.Sideways(car->Owner().Position());
+                off = std::min(off, std::abs(fromSideways));
+                allowed = std::max(allowed, std::abs(sideways - fromSideways) / 2 + ChangeSlack);
+            }
             watch.worstOff = std::max(watch.worstOff, off);
-            if (off > 1.75f && watch.offRoad++ == 0)
+            if (off > allowed && watch.offRoad++ == 0)
                 watch.where +=
                     fmt::format(" off {} ({:.0f}, {:.0f});", town.LaneIds()[static_cast<size_t>(car->LaneIndex())],
                                 car->Owner().Position().x, car->Owner().Position().z);
