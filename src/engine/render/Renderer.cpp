@@ -10,6 +10,7 @@
 #include "engine/render/Lights.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ProgramWarmUp.h"
 #include "engine/render/RainFall.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShadowMap.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr float SmallestRenderScale = 0.25f;
 constexpr int SoftwareAnisotropy = 1, HardwareAnisotropy = 4;
+/// Of a frame's time spent building the driver's program variants while only screens show.
+constexpr std::chrono::milliseconds WarmUpBudget{40};
 
 bool HasExtension(std::string_view name) {
     GLint count = 0;
@@ -68,6 +71,7 @@ void Renderer::SetTier(QualityTier value) {
     shadows.reset();
     worldFrame.reset();
     resolvedFrame.reset();
+    if (warmUp) warmUp->Restart();
 }
 
 void Renderer::SetRenderScale(float scale) {
@@ -133,20 +137,21 @@ RenderTarget& Renderer::ResolvedFrame() {
 
 void Renderer::DrawWorld(unsigned framebuffer, glm::ivec2 size, std::optional<ColorFormat> format) {
     figures = {};
-    DrawList* list = DrawList::Find();
-    if (!list) return;
-    const std::vector<Camera*> cameras = list->Cameras();
-    if (cameras.empty()) return;
     if (!painter) {
         painter = std::make_unique<WorldPainter>();
         // Ruinously slow when the processor does the drawing.
         const bool anisotropic = !window->IsSoftwareRendered() && HasExtension("GL_EXT_texture_filter_anisotropic");
         painter->SetAnisotropy(anisotropic ? HardwareAnisotropy : SoftwareAnisotropy);
     }
+    DrawList* list = DrawList::Find();
+    const std::vector<Camera*> cameras = list ? list->Cameras() : std::vector<Camera*>{};
+    const bool direct = quality.renderScale >= 1 && quality.multisamples <= 1;
+    const auto worldFrameFor = [&] { return direct ? nullptr : &WorldFrame(size, format); };
+    WarmUp(direct ? framebuffer : worldFrameFor()->Framebuffer(), !cameras.empty());
+    if (cameras.empty()) return;
     CastShadows();
 
-    const bool direct = quality.renderScale >= 1 && quality.multisamples <= 1;
-    RenderTarget* frame = direct ? nullptr : &WorldFrame(size, format);
+    RenderTarget* frame = worldFrameFor();
     if (frame) {
         // What no camera covers is black, as it is on the screen.
         glBindFramebuffer(GL_FRAMEBUFFER, frame->Framebuffer());
@@ -190,6 +195,20 @@ void Renderer::CastShadows() {
     list.CollectCasters(eye, shadows->Aim(focus, -sun->Owner().Forward()), casters);
     figures.shadowDraws = shadows->Cast(focus, -sun->Owner().Forward(), casters);
     shadowsCast = true;
+}
+
+void Renderer::WarmUp(unsigned framebuffer, bool worldShows) {
+    if (!warmUp) warmUp = std::make_unique<ProgramWarmUp>();
+    if (warmUp->IsDone()) return;
+    // The map the world will read, made now rather than at the first cast.
+    if (!shadows && quality.shadowMapSide > 0) {
+        shadows = std::make_unique<ShadowMap>(quality.shadowMapSide, quality.shadowReach);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    // A few a frame while only screens show; what is left at once before the world is drawn.
+    const std::chrono::steady_clock::duration budget =
+        worldShows ? std::chrono::steady_clock::duration::max() : WarmUpBudget;
+    warmUp->Step(*painter, shadows.get(), budget);
 }
 
 void Renderer::DrawCamera(const Camera& camera, glm::ivec2 frameSize) {

@@ -14,6 +14,7 @@ namespace kerbside {
 
 class Camera;
 class Engine;
+class ProgramWarmUp;
 class RenderTarget;
 enum class ColorFormat;
 class ShadowMap;
@@ -60,6 +61,8 @@ private:
     void DrawWorld(unsigned framebuffer, glm::ivec2 size, std::optional<ColorFormat> format);
     void DrawCamera(const Camera& camera, glm::ivec2 frameSize);
     void CastShadows();
+    /// Builds the driver's program variants for this tier's frame, bit by bit unless `worldShows`.
+    void WarmUp(unsigned framebuffer, bool worldShows);
     RenderTarget& WorldFrame(glm::ivec2 screenSize, std::optional<ColorFormat> screenFormat);
     RenderTarget& ResolvedFrame();
     void ChooseTier();
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<ShadowMap> shadows;
     std::unique_ptr<RenderTarget> worldFrame, resolvedFrame;
     bool shadowsCast = false;
+    std::unique_ptr<ProgramWarmUp> warmUp;
     FrameFigures figures;
     std::vector<Ref<Overlay>> overlays;
 };

@@ -57,16 +57,27 @@ bool SpotsReach(const Lighting& lighting, const Bounds& box) {
 
 /// What the program must do for a surface within `box`: only what can change its pixels.
 unsigned FeaturesOf(const Material& material, const Bounds& box, const Viewpoint& view, const Lighting& lighting) {
-    unsigned features = material.texture ? SurfaceShaders::Textured : 0u;
+    unsigned features = MaterialFeatures(material);
     if (!material.lit) return features;
-    features |= SurfaceShaders::Lit;
-    if (material.gloss > 0) features |= SurfaceShaders::Glossy;
     if (view.shadows && view.shadows->Reaches(box)) features |= SurfaceShaders::Shadowed;
     if (SpotsReach(lighting, box)) features |= SurfaceShaders::Spotlit;
     return features;
 }
 
 }  // namespace
+
+Layering LayeringOf(const Material& material, bool blended) {
+    if (material.additive) return Layering::Additive;
+    return blended || material.IsSeeThrough() ? Layering::SeeThrough : Layering::Opaque;
+}
+
+unsigned MaterialFeatures(const Material& material) {
+    unsigned features = material.texture ? SurfaceShaders::Textured : 0u;
+    if (!material.lit) return features;
+    features |= SurfaceShaders::Lit;
+    if (material.gloss > 0) features |= SurfaceShaders::Glossy;
+    return features;
+}
 
 /// What the last draw of a Paint left bound, so that the next changes only what differs.
 struct WorldPainter::Bound {
@@ -94,7 +105,7 @@ void WorldPainter::Paint(const Viewpoint& view, const Lighting& lighting, std::s
         // By the middle of its bounds, so that a large batch such as the street under the car comes after the car.
         const float distance = Distance(view.position, box.Center());
         const unsigned program = FeaturesOf(*surface.material, box, view, lighting);
-        if (surface.blended || surface.material->IsSeeThrough()) {
+        if (LayeringOf(*surface.material, surface.blended) != Layering::Opaque) {
             seeThrough.push_back({program, distance, &surface});
         } else {
             opaque.push_back({program, distance, &surface});
@@ -105,7 +116,7 @@ void WorldPainter::Paint(const Viewpoint& view, const Lighting& lighting, std::s
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
+    Lay(Layering::Opaque);
     for (const OpaqueDraw& draw : opaque) PaintSurface(*draw.surface, draw.program, bound);
 
     // The sky comes after, so that only the pixels left bare are shaded.
@@ -123,18 +134,23 @@ void WorldPainter::Paint(const Viewpoint& view, const Lighting& lighting, std::s
         if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
         return a.distance > b.distance;
     });
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
     for (const auto& [program, distance, surface] : seeThrough) {
-        Blend(*surface->material);
+        Lay(LayeringOf(*surface->material, surface->blended));
         PaintSurface(*surface, program, bound);
     }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    Lay(Layering::Opaque);
 }
 
-void WorldPainter::Blend(const Material& material) const {
-    if (material.additive) {
+void WorldPainter::Lay(Layering layering) {
+    if (layering == Layering::Opaque) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    if (layering == Layering::Additive) {
         // Light in the air shows from inside and out.
         glDisable(GL_CULL_FACE);
         glBlendFunc(GL_ONE, GL_ONE);

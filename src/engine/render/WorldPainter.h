@@ -54,6 +54,17 @@ struct Surface {
     float reach = 0;  ///< metres to where its camera leaves it out, and it has faded into the haze; 0 for never
 };
 
+/// How a surface lies over what is drawn before it: each is a mix of blending, depth writing and culling.
+enum class Layering {
+    Opaque,      ///< writes depth, culls its back
+    SeeThrough,  ///< blended by its alpha, writes no depth, culls its back
+    Additive,    ///< adds its light, writes no depth, shows both sides
+};
+
+Layering LayeringOf(const Material& material, bool blended);
+/// The program's features that follow from the material alone; the view adds shadows and spot lights.
+unsigned MaterialFeatures(const Material& material);
+
 /// Paints lit surfaces and the sky into the bound frame, which needs a depth buffer. Needs an open context.
 class WorldPainter {
 public:
@@ -66,7 +77,7 @@ private:
 
     const Shader& Use(unsigned features, Bound& bound) const;
     void PaintSurface(const Surface& surface, unsigned program, Bound& bound) const;
-    void Blend(const Material& material) const;
+    static void Lay(Layering layering);
 
     mutable SurfaceShaders shaders;
     float anisotropy = 1;
